@@ -1,0 +1,49 @@
+#include "analysis/targets.h"
+
+#include <cmath>
+
+#include "analysis/fourier_series.h"
+
+std::uint32_t targetIndex = 0;
+
+namespace {
+
+// Strict: t = 0 and t = -0 give -1.
+double step(double t) { return t > 0.0 ? 1.0 : -1.0; }
+
+// Inclusive at |t| = 1, and 0 outside, so the root never sees a negative.
+double semicircle(double t) { return std::fabs(t) <= 1.0 ? std::sqrt(1.0 - t * t) : 0.0; }
+
+// Left to right from (t + 2), with the factor 0.1 second, not last.
+double quintic(double t) { return (t + 2.0) * 0.1 * (t + 1.0) * t * (t - 1.0) * (t - 3.0); }
+
+double cube(double t) { return t * t * t; }
+
+double harmonicArgument(const FourierSeries& series, int n, double t) {
+    return static_cast<double>(n) * series.omega * t;
+}
+
+}  // namespace
+
+double evaluateTarget(double t) {
+    switch (targetIndex) {
+        case 0:
+            return step(t);
+        case 1:
+            return semicircle(t);
+        case 2:
+            return quintic(t);
+        case 3:
+            return cube(t);
+        default:
+            return 0.0;
+    }
+}
+
+double cosIntegrand(const FourierSeries& series, int n, double t) {
+    return std::cos(harmonicArgument(series, n, t)) * evaluateTarget(t);
+}
+
+double sinIntegrand(const FourierSeries& series, int n, double t) {
+    return std::sin(harmonicArgument(series, n, t)) * evaluateTarget(t);
+}

@@ -1,0 +1,35 @@
+// The four target functions of t that the demo expands, and the selector.
+//
+// targetIndex picks the current target: 0 the step, 1 the upper unit
+// semicircle, 2 the quintic, 3 the cube. Every function here reads it; only the
+// driver writes it. For any other index evaluateTarget gives 0.
+//
+// The definitions hold for every real t, not only on the working interval,
+// and the order of every product is fixed: the pixels depend on the last bit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct FourierSeries;
+
+inline constexpr std::uint32_t kTargetCount = 4;
+
+// The one process-wide variable of the program.
+extern std::uint32_t targetIndex;
+
+// Display names, in targetIndex order.
+inline constexpr std::array<const char*, kTargetCount> kTargetDisplayNames{
+    "Step Function",
+    "sqrt(1 - t^2)",
+    "0.1*(t + 2)*(t + 1)*t*(t - 1)*(t - 3)",
+    "t^3",
+};
+
+// The current target's value at t.
+double evaluateTarget(double t);
+
+// cos(x) * f(t) and sin(x) * f(t), with x = (n * series.omega) * t and f the
+// current target. Only omega is read from the record.
+double cosIntegrand(const FourierSeries& series, int n, double t);
+double sinIntegrand(const FourierSeries& series, int n, double t);

@@ -1,0 +1,35 @@
+// What the shared drawing code (window_drawing.cpp) and a window backend
+// (sdl_window.cpp or headless_window.cpp) share. Not for callers of window.h.
+#pragma once
+
+#include "gfx/surface.h"
+
+// The twelve operations of window.h, as a backend sees them reported.
+enum class GfxOp {
+    openWindow,
+    maxColumn,
+    maxRow,
+    setDrawColor,
+    drawLine,
+    drawFilledEllipse,
+    drawText,
+    clearScreen,
+    setPixel,
+    delayMs,
+    waitKey,
+    closeWindow,
+};
+
+inline constexpr int kInitialDrawColor = 15;
+
+struct WindowState {
+    Surface surface;
+    int drawColor = kInitialDrawColor;
+};
+
+// The one window's state, owned by the shared drawing code.
+WindowState& windowState();
+
+// Every backend defines this: the shared drawing code reports each drawing
+// operation here with its arguments, unused ones 0, text null when there is none.
+void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text);

@@ -1,0 +1,38 @@
+// The headless window layer: window.h without a window, for tests and export.
+//
+// It draws into the same palette picture as the real window, and in addition:
+// - records every call of window.h, in order, with its arguments;
+// - hands the picture to a frame sink at every delayMs and waitKey, the moments
+//   the real window shows it;
+// - returns from delayMs at once and from waitKey with kHeadlessKey.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/backend.h"
+#include "gfx/surface.h"
+
+inline constexpr int kHeadlessKey = ' ';
+
+struct GfxCall {
+    GfxOp op;
+    std::array<int, 4> args;  // in the order of window.h; openWindow: width, height, left, top
+    std::string text;         // drawText's text, openWindow's title
+};
+
+using FrameSink = std::function<void(const Surface&)>;
+
+// Forgets the recorded calls, the picture and the drawing colour, as at start.
+void resetHeadless();
+
+// Off, calls are not recorded (the picture is still drawn). On by default.
+void setRecording(bool on);
+
+const std::vector<GfxCall>& recordedCalls();
+
+const Surface& headlessSurface();
+
+void setFrameSink(FrameSink sink);

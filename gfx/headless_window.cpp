@@ -1,0 +1,65 @@
+#include <utility>
+
+#include "gfx/headless.h"
+#include "gfx/window.h"
+
+namespace {
+
+struct Headless {
+    bool recording = true;
+    std::vector<GfxCall> calls;
+    FrameSink sink;
+};
+
+Headless& headless() {
+    static Headless state;
+    return state;
+}
+
+void showFrame() {
+    if (headless().sink) {
+        headless().sink(windowState().surface);
+    }
+}
+
+}  // namespace
+
+void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text) {
+    Headless& state = headless();
+    if (state.recording) {
+        state.calls.push_back({op, {a0, a1, a2, a3}, text != nullptr ? text : ""});
+    }
+}
+
+void resetHeadless() {
+    headless().calls.clear();
+    windowState() = WindowState{};
+}
+
+void setRecording(bool on) { headless().recording = on; }
+
+const std::vector<GfxCall>& recordedCalls() { return headless().calls; }
+
+const Surface& headlessSurface() { return windowState().surface; }
+
+void setFrameSink(FrameSink sink) { headless().sink = std::move(sink); }
+
+int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
+    noteCall(GfxOp::openWindow, width, height, left, top, title);
+    windowState() = WindowState{};
+    resizeSurface(windowState().surface, width, height);
+    return 1;
+}
+
+void delayMs(int ms) {
+    noteCall(GfxOp::delayMs, ms, 0, 0, 0, nullptr);
+    showFrame();
+}
+
+int waitKey() {
+    noteCall(GfxOp::waitKey, 0, 0, 0, 0, nullptr);
+    showFrame();
+    return kHeadlessKey;
+}
+
+void closeWindow(int which) { noteCall(GfxOp::closeWindow, which, 0, 0, 0, nullptr); }

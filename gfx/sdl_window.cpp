@@ -1,0 +1,212 @@
+// The real window: SDL2 video with a plain software present. The palette
+// picture is blitted into the window's own framebuffer; no renderer and no
+// OpenGL context is created, which keeps the run near 0.1 s of CPU and ~14 MB.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "gfx/backend.h"
+#include "gfx/palette.h"
+#include "gfx/window.h"
+
+namespace {
+
+constexpr const char* kProgramName = "fourier-demo";
+
+// Longest single wait for events. A signal that lands just before SDL starts
+// waiting is only seen on the next wake-up, so this bounds how long SIGTERM or
+// SIGINT can go unnoticed.
+constexpr Uint32 kWaitSliceMs = 50;
+
+// Real displays. Without a display SDL quietly falls back to an off-screen
+// driver, and the demo would run invisibly, waiting forever for a key.
+constexpr const char* kDisplayDrivers[] = {"x11", "wayland", "windows", "cocoa"};
+
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Surface* picture = nullptr;  // wraps the palette picture's bytes, no copy
+};
+
+SdlWindow& sdl() {
+    static SdlWindow state;
+    return state;
+}
+
+[[noreturn]] void failToOpen(const std::string& why) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", kProgramName, why.c_str());
+    SDL_Quit();
+    std::exit(1);
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+bool isDisplayDriver(const char* driver) {
+    return std::any_of(std::begin(kDisplayDrivers), std::end(kDisplayDrivers),
+                       [driver](const char* name) { return std::strcmp(name, driver) == 0; });
+}
+
+std::string noDisplayReason(const char* driver) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        return "no display found (DISPLAY is not set)";
+    }
+    std::string reason = "no display found (";
+    if (isSet("DISPLAY")) {
+        reason += std::string("cannot reach DISPLAY ") + std::getenv("DISPLAY") + "; ";
+    }
+    return reason + "only the '" + driver + "' video driver started)";
+}
+
+// The largest rectangle of the picture's aspect ratio that fits the window, centred.
+SDL_Rect fitRect(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+    SDL_Rect fit{0, 0, windowWidth, windowHeight};
+    if (Sint64{windowWidth} * pictureHeight <= Sint64{windowHeight} * pictureWidth) {
+        fit.h = static_cast<int>(Sint64{windowWidth} * pictureHeight / pictureWidth);
+    } else {
+        fit.w = static_cast<int>(Sint64{windowHeight} * pictureWidth / pictureHeight);
+    }
+    fit.x = (windowWidth - fit.w) / 2;
+    fit.y = (windowHeight - fit.h) / 2;
+    return fit;
+}
+
+void present() {
+    SdlWindow& state = sdl();
+    if (state.window == nullptr || state.picture == nullptr) {
+        return;
+    }
+    // Asked afresh each time: a resize replaces the window's framebuffer.
+    SDL_Surface* target = SDL_GetWindowSurface(state.window);
+    if (target == nullptr || state.picture->w == 0 || state.picture->h == 0) {
+        return;
+    }
+    const SDL_Rect fit = fitRect(target->w, target->h, state.picture->w, state.picture->h);
+    SDL_Rect area = fit;
+    if (fit.w == state.picture->w && fit.h == state.picture->h) {
+        SDL_BlitSurface(state.picture, nullptr, target, &area);
+    } else {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_BlitScaled(state.picture, nullptr, target, &area);
+    }
+    SDL_UpdateWindowSurface(state.window);
+}
+
+[[noreturn]] void endRun() {
+    closeWindow(0);
+    std::exit(0);
+}
+
+bool isModifier(SDL_Scancode key) {
+    return (key >= SDL_SCANCODE_LCTRL && key <= SDL_SCANCODE_RGUI) || key == SDL_SCANCODE_MODE ||
+           key == SDL_SCANCODE_CAPSLOCK || key == SDL_SCANCODE_NUMLOCKCLEAR;
+}
+
+// Serves one event; true when it is a key press that counts for waitKey.
+bool serve(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            endRun();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                endRun();
+            }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                present();
+            }
+            return false;
+        case SDL_KEYDOWN:
+            return event.key.repeat == 0 && !isModifier(event.key.keysym.scancode);
+        default:
+            return false;
+    }
+}
+
+// Waits for one event, at most ms and at most one slice, and serves it. Gives
+// the key code of a key press that counts for waitKey.
+std::optional<int> waitAndServe(Uint32 ms) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(ms, kWaitSliceMs))) == 0 ||
+        !serve(event)) {
+        return std::nullopt;
+    }
+    return event.key.keysym.sym;
+}
+
+}  // namespace
+
+void noteCall(GfxOp, int, int, int, int, const char*) {}
+
+int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
+    // Without this SDL probes OpenGL with a hidden test window to choose how to
+    // present, which alone costs most of a second of CPU and ~90 MB.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failToOpen(SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!isSet("SDL_VIDEODRIVER") && (driver == nullptr || !isDisplayDriver(driver))) {
+        failToOpen(noDisplayReason(driver != nullptr ? driver : "no"));
+    }
+
+    WindowState& state = windowState();
+    state = WindowState{};
+    resizeSurface(state.surface, width, height);
+
+    SdlWindow& window = sdl();
+    window.window = SDL_CreateWindow(title, left, top, width, height, SDL_WINDOW_RESIZABLE);
+    if (window.window == nullptr) {
+        failToOpen(SDL_GetError());
+    }
+    window.picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        state.surface.pixels.data(), width, height, 8, width, SDL_PIXELFORMAT_INDEX8);
+    if (window.picture == nullptr) {
+        failToOpen(SDL_GetError());
+    }
+    SDL_Color colours[kPaletteSize];
+    for (int i = 0; i < kPaletteSize; ++i) {
+        colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b, 255};
+    }
+    SDL_SetPaletteColors(window.picture->format->palette, colours, 0, kPaletteSize);
+    present();
+    return 1;
+}
+
+void delayMs(int ms) {
+    present();
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+        waitAndServe(static_cast<Uint32>(deadline - now));
+    }
+}
+
+int waitKey() {
+    present();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+    SDL_FlushEvent(SDL_TEXTINPUT);
+    for (;;) {
+        if (const std::optional<int> key = waitAndServe(kWaitSliceMs)) {
+            return *key;
+        }
+    }
+}
+
+void closeWindow(int) {
+    SdlWindow& state = sdl();
+    if (state.picture != nullptr) {
+        SDL_FreeSurface(state.picture);
+    }
+    if (state.window != nullptr) {
+        SDL_DestroyWindow(state.window);
+    }
+    state = SdlWindow{};
+    SDL_Quit();
+}

@@ -1,0 +1,41 @@
+// The drawing surface: a palette picture of width x height pixels, one byte per
+// pixel, row-major from the top-left corner, each byte a palette index 0 ... 15.
+//
+// The paint functions take any int coordinates and radii and any colour
+// (palette.h). Whatever falls outside the picture is dropped, and each call
+// costs time bounded by the picture's size, however far off it the shape lies.
+// Nothing here touches a window; both window backends draw through these.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // width * height palette indices
+};
+
+// Makes the picture width x height (negative sizes count as 0), all colour 0.
+void resizeSurface(Surface& surface, int width, int height);
+
+void fillSurface(Surface& surface, int colour);
+
+// The pixel's palette index; 0 for a point outside the picture.
+std::uint8_t pixelAt(const Surface& surface, int x, int y);
+
+void paintPixel(Surface& surface, int x, int y, int colour);
+
+// Bresenham's line: both end points are drawn, and at a step that lies exactly
+// half-way between two pixels the one nearer the end point is taken.
+void paintLine(Surface& surface, int x1, int y1, int x2, int y2, int colour);
+
+// Every pixel at offset (dx, dy) from the centre with (dx/rx)^2 + (dy/ry)^2 <= 1,
+// evaluated exactly in integers. Negative radii count by their magnitude; a zero
+// radius leaves the segment |dy| <= ry (rx = 0) or |dx| <= rx (ry = 0).
+void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int colour);
+
+// The 8x8 font, one cell per byte of the NUL-terminated text, left to right,
+// (x, y) the top-left corner of the first cell. Only set glyph pixels are
+// painted; the background shows through.
+void paintText(Surface& surface, int x, int y, const char* text, int colour);

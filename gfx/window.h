@@ -1,0 +1,54 @@
+// The window layer: the twelve operations the program draws with.
+//
+// There is one window with one drawing surface, a palette picture of the
+// window's size (surface.h). All drawing goes into that picture; the window
+// shows it at every delayMs and waitKey, and again whenever it is exposed or
+// resized (scaled to fit, aspect ratio kept, nearest-neighbour pixels).
+//
+// Two implementations exist and the build links exactly one: the SDL2 window
+// for the program, and a headless one for tests and export (headless.h).
+//
+// Coordinates are columns from the left and rows from the top, (0, 0) the
+// top-left pixel. Any int is accepted: what falls outside is clipped, and no
+// call takes longer because its coordinates or radii are huge. Colours are
+// palette indices taken modulo 16 (palette.h). The drawing colour starts as 15.
+//
+// Ending the run: when the user closes the window, or the process gets SIGINT
+// or SIGTERM, the window is released and the process exits with code 0 from
+// within delayMs or waitKey, the only calls that wait. If no window can be
+// opened, openWindow says why on stderr and the process exits with code 1.
+#pragma once
+
+// Opens the window: a width x height surface, all colour 0, the window placed at
+// (left, top). Returns the window's number, 1. The two flags are accepted and
+// have no effect. Only one window exists; a second call reopens it.
+int openWindow(int width, int height, const char* title, int left, int top, bool flagA, bool flagB);
+
+// The largest column and row index of the surface (width - 1, height - 1).
+int maxColumn();
+int maxRow();
+
+// The colour of drawLine, drawFilledEllipse and drawText, until the next call.
+void setDrawColor(int colour);
+
+void drawLine(int x1, int y1, int x2, int y2);              // both end points included
+void drawFilledEllipse(int cx, int cy, int rx, int ry);     // edge and inside
+void drawText(int x, int y, const char* text);              // (x, y): top-left of first cell
+
+// Erases the whole surface to colour 0.
+void clearScreen();
+
+// One pixel in the given colour; the drawing colour stays as it was.
+void setPixel(int x, int y, int colour);
+
+// Shows the surface, then blocks for ms milliseconds, serving window events
+// meanwhile. Key presses made during the pause are dropped.
+void delayMs(int ms);
+
+// Shows the surface, drops any key press made before the call, and returns the
+// key code of the next key pressed; a modifier key alone does not count.
+int waitKey();
+
+// Closes the window and releases it. The argument names the window to close;
+// as there is only one, any value closes it.
+void closeWindow(int which);

@@ -1,0 +1,52 @@
+// The drawing operations of window.h, the same for every backend: they paint
+// the one palette picture, which the backend then shows or hands to tests.
+#include "gfx/backend.h"
+#include "gfx/window.h"
+
+WindowState& windowState() {
+    static WindowState state;
+    return state;
+}
+
+int maxColumn() {
+    noteCall(GfxOp::maxColumn, 0, 0, 0, 0, nullptr);
+    return windowState().surface.width - 1;
+}
+
+int maxRow() {
+    noteCall(GfxOp::maxRow, 0, 0, 0, 0, nullptr);
+    return windowState().surface.height - 1;
+}
+
+void setDrawColor(int colour) {
+    noteCall(GfxOp::setDrawColor, colour, 0, 0, 0, nullptr);
+    windowState().drawColor = colour;
+}
+
+void drawLine(int x1, int y1, int x2, int y2) {
+    noteCall(GfxOp::drawLine, x1, y1, x2, y2, nullptr);
+    WindowState& state = windowState();
+    paintLine(state.surface, x1, y1, x2, y2, state.drawColor);
+}
+
+void drawFilledEllipse(int cx, int cy, int rx, int ry) {
+    noteCall(GfxOp::drawFilledEllipse, cx, cy, rx, ry, nullptr);
+    WindowState& state = windowState();
+    paintFilledEllipse(state.surface, cx, cy, rx, ry, state.drawColor);
+}
+
+void drawText(int x, int y, const char* text) {
+    noteCall(GfxOp::drawText, x, y, 0, 0, text);
+    WindowState& state = windowState();
+    paintText(state.surface, x, y, text, state.drawColor);
+}
+
+void clearScreen() {
+    noteCall(GfxOp::clearScreen, 0, 0, 0, 0, nullptr);
+    fillSurface(windowState().surface, 0);
+}
+
+void setPixel(int x, int y, int colour) {
+    noteCall(GfxOp::setPixel, x, y, colour, 0, nullptr);
+    paintPixel(windowState().surface, x, y, colour);
+}

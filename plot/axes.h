@@ -1,0 +1,11 @@
+// The coordinate axes of a plot frame, through the world origin, with tick
+// marks and "%g" labels: 20 on the y axis, and 10 on the x axis (the odd ones
+// of its 20 divisions). Positions are not clipped; the window layer clips.
+//
+// Sets the drawing colour to 14 for the axis lines, then 15 for the marks and
+// labels, and leaves 15 in force on return. Reads the frame, changes nothing.
+#pragma once
+
+#include "plot/plot_frame.h"
+
+void drawAxes(const PlotFrame& frame);

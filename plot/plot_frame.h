@@ -1,0 +1,33 @@
+// The plot frame: a rectangle of the world plane (x right, y up) shown in a
+// rectangle of screen pixels (columns right, rows down).
+//
+// The mapping is proportional plus one pixel right and one down: world xMin
+// lands on column left + 1 and world yMax on row top + 1, so xMax and yMin fall
+// one pixel outside the rectangle. A pixel is the truncation toward zero of a
+// mapped value; a caller that clips tests the fractional values with
+// insideFrame first and truncates only what passes.
+//
+// Precondition, the builder's duty: xMax != xMin and yMax != yMin.
+#pragma once
+
+#include <cstdint>
+
+struct PlotFrame {
+    double xMin;
+    double xMax;
+    double yMin;
+    double yMax;
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t top;
+    std::int32_t bottom;
+};
+
+// (right - left) * (x - xMin) / (xMax - xMin) + left + 1, in that order.
+double toScreenX(const PlotFrame& frame, double x);
+
+// bottom - (bottom - top) * (y - yMin) / (yMax - yMin) + 1, in that order.
+double toScreenY(const PlotFrame& frame, double y);
+
+// Strictly inside the screen rectangle; NaN and infinities are outside.
+bool insideFrame(const PlotFrame& frame, double screenX, double screenY);
