@@ -3,7 +3,7 @@
 // It draws into the same palette picture as the real window, and in addition:
 // - records every call of window.h, in order, with its arguments;
 // - hands the picture to a frame sink at every delayMs and waitKey, the moments
-//   the real window shows it;
+//   the real window shows it, saying which of the two shows it;
 // - returns from delayMs at once and from waitKey with kHeadlessKey.
 #pragma once
 
@@ -23,10 +23,13 @@ struct GfxCall {
     std::string text;         // drawText's text, openWindow's title
 };
 
-using FrameSink = std::function<void(const Surface&)>;
+using FrameSink = std::function<void(const Surface&, GfxOp shownBy)>;
 
 // Forgets the recorded calls, the picture and the drawing colour, as at start.
 void resetHeadless();
+
+// Forgets the recorded calls only.
+void clearRecordedCalls();
 
 // Off, calls are not recorded (the picture is still drawn). On by default.
 void setRecording(bool on);

@@ -16,9 +16,9 @@ Headless& headless() {
     return state;
 }
 
-void showFrame() {
+void showFrame(GfxOp shownBy) {
     if (headless().sink) {
-        headless().sink(windowState().surface);
+        headless().sink(windowState().surface, shownBy);
     }
 }
 
@@ -35,6 +35,8 @@ void resetHeadless() {
     headless().calls.clear();
     windowState() = WindowState{};
 }
+
+void clearRecordedCalls() { headless().calls.clear(); }
 
 void setRecording(bool on) { headless().recording = on; }
 
@@ -53,12 +55,12 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
 
 void delayMs(int ms) {
     noteCall(GfxOp::delayMs, ms, 0, 0, 0, nullptr);
-    showFrame();
+    showFrame(GfxOp::delayMs);
 }
 
 int waitKey() {
     noteCall(GfxOp::waitKey, 0, 0, 0, 0, nullptr);
-    showFrame();
+    showFrame(GfxOp::waitKey);
     return kHeadlessKey;
 }
 
