@@ -23,6 +23,13 @@ constexpr const char* kProgramName = "fourier-demo";
 // SIGINT can go unnoticed.
 constexpr Uint32 kWaitSliceMs = 50;
 
+// Where windows live on an X11 or Wayland display, the environment names it.
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+constexpr bool kDisplayNamedByEnvironment = true;
+#else
+constexpr bool kDisplayNamedByEnvironment = false;
+#endif
+
 // Real displays. Without a display SDL quietly falls back to an off-screen
 // driver, and the demo would run invisibly, waiting forever for a key.
 constexpr const char* kDisplayDrivers[] = {"x11", "wayland", "windows", "cocoa"};
@@ -53,15 +60,20 @@ bool isDisplayDriver(const char* driver) {
                        [driver](const char* name) { return std::strcmp(name, driver) == 0; });
 }
 
+// Why no display could be had; driver is the one SDL settled on, if any.
 std::string noDisplayReason(const char* driver) {
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        return "no display found (DISPLAY is not set)";
+    std::string causes;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (isSet(variable)) {
+            causes += std::string(causes.empty() ? "" : ", ") + "cannot reach " + variable + " " +
+                      std::getenv(variable);
+        }
     }
-    std::string reason = "no display found (";
-    if (isSet("DISPLAY")) {
-        reason += std::string("cannot reach DISPLAY ") + std::getenv("DISPLAY") + "; ";
+    if (causes.empty()) {
+        causes = std::string("only the '") + (driver != nullptr ? driver : "none") +
+                 "' video driver started";
     }
-    return reason + "only the '" + driver + "' video driver started)";
+    return "no display found (" + causes + ")";
 }
 
 // The largest rectangle of the picture's aspect ratio that fits the window, centred.
@@ -92,8 +104,15 @@ void present() {
     if (fit.w == state.picture->w && fit.h == state.picture->h) {
         SDL_BlitSurface(state.picture, nullptr, target, &area);
     } else {
+        // SDL cannot scale straight from a palette picture ("Blit combination
+        // not supported"), so it is converted to the window's format first and
+        // then stretched, nearest-neighbour, between like formats.
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        SDL_BlitScaled(state.picture, nullptr, target, &area);
+        SDL_Surface* converted = SDL_ConvertSurface(state.picture, target->format, 0);
+        if (converted != nullptr) {
+            SDL_BlitScaled(converted, nullptr, target, &area);
+            SDL_FreeSurface(converted);
+        }
     }
     SDL_UpdateWindowSurface(state.window);
 }
@@ -148,12 +167,24 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
     // Without this SDL probes OpenGL with a hidden test window to choose how to
     // present, which alone costs most of a second of CPU and ~90 MB.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Where the environment names the display, SDL is asked for the drivers of
+    // the displays that are named and no others: left to itself it would probe
+    // them all, let their libraries print errors of their own, and end up on
+    // an invisible off-screen driver.
+    if (kDisplayNamedByEnvironment && !isSet("SDL_VIDEODRIVER")) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+            failToOpen("no display found (DISPLAY is not set)");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, !isSet("DISPLAY")         ? "wayland"
+                                          : isSet("WAYLAND_DISPLAY") ? "x11,wayland"
+                                                                     : "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        failToOpen(SDL_GetError());
+        failToOpen(isSet("SDL_VIDEODRIVER") ? std::string(SDL_GetError()) : noDisplayReason(nullptr));
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!isSet("SDL_VIDEODRIVER") && (driver == nullptr || !isDisplayDriver(driver))) {
-        failToOpen(noDisplayReason(driver != nullptr ? driver : "no"));
+        failToOpen(noDisplayReason(driver));
     }
 
     WindowState& state = windowState();
