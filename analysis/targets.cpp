@@ -9,15 +9,23 @@ std::uint32_t targetIndex = 0;
 namespace {
 
 // Strict: t = 0 and t = -0 give -1.
-double step(double t) { return t > 0.0 ? 1.0 : -1.0; }
+double step(double t) {
+    return t > 0.0 ? 1.0 : -1.0;
+}
 
 // Inclusive at |t| = 1, and 0 outside, so the root never sees a negative.
-double semicircle(double t) { return std::fabs(t) <= 1.0 ? std::sqrt(1.0 - t * t) : 0.0; }
+double semicircle(double t) {
+    return std::fabs(t) <= 1.0 ? std::sqrt(1.0 - t * t) : 0.0;
+}
 
 // Left to right from (t + 2), with the factor 0.1 second, not last.
-double quintic(double t) { return (t + 2.0) * 0.1 * (t + 1.0) * t * (t - 1.0) * (t - 3.0); }
+double quintic(double t) {
+    return (t + 2.0) * 0.1 * (t + 1.0) * t * (t - 1.0) * (t - 3.0);
+}
 
-double cube(double t) { return t * t * t; }
+double cube(double t) {
+    return t * t * t;
+}
 
 double harmonicArgument(const FourierSeries& series, int n, double t) {
     return static_cast<double>(n) * series.omega * t;

@@ -1,4 +1,6 @@
 #include "app/demo.h"
 
 // The demo takes no arguments; any that are given are ignored.
-int main() { return runDemo(); }
+int main() {
+    return runDemo();
+}

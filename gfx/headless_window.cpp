@@ -36,15 +36,25 @@ void resetHeadless() {
     windowState() = WindowState{};
 }
 
-void clearRecordedCalls() { headless().calls.clear(); }
+void clearRecordedCalls() {
+    headless().calls.clear();
+}
 
-void setRecording(bool on) { headless().recording = on; }
+void setRecording(bool on) {
+    headless().recording = on;
+}
 
-const std::vector<GfxCall>& recordedCalls() { return headless().calls; }
+const std::vector<GfxCall>& recordedCalls() {
+    return headless().calls;
+}
 
-const Surface& headlessSurface() { return windowState().surface; }
+const Surface& headlessSurface() {
+    return windowState().surface;
+}
 
-void setFrameSink(FrameSink sink) { headless().sink = std::move(sink); }
+void setFrameSink(FrameSink sink) {
+    headless().sink = std::move(sink);
+}
 
 int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
     noteCall(GfxOp::openWindow, width, height, left, top, title);
@@ -64,4 +74,6 @@ int waitKey() {
     return kHeadlessKey;
 }
 
-void closeWindow(int which) { noteCall(GfxOp::closeWindow, which, 0, 0, 0, nullptr); }
+void closeWindow(int which) {
+    noteCall(GfxOp::closeWindow, which, 0, 0, 0, nullptr);
+}

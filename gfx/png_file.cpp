@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string failure(const std::string& path, const std::string& what) { return path + ": " + what; }
+std::string failure(const std::string& path, const std::string& what) {
+    return path + ": " + what;
+}
 
 }  // namespace
 
@@ -71,12 +73,14 @@ bool readPalettePng(const std::string& path, Surface& surface, std::string& erro
     for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
         const png_byte* pixel = &rgb[3 * i];
         int index = 0;
-        while (index < kPaletteSize && (kPalette[index].r != pixel[0] ||
-                                        kPalette[index].g != pixel[1] || kPalette[index].b != pixel[2])) {
+        while (index < kPaletteSize &&
+               (kPalette[index].r != pixel[0] || kPalette[index].g != pixel[1] ||
+                kPalette[index].b != pixel[2])) {
             ++index;
         }
         if (index == kPaletteSize) {
-            error = failure(path, "pixel " + std::to_string(i) + " has a colour outside the palette");
+            error =
+                failure(path, "pixel " + std::to_string(i) + " has a colour outside the palette");
             return false;
         }
         surface.pixels[i] = static_cast<std::uint8_t>(index);

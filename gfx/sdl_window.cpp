@@ -175,12 +175,13 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
             failToOpen("no display found (DISPLAY is not set)");
         }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, !isSet("DISPLAY")         ? "wayland"
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, !isSet("DISPLAY")          ? "wayland"
                                           : isSet("WAYLAND_DISPLAY") ? "x11,wayland"
                                                                      : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        failToOpen(isSet("SDL_VIDEODRIVER") ? std::string(SDL_GetError()) : noDisplayReason(nullptr));
+        failToOpen(isSet("SDL_VIDEODRIVER") ? std::string(SDL_GetError())
+                                            : noDisplayReason(nullptr));
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!isSet("SDL_VIDEODRIVER") && (driver == nullptr || !isDisplayDriver(driver))) {
@@ -196,8 +197,8 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
     if (window.window == nullptr) {
         failToOpen(SDL_GetError());
     }
-    window.picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        state.surface.pixels.data(), width, height, 8, width, SDL_PIXELFORMAT_INDEX8);
+    window.picture = SDL_CreateRGBSurfaceWithFormatFrom(state.surface.pixels.data(), width, height,
+                                                        8, width, SDL_PIXELFORMAT_INDEX8);
     if (window.picture == nullptr) {
         failToOpen(SDL_GetError());
     }

@@ -99,6 +99,7 @@ void paintLine(Surface& surface, int x1, int y1, int x2, int y2, int colour) {
 
 // Row by row: the half-width of row dy is the largest w with
 // w^2 ry^2 + dy^2 rx^2 <= rx^2 ry^2, found by bisection in exact integers.
+// cppcheck-suppress constParameter ; it paints through paintSpan
 void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int colour) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide radiusX = std::llabs(Wide{rx});

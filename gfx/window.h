@@ -31,9 +31,9 @@ int maxRow();
 // The colour of drawLine, drawFilledEllipse and drawText, until the next call.
 void setDrawColor(int colour);
 
-void drawLine(int x1, int y1, int x2, int y2);              // both end points included
-void drawFilledEllipse(int cx, int cy, int rx, int ry);     // edge and inside
-void drawText(int x, int y, const char* text);              // (x, y): top-left of first cell
+void drawLine(int x1, int y1, int x2, int y2);           // both end points included
+void drawFilledEllipse(int cx, int cy, int rx, int ry);  // edge and inside
+void drawText(int x, int y, const char* text);           // (x, y): top-left of first cell
 
 // Erases the whole surface to colour 0.
 void clearScreen();

@@ -18,8 +18,8 @@ constexpr int kXLabelRise = 10;  // pixels from an x tick's centre up to its lab
 // The tick value of division i, rounded through single precision: the labels
 // and positions use the rounded value.
 double tickValue(double min, double max, int i) {
-    const double value = (max - min) / static_cast<double>(kTickDivisions) *
-                         static_cast<double>(i) + min;
+    const double value =
+        (max - min) / static_cast<double>(kTickDivisions) * static_cast<double>(i) + min;
     return static_cast<double>(static_cast<float>(value));
 }
 

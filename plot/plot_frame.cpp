@@ -13,6 +13,7 @@ double toScreenY(const PlotFrame& frame, double y) {
 }
 
 bool insideFrame(const PlotFrame& frame, double screenX, double screenY) {
-    return static_cast<double>(frame.left) < screenX && screenX < static_cast<double>(frame.right) &&
-           static_cast<double>(frame.top) < screenY && screenY < static_cast<double>(frame.bottom);
+    return static_cast<double>(frame.left) < screenX &&
+           screenX < static_cast<double>(frame.right) && static_cast<double>(frame.top) < screenY &&
+           screenY < static_cast<double>(frame.bottom);
 }

@@ -16,7 +16,7 @@ struct Tick {
 };
 
 const Tick kYTicks[] = {
-    {"-3", 512, 768},  {"-2.7", 512, 729}, {"-2.4", 512, 691}, {"-2.1", 512, 652},
+    {"-3", 512, 768},   {"-2.7", 512, 729}, {"-2.4", 512, 691}, {"-2.1", 512, 652},
     {"-1.8", 512, 614}, {"-1.5", 512, 576}, {"-1.2", 512, 537}, {"-0.9", 512, 499},
     {"-0.6", 512, 461}, {"-0.3", 512, 422}, {"0", 512, 384},    {"0.3", 512, 346},
     {"0.6", 512, 307},  {"0.9", 512, 269},  {"1.2", 512, 231},  {"1.5", 512, 192},
@@ -24,9 +24,8 @@ const Tick kYTicks[] = {
 };
 
 const Tick kXTicks[] = {
-    {"-3.6", 52, 384}, {"-2.8", 154, 384}, {"-2", 256, 384}, {"-1.2", 359, 384},
-    {"-0.4", 461, 384}, {"0.4", 563, 384}, {"1.2", 665, 384}, {"2", 768, 384},
-    {"2.8", 870, 384}, {"3.6", 972, 384},
+    {"-3.6", 52, 384}, {"-2.8", 154, 384}, {"-2", 256, 384}, {"-1.2", 359, 384}, {"-0.4", 461, 384},
+    {"0.4", 563, 384}, {"1.2", 665, 384},  {"2", 768, 384},  {"2.8", 870, 384},  {"3.6", 972, 384},
 };
 
 GfxCall call(GfxOp op, int a0, int a1, int a2, int a3, const std::string& text = "") {
@@ -70,7 +69,8 @@ TEST_F(AxesTest, LeavesWhiteInForceAndRedrawsTheSamePixels) {
     const Surface first = headlessSurface();
     EXPECT_EQ(pixelAt(first, 512, 0), 14);
     EXPECT_EQ(pixelAt(first, 512, 600), 14);
-    EXPECT_EQ(pixelAt(first, 512, 767), 15) << "the -3 mark, centred below the last row, reaches it";
+    EXPECT_EQ(pixelAt(first, 512, 767), 15)
+        << "the -3 mark, centred below the last row, reaches it";
     EXPECT_EQ(pixelAt(first, 0, 383), 14);
     EXPECT_EQ(pixelAt(first, 1023, 383), 14);
     EXPECT_EQ(pixelAt(first, 51, 384), 15) << "the -3.6 mark is 3 pixels wide";

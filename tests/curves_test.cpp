@@ -28,11 +28,8 @@ FourierSeries seriesOf(std::uint32_t target) {
 
 std::vector<GfxCall> pixelsOfColour(const std::vector<GfxCall>& calls, int colour) {
     std::vector<GfxCall> matching;
-    for (const GfxCall& c : calls) {
-        if (c.args[2] == colour) {
-            matching.push_back(c);
-        }
-    }
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(matching),
+                 [colour](const GfxCall& c) { return c.args[2] == colour; });
     return matching;
 }
 
@@ -51,7 +48,6 @@ TEST_F(CurvesTest, SamplesTheWholeRangeAndNeverTheEdgeColumns) {
                 << "plotting sets no colour and draws nothing but pixels";
         }
     }
-
 
     // The step is drawn at every sample but the 801st, x = 3.999999999999918,
     // which maps to column 1023.99, past the last drawable one: 800 dots on

@@ -144,8 +144,8 @@ TEST(FourierSeriesTest, PartialSums) {
         const FourierSeries series = demoSeries(target);
         for (int n : {1, 7, 15}) {
             for (double t = -4.0; t < 2.0; t += 0.37) {
-                EXPECT_NEAR(evaluatePartialSum(series, n, t + 2.0), evaluatePartialSum(series, n, t),
-                            1e-12)
+                EXPECT_NEAR(evaluatePartialSum(series, n, t + 2.0),
+                            evaluatePartialSum(series, n, t), 1e-12)
                     << "target " << target << " n " << n << " t " << t;
             }
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "gfx/headless.h"
@@ -11,7 +13,7 @@
 #include "plot/plot_frame.h"
 
 class HeadlessTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetHeadless();
         setRecording(true);
@@ -24,11 +26,8 @@ protected:
 
     static std::vector<GfxCall> callsOf(GfxOp op) {
         std::vector<GfxCall> matching;
-        for (const GfxCall& call : recordedCalls()) {
-            if (call.op == op) {
-                matching.push_back(call);
-            }
-        }
+        std::copy_if(recordedCalls().begin(), recordedCalls().end(), std::back_inserter(matching),
+                     [op](const GfxCall& call) { return call.op == op; });
         return matching;
     }
 

@@ -21,8 +21,12 @@ TEST(PlotFrameTest, MapsWorldToScreenWithTheOnePixelShift) {
         double screen;
         int pixel;
     } cases[] = {
-        {true, -4.0, 1.0, 1},       {true, 0.0, 512.5, 512},       {true, 4.0, 1024.0, 1024},
-        {false, 3.0, 1.0, 1},       {false, 0.0, 384.5, 384},      {false, -3.0, 768.0, 768},
+        {true, -4.0, 1.0, 1},
+        {true, 0.0, 512.5, 512},
+        {true, 4.0, 1024.0, 1024},
+        {false, 3.0, 1.0, 1},
+        {false, 0.0, 384.5, 384},
+        {false, -3.0, 768.0, 768},
         {false, 1.0, 767.0 - 767.0 * 4.0 / 6.0 + 1.0, 256},
         {false, -1.0, 767.0 - 767.0 * 2.0 / 6.0 + 1.0, 512},
     };

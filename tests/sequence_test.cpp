@@ -1,4 +1,5 @@
 // The whole run, against the headless layer: the order of every operation.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct Frame {
     std::vector<GfxCall> calls;  // from its clearScreen to its delayMs
 };
 
-bool startsAxes(const GfxCall& c) { return c.op == GfxOp::setDrawColor && c.args[0] == 14; }
+bool startsAxes(const GfxCall& c) {
+    return c.op == GfxOp::setDrawColor && c.args[0] == 14;
+}
 
 TEST_F(SequenceTest, SixtyFramesThenOneKeyThenClose) {
     resetHeadless();
@@ -52,11 +55,7 @@ TEST_F(SequenceTest, SixtyFramesThenOneKeyThenClose) {
     ASSERT_EQ(frames.size(), 60u);
     EXPECT_EQ(callsOf(GfxOp::delayMs).size(), 60u);
 
-    int axesDrawn = 0;
-    for (const GfxCall& c : calls) {
-        axesDrawn += startsAxes(c);
-    }
-    EXPECT_EQ(axesDrawn, 61);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), startsAxes), 61);
 
     for (std::size_t f = 0; f < frames.size(); ++f) {
         const std::vector<GfxCall>& frame = frames[f].calls;

@@ -47,7 +47,8 @@ Pixels lineOracle(int x1, int y1, int x2, int y2) {
     for (int i = 0; i <= steps; ++i) {
         const double f = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
         const double along = std::abs(dx) >= std::abs(dy) ? dy * f : dx * f;
-        const int offset = static_cast<int>(std::floor(std::abs(along) + 0.5)) * (along < 0 ? -1 : 1);
+        const int offset =
+            static_cast<int>(std::floor(std::abs(along) + 0.5)) * (along < 0 ? -1 : 1);
         if (std::abs(dx) >= std::abs(dy)) {
             pixels.insert({x1 + (dx < 0 ? -i : i), y1 + offset});
         } else {
@@ -65,17 +66,27 @@ struct Shape {
 // Shapes crossing every edge; each is also painted, shifted, into a picture large
 // enough to hold it whole, and the window of that picture must match.
 const Shape kClippedShapes[] = {
-    {"line off left", [](Surface& s, int dx, int dy) { paintLine(s, -7 + dx, 2 + dy, 5 + dx, 6 + dy, 9); }},
-    {"line off right", [](Surface& s, int dx, int dy) { paintLine(s, 9 + dx, 1 + dy, 20 + dx, 4 + dy, 9); }},
-    {"line off top, steep", [](Surface& s, int dx, int dy) { paintLine(s, 3 + dx, -6 + dy, 6 + dx, 5 + dy, 9); }},
-    {"line off bottom, backwards", [](Surface& s, int dx, int dy) { paintLine(s, 11 + dx, 15 + dy, 2 + dx, 3 + dy, 9); }},
-    {"line across all", [](Surface& s, int dx, int dy) { paintLine(s, -5 + dx, -4 + dy, 18 + dx, 12 + dy, 9); }},
-    {"ellipse top-left corner", [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 0 + dx, 0 + dy, 4, 3, 9); }},
-    {"ellipse bottom-right corner", [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 12 + dx, 8 + dy, 5, 2, 9); }},
-    {"ellipse just below", [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 6 + dx, 9 + dy, 2, 1, 9); }},
-    {"ellipse larger than picture", [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 6 + dx, 4 + dy, 9, 6, 9); }},
+    {"line off left",
+     [](Surface& s, int dx, int dy) { paintLine(s, -7 + dx, 2 + dy, 5 + dx, 6 + dy, 9); }},
+    {"line off right",
+     [](Surface& s, int dx, int dy) { paintLine(s, 9 + dx, 1 + dy, 20 + dx, 4 + dy, 9); }},
+    {"line off top, steep",
+     [](Surface& s, int dx, int dy) { paintLine(s, 3 + dx, -6 + dy, 6 + dx, 5 + dy, 9); }},
+    {"line off bottom, backwards",
+     [](Surface& s, int dx, int dy) { paintLine(s, 11 + dx, 15 + dy, 2 + dx, 3 + dy, 9); }},
+    {"line across all",
+     [](Surface& s, int dx, int dy) { paintLine(s, -5 + dx, -4 + dy, 18 + dx, 12 + dy, 9); }},
+    {"ellipse top-left corner",
+     [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 0 + dx, 0 + dy, 4, 3, 9); }},
+    {"ellipse bottom-right corner",
+     [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 12 + dx, 8 + dy, 5, 2, 9); }},
+    {"ellipse just below",
+     [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 6 + dx, 9 + dy, 2, 1, 9); }},
+    {"ellipse larger than picture",
+     [](Surface& s, int dx, int dy) { paintFilledEllipse(s, 6 + dx, 4 + dy, 9, 6, 9); }},
     {"text off left", [](Surface& s, int dx, int dy) { paintText(s, -5 + dx, 1 + dy, "F7", 9); }},
-    {"text off right and bottom", [](Surface& s, int dx, int dy) { paintText(s, 9 + dx, 4 + dy, "Fg", 9); }},
+    {"text off right and bottom",
+     [](Surface& s, int dx, int dy) { paintText(s, 9 + dx, 4 + dy, "Fg", 9); }},
     {"text off top", [](Surface& s, int dx, int dy) { paintText(s, 2 + dx, -5 + dy, "A", 9); }},
 };
 
@@ -125,8 +136,21 @@ TEST(SurfaceTest, FilledEllipsesHaveTheirExactPixelSets) {
         {0, 0, {{0, 0}}},
         {0, 2, {{0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}}},
         {3, 0, {{-3, 0}, {-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-        {2, 2, {{-2, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2},
-                {1, -1}, {1, 0}, {1, 1}, {2, 0}}},
+        {2,
+         2,
+         {{-2, 0},
+          {-1, -1},
+          {-1, 0},
+          {-1, 1},
+          {0, -2},
+          {0, -1},
+          {0, 0},
+          {0, 1},
+          {0, 2},
+          {1, -1},
+          {1, 0},
+          {1, 1},
+          {2, 0}}},
     };
     constexpr int kCx = 6;
     constexpr int kCy = 4;
@@ -144,7 +168,10 @@ TEST(SurfaceTest, FilledEllipsesHaveTheirExactPixelSets) {
 TEST(SurfaceTest, TextCellsRunRightFromTheTopLeftCornerOverTheBackground) {
     Surface surface = blank(40, 12);
     fillSurface(surface, 1);
-    paintText(surface, 3, 2, "F\xff" "F", 15);
+    paintText(surface, 3, 2,
+              "F\xff"
+              "F",
+              15);
     for (int cell = 0; cell < 3; ++cell) {
         const unsigned char c = cell == 1 ? 0xff : 'F';
         const std::uint8_t* rows = glyphRows(c);
@@ -165,8 +192,8 @@ TEST(SurfaceTest, TextCellsRunRightFromTheTopLeftCornerOverTheBackground) {
 }
 
 TEST(SurfaceTest, ColoursAreTakenModulo16) {
-    const std::pair<int, int> colours[] = {{0, 0}, {15, 15}, {16, 0}, {17, 1}, {-1, 15},
-                                           {-16, 0}, {INT_MAX, 15}, {INT_MIN, 0}};
+    const std::pair<int, int> colours[] = {{0, 0},   {15, 15}, {16, 0},       {17, 1},
+                                           {-1, 15}, {-16, 0}, {INT_MAX, 15}, {INT_MIN, 0}};
     for (const auto& [given, index] : colours) {
         Surface surface = blank();
         paintPixel(surface, 2, 3, given);

@@ -21,14 +21,33 @@ const double kAboveOne = std::nextafter(1.0, 2.0);
 
 TEST(TargetsTest, ValuesAreExact) {
     const TargetCase cases[] = {
-        {0, 0.0, -1.0},     {0, -0.0, -1.0},    {0, kTiny, 1.0},   {0, -kTiny, -1.0},
-        {0, 4.0, 1.0},      {0, -4.0, -1.0},    {1, 0.0, 1.0},     {1, 0.6, 0.8},
-        {1, 0.5, 0.8660254037844386},           {1, 1.0, 0.0},     {1, -1.0, 0.0},
-        {1, kAboveOne, 0.0}, {1, -kAboveOne, 0.0}, {1, 4.0, 0.0},  {1, -4.0, 0.0},
-        {2, -2.0, 0.0},     {2, -1.0, 0.0},     {2, 0.0, 0.0},     {2, 1.0, 0.0},
-        {2, 3.0, 0.0},      {2, 0.5, 0.234375}, {2, 2.0, -2.4000000000000004},
-        {2, 4.0, 36.00000000000001},            {2, -4.0, -84.00000000000001},
-        {3, 4.0, 64.0},     {3, -4.0, -64.0},   {3, 0.5, 0.125},
+        {0, 0.0, -1.0},
+        {0, -0.0, -1.0},
+        {0, kTiny, 1.0},
+        {0, -kTiny, -1.0},
+        {0, 4.0, 1.0},
+        {0, -4.0, -1.0},
+        {1, 0.0, 1.0},
+        {1, 0.6, 0.8},
+        {1, 0.5, 0.8660254037844386},
+        {1, 1.0, 0.0},
+        {1, -1.0, 0.0},
+        {1, kAboveOne, 0.0},
+        {1, -kAboveOne, 0.0},
+        {1, 4.0, 0.0},
+        {1, -4.0, 0.0},
+        {2, -2.0, 0.0},
+        {2, -1.0, 0.0},
+        {2, 0.0, 0.0},
+        {2, 1.0, 0.0},
+        {2, 3.0, 0.0},
+        {2, 0.5, 0.234375},
+        {2, 2.0, -2.4000000000000004},
+        {2, 4.0, 36.00000000000001},
+        {2, -4.0, -84.00000000000001},
+        {3, 4.0, 64.0},
+        {3, -4.0, -64.0},
+        {3, 0.5, 0.125},
     };
     for (const TargetCase& c : cases) {
         targetIndex = c.target;
@@ -57,7 +76,8 @@ TEST(TargetsTest, IntegrandsWeightTheTargetByTheHarmonic) {
     };
     for (const IntegrandCase& c : cases) {
         targetIndex = c.target;
-        const double value = c.sine ? sinIntegrand(series, c.n, c.t) : cosIntegrand(series, c.n, c.t);
+        const double value =
+            c.sine ? sinIntegrand(series, c.n, c.t) : cosIntegrand(series, c.n, c.t);
         EXPECT_NEAR(value, c.expected, 1e-15)
             << (c.sine ? "sin" : "cos") << " target " << c.target << " n " << c.n << " t " << c.t;
     }
