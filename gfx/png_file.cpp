@@ -39,7 +39,9 @@ bool writePalettePng(const std::string& path, const Surface& surface, std::strin
     bool ok = png_image_write_to_stdio(&image, file, 0, surface.pixels.data(), surface.width,
                                        colormap.data()) != 0;
     if (!ok) {
-        error = failure(path, image.message);
+        // libpng's message for a failed write is bare; errno says why.
+        error = failure(path, image.message) +
+                (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "");
     }
     // Data still buffered meets a full disk only here.
     if (std::fflush(file) != 0 || std::ferror(file) != 0) {

@@ -1,0 +1,14 @@
+// The demo's animation as files: the 60 frames rendered without a window by
+// the same driver and drawing code, written into dir as
+//   frame-01.png ... frame-60.png   indexed-colour PNGs with the 16-colour palette
+//   fourier.gif                     the animation: 500 ms a frame, the last held
+//                                   3 s, looping forever
+// dir is created if missing. All files are written under temporary names first
+// and renamed only once every one is complete: on failure nothing new is left
+// in dir, and error says what failed, with the path and the reason.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+bool exportAnimation(const std::filesystem::path& dir, std::string& error);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The export tool's command line and its failures, each with nothing left behind.
+#
+#   export_errors.sh EXPORT
+set -uo pipefail
+
+tool=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+
+check() {  # check DESCRIPTION CONDITION...
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# Runs the tool, keeping its exit code, stdout and stderr.
+run() {
+    "$@" >"$work/out" 2>"$work/err"
+    rc=$?
+}
+
+contains() { grep -qF -- "$2" "$1"; }
+empty_dir() { [ -z "$(ls -A "$1")" ]; }
+
+run "$tool"
+check "no argument: usage on stderr, exit 2" test "$rc" -eq 2 -a -s "$work/err"
+contains "$work/err" "usage: fourier-export DIR" || check "usage text" false
+run "$tool" a b
+check "two arguments: exit 2" test "$rc" -eq 2
+run "$tool" --help
+check "--help: usage on stdout, exit 0" test "$rc" -eq 0
+contains "$work/out" "usage: fourier-export DIR" || check "--help usage text" false
+
+run "$tool" "$work/new/nested"
+check "a missing directory is created and filled" test "$rc" -eq 0 -a -f "$work/new/nested/frame-60.png" -a -f "$work/new/nested/fourier.gif"
+check "61 files, no temporaries" test "$(ls -A "$work/new/nested" | wc -l)" -eq 61
+
+touch "$work/in-the-way"
+run "$tool" "$work/in-the-way"
+check "a file standing in the way: exit 1" test "$rc" -eq 1
+check "  says the path" contains "$work/err" "$work/in-the-way"
+check "  leaves the file as it was" test -f "$work/in-the-way" -a ! -s "$work/in-the-way"
+run "$tool" "$work/in-the-way/below"
+check "a file in the way of a parent: exit 1 with the path" test "$rc" -eq 1
+check "  says the path" contains "$work/err" "$work/in-the-way"
+
+# A full disk: a 64 KiB tmpfs in a private mount namespace holds a few frames only.
+mkdir "$work/tiny"
+if unshare -rm true 2>/dev/null; then
+    unshare -rm sh -c 'mount -t tmpfs -o size=64k none "$1" && "$2" "$1/out" >"$3/out" 2>"$3/err"; echo $? >"$3/rc"; ls -A "$1/out" >"$3/left" 2>/dev/null' \
+        sh "$work/tiny" "$tool" "$work"
+    check "a full disk: exit 1" test "$(cat "$work/rc")" -eq 1
+    check "  says the reason" contains "$work/err" "No space left on device"
+    contains "$work/err" "$work/tiny/out" || check "  names the path" false
+    check "  leaves nothing behind" test ! -s "$work/left"
+else
+    echo "SKIP: a full disk (no user namespaces here to mount a small filesystem in)"
+fi
+
+
+mkdir "$work/locked"
+if [ "$(id -u)" -eq 0 ]; then
+    # Root writes anywhere; the check runs as an unprivileged user instead.
+    chown nobody "$work"
+    chmod 755 "$work"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+    as_user=()
+fi
+chmod 555 "$work/locked"
+run "${as_user[@]}" "$tool" "$work/locked"
+check "no permission: exit 1" test "$rc" -eq 1
+check "  says the path and the reason" contains "$work/err" "Permission denied"
+contains "$work/err" "$work/locked" || check "  names the path" false
+check "  leaves nothing behind" empty_dir "$work/locked"
+echo "$failures failed"
+[ "$failures" -eq 0 ]
