@@ -4,11 +4,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "gfx/backend.h"
 #include "gfx/palette.h"
@@ -212,10 +214,20 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
 }
 
 void delayMs(int ms) {
+    // The deadline is taken before the present, so showing the picture is part
+    // of the pause rather than added to it.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     present();
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
-    for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
-        waitAndServe(static_cast<Uint32>(deadline - now));
+    for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
+        // SDL waits in whole milliseconds; the last fraction of one is slept
+        // off precisely, so the pause ends neither early nor late.
+        const auto remaining = std::chrono::floor<std::chrono::milliseconds>(deadline - now);
+        if (remaining.count() > 0) {
+            waitAndServe(static_cast<Uint32>(remaining.count()));
+        } else {
+            std::this_thread::sleep_until(deadline);
+        }
     }
 }
 
