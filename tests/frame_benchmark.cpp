@@ -1,0 +1,71 @@
+// The costs of one frame's parts, drawn through the headless layer.
+#include <benchmark/benchmark.h>
+
+#include "analysis/fourier_series.h"
+#include "analysis/targets.h"
+#include "app/captions.h"
+#include "app/curves.h"
+#include "gfx/headless.h"
+#include "gfx/window.h"
+#include "plot/axes.h"
+#include "plot/plot_frame.h"
+
+namespace {
+
+constexpr PlotFrame kDemoFrame{-4.0, 4.0, -3.0, 3.0, 0, 1023, 0, 767};
+
+FourierSeries demoSeries() {
+    FourierSeries series{};
+    series.period = 2.0;
+    series.omega = 3.141592653589793;
+    series.t0 = -1.0;
+    series.t1 = 1.0;
+    series.terms = 15;
+    return series;
+}
+
+void computeCoefficientsOfOneTarget(benchmark::State& state) {
+    targetIndex = static_cast<std::uint32_t>(state.range(0));
+    FourierSeries series = demoSeries();
+    for (auto _ : state) {
+        computeCoefficients(series);
+        benchmark::DoNotOptimize(series.b[15]);
+    }
+}
+BENCHMARK(computeCoefficientsOfOneTarget)->DenseRange(0, 3);
+
+void partialSumOverOneFrame(benchmark::State& state) {
+    targetIndex = 0;
+    FourierSeries series = demoSeries();
+    computeCoefficients(series);
+    for (auto _ : state) {
+        double sum = 0.0;
+        int samples = 0;
+        for (double x = -4.0; x < 4.0; x = x + 0.01, ++samples) {
+            sum += evaluatePartialSum(series, 15, x);
+        }
+        benchmark::DoNotOptimize(sum);
+        state.counters["samples"] = samples;
+    }
+}
+BENCHMARK(partialSumOverOneFrame);
+
+void wholeHeadlessFrame(benchmark::State& state) {
+    resetHeadless();
+    setRecording(false);
+    openWindow(1024, 768, "bench", 0, 0, false, true);
+    targetIndex = static_cast<std::uint32_t>(state.range(0));
+    FourierSeries series = demoSeries();
+    computeCoefficients(series);
+    for (auto _ : state) {
+        clearScreen();
+        drawAxes(kDemoFrame);
+        plotCurves(kDemoFrame, series, 15);
+        drawCaptions(kTargetDisplayNames[targetIndex], 15);
+        benchmark::ClobberMemory();
+    }
+    setRecording(true);
+}
+BENCHMARK(wholeHeadlessFrame)->DenseRange(0, 3);
+
+}  // namespace

@@ -1,0 +1,39 @@
+// One present of a frame in the real SDL window: delayMs(0) shows the picture
+// and returns. Needs a display (scripts/bench starts Xvfb when there is none).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "analysis/fourier_series.h"
+#include "analysis/targets.h"
+#include "app/curves.h"
+#include "gfx/window.h"
+#include "plot/axes.h"
+
+namespace {
+
+void sdlPresentOfOneFrame(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        state.SkipWithError("no display to present on");
+        return;
+    }
+    openWindow(1024, 768, "present benchmark", 0, 0, false, true);
+    const PlotFrame frame{-4.0, 4.0, -3.0, 3.0, 0, maxColumn(), 0, maxRow()};
+    FourierSeries series{};
+    series.period = 2.0;
+    series.omega = 3.141592653589793;
+    series.t0 = -1.0;
+    series.t1 = 1.0;
+    series.terms = 15;
+    targetIndex = 0;
+    computeCoefficients(series);
+    drawAxes(frame);
+    plotCurves(frame, series, 15);
+    for (auto _ : state) {
+        delayMs(0);
+    }
+    closeWindow(-2);
+}
+BENCHMARK(sdlPresentOfOneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
