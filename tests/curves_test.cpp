@@ -8,23 +8,12 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "app/curves.h"
+#include "demo_series.h"
 #include "headless_fixture.h"
 
 namespace {
 
 using CurvesTest = HeadlessTest;
-
-FourierSeries seriesOf(std::uint32_t target) {
-    targetIndex = target;
-    FourierSeries series{};
-    series.period = 2.0;
-    series.omega = 3.141592653589793;
-    series.t0 = -1.0;
-    series.t1 = 1.0;
-    series.terms = 15;
-    computeCoefficients(series);
-    return series;
-}
 
 std::vector<GfxCall> pixelsOfColour(const std::vector<GfxCall>& calls, int colour) {
     std::vector<GfxCall> matching;
@@ -35,7 +24,7 @@ std::vector<GfxCall> pixelsOfColour(const std::vector<GfxCall>& calls, int colou
 
 TEST_F(CurvesTest, SamplesTheWholeRangeAndNeverTheEdgeColumns) {
     for (std::uint32_t target = 0; target < kTargetCount; ++target) {
-        const FourierSeries series = seriesOf(target);
+        const FourierSeries series = demoSeries(target);
         for (int n : {1, 15}) {
             clearRecordedCalls();
             plotCurves(demoFrame(), series, n);
@@ -52,7 +41,7 @@ TEST_F(CurvesTest, SamplesTheWholeRangeAndNeverTheEdgeColumns) {
     // The step is drawn at every sample but the 801st, x = 3.999999999999918,
     // which maps to column 1023.99, past the last drawable one: 800 dots on
     // 800 distinct columns, and the 222 columns between them stay empty.
-    const FourierSeries step = seriesOf(0);
+    const FourierSeries step = demoSeries(0);
     clearRecordedCalls();
     plotCurves(demoFrame(), step, 3);
     std::set<int> columns;
@@ -68,7 +57,7 @@ TEST_F(CurvesTest, SamplesTheWholeRangeAndNeverTheEdgeColumns) {
 }
 
 TEST_F(CurvesTest, TheStepSwitchesRowsAfterThe401stSample) {
-    const FourierSeries step = seriesOf(0);
+    const FourierSeries step = demoSeries(0);
     plotCurves(demoFrame(), step, 15);
     const std::vector<GfxCall> target = pixelsOfColour(callsOf(GfxOp::setPixel), 12);
     ASSERT_EQ(target.size(), 800u);
@@ -81,7 +70,7 @@ TEST_F(CurvesTest, TheStepSwitchesRowsAfterThe401stSample) {
 }
 
 TEST_F(CurvesTest, TheCubeIsDrawnOnlyWhereItStaysOnThePlot) {
-    const FourierSeries cube = seriesOf(3);
+    const FourierSeries cube = demoSeries(3);
     plotCurves(demoFrame(), cube, 15);
     const std::vector<GfxCall> target = pixelsOfColour(callsOf(GfxOp::setPixel), 12);
     ASSERT_EQ(target.size(), 289u);
@@ -92,7 +81,7 @@ TEST_F(CurvesTest, TheCubeIsDrawnOnlyWhereItStaysOnThePlot) {
 
 TEST_F(CurvesTest, TheTargetWinsAPixelBothCurvesReach) {
     // With 15 harmonics the step's partial sum crosses its target many times.
-    const FourierSeries step = seriesOf(0);
+    const FourierSeries step = demoSeries(0);
     plotCurves(demoFrame(), step, 15);
     std::map<std::pair<int, int>, int> colours;  // bit 1: partial sum, bit 2: target
     for (const GfxCall& c : callsOf(GfxOp::setPixel)) {
@@ -108,7 +97,7 @@ TEST_F(CurvesTest, TheTargetWinsAPixelBothCurvesReach) {
 }
 
 TEST_F(CurvesTest, AnEmptyOrNaNRangeDrawsNothing) {
-    const FourierSeries step = seriesOf(0);
+    const FourierSeries step = demoSeries(0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto& [xMin, xMax] : {std::pair{4.0, -4.0}, {1.0, 1.0}, {nan, 4.0}, {-4.0, nan}}) {
         PlotFrame frame = demoFrame();

@@ -8,22 +8,11 @@
 #include "analysis/fourier_series.h"
 #include "analysis/simpson.h"
 #include "analysis/targets.h"
+#include "demo_series.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-FourierSeries demoSeries(std::uint32_t target, int terms = 15) {
-    targetIndex = target;
-    FourierSeries series{};
-    series.period = 2.0;
-    series.omega = kPi;
-    series.t0 = -1.0;
-    series.t1 = 1.0;
-    series.terms = terms;
-    computeCoefficients(series);
-    return series;
-}
+constexpr double kPi = kDemoOmega;
 
 // Relative agreement to the digits the figure is given with.
 void expectFigure(double actual, double figure, double relative, const char* what) {

@@ -5,6 +5,7 @@
 #include "analysis/targets.h"
 #include "app/captions.h"
 #include "app/curves.h"
+#include "demo_series.h"
 #include "gfx/headless.h"
 #include "gfx/window.h"
 #include "plot/axes.h"
@@ -14,19 +15,8 @@ namespace {
 
 constexpr PlotFrame kDemoFrame{-4.0, 4.0, -3.0, 3.0, 0, 1023, 0, 767};
 
-FourierSeries demoSeries() {
-    FourierSeries series{};
-    series.period = 2.0;
-    series.omega = 3.141592653589793;
-    series.t0 = -1.0;
-    series.t1 = 1.0;
-    series.terms = 15;
-    return series;
-}
-
 void computeCoefficientsOfOneTarget(benchmark::State& state) {
-    targetIndex = static_cast<std::uint32_t>(state.range(0));
-    FourierSeries series = demoSeries();
+    FourierSeries series = demoSeries(static_cast<std::uint32_t>(state.range(0)));
     for (auto _ : state) {
         computeCoefficients(series);
         benchmark::DoNotOptimize(series.b[15]);
@@ -35,9 +25,7 @@ void computeCoefficientsOfOneTarget(benchmark::State& state) {
 BENCHMARK(computeCoefficientsOfOneTarget)->DenseRange(0, 3);
 
 void partialSumOverOneFrame(benchmark::State& state) {
-    targetIndex = 0;
-    FourierSeries series = demoSeries();
-    computeCoefficients(series);
+    const FourierSeries series = demoSeries(0);
     for (auto _ : state) {
         double sum = 0.0;
         int samples = 0;
@@ -54,9 +42,7 @@ void wholeHeadlessFrame(benchmark::State& state) {
     resetHeadless();
     setRecording(false);
     openWindow(1024, 768, "bench", 0, 0, false, true);
-    targetIndex = static_cast<std::uint32_t>(state.range(0));
-    FourierSeries series = demoSeries();
-    computeCoefficients(series);
+    const FourierSeries series = demoSeries(static_cast<std::uint32_t>(state.range(0)));
     for (auto _ : state) {
         clearScreen();
         drawAxes(kDemoFrame);

@@ -7,6 +7,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "app/curves.h"
+#include "demo_series.h"
 #include "gfx/window.h"
 #include "plot/axes.h"
 
@@ -19,14 +20,7 @@ void sdlPresentOfOneFrame(benchmark::State& state) {
     }
     openWindow(1024, 768, "present benchmark", 0, 0, false, true);
     const PlotFrame frame{-4.0, 4.0, -3.0, 3.0, 0, maxColumn(), 0, maxRow()};
-    FourierSeries series{};
-    series.period = 2.0;
-    series.omega = 3.141592653589793;
-    series.t0 = -1.0;
-    series.t1 = 1.0;
-    series.terms = 15;
-    targetIndex = 0;
-    computeCoefficients(series);
+    const FourierSeries series = demoSeries(0);
     drawAxes(frame);
     plotCurves(frame, series, 15);
     for (auto _ : state) {
