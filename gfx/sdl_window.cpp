@@ -220,11 +220,12 @@ void delayMs(int ms) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     present();
     for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
-        // SDL waits in whole milliseconds; the last fraction of one is slept
-        // off precisely, so the pause ends neither early nor late.
+        // SDL waits in whole milliseconds and may wake a little late, so it
+        // stops a millisecond short and the rest is slept off precisely: the
+        // pause ends neither early nor late.
         const auto remaining = std::chrono::floor<std::chrono::milliseconds>(deadline - now);
-        if (remaining.count() > 0) {
-            waitAndServe(static_cast<Uint32>(remaining.count()));
+        if (remaining.count() > 1) {
+            waitAndServe(static_cast<Uint32>(remaining.count() - 1));
         } else {
             std::this_thread::sleep_until(deadline);
         }
