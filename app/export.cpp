@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "app/demo.h"

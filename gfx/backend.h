@@ -30,6 +30,10 @@ struct WindowState {
 // The one window's state, owned by the shared drawing code.
 WindowState& windowState();
 
+// Starts the state afresh for a newly opened window: a width x height picture
+// of colour 0, and the initial drawing colour.
+WindowState& startWindowState(int width, int height);
+
 // Every backend defines this: the shared drawing code reports each drawing
 // operation here with its arguments, unused ones 0, text null when there is none.
 void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text);

@@ -58,8 +58,7 @@ void setFrameSink(FrameSink sink) {
 
 int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
     noteCall(GfxOp::openWindow, width, height, left, top, title);
-    windowState() = WindowState{};
-    resizeSurface(windowState().surface, width, height);
+    startWindowState(width, height);
     return 1;
 }
 

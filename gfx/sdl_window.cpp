@@ -191,9 +191,7 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
         failToOpen(noDisplayReason(driver));
     }
 
-    WindowState& state = windowState();
-    state = WindowState{};
-    resizeSurface(state.surface, width, height);
+    WindowState& state = startWindowState(width, height);
 
     SdlWindow& window = sdl();
     window.window = SDL_CreateWindow(title, left, top, width, height, SDL_WINDOW_RESIZABLE);

@@ -8,6 +8,13 @@ WindowState& windowState() {
     return state;
 }
 
+WindowState& startWindowState(int width, int height) {
+    WindowState& state = windowState();
+    state = WindowState{};
+    resizeSurface(state.surface, width, height);
+    return state;
+}
+
 int maxColumn() {
     noteCall(GfxOp::maxColumn, 0, 0, 0, 0, nullptr);
     return windowState().surface.width - 1;

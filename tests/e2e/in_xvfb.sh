@@ -10,4 +10,5 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 DISPLAY=":$(cat "$work/display")" "$@"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end checks of the real program in a real X server (Xvfb).
+# End-to-end checks of the real program in a real X server.
 #
 #   window_e2e.sh SCENARIO DEMO EXPORT
+#
+# full and signals expect DISPLAY to name a private X server (in_xvfb.sh
+# starts one); nodisplay runs without one.
 #
 # SCENARIO is one of:
 #   full       the whole run, started with stray arguments: title, size and
@@ -18,12 +21,10 @@ demo=$2
 export_tool=$3
 title="Quorvane - Tessmarid"
 work=$(mktemp -d)
-xvfb_pid=""
 demo_pid=""
 
 cleanup() {
     [ -n "$demo_pid" ] && kill -9 "$demo_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,19 +35,6 @@ fail() {
 }
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-start_xvfb() {
-    # -displayfd lets the server pick a free display, so runs can overlap.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
-    unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-}
 
 # Starts the demo with the given arguments and waits for its window; sets
 # demo_pid, window and started_ms (when the window appeared).
@@ -101,7 +89,6 @@ matching_frame() {
 case "$scenario" in
 full)
     "$export_tool" "$work/frames" || fail "fourier-export failed"
-    start_xvfb
     start_demo --stray "arguments" 42
     geometry=$(xdotool getwindowgeometry "$window")
     echo "$geometry"
@@ -143,7 +130,6 @@ full)
     echo "exited with 0, ${took_ms} ms after the final key"
     ;;
 signals)
-    start_xvfb
     for signal in TERM INT; do
         start_demo
         sleep 1.3
