@@ -13,8 +13,18 @@
 #include <thread>
 
 #include "gfx/backend.h"
+#include "gfx/keys.h"
 #include "gfx/palette.h"
 #include "gfx/window.h"
+
+// waitKey hands on SDL's key codes unchanged, so keys.h must name the same.
+static_assert(kKeyReturn == SDLK_RETURN && kKeyEscape == SDLK_ESCAPE && kKeyTab == SDLK_TAB &&
+              kKeyBackspace == SDLK_BACKSPACE && kKeyDelete == SDLK_DELETE);
+static_assert(kKeyF1 == SDLK_F1 && kKeyF1 + 11 == SDLK_F12 && kKeyInsert == SDLK_INSERT &&
+              kKeyHome == SDLK_HOME && kKeyPageUp == SDLK_PAGEUP && kKeyEnd == SDLK_END &&
+              kKeyPageDown == SDLK_PAGEDOWN);
+static_assert(kKeyRight == SDLK_RIGHT && kKeyLeft == SDLK_LEFT && kKeyDown == SDLK_DOWN &&
+              kKeyUp == SDLK_UP);
 
 namespace {
 

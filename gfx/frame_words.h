@@ -1,0 +1,22 @@
+// The words of a frame: what a screen reader says about the picture.
+//
+// A frame's words are the texts drawn since its clearScreen, in drawing order,
+// without those that are only a number (the axes' tick labels). The browser
+// backend gives them to the canvas as its accessible name at each present.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gfx/backend.h"
+
+struct FrameWords {
+    std::vector<std::string> texts;
+};
+
+// Takes note of one window operation as a backend sees it (backend.h):
+// clearScreen and openWindow start a new frame, drawText adds its text.
+void noteFrameWords(FrameWords& words, GfxOp op, const char* text);
+
+// The words joined by "; ", or fallback when the frame has none.
+std::string describeFrame(const FrameWords& words, const std::string& fallback);

@@ -1,0 +1,28 @@
+// The key codes that waitKey returns, the same in every backend.
+//
+// A key that types one character gives that character, letters in lower case
+// ('a', '1', ' '). The others give the codes below. They are SDL2's own key
+// codes, so the desktop backend hands SDL's codes on unchanged (sdl_window.cpp
+// checks that they agree) and the browser maps its key names onto them.
+#pragma once
+
+inline constexpr int kKeyUnknown = 0;  // a key that has no code of its own here
+
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyReturn = 13;  // in the browser also a click or tap on the picture
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyDelete = 127;
+
+// Keys that type nothing carry this flag over their keyboard position.
+inline constexpr int kKeyPositionFlag = 1 << 30;
+inline constexpr int kKeyF1 = kKeyPositionFlag | 58;  // F2 ... F12 follow in order
+inline constexpr int kKeyInsert = kKeyPositionFlag | 73;
+inline constexpr int kKeyHome = kKeyPositionFlag | 74;
+inline constexpr int kKeyPageUp = kKeyPositionFlag | 75;
+inline constexpr int kKeyEnd = kKeyPositionFlag | 77;
+inline constexpr int kKeyPageDown = kKeyPositionFlag | 78;
+inline constexpr int kKeyRight = kKeyPositionFlag | 79;
+inline constexpr int kKeyLeft = kKeyPositionFlag | 80;
+inline constexpr int kKeyDown = kKeyPositionFlag | 81;
+inline constexpr int kKeyUp = kKeyPositionFlag | 82;

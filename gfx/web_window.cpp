@@ -1,0 +1,183 @@
+// The browser's window: the palette picture on the page's <canvas id="canvas">,
+// through Emscripten's HTML5 API and a few lines of JavaScript.
+//
+// The two waits sleep with Asyncify: the program's one straight pass runs as
+// written, and while it sleeps the browser goes on painting and delivering
+// events. The page (web_page.html) supplies the canvas, the line and button
+// shown once the window is closed, and the replay, which runs main again.
+//
+// The canvas's accessible name is the frame's words (frame_words.h), set at
+// every present together with the picture.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/backend.h"
+#include "gfx/dom_keys.h"
+#include "gfx/frame_words.h"
+#include "gfx/keys.h"
+#include "gfx/palette.h"
+#include "gfx/window.h"
+
+namespace {
+
+constexpr const char* kProgramName = "fourier-demo";
+constexpr const char* kCanvasSelector = "#canvas";
+constexpr int kRgbaBytes = 4;  // per pixel, as ImageData holds them
+
+struct WebWindow {
+    std::string title;
+    std::vector<std::uint8_t> rgba;  // the picture as the canvas takes it
+    FrameWords words;
+    bool awaitingKey = false;  // only waitKey listens; presses at other times are dropped
+    int key = kKeyUnknown;
+};
+
+WebWindow& web() {
+    static WebWindow state;
+    return state;
+}
+
+// clang-format off
+EM_JS(int, pageOpenWindow, (int width, int height, const char* title), {
+    const canvas = document.getElementById('canvas');
+    if (!canvas) return 0;
+    document.title = UTF8ToString(title);
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.setProperty('--aspect', width / height);
+    canvas.hidden = false;
+    const ended = document.getElementById('ended');
+    if (ended) ended.hidden = true;
+    return 1;
+});
+
+EM_JS(void, pageShowPicture, (const std::uint8_t* rgba, int width, int height,
+                              const char* description), {
+    const canvas = document.getElementById('canvas');
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    canvas.setAttribute('aria-label', UTF8ToString(description));
+});
+
+EM_JS(void, pageCloseWindow, (), {
+    const canvas = document.getElementById('canvas');
+    if (canvas) canvas.hidden = true;
+    const ended = document.getElementById('ended');
+    if (ended) ended.hidden = false;
+});
+
+// Resolved by pageWake, from an event callback while the program sleeps.
+EM_ASYNC_JS(void, pageAwaitWake, (), {
+    await new Promise(resolve => { Module.fourierWake = resolve; });
+});
+
+EM_JS(void, pageWake, (), {
+    const wake = Module.fourierWake;
+    Module.fourierWake = null;
+    if (wake) wake();
+});
+// clang-format on
+
+void present() {
+    WebWindow& state = web();
+    const Surface& surface = windowState().surface;
+    if (surface.width == 0 || surface.height == 0) {
+        return;
+    }
+    state.rgba.resize(surface.pixels.size() * kRgbaBytes);
+    for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
+        const Rgb& colour = kPalette[surface.pixels[i]];
+        std::uint8_t* out = &state.rgba[i * kRgbaBytes];
+        out[0] = colour.r;
+        out[1] = colour.g;
+        out[2] = colour.b;
+        out[3] = 255;
+    }
+    pageShowPicture(state.rgba.data(), surface.width, surface.height,
+                    describeFrame(state.words, state.title).c_str());
+}
+
+void takeKey(int code) {
+    WebWindow& state = web();
+    state.key = code;
+    state.awaitingKey = false;
+    pageWake();
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (!web().awaitingKey || event->repeat) {
+        return EM_FALSE;
+    }
+    if (const std::optional<int> code = keyCodeOfDomKey(event->key)) {
+        takeKey(*code);
+    }
+    return EM_FALSE;  // the browser's own shortcuts keep working
+}
+
+EM_BOOL onClick(int, const EmscriptenMouseEvent*, void*) {
+    if (web().awaitingKey) {
+        takeKey(kKeyReturn);
+    }
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void noteCall(GfxOp op, int, int, int, int, const char* text) {
+    noteFrameWords(web().words, op, text);
+}
+
+int openWindow(int width, int height, const char* title, int, int, bool, bool) {
+    if (pageOpenWindow(width, height, title) == 0) {
+        std::fprintf(stderr, "%s: cannot open a window: the page has no canvas with id 'canvas'\n",
+                     kProgramName);
+        std::exit(1);
+    }
+    startWindowState(width, height);
+    WebWindow& state = web();
+    state.title = title;
+    state.words = FrameWords{};
+    state.awaitingKey = false;
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKeyDown);
+    emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, onClick);
+    present();
+    return 1;
+}
+
+void delayMs(int ms) {
+    // The deadline is taken before the present, as on the desktop, so showing
+    // the picture is part of the pause. Each pause ends on its own deadline:
+    // where a hidden tab's timers run late, later frames are shown late, never
+    // skipped.
+    const double deadline = emscripten_get_now() + std::max(ms, 0);
+    present();
+    for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
+        emscripten_sleep(static_cast<unsigned>(std::ceil(deadline - now)));
+    }
+}
+
+int waitKey() {
+    present();
+    WebWindow& state = web();
+    state.awaitingKey = true;
+    while (state.awaitingKey) {
+        pageAwaitWake();
+    }
+    return state.key;
+}
+
+void closeWindow(int) {
+    web().awaitingKey = false;
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, nullptr);
+    pageCloseWindow();
+}
