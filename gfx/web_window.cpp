@@ -12,6 +12,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,11 +32,10 @@ namespace {
 
 constexpr const char* kProgramName = "fourier-demo";
 constexpr const char* kCanvasSelector = "#canvas";
-constexpr int kRgbaBytes = 4;  // per pixel, as ImageData holds them
 
 struct WebWindow {
     std::string title;
-    std::vector<std::uint8_t> rgba;  // the picture as the canvas takes it
+    std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
     bool awaitingKey = false;  // only waitKey listens; presses at other times are dropped
     int key = kKeyUnknown;
@@ -60,7 +60,7 @@ EM_JS(int, pageOpenWindow, (int width, int height, const char* title), {
     return 1;
 });
 
-EM_JS(void, pageShowPicture, (const std::uint8_t* rgba, int width, int height,
+EM_JS(void, pageShowPicture, (const std::uint32_t* rgba, int width, int height,
                               const char* description), {
     const canvas = document.getElementById('canvas');
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -87,21 +87,26 @@ EM_JS(void, pageWake, (), {
 });
 // clang-format on
 
+// The palette as the canvas's RGBA bytes read as one little-endian word, as
+// WebAssembly's memory is: one store per pixel.
+std::array<std::uint32_t, kPaletteSize> rgbaWords() {
+    std::array<std::uint32_t, kPaletteSize> words{};
+    for (int i = 0; i < kPaletteSize; ++i) {
+        words[i] = kPalette[i].r | (kPalette[i].g << 8) | (kPalette[i].b << 16) | 0xFF000000u;
+    }
+    return words;
+}
+
 void present() {
+    static const std::array<std::uint32_t, kPaletteSize> kRgbaWords = rgbaWords();
     WebWindow& state = web();
     const Surface& surface = windowState().surface;
     if (surface.width == 0 || surface.height == 0) {
         return;
     }
-    state.rgba.resize(surface.pixels.size() * kRgbaBytes);
-    for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
-        const Rgb& colour = kPalette[surface.pixels[i]];
-        std::uint8_t* out = &state.rgba[i * kRgbaBytes];
-        out[0] = colour.r;
-        out[1] = colour.g;
-        out[2] = colour.b;
-        out[3] = 255;
-    }
+    state.rgba.resize(surface.pixels.size());
+    std::transform(surface.pixels.begin(), surface.pixels.end(), state.rgba.begin(),
+                   [](std::uint8_t index) { return kRgbaWords[index]; });
     pageShowPicture(state.rgba.data(), surface.width, surface.height,
                     describeFrame(state.words, state.title).c_str());
 }

@@ -5,8 +5,9 @@
 // shows it at every delayMs and waitKey, and again whenever it is exposed or
 // resized (scaled to fit, aspect ratio kept, nearest-neighbour pixels).
 //
-// Two implementations exist and the build links exactly one: the SDL2 window
-// for the program, and a headless one for tests and export (headless.h).
+// Three implementations exist and the build links exactly one: the SDL2 window
+// for the desktop program (sdl_window.cpp), the page's canvas in a browser
+// (web_window.cpp), and a headless one for tests and export (headless.h).
 //
 // Coordinates are columns from the left and rows from the top, (0, 0) the
 // top-left pixel. Any int is accepted: what falls outside is clipped, and no
@@ -17,6 +18,11 @@
 // or SIGTERM, the window is released and the process exits with code 0 from
 // within delayMs or waitKey, the only calls that wait. If no window can be
 // opened, openWindow says why on stderr and the process exits with code 1.
+//
+// In the browser the page is the window: its title is the page's, the picture
+// is scaled to fit the viewport, and a click or tap on the picture counts as a
+// key press (kKeyReturn). closeWindow hides the picture and shows the page's
+// line and button for playing again.
 #pragma once
 
 // Opens the window: a width x height surface, all colour 0, the window placed at
@@ -46,7 +52,7 @@ void setPixel(int x, int y, int colour);
 void delayMs(int ms);
 
 // Shows the surface, drops any key press made before the call, and returns the
-// key code of the next key pressed; a modifier key alone does not count.
+// key code (keys.h) of the next key pressed; a modifier key alone does not count.
 int waitKey();
 
 // Closes the window and releases it. The argument names the window to close;

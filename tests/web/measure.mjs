@@ -1,0 +1,45 @@
+// Figures of the page in headless Chromium, for the README: its size, the time
+// from navigation to the first frame, and the page's CPU time over the whole
+// animation, from the DevTools performance metrics. Takes about 31 s.
+//
+//   FOURIER_PAGE=build-web/fourier-demo.html node tests/web/measure.mjs
+import fs from 'node:fs';
+import zlib from 'node:zlib';
+
+import {
+  kFrameCount, kHeight, kWidth, launchBrowser, pagePath, pageUrl, recordLabels,
+} from './harness.mjs';
+
+const page = fs.readFileSync(pagePath);
+console.log(`page: ${page.length} bytes, ${zlib.gzipSync(page, { level: 9 }).length} gzipped`);
+
+const browser = await launchBrowser();
+try {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+  const session = await tab.createCDPSession();
+  await session.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+    (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+
+  await tab.evaluateOnNewDocument(recordLabels);
+  const before = await metrics();
+  await tab.goto(pageUrl);
+  await tab.waitForFunction(() => window.shownFrames.length >= 1, { polling: 'mutation' });
+  const atFirstFrame = await metrics();
+  await tab.waitForFunction((count) => window.shownFrames.length >= count,
+    { timeout: 40000, polling: 'mutation' }, kFrameCount);
+  const atLastFrame = await metrics();
+  const firstFrameAt = await tab.evaluate(() => window.shownFrames[0].at);
+  const seconds = (from, to, name) => (to[name] - from[name]).toFixed(3);
+  console.log(`navigation to the first frame: ${firstFrameAt.toFixed(1)} ms`);
+  console.log(`loading (navigation to the first frame): tasks ` +
+    `${seconds(before, atFirstFrame, 'TaskDuration')} s, script ` +
+    `${seconds(before, atFirstFrame, 'ScriptDuration')} s`);
+  console.log(`animation (frame 1 to frame 60): tasks ` +
+    `${seconds(atFirstFrame, atLastFrame, 'TaskDuration')} s, script ` +
+    `${seconds(atFirstFrame, atLastFrame, 'ScriptDuration')} s`);
+  console.log(`JS heap: ${(atLastFrame.JSHeapUsedSize / 1e6).toFixed(1)} MB used`);
+} finally {
+  await browser.close();
+}
