@@ -1,5 +1,5 @@
 // The browser's window: the palette picture on the page's <canvas id="canvas">,
-// through Emscripten's HTML5 API and a few lines of JavaScript.
+// through Emscripten's HTML5 API and a few lines of JavaScript (web_window.js).
 //
 // The two waits sleep with Asyncify: the program's one straight pass runs as
 // written, and while it sleeps the browser goes on painting and delivering
@@ -8,7 +8,7 @@
 //
 // The canvas's accessible name is the frame's words (frame_words.h), set at
 // every present together with the picture.
-#include <emscripten.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -46,46 +46,18 @@ WebWindow& web() {
     return state;
 }
 
-// clang-format off
-EM_JS(int, pageOpenWindow, (int width, int height, const char* title), {
-    const canvas = document.getElementById('canvas');
-    if (!canvas) return 0;
-    document.title = UTF8ToString(title);
-    canvas.width = width;
-    canvas.height = height;
-    canvas.style.setProperty('--aspect', width / height);
-    canvas.hidden = false;
-    const ended = document.getElementById('ended');
-    if (ended) ended.hidden = true;
-    return 1;
-});
+}  // namespace
 
-EM_JS(void, pageShowPicture, (const std::uint32_t* rgba, int width, int height,
-                              const char* description), {
-    const canvas = document.getElementById('canvas');
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    canvas.setAttribute('aria-label', UTF8ToString(description));
-});
+// The page's side, in web_window.js.
+extern "C" {
+int pageOpenWindow(int width, int height, const char* title);
+void pageShowPicture(const std::uint32_t* rgba, int width, int height, const char* description);
+void pageCloseWindow();
+void pageAwaitWake();
+void pageWake();
+}
 
-EM_JS(void, pageCloseWindow, (), {
-    const canvas = document.getElementById('canvas');
-    if (canvas) canvas.hidden = true;
-    const ended = document.getElementById('ended');
-    if (ended) ended.hidden = false;
-});
-
-// Resolved by pageWake, from an event callback while the program sleeps.
-EM_ASYNC_JS(void, pageAwaitWake, (), {
-    await new Promise(resolve => { Module.fourierWake = resolve; });
-});
-
-EM_JS(void, pageWake, (), {
-    const wake = Module.fourierWake;
-    Module.fourierWake = null;
-    if (wake) wake();
-});
-// clang-format on
+namespace {
 
 // The palette as the canvas's RGBA bytes read as one little-endian word, as
 // WebAssembly's memory is: one store per pixel.

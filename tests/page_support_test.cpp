@@ -1,0 +1,118 @@
+// What the browser backend computes in plain C++: key codes from the browser's
+// key names, and the accessible description of a frame.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/demo.h"
+#include "gfx/dom_keys.h"
+#include "gfx/frame_words.h"
+#include "gfx/headless.h"
+#include "gfx/keys.h"
+
+namespace {
+
+TEST(DomKeysTest, NamesGiveTheDesktopKeyCodes) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"a", 'a'},
+        {"A", 'a'},  // Shift+A is still the A key
+        {"z", 'z'},
+        {"Z", 'z'},
+        {"1", '1'},
+        {" ", ' '},
+        {"?", '?'},
+        {"[", '['},
+        {"\xC3\xA9", 0xE9},             // é, two bytes of UTF-8
+        {"\xE2\x82\xAC", 0x20AC},       // €, three
+        {"\xF0\x9F\x98\x80", 0x1F600},  // an emoji, four
+        {"Enter", kKeyReturn},
+        {"Escape", kKeyEscape},
+        {"Esc", kKeyEscape},
+        {"Backspace", kKeyBackspace},
+        {"Tab", kKeyTab},
+        {"Delete", kKeyDelete},
+        {"ArrowRight", kKeyRight},
+        {"ArrowLeft", kKeyLeft},
+        {"ArrowUp", kKeyUp},
+        {"ArrowDown", kKeyDown},
+        {"Home", kKeyHome},
+        {"End", kKeyEnd},
+        {"PageUp", kKeyPageUp},
+        {"PageDown", kKeyPageDown},
+        {"F1", kKeyF1},
+        {"F12", kKeyF1 + 11},
+        // Named keys outside the table still count as a key press.
+        {"F13", kKeyUnknown},
+        {"F0", kKeyUnknown},
+        {"F01", kKeyUnknown},
+        {"Fx", kKeyUnknown},
+        {"MediaPlayPause", kKeyUnknown},
+        {"Unidentified", kKeyUnknown},  // what phones' on-screen keyboards often send
+        {"ab", kKeyUnknown},
+        {"\xC3", kKeyUnknown},  // a cut-off character
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyCodeOfDomKey(c.name), std::optional<int>(c.code)) << c.name;
+    }
+}
+
+TEST(DomKeysTest, AModifierAloneIsNoKeyPress) {
+    for (const char* name :
+         {"Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock", "Fn"}) {
+        EXPECT_EQ(keyCodeOfDomKey(name), std::nullopt) << name;
+    }
+}
+
+// The words of every picture the demo shows, as the headless layer records them.
+std::vector<std::string> describedPictures() {
+    resetHeadless();
+    setRecording(true);
+    std::vector<std::string> descriptions;
+    FrameWords words;
+    std::size_t seen = 0;
+    setFrameSink([&](const Surface&, GfxOp) {
+        for (const std::vector<GfxCall>& calls = recordedCalls(); seen < calls.size(); ++seen) {
+            noteFrameWords(words, calls[seen].op, calls[seen].text.c_str());
+        }
+        descriptions.push_back(describeFrame(words, "no words"));
+    });
+    runDemo();
+    setFrameSink(nullptr);
+    return descriptions;
+}
+
+TEST(FrameWordsTest, EachFrameIsDescribedByItsCaptionsWithoutTheAxisNumbers) {
+    const std::vector<std::string> descriptions = describedPictures();
+    ASSERT_EQ(descriptions.size(), 61u);  // 60 pauses, then the key wait
+    const std::string interval = "; Series working interval: [-1,1]; Number of Fourier Terms = ";
+    EXPECT_EQ(descriptions[0], "f(t) = Step Function" + interval + "1");
+    EXPECT_EQ(descriptions[14], "f(t) = Step Function" + interval + "15");
+    EXPECT_EQ(descriptions[15], "f(t) = sqrt(1 - t^2)" + interval + "1");
+    EXPECT_EQ(descriptions[37], "f(t) = 0.1*(t + 2)*(t + 1)*t*(t - 1)*(t - 3)" + interval + "8");
+    EXPECT_EQ(descriptions[59], "f(t) = t^3" + interval + "15");
+    EXPECT_EQ(descriptions[60], descriptions[59]);
+}
+
+TEST(FrameWordsTest, ClearingForgetsTheWordsAndNumbersAreNoWords) {
+    FrameWords words;
+    noteFrameWords(words, GfxOp::drawText, "old");
+    noteFrameWords(words, GfxOp::clearScreen, nullptr);
+    EXPECT_EQ(describeFrame(words, "the title"), "the title");
+    for (const char* number : {"-3", "2.7", "0", "1e-16", "-0.3"}) {
+        noteFrameWords(words, GfxOp::drawText, number);
+    }
+    noteFrameWords(words, GfxOp::drawText, "");
+    noteFrameWords(words, GfxOp::drawText, nullptr);
+    EXPECT_EQ(describeFrame(words, "the title"), "the title");
+    noteFrameWords(words, GfxOp::drawText, "3 terms");
+    noteFrameWords(words, GfxOp::drawLine, nullptr);
+    noteFrameWords(words, GfxOp::drawText, "x = -1");
+    EXPECT_EQ(describeFrame(words, "the title"), "3 terms; x = -1");
+}
+
+}  // namespace
