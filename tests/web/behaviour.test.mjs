@@ -4,25 +4,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  advanceFrames, canvasHash, canvasLabel, desktopFrames, frameLabel, kFrameCount, kHeight,
-  kTitle, kWidth, launchBrowser, openOnVirtualClock, pageState, pagePath, pageUrl, pictureHash,
-  screenshot,
+  advanceFrames, canvasHash, canvasLabel, frameLabel, kFrameCount, kHeight,
+  kTitle, kWidth, openOnVirtualClock, pageState, pagePath, pageUrl, pictureHash,
+  screenshot, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
-let browser;
-let desktop;
-
-before(async () => {
-  desktop = desktopFrames();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-});
+const shared = useBrowserAndDesktopFrames();
 
 // Runs the page from frame 1 to the final wait.
 async function playToTheEnd(page) {
@@ -34,34 +24,35 @@ async function playToTheEnd(page) {
 describe('frames', () => {
   test('every frame equals the desktop frame, and its label names the function and terms',
     async () => {
-      const page = await openOnVirtualClock(browser);
+      const page = await openOnVirtualClock(shared.browser);
       assert.equal(await page.title(), kTitle);
       for (let k = 1; k <= kFrameCount; ++k) {
         assert.equal(await canvasLabel(page), frameLabel(k), `label of frame ${k}`);
-        assert.equal(await canvasHash(page), pictureHash(desktop[k]), `pixels of frame ${k}`);
+        assert.equal(await canvasHash(page), pictureHash(shared.desktop[k]),
+          `pixels of frame ${k}`);
         await advanceFrames(page, 1);
       }
       // The last frame stays for the key wait.
-      assert.equal(await canvasHash(page), pictureHash(desktop[kFrameCount]));
+      assert.equal(await canvasHash(page), pictureHash(shared.desktop[kFrameCount]));
       await page.close();
     });
 
   test('a pause that ends late shows the next frame, skipping none', async () => {
-    const page = await openOnVirtualClock(browser);
+    const page = await openOnVirtualClock(shared.browser);
     await advanceFrames(page, 2);
     // A hidden tab's timer fires seconds late: one frame on, not ten.
     await page.evaluate(() => window.virtualClock.late(5000));
     assert.equal(await canvasLabel(page), frameLabel(4));
     await advanceFrames(page, 1);
     assert.equal(await canvasLabel(page), frameLabel(5));
-    assert.equal(await canvasHash(page), pictureHash(desktop[5]));
+    assert.equal(await canvasHash(page), pictureHash(shared.desktop[5]));
     await page.close();
   });
 });
 
 describe('the final wait', () => {
   test('keys during the animation and a modifier alone do not end it; a key does', async () => {
-    const page = await openOnVirtualClock(browser);
+    const page = await openOnVirtualClock(shared.browser);
     await advanceFrames(page, 10);
     await page.keyboard.press('a');
     await page.click('#canvas');
@@ -73,7 +64,7 @@ describe('the final wait', () => {
     await page.keyboard.press('CapsLock');
     let state = await pageState(page);
     assert.ok(state.canvasShown && !state.endedShown, 'still waiting for a key');
-    assert.equal(await canvasHash(page), pictureHash(desktop[kFrameCount]));
+    assert.equal(await canvasHash(page), pictureHash(shared.desktop[kFrameCount]));
 
     await page.keyboard.press('x');
     state = await pageState(page);
@@ -84,7 +75,7 @@ describe('the final wait', () => {
   });
 
   test('a click ends it, and the replay plays again from frame 1', async () => {
-    const page = await openOnVirtualClock(browser);
+    const page = await openOnVirtualClock(shared.browser);
     await playToTheEnd(page);
     await page.click('#canvas');
     assert.ok((await pageState(page)).endedShown);
@@ -93,10 +84,10 @@ describe('the final wait', () => {
     const state = await pageState(page);
     assert.ok(state.canvasShown && !state.endedShown);
     assert.equal(await canvasLabel(page), frameLabel(1));
-    assert.equal(await canvasHash(page), pictureHash(desktop[1]));
+    assert.equal(await canvasHash(page), pictureHash(shared.desktop[1]));
     await advanceFrames(page, 1);
     assert.equal(await canvasLabel(page), frameLabel(2));
-    assert.equal(await canvasHash(page), pictureHash(desktop[2]));
+    assert.equal(await canvasHash(page), pictureHash(shared.desktop[2]));
     await page.close();
   });
 });
@@ -104,7 +95,7 @@ describe('the final wait', () => {
 describe('layout', () => {
   test('at 1024 x 768 and ratio 1 the picture fills the viewport 1:1 on black, no scroll bars',
     async () => {
-      const page = await openOnVirtualClock(browser);
+      const page = await openOnVirtualClock(shared.browser);
       const layout = await page.evaluate(() => {
         const box = document.getElementById('canvas').getBoundingClientRect();
         const root = document.documentElement;
@@ -128,7 +119,7 @@ describe('layout', () => {
     const viewport = {
       width: 600, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     };
-    const page = await openOnVirtualClock(browser, { viewport });
+    const page = await openOnVirtualClock(shared.browser, { viewport });
     const fit = await page.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
       const root = document.documentElement;
@@ -147,15 +138,14 @@ describe('layout', () => {
     // Scaled by 1200/1024 in device pixels, and still only palette colours:
     // nearest-neighbour, no blended edges.
     const shot = await screenshot(page);
-    const palette = new Set();
-    const desktopPalette = new Set();
-    for (let i = 0; i < desktop[1].length; i += 4) {
-      desktopPalette.add((desktop[1][i] << 16) | (desktop[1][i + 1] << 8) | desktop[1][i + 2]);
-    }
-    for (let i = 0; i < shot.data.length; i += 4) {
-      palette.add((shot.data[i] << 16) | (shot.data[i + 1] << 8) | shot.data[i + 2]);
-    }
-    assert.deepEqual([...palette].sort(), [...desktopPalette].sort());
+    const colours = (rgba) => {
+      const seen = new Set();
+      for (let i = 0; i < rgba.length; i += 4) {
+        seen.add((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
+      }
+      return [...seen].sort();
+    };
+    assert.deepEqual(colours(shot.data), colours(shared.desktop[1]));
 
     await playToTheEnd(page);
     await page.touchscreen.tap(300, 400);
@@ -169,7 +159,7 @@ describe('loading', () => {
   // and uncaught error. The WebAssembly inlined as a data: URL is decoded by
   // the browser itself and reaches no host.
   async function observe(url) {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     const requests = [];
     const errors = [];
     page.on('request', (request) => {
@@ -211,7 +201,7 @@ describe('loading', () => {
   });
 
   test('without WebAssembly it says so in text', async () => {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     await page.evaluateOnNewDocument(() => {
       delete globalThis.WebAssembly;
     });
@@ -223,7 +213,7 @@ describe('loading', () => {
   });
 
   test('with scripts off it says so in text', async () => {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     await page.setJavaScriptEnabled(false);
     await page.goto(pageUrl);
     const text = await page.$eval('body', (body) => body.innerText);

@@ -8,6 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { PNG } from 'pngjs';
@@ -72,6 +73,21 @@ export async function launchBrowser() {
     args.push('--no-sandbox');
   }
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// Registers hooks that start Chromium and decode the desktop frames before the
+// file's tests, and close the browser after them. The object returned holds
+// browser and desktop once the tests run.
+export function useBrowserAndDesktopFrames() {
+  const shared = {};
+  before(async () => {
+    shared.desktop = desktopFrames();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+  });
+  return shared;
 }
 
 // The desktop frames, decoded from the native export: frames[k] is frame k's RGBA.

@@ -2,11 +2,11 @@
 // frames 1, 15, 30, 45 and 60 equal the desktop frames, and the frames come
 // 500 ms apart. Prints the time to the first frame and the page's CPU time.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  desktopFrames, differingPixels, frameLabel, kFrameCount, kFramePauseMs, kHeight, kWidth,
-  launchBrowser, pageUrl, recordLabels, screenshot,
+  differingPixels, frameLabel, kFrameCount, kFramePauseMs, kHeight, kWidth,
+  pageUrl, recordLabels, screenshot, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const kShotFrames = [1, 15, 30, 45, 60];
@@ -16,20 +16,10 @@ const kEarlyToleranceMs = 1; // performance.now() is coarsened to 0.1 ms or so
 const kLateToleranceMs = 60; // per pause, under a loaded test machine
 const kTotalLateToleranceMs = 600; // over the 59 pauses between frame 1 and frame 60
 
-let browser;
-let desktop;
-
-before(async () => {
-  desktop = desktopFrames();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-});
+const shared = useBrowserAndDesktopFrames();
 
 test('the frames come 500 ms apart and equal the desktop frames on screen', async (t) => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
@@ -48,7 +38,8 @@ test('the frames come 500 ms apart and equal the desktop frames on screen', asyn
     }
     const shot = await screenshot(page);
     assert.equal(await framesShown(), k, `frame ${k} was still on screen for its screenshot`);
-    assert.equal(differingPixels(shot.data, desktop[k]), 0, `pixels of frame ${k} on screen`);
+    assert.equal(differingPixels(shot.data, shared.desktop[k]), 0,
+      `pixels of frame ${k} on screen`);
   }
   const atLastFrame = await metrics();
 
