@@ -9,15 +9,15 @@ double integrateTarget(const FourierSeries& series, double h) {
     return simpsonIntegral(series.t0, series.t1, h, [](double t) { return evaluateTarget(t); });
 }
 
-void computeCoefficients(FourierSeries& series) {
+void computeCoefficients(FourierSeries& series, double h) {
     // The factor h / 6 is applied inside the rule; the scale always comes last.
     const double scale = 2.0 / series.period;
-    series.a[0] = integrateTarget(series, kSimpsonPanelWidth) * scale;
+    series.a[0] = integrateTarget(series, h) * scale;
     for (int k = 1; k <= series.terms; ++k) {
-        series.a[k] = simpsonIntegral(series.t0, series.t1, kSimpsonPanelWidth,
+        series.a[k] = simpsonIntegral(series.t0, series.t1, h,
                                       [&](double t) { return cosIntegrand(series, k, t); }) *
                       scale;
-        series.b[k] = simpsonIntegral(series.t0, series.t1, kSimpsonPanelWidth,
+        series.b[k] = simpsonIntegral(series.t0, series.t1, h,
                                       [&](double t) { return sinIntegrand(series, k, t); }) *
                       scale;
     }

@@ -9,14 +9,15 @@
 // a[k] and b[k] hold a_k and b_k; b[0] is never read.
 //
 // Preconditions, kept by the caller: 0 <= terms <= kMaxHarmonics, t0 < t1 with
-// (t1 - t0) / kSimpsonPanelWidth a whole number of panels, 0 <= n <= terms for
-// the partial sum of a record that computeCoefficients has filled.
+// (t1 - t0) / h a whole number of panels, 0 <= n <= terms for the partial sum
+// of a record that computeCoefficients has filled.
 #pragma once
 
 inline constexpr int kCoefficientCapacity = 100;
 inline constexpr int kMaxHarmonics = kCoefficientCapacity - 1;  // a[0] holds a_0
 
 // Width of one Simpson panel, in t units; the nodes lie half a panel apart.
+// The demo's; the explorer varies it.
 inline constexpr double kSimpsonPanelWidth = 0.05;
 
 // A fixed-size value: nothing here allocates.
@@ -35,8 +36,10 @@ struct FourierSeries {
 double integrateTarget(const FourierSeries& series, double h);
 
 // Writes a[0] ... a[terms] and b[1] ... b[terms] for the current target, from
-// period, omega, t0, t1 and terms. Nothing else in the record changes.
-void computeCoefficients(FourierSeries& series);
+// period, omega, t0, t1 and terms, with Simpson panels of width h. Nothing else
+// in the record changes. Each coefficient is computed on its own, so a record
+// with more terms holds the same first ones.
+void computeCoefficients(FourierSeries& series, double h = kSimpsonPanelWidth);
 
 // S_n(t). Reads a[0] ... a[n], b[1] ... b[n] and omega; not terms.
 double evaluatePartialSum(const FourierSeries& series, int n, double t);

@@ -2,6 +2,7 @@
 // known to show and against closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,32 @@ TEST(SimpsonTest, NodesAndWeightsOfTheWorkingInterval) {
     // A cubic is integrated exactly by Simpson's rule, whatever the weights' scale.
     const double cubic = simpsonIntegral(0.0, 2.0, 0.5, [](double t) { return t * t * t - t; });
     EXPECT_NEAR(cubic, 2.0, 1e-14);
+}
+
+// Every panel width the explorer offers: 2 * panels + 1 nodes, the last
+// interior one below t1, and weights that still add up to the interval.
+TEST(SimpsonTest, EachPanelWidthTakesExactlyItsNodes) {
+    const struct {
+        double h;
+        std::size_t nodes;
+    } cases[] = {
+        {0.2, 21},     {0.1, 41},      {0.05, 81},       {0.025, 161},
+        {0.0125, 321}, {0.00625, 641}, {0.003125, 1281},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> nodes;
+        const double length = simpsonIntegral(-1.0, 1.0, c.h, [&](double t) {
+            nodes.push_back(t);
+            return 1.0;
+        });
+        ASSERT_EQ(nodes.size(), c.nodes) << "h " << c.h;
+        EXPECT_LT(nodes.back(), 1.0) << "h " << c.h;
+        EXPECT_NEAR(nodes.back(), 1.0 - c.h / 2.0, 1e-12) << "h " << c.h;
+        EXPECT_NEAR(length, 2.0, 1e-13) << "h " << c.h;
+        const double cubic =
+            simpsonIntegral(-1.0, 1.0, c.h, [](double t) { return t * t * t + t * t; });
+        EXPECT_NEAR(cubic, 2.0 / 3.0, 1e-13) << "h " << c.h;
+    }
 }
 
 TEST(FourierSeriesTest, CoefficientsOfTheFourTargets) {
@@ -86,6 +113,40 @@ TEST(FourierSeriesTest, StepSineCoefficientsApproachTheClosedForm) {
     for (int k = 1; k <= 15; k += 2) {
         const double bound = 2.0 / 180.0 * std::pow(nodeSpacing, 4) * std::pow(k * kPi, 4);
         EXPECT_NEAR(step.b[k], 4.0 / (k * kPi), bound) << "b" << k;
+    }
+}
+
+// Past 15 terms the 81 nodes of h = 0.05 alias the step's harmonics: b_39 and
+// b_41 come out about 13 times too large. Each halving of h cuts the largest
+// error by Simpson's factor of 16, near enough.
+TEST(FourierSeriesTest, FinerPanelsBringTheHigherHarmonicsBack) {
+    const auto worstError = [](double h) {
+        FourierSeries step = demoSeries(0, kMaxHarmonics);
+        computeCoefficients(step, h);
+        double worst = 0.0;
+        for (int k = 1; k <= 41; k += 2) {
+            worst = std::max(worst, std::fabs(step.b[k] / (4.0 / (k * kPi)) - 1.0));
+        }
+        return worst;
+    };
+    double previous = worstError(0.05);
+    EXPECT_GT(previous, 10.0) << "h = 0.05 should alias the 39th and 41st harmonics";
+    for (double h : {0.025, 0.0125, 0.00625, 0.003125}) {
+        const double worst = worstError(h);
+        EXPECT_LT(worst, previous / 10.0) << "h " << h;
+        previous = worst;
+    }
+    EXPECT_LT(worstError(0.0125), 0.003);
+}
+
+TEST(FourierSeriesTest, MoreTermsLeaveTheFirstCoefficientsAsTheyWere) {
+    for (std::uint32_t target = 0; target < kTargetCount; ++target) {
+        const FourierSeries fifteen = demoSeries(target, 15);
+        const FourierSeries all = demoSeries(target, kMaxHarmonics);
+        for (int k = 0; k <= 15; ++k) {
+            EXPECT_EQ(all.a[k], fifteen.a[k]) << "target " << target << " a" << k;
+            EXPECT_EQ(all.b[k], fifteen.b[k]) << "target " << target << " b" << k;
+        }
     }
 }
 
