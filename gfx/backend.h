@@ -4,7 +4,7 @@
 
 #include "gfx/surface.h"
 
-// The twelve operations of window.h, as a backend sees them reported.
+// The operations of window.h, as a backend sees them reported.
 enum class GfxOp {
     openWindow,
     maxColumn,
@@ -17,6 +17,7 @@ enum class GfxOp {
     setPixel,
     delayMs,
     waitKey,
+    waitKeyFor,
     closeWindow,
 };
 

@@ -2,9 +2,12 @@
 //
 // It draws into the same palette picture as the real window, and in addition:
 // - records every call of window.h, in order, with its arguments;
-// - hands the picture to a frame sink at every delayMs and waitKey, the moments
-//   the real window shows it, saying which of the two shows it;
-// - returns from delayMs at once and from waitKey with kHeadlessKey.
+// - hands the picture to a frame sink at every wait (delayMs, waitKey,
+//   waitKeyFor), the moments the real window shows it, saying which shows it;
+// - returns from every wait at once: waitKey and waitKeyFor give the next key
+//   of a script (setHeadlessKeys), where kNoKey stands for a waitKeyFor whose
+//   time runs out. Once the script is used up, waitKey gives kHeadlessKey and
+//   waitKeyFor gives kKeyEscape, so that a scripted run cannot go on forever.
 #pragma once
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "gfx/backend.h"
+#include "gfx/keys.h"
 #include "gfx/surface.h"
 
 inline constexpr int kHeadlessKey = ' ';
@@ -39,3 +43,6 @@ const std::vector<GfxCall>& recordedCalls();
 const Surface& headlessSurface();
 
 void setFrameSink(FrameSink sink);
+
+// The keys that the waits return from now on, in order; forgotten by resetHeadless.
+void setHeadlessKeys(std::vector<int> keys);

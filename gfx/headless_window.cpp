@@ -1,3 +1,4 @@
+#include <deque>
 #include <utility>
 
 #include "gfx/headless.h"
@@ -9,6 +10,7 @@ struct Headless {
     bool recording = true;
     std::vector<GfxCall> calls;
     FrameSink sink;
+    std::deque<int> keys;
 };
 
 Headless& headless() {
@@ -33,6 +35,7 @@ void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text) {
 
 void resetHeadless() {
     headless().calls.clear();
+    headless().keys.clear();
     windowState() = WindowState{};
 }
 
@@ -56,6 +59,10 @@ void setFrameSink(FrameSink sink) {
     headless().sink = std::move(sink);
 }
 
+void setHeadlessKeys(std::vector<int> keys) {
+    headless().keys.assign(keys.begin(), keys.end());
+}
+
 int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
     noteCall(GfxOp::openWindow, width, height, left, top, title);
     startWindowState(width, height);
@@ -70,7 +77,27 @@ void delayMs(int ms) {
 int waitKey() {
     noteCall(GfxOp::waitKey, 0, 0, 0, 0, nullptr);
     showFrame(GfxOp::waitKey);
+    std::deque<int>& keys = headless().keys;
+    while (!keys.empty()) {
+        const int key = keys.front();
+        keys.pop_front();
+        if (key != kNoKey) {  // waitKey has no time to run out
+            return key;
+        }
+    }
     return kHeadlessKey;
+}
+
+int waitKeyFor(int ms) {
+    noteCall(GfxOp::waitKeyFor, ms, 0, 0, 0, nullptr);
+    showFrame(GfxOp::waitKeyFor);
+    std::deque<int>& keys = headless().keys;
+    if (keys.empty()) {
+        return kKeyEscape;
+    }
+    const int key = keys.front();
+    keys.pop_front();
+    return key;
 }
 
 void closeWindow(int which) {

@@ -7,6 +7,7 @@
 #pragma once
 
 inline constexpr int kKeyUnknown = 0;  // a key that has no code of its own here
+inline constexpr int kNoKey = -1;      // waitKeyFor: the time ran out first
 
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyTab = 9;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +28,6 @@ static_assert(kKeyRight == SDLK_RIGHT && kKeyLeft == SDLK_LEFT && kKeyDown == SD
               kKeyUp == SDLK_UP);
 
 namespace {
-
-constexpr const char* kProgramName = "fourier-demo";
 
 // Longest single wait for events. SIGINT and SIGTERM interrupt a wait at once;
 // only one that lands in the instant before SDL starts waiting is left for the
@@ -58,7 +57,9 @@ SdlWindow& sdl() {
 }
 
 [[noreturn]] void failToOpen(const std::string& why) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", kProgramName, why.c_str());
+    // The name the program was started by: the demo and the explorer share this.
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name,
+                 why.c_str());
     SDL_Quit();
     std::exit(1);
 }
@@ -140,8 +141,10 @@ bool isModifier(SDL_Scancode key) {
            key == SDL_SCANCODE_CAPSLOCK || key == SDL_SCANCODE_NUMLOCKCLEAR;
 }
 
-// Serves one event; true when it is a key press that counts for waitKey.
-bool serve(const SDL_Event& event) {
+enum class Repeats { ignored, counted };
+
+// Serves one event; true when it is a key press that counts for a key wait.
+bool serve(const SDL_Event& event, Repeats repeats) {
     switch (event.type) {
         case SDL_QUIT:
             endRun();
@@ -155,18 +158,19 @@ bool serve(const SDL_Event& event) {
             }
             return false;
         case SDL_KEYDOWN:
-            return event.key.repeat == 0 && !isModifier(event.key.keysym.scancode);
+            return (event.key.repeat == 0 || repeats == Repeats::counted) &&
+                   !isModifier(event.key.keysym.scancode);
         default:
             return false;
     }
 }
 
 // Waits for one event, at most ms and at most one slice, and serves it. Gives
-// the key code of a key press that counts for waitKey.
-std::optional<int> waitAndServe(Uint32 ms) {
+// the key code of a key press that counts for a key wait.
+std::optional<int> waitAndServe(Uint32 ms, Repeats repeats = Repeats::ignored) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(ms, kWaitSliceMs))) == 0 ||
-        !serve(event)) {
+        !serve(event, repeats)) {
         return std::nullopt;
     }
     return event.key.keysym.sym;
@@ -222,10 +226,11 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
     return 1;
 }
 
+using Clock = std::chrono::steady_clock;
+
 void delayMs(int ms) {
     // The deadline is taken before the present, so showing the picture is part
     // of the pause rather than added to it.
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     present();
     for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
@@ -249,6 +254,26 @@ int waitKey() {
     for (;;) {
         if (const std::optional<int> key = waitAndServe(kWaitSliceMs)) {
             return *key;
+        }
+    }
+}
+
+int waitKeyFor(int ms) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    present();
+    for (;;) {
+        Uint32 slice = kWaitSliceMs;
+        if (ms >= 0) {
+            const auto remaining =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            slice = static_cast<Uint32>(std::clamp<long long>(remaining, 0, kWaitSliceMs));
+        }
+        // A zero slice still serves an event that is already queued.
+        if (const std::optional<int> key = waitAndServe(slice, Repeats::counted)) {
+            return *key;
+        }
+        if (ms >= 0 && Clock::now() >= deadline) {
+            return kNoKey;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,21 @@ namespace {
 constexpr const char* kProgramName = "fourier-demo";
 constexpr const char* kCanvasSelector = "#canvas";
 
+// Key presses not yet taken by a wait. Only a key held down for a long time
+// while nothing waits could reach this many; later ones are then dropped.
+constexpr std::size_t kKeyQueueCapacity = 64;
+
+struct KeyPress {
+    int code;
+    bool repeat;  // the browser's auto-repeat of a held key
+};
+
 struct WebWindow {
     std::string title;
     std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
-    bool awaitingKey = false;  // only waitKey listens; presses at other times are dropped
-    int key = kKeyUnknown;
+    std::deque<KeyPress> keys;
+    bool waiting = false;  // a wait sleeps until pageWake
 };
 
 WebWindow& web() {
@@ -53,7 +63,7 @@ extern "C" {
 int pageOpenWindow(int width, int height, const char* title);
 void pageShowPicture(const std::uint32_t* rgba, int width, int height, const char* description);
 void pageCloseWindow();
-void pageAwaitWake();
+void pageAwaitWake(int ms);
 void pageWake();
 }
 
@@ -83,27 +93,33 @@ void present() {
                     describeFrame(state.words, state.title).c_str());
 }
 
-void takeKey(int code) {
+void takeKey(KeyPress press) {
     WebWindow& state = web();
-    state.key = code;
-    state.awaitingKey = false;
-    pageWake();
+    if (state.keys.size() < kKeyQueueCapacity) {
+        state.keys.push_back(press);
+    }
+    if (state.waiting) {
+        pageWake();
+    }
+}
+
+// Sleeps until a key press arrives or ms pass (ms < 0: no limit).
+void sleepForKey(int ms) {
+    WebWindow& state = web();
+    state.waiting = true;
+    pageAwaitWake(ms);
+    state.waiting = false;
 }
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (!web().awaitingKey || event->repeat) {
-        return EM_FALSE;
-    }
     if (const std::optional<int> code = keyCodeOfDomKey(event->key)) {
-        takeKey(*code);
+        takeKey({*code, event->repeat != 0});
     }
     return EM_FALSE;  // the browser's own shortcuts keep working
 }
 
 EM_BOOL onClick(int, const EmscriptenMouseEvent*, void*) {
-    if (web().awaitingKey) {
-        takeKey(kKeyReturn);
-    }
+    takeKey({kKeyReturn, false});
     return EM_FALSE;
 }
 
@@ -123,7 +139,7 @@ int openWindow(int width, int height, const char* title, int, int, bool, bool) {
     WebWindow& state = web();
     state.title = title;
     state.words = FrameWords{};
-    state.awaitingKey = false;
+    state.keys.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKeyDown);
     emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, onClick);
     present();
@@ -145,15 +161,39 @@ void delayMs(int ms) {
 int waitKey() {
     present();
     WebWindow& state = web();
-    state.awaitingKey = true;
-    while (state.awaitingKey) {
-        pageAwaitWake();
+    state.keys.clear();  // presses made during the animation do not count
+    for (;;) {
+        while (!state.keys.empty()) {
+            const KeyPress press = state.keys.front();
+            state.keys.pop_front();
+            if (!press.repeat) {
+                return press.code;
+            }
+        }
+        sleepForKey(-1);
     }
-    return state.key;
+}
+
+int waitKeyFor(int ms) {
+    const double deadline = emscripten_get_now() + std::max(ms, 0);
+    present();
+    WebWindow& state = web();
+    for (;;) {
+        if (!state.keys.empty()) {
+            const int code = state.keys.front().code;
+            state.keys.pop_front();
+            return code;
+        }
+        const double now = emscripten_get_now();
+        if (ms >= 0 && now >= deadline) {
+            return kNoKey;
+        }
+        sleepForKey(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
+    }
 }
 
 void closeWindow(int) {
-    web().awaitingKey = false;
+    web().keys.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, nullptr);
     pageCloseWindow();

@@ -28,17 +28,29 @@ mergeInto(LibraryManager.library, {
     document.getElementById('ended').hidden = false;
   },
 
-  // Sleeps, through Asyncify, until pageWake is called from an event callback.
-  // Listed in ASYNCIFY_IMPORTS, so the callers that wait are instrumented.
-  pageAwaitWake: function () {
+  // Sleeps, through Asyncify, until pageWake is called or ms pass (ms < 0:
+  // no limit). Listed in ASYNCIFY_IMPORTS, so the callers that wait are
+  // instrumented.
+  pageAwaitWake: function (ms) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.fourierWake = wakeUp;
+      let timer = null;
+      let woken = false;
+      Module.fourierWake = function () {
+        if (woken) return; // a key and the time limit, or two keys, at once
+        woken = true;
+        Module.fourierWake = null;
+        if (timer !== null) clearTimeout(timer);
+        wakeUp();
+      };
+      if (ms >= 0) timer = setTimeout(Module.fourierWake, ms);
     });
   },
 
+  // Called from an event callback, which is itself WebAssembly: the sleeper
+  // resumes in a microtask, once the callback has returned, never on top of
+  // the callback's stack.
   pageWake: function () {
-    const wakeUp = Module.fourierWake;
-    Module.fourierWake = null;
-    if (wakeUp) wakeUp();
+    const wake = Module.fourierWake;
+    if (wake) queueMicrotask(wake);
   },
 });

@@ -1,9 +1,11 @@
-// The window layer: the twelve operations the program draws with.
+// The window layer: the twelve operations the demo draws with, and waitKeyFor
+// for the explorer.
 //
 // There is one window with one drawing surface, a palette picture of the
 // window's size (surface.h). All drawing goes into that picture; the window
-// shows it at every delayMs and waitKey, and again whenever it is exposed or
-// resized (scaled to fit, aspect ratio kept, nearest-neighbour pixels).
+// shows it at every wait (delayMs, waitKey, waitKeyFor), and again whenever it
+// is exposed or resized (scaled to fit, aspect ratio kept, nearest-neighbour
+// pixels).
 //
 // Three implementations exist and the build links exactly one: the SDL2 window
 // for the desktop program (sdl_window.cpp), the page's canvas in a browser
@@ -16,7 +18,7 @@
 //
 // Ending the run: when the user closes the window, or the process gets SIGINT
 // or SIGTERM, the window is released and the process exits with code 0 from
-// within delayMs or waitKey, the only calls that wait. If no window can be
+// within delayMs, waitKey or waitKeyFor, the only calls that wait. If no window can be
 // opened, openWindow says why on stderr and the process exits with code 1.
 //
 // In the browser the page is the window: its title is the page's, the picture
@@ -24,6 +26,8 @@
 // key press (kKeyReturn). closeWindow hides the picture and shows the page's
 // line and button for playing again.
 #pragma once
+
+#include "gfx/keys.h"
 
 // Opens the window: a width x height surface, all colour 0, the window placed at
 // (left, top). Returns the window's number, 1. The two flags are accepted and
@@ -54,6 +58,13 @@ void delayMs(int ms);
 // Shows the surface, drops any key press made before the call, and returns the
 // key code (keys.h) of the next key pressed; a modifier key alone does not count.
 int waitKey();
+
+// Shows the surface, then returns the key code (keys.h) of the next key press,
+// or kNoKey once ms milliseconds pass without one; a negative ms waits without
+// limit. Unlike waitKey it keeps the key presses made since the last wait, in
+// order, and counts a held key's repeats, so that a program can be typed at,
+// and a key held down, faster than it draws. A modifier key alone does not count.
+int waitKeyFor(int ms);
 
 // Closes the window and releases it. The argument names the window to close;
 // as there is only one, any value closes it.
