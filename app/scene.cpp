@@ -1,0 +1,49 @@
+#include "app/scene.h"
+
+#include "app/captions.h"
+#include "app/curves.h"
+#include "gfx/window.h"
+#include "plot/axes.h"
+
+namespace {
+
+constexpr int kWindowWidth = 1024;  // pixels
+constexpr int kWindowHeight = 768;  // pixels
+constexpr int kWindowLeft = 0;      // pixels
+constexpr int kWindowTop = 0;       // pixels
+
+constexpr double kWorldXMin = -4.0;
+constexpr double kWorldXMax = 4.0;
+constexpr double kWorldYMin = -3.0;
+constexpr double kWorldYMax = 3.0;
+
+constexpr double kPeriod = 2.0;               // t units
+constexpr double kOmega = 3.141592653589793;  // radians per t unit: 2 pi / kPeriod
+constexpr double kIntervalStart = -1.0;
+constexpr double kIntervalEnd = 1.0;
+
+}  // namespace
+
+PlotFrame openSceneWindow() {
+    openWindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, false, true);
+    PlotFrame frame{kWorldXMin, kWorldXMax, kWorldYMin, kWorldYMax, 0, 0, 0, 0};
+    frame.right = maxColumn();
+    frame.bottom = maxRow();
+    return frame;
+}
+
+void beginTarget(FourierSeries& series, int terms) {
+    series.t0 = kIntervalStart;
+    series.t1 = kIntervalEnd;
+    series.terms = terms;
+    series.period = kPeriod;
+    series.omega = kOmega;
+}
+
+void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name,
+               int n) {
+    clearScreen();
+    drawAxes(frame);
+    plotCurves(frame, series, n);
+    drawCaptions(name, n);
+}

@@ -1,0 +1,24 @@
+// What the demo and the explorer show alike: the window, the plot frame over
+// it, the series' parameters, and one whole frame of the current target.
+#pragma once
+
+#include <string>
+
+#include "analysis/fourier_series.h"
+#include "plot/plot_frame.h"
+
+inline constexpr const char* kWindowTitle = "Quorvane - Tessmarid";
+
+// Opens the 1024 x 768 window at (0, 0) and returns the plot frame over it:
+// world -4 ... 4 by -3 ... 3, the screen from maxColumn and maxRow, asked once
+// each, in that order.
+PlotFrame openSceneWindow();
+
+// Sets the series' scalar fields as for every target: the working interval
+// [-1, 1], terms harmonics, period 2 and omega pi. The coefficients are left
+// for computeCoefficients.
+void beginTarget(FourierSeries& series, int terms);
+
+// One frame, drawn from an empty surface: clearScreen, the axes, the two curves
+// with n harmonics of the current target, and the captions naming it.
+void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n);
