@@ -6,3 +6,6 @@
 #include <string>
 
 void drawCaptions(const std::string& name, int n);
+
+// One more line under the same column and spacing: line 0 is the first caption.
+void drawCaptionLine(int line, const std::string& text);

@@ -1,11 +1,16 @@
 // The drawing operations of window.h, the same for every backend: they paint
 // the one palette picture, which the backend then shows or hands to tests.
 #include "gfx/backend.h"
+#include "gfx/picture.h"
 #include "gfx/window.h"
 
 WindowState& windowState() {
     static WindowState state;
     return state;
+}
+
+const Surface& windowPicture() {
+    return windowState().surface;
 }
 
 WindowState& startWindowState(int width, int height) {

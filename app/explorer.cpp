@@ -1,0 +1,130 @@
+#include "app/explorer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/fourier_series.h"
+#include "analysis/targets.h"
+#include "app/captions.h"
+#include "app/explorer_state.h"
+#include "app/scene.h"
+#include "gfx/font8x8.h"
+#include "gfx/picture.h"
+#include "gfx/picture_file.h"
+#include "gfx/window.h"
+
+namespace {
+
+constexpr const char* kProgramName = "fourier-explore";
+constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
+constexpr int kCloseAllWindows = -2;
+
+constexpr int kHelpLineHeight = 14;  // pixels: a glyph and a gap
+constexpr int kHelpPadding = 16;     // pixels between the box's edge and its text
+constexpr int kHelpBackground = 1;   // blue
+constexpr int kHelpForeground = 15;  // white: border and text
+
+struct Explorer {
+    PlotFrame frame{};
+    FourierSeries series{};
+    ExplorerState state;
+};
+
+// Every coefficient the explorer can show, for the state's target and h.
+void recompute(Explorer& explorer) {
+    targetIndex = explorer.state.target;
+    beginTarget(explorer.series, kMaxHarmonics);
+    computeCoefficients(explorer.series, panelWidth(explorer.state));
+}
+
+// A box in the middle of the frame, over the plot, listing the keys.
+void drawHelp(const PlotFrame& frame) {
+    const std::vector<std::string>& lines = helpLines();
+    std::size_t widest = 0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, line.size());
+    }
+    const int width = static_cast<int>(widest) * kGlyphSize + 2 * kHelpPadding;
+    const int height = static_cast<int>(lines.size()) * kHelpLineHeight -
+                       (kHelpLineHeight - kGlyphSize) + 2 * kHelpPadding;
+    const int left = (frame.left + frame.right + 1 - width) / 2;
+    const int top = (frame.top + frame.bottom + 1 - height) / 2;
+    const int right = left + width - 1;
+    const int bottom = top + height - 1;
+
+    setDrawColor(kHelpBackground);
+    for (int y = top; y <= bottom; ++y) {
+        drawLine(left, y, right, y);
+    }
+    setDrawColor(kHelpForeground);
+    drawLine(left, top, right, top);
+    drawLine(left, bottom, right, bottom);
+    drawLine(left, top, left, bottom);
+    drawLine(right, top, right, bottom);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        drawText(left + kHelpPadding, top + kHelpPadding + static_cast<int>(i) * kHelpLineHeight,
+                 lines[i].c_str());
+    }
+}
+
+// The demo's frame for the state's target and terms, then what only the
+// explorer adds: the panel width when it is not the demo's, and the help.
+void draw(const Explorer& explorer) {
+    targetIndex = explorer.state.target;
+    drawScene(explorer.frame, explorer.series, kTargetDisplayNames[explorer.state.target],
+              explorer.state.terms);
+    const std::string panelWidthLine = panelWidthCaption(explorer.state);
+    if (!panelWidthLine.empty()) {
+        drawCaptionLine(kPanelWidthCaptionLine, panelWidthLine);
+    }
+    if (explorer.state.helpShown) {
+        drawHelp(explorer.frame);
+    }
+}
+
+void save(const ExplorerState& state) {
+    std::string where;
+    std::string error;
+    if (savePictureFile(snapshotName(state), windowPicture(), where, error)) {
+        std::printf("%s\n", where.c_str());
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "%s: cannot save the frame: %s\n", kProgramName, error.c_str());
+    }
+}
+
+}  // namespace
+
+int runExplorer() {
+    Explorer explorer;
+    explorer.frame = openSceneWindow();
+    recompute(explorer);
+    draw(explorer);
+    for (;;) {
+        // Playing shows each frame for one step, unless a key comes first; any
+        // key starts the step afresh.
+        const int key = waitKeyFor(explorer.state.playing ? kPlayStepMs : -1);
+        const ExplorerEffect effect = key == kNoKey && explorer.state.playing
+                                          ? stepPlay(explorer.state)
+                                          : applyKey(explorer.state, key);
+        switch (effect) {
+            case ExplorerEffect::nothing:
+                break;
+            case ExplorerEffect::recompute:
+                recompute(explorer);
+                draw(explorer);
+                break;
+            case ExplorerEffect::redraw:
+                draw(explorer);
+                break;
+            case ExplorerEffect::save:
+                save(explorer.state);
+                break;
+            case ExplorerEffect::quit:
+                closeWindow(kCloseAllWindows);
+                return 0;
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "app/explorer_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/fourier_series.h"
+#include "analysis/targets.h"
+#include "gfx/keys.h"
+
+namespace {
+
+constexpr std::array<const char*, kTargetCount> kTargetSlugs{"step", "semicircle", "quintic",
+                                                             "cube"};
+
+ExplorerEffect setTerms(ExplorerState& state, int terms) {
+    terms = std::clamp(terms, 1, kMaxHarmonics);
+    if (terms == state.terms) {
+        return ExplorerEffect::nothing;
+    }
+    state.terms = terms;
+    return ExplorerEffect::redraw;
+}
+
+ExplorerEffect setTarget(ExplorerState& state, std::uint32_t target) {
+    target %= kTargetCount;
+    if (target == state.target) {
+        return ExplorerEffect::nothing;
+    }
+    state.target = target;
+    return ExplorerEffect::recompute;
+}
+
+ExplorerEffect setHalvings(ExplorerState& state, int halvings) {
+    halvings = std::clamp(halvings, kFewestHalvings, kMostHalvings);
+    if (halvings == state.halvings) {
+        return ExplorerEffect::nothing;
+    }
+    state.halvings = halvings;
+    return ExplorerEffect::recompute;
+}
+
+}  // namespace
+
+ExplorerEffect applyKey(ExplorerState& state, int key) {
+    if (key == kNoKey) {
+        return ExplorerEffect::nothing;
+    }
+    if (state.helpShown) {
+        state.helpShown = false;
+        return ExplorerEffect::redraw;
+    }
+    switch (key) {
+        case kKeyRight:
+            return setTerms(state, state.terms + 1);
+        case kKeyLeft:
+            return setTerms(state, state.terms - 1);
+        case kKeyHome:
+            return setTerms(state, 1);
+        case kKeyEnd:
+            return setTerms(state, kMaxHarmonics);
+        case kKeyUp:
+            return setTarget(state, state.target + 1);
+        case kKeyDown:
+            return setTarget(state, state.target + kTargetCount - 1);
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+            return setTarget(state, static_cast<std::uint32_t>(key - '1'));
+        case ']':
+            return setHalvings(state, state.halvings + 1);
+        case '[':
+            return setHalvings(state, state.halvings - 1);
+        case ' ':
+            state.playing = !state.playing;
+            return ExplorerEffect::nothing;
+        case 's':
+            return ExplorerEffect::save;
+        case 'h':
+        case '?':
+        case '/':  // the ? key as the desktop reports it, without Shift
+        case kKeyF1:
+            state.helpShown = true;
+            return ExplorerEffect::redraw;
+        case 'q':
+        case kKeyEscape:
+            return ExplorerEffect::quit;
+        default:
+            return ExplorerEffect::nothing;
+    }
+}
+
+ExplorerEffect stepPlay(ExplorerState& state) {
+    if (state.terms < kPlayTermsPerTarget) {
+        ++state.terms;
+        return ExplorerEffect::redraw;
+    }
+    state.target = (state.target + 1) % kTargetCount;
+    state.terms = 1;
+    return ExplorerEffect::recompute;
+}
+
+double panelWidth(const ExplorerState& state) {
+    return std::ldexp(kSimpsonPanelWidth, -state.halvings);
+}
+
+std::string snapshotName(const ExplorerState& state) {
+    char name[64];
+    std::snprintf(name, sizeof name, "fourier-%s-%02d.png",
+                  kTargetSlugs[state.target % kTargetCount], state.terms);
+    return name;
+}
+
+std::string panelWidthCaption(const ExplorerState& state) {
+    if (state.halvings == 0) {
+        return "";
+    }
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "Simpson panel width h = %g", panelWidth(state));
+    return caption;
+}
+
+const std::vector<std::string>& helpLines() {
+    static const std::vector<std::string> lines{
+        "Keys",
+        "Right, Left      one term more, one term less (1 ... 99)",
+        "Up, Down         next or previous function",
+        "1, 2, 3, 4       step, semicircle, quintic, cube",
+        "Home, End        1 term, 99 terms",
+        "Space            play or pause",
+        "], [             halve or double the Simpson panel width h",
+        "S                save the frame as a PNG file",
+        "H, F1, ?         this help",
+        "Escape, Q        quit",
+        "",
+        "Any key closes this help.",
+    };
+    return lines;
+}

@@ -1,0 +1,7 @@
+// The picture the window shows: the drawing surface as the last wait left it.
+// For saving what the user sees; drawing goes through window.h alone.
+#pragma once
+
+#include "gfx/surface.h"
+
+const Surface& windowPicture();
