@@ -13,22 +13,9 @@
 #include "gfx/gif_file.h"
 #include "gfx/headless.h"
 #include "gfx/png_file.h"
+#include "shown_pictures.h"
 
 namespace {
-
-std::vector<Surface> shownFrames() {
-    std::vector<Surface> frames;
-    resetHeadless();
-    setRecording(false);
-    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
-        if (shownBy == GfxOp::delayMs) {
-            frames.push_back(picture);
-        }
-    });
-    runDemo();
-    setFrameSink(nullptr);
-    return frames;
-}
 
 std::filesystem::path freshDir(const char* name) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / name;
@@ -37,7 +24,7 @@ std::filesystem::path freshDir(const char* name) {
 }
 
 TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
-    const std::vector<Surface> frames = shownFrames();
+    const std::vector<Surface> frames = demoFrames();
     ASSERT_EQ(frames.size(), 60u);
     const std::filesystem::path dir = freshDir("export-test") / "created" / "on demand";
     std::string error;

@@ -1,0 +1,198 @@
+// Whole runs of the explorer, headless, driven by scripted keys: the frames it
+// shows against the demo's, the panel-width caption, the help, playing, saving.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/explorer_state.h"
+#include "gfx/keys.h"
+#include "gfx/png_file.h"
+#include "shown_pictures.h"
+
+namespace {
+
+constexpr int kTermsPerTarget = 15;
+
+const Surface& demoFrame(const std::vector<Surface>& demo, int target, int n) {
+    return demo[target * kTermsPerTarget + n - 1];
+}
+
+bool samePicture(const Surface& a, const Surface& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+std::vector<GfxCall> textsDrawn() {
+    std::vector<GfxCall> texts;
+    std::copy_if(recordedCalls().begin(), recordedCalls().end(), std::back_inserter(texts),
+                 [](const GfxCall& call) { return call.op == GfxOp::drawText; });
+    return texts;
+}
+
+TEST(ExplorerTest, EveryTargetUpTo15TermsShowsTheDemosFrame) {
+    const std::vector<Surface> demo = demoFrames();
+    // Up 15 terms on the step, Up to the semicircle at 15, down to 1, and so on:
+    // the walk passes every (target, n) of the demo once.
+    std::vector<int> keys;
+    std::vector<std::pair<int, int>> expected{{0, 1}};
+    for (int target = 0; target < 4; ++target) {
+        const bool up = target % 2 == 0;
+        for (int step = 1; step < kTermsPerTarget; ++step) {
+            keys.push_back(up ? kKeyRight : kKeyLeft);
+            expected.emplace_back(target, up ? step + 1 : kTermsPerTarget - step);
+        }
+        if (target < 3) {
+            keys.push_back(kKeyUp);
+            expected.emplace_back(target + 1, up ? kTermsPerTarget : 1);
+        }
+    }
+    keys.push_back(kKeyEscape);
+    int exitCode = -1;
+    const std::vector<Surface> shown = explorerPictures(keys, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto [target, n] = expected[i];
+        EXPECT_TRUE(samePicture(shown[i], demoFrame(demo, target, n)))
+            << "target " << target << ", " << n << " terms";
+    }
+    EXPECT_EQ(recordedCalls().back().op, GfxOp::closeWindow);
+}
+
+TEST(ExplorerTest, QAndEscapeQuitWithZero) {
+    for (int key : {int{'q'}, kKeyEscape}) {
+        int exitCode = -1;
+        const std::vector<Surface> shown = explorerPictures({key}, &exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(recordedCalls().back().op, GfxOp::closeWindow);
+    }
+}
+
+TEST(ExplorerTest, APanelWidthOtherThanTheDemosGetsAFourthCaptionLine) {
+    const std::vector<Surface> demo = demoFrames();
+    const std::vector<Surface> shown = explorerPictures({']', '[', kKeyEscape});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(samePicture(shown[1], demoFrame(demo, 0, 1)));
+    EXPECT_TRUE(samePicture(shown[2], demoFrame(demo, 0, 1))) << "back at h = 0.05";
+    const std::vector<GfxCall> texts = textsDrawn();
+    const auto line = std::find_if(texts.begin(), texts.end(), [](const GfxCall& call) {
+        return call.text == "Simpson panel width h = 0.025";
+    });
+    ASSERT_NE(line, texts.end());
+    EXPECT_EQ(line->args[0], 10);
+    EXPECT_EQ(line->args[1], 70);  // under the demo's three lines, 20 rows apart
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const GfxCall& call) {
+                                return call.text.rfind("Simpson panel width", 0) == 0;
+                            }),
+              1);
+}
+
+TEST(ExplorerTest, FortyTermsChangeWithThePanelWidth) {
+    std::vector<int> keys(39, kKeyRight);
+    keys.insert(keys.end(), {']', ']', '[', '[', kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures(keys);
+    ASSERT_EQ(shown.size(), 44u);
+    const Surface& coarse = shown[39];
+    const Surface& fine = shown[41];
+    EXPECT_FALSE(samePicture(coarse, fine));
+    EXPECT_TRUE(samePicture(shown[43], coarse)) << "doubling h twice gives h = 0.05 back";
+}
+
+TEST(ExplorerTest, TheHelpShowsUntilTheNextKeyWhichDoesNothingElse) {
+    const std::vector<Surface> shown = explorerPictures({kKeyRight, '?', kKeyRight, kKeyEscape});
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_FALSE(samePicture(shown[2], shown[1])) << "the help is drawn";
+    EXPECT_TRUE(samePicture(shown[3], shown[1])) << "the key that hides it does not add a term";
+    const std::vector<GfxCall> texts = textsDrawn();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const GfxCall& call) {
+        return call.text.find("play or pause") != std::string::npos;
+    }));
+}
+
+TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
+    const std::vector<Surface> demo = demoFrames();
+    std::vector<int> keys{kKeyUp, ' '};  // the semicircle, 1 term, then play
+    keys.insert(keys.end(), 16, kNoKey);
+    keys.push_back(' ');
+    keys.push_back(kKeyEscape);
+    const std::vector<Surface> shown = explorerPictures(keys);
+    ASSERT_EQ(shown.size(), 20u);
+    for (int step = 0; step < 14; ++step) {
+        EXPECT_TRUE(samePicture(shown[3 + step], demoFrame(demo, 1, step + 2))) << step;
+    }
+    EXPECT_TRUE(samePicture(shown[17], demoFrame(demo, 2, 1))) << "the quintic follows";
+    EXPECT_TRUE(samePicture(shown[18], demoFrame(demo, 2, 2)));
+    EXPECT_TRUE(samePicture(shown[19], demoFrame(demo, 2, 2))) << "paused";
+
+    std::vector<int> waits;
+    for (const GfxCall& call : recordedCalls()) {
+        if (call.op == GfxOp::waitKeyFor) {
+            waits.push_back(call.args[0]);
+        }
+    }
+    ASSERT_EQ(waits.size(), 20u);
+    EXPECT_EQ(waits[0], -1) << "paused: no time limit";
+    EXPECT_EQ(waits[2], kPlayStepMs);
+    EXPECT_EQ(waits[18], kPlayStepMs);
+    EXPECT_EQ(waits[19], -1);
+}
+
+// The explorer saves into the current directory, so each test gets its own.
+class ExplorerSaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // ctest runs each test as a process of its own, side by side.
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("explorer-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
+    ::testing::internal::CaptureStdout();
+    const std::vector<Surface> shown =
+        explorerPictures({kKeyRight, kKeyRight, kKeyRight, kKeyRight, 's', kKeyEscape});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::filesystem::path file = dir_ / "fourier-step-05.png";
+    EXPECT_EQ(printed, file.string() + "\n");
+    Surface saved;
+    std::string error;
+    ASSERT_TRUE(readPalettePng(file.string(), saved, error)) << error;
+    EXPECT_TRUE(samePicture(saved, shown[4]));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+}
+
+TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {
+    std::filesystem::create_directory(dir_ / "fourier-step-01.png");  // in the way
+    ::testing::internal::CaptureStderr();
+    int exitCode = -1;
+    const std::vector<Surface> shown =
+        explorerPictures({'s', kKeyRight, 's', kKeyEscape}, &exitCode);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(told.rfind("fourier-explore: cannot save the frame: ", 0), 0u) << told;
+    EXPECT_NE(told.find("fourier-step-01.png"), std::string::npos) << told;
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "fourier-step-01.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "fourier-step-01.png.part"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "fourier-step-02.png")) << "the next S still saves";
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The pictures that a headless run shows, at the moments the window would.
+#pragma once
+
+#include <vector>
+
+#include "app/demo.h"
+#include "app/explorer.h"
+#include "gfx/headless.h"
+
+// The demo's 60 frames, in order: frame k of target t is [15 t + k - 1].
+inline std::vector<Surface> demoFrames() {
+    std::vector<Surface> frames;
+    resetHeadless();
+    setRecording(false);
+    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
+        if (shownBy == GfxOp::delayMs) {
+            frames.push_back(picture);
+        }
+    });
+    runDemo();
+    setFrameSink(nullptr);
+    setRecording(true);
+    return frames;
+}
+
+// What the explorer shows at each of its waits, given these keys (headless.h:
+// kNoKey is a wait whose time runs out). The calls stay recorded.
+inline std::vector<Surface> explorerPictures(const std::vector<int>& keys,
+                                             int* exitCode = nullptr) {
+    std::vector<Surface> pictures;
+    resetHeadless();
+    setRecording(true);
+    setHeadlessKeys(keys);
+    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+    const int code = runExplorer();
+    setFrameSink(nullptr);
+    if (exitCode != nullptr) {
+        *exitCode = code;
+    }
+    return pictures;
+}
