@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# End-to-end checks of fourier-explore in a real X server.
+#
+#   explore_e2e.sh SCENARIO EXPLORE RENDER
+#
+# keys and play expect DISPLAY to name a private X server (in_xvfb.sh starts
+# one); nodisplay runs without one. RENDER is explore_render, which draws what
+# the explorer must show after a sequence of keys, headless.
+#
+# SCENARIO is one of:
+#   keys       key sequences and the window's picture after each, against the
+#              headless picture; the help; S and the PNG it writes; Escape: exit 0
+#   play       Space plays one term more every 500 ms and pauses again; SIGTERM: exit 0
+#   nodisplay  no display at all: a non-zero exit and a clear message
+set -uo pipefail
+
+scenario=$1
+explore=$2
+render=$3
+title="Quorvane - Tessmarid"
+work=$(mktemp -d)
+pid=""
+
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    [ -f "$work/explore.err" ] && sed 's/^/  explorer stderr: /' "$work/explore.err" >&2
+    exit 1
+}
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Starts the explorer in its own directory, where S saves, and waits for its window.
+start_explorer() {
+    mkdir -p "$work/cwd"
+    (cd "$work/cwd" && exec "$explore") >"$work/explore.out" 2>"$work/explore.err" &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "$window" ] || fail "no window titled '$title' appeared"
+    # No window manager: keys go to the window under the pointer.
+    xdotool mousemove 300 300
+}
+
+shows() { # shows PNG: true when the window's picture equals the PNG
+    import -window "$window" "$work/shot.png" 2>/dev/null &&
+        [ "$(compare -metric AE "$work/shot.png" "$1" null: 2>&1)" = "0" ]
+}
+
+# Waits up to 3 s for the window to show the picture of the keys typed so far.
+expect_keys() {
+    "$render" "$work/expected.png" "${typed[@]}" || fail "explore_render failed"
+    for _ in $(seq 30); do
+        shows "$work/expected.png" && return 0
+        sleep 0.1
+    done
+    fail "after keys '${typed[*]}' the window does not show the headless picture"
+}
+
+type_keys() {
+    xdotool key --delay 30 "$@"
+    typed+=("$@")
+    expect_keys
+    echo "after ${typed[*]}: the headless picture"
+}
+
+await_exit() { # await_exit SINCE_MS LIMIT_MS: sets rc and took_ms
+    while kill -0 "$pid" 2>/dev/null && [ $(( $(now_ms) - $1 )) -lt "$2" ]; do sleep 0.01; done
+    took_ms=$(( $(now_ms) - $1 ))
+    kill -0 "$pid" 2>/dev/null && fail "still running ${took_ms} ms after it was told to end"
+    wait "$pid"
+    rc=$?
+    pid=""
+}
+
+case "$scenario" in
+keys)
+    typed=()
+    start_explorer
+    expect_keys
+    type_keys Right Right Right Right       # the step with 5 terms
+    type_keys Up Up                         # the quintic, still 5 terms
+    type_keys End                           # 99 terms
+    type_keys Left bracketright bracketright # 98 terms, h = 0.0125
+    type_keys 4 Home                        # the cube with 1 term
+    type_keys question                      # the help
+    type_keys x                             # hides it, and does nothing else
+    type_keys Right s                       # saves fourier-cube-02.png
+    saved="$work/cwd/fourier-cube-02.png"
+    for _ in $(seq 30); do [ -s "$work/explore.out" ] && break; sleep 0.1; done
+    [ "$(cat "$work/explore.out")" = "$saved" ] ||
+        fail "S printed '$(cat "$work/explore.out")', not '$saved'"
+    shows "$saved" || fail "the saved PNG is not the window's picture"
+    echo "S wrote $saved, equal to the window's picture"
+    pressed=$(now_ms)
+    xdotool key Escape
+    await_exit "$pressed" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    echo "Escape: exit 0 after ${took_ms} ms"
+    ;;
+play)
+    start_explorer
+    for k in 1 2 3 4 5 6; do
+        keys=()
+        for _ in $(seq 2 "$k"); do keys+=(Right); done
+        "$render" "$work/terms-$k.png" "${keys[@]}" || fail "explore_render failed"
+    done
+    shows "$work/terms-1.png" || fail "it does not start on the step with 1 term"
+    xdotool key space
+    started=$(now_ms)
+    # A screenshot and its comparison take about 0.25 s, so a frame is seen up
+    # to that late; the time of a sighting is taken when its screenshot begins,
+    # so a frame that came early is still caught.
+    for k in 2 3 4 5 6; do
+        seen=""
+        while [ $(( $(now_ms) - started )) -lt 5000 ]; do
+            at=$(( $(now_ms) - started ))
+            if shows "$work/terms-$k.png"; then seen=$at; break; fi
+        done
+        [ -n "$seen" ] || fail "playing never showed $k terms"
+        echo "$k terms seen ${seen} ms after Space"
+        [ "$seen" -ge $(( (k - 1) * 500 - 120 )) ] || fail "$k terms came early"
+    done
+    # Five steps of 500 ms, plus at most one late sighting.
+    [ "$seen" -le $(( 5 * 500 + 400 )) ] || fail "6 terms came only after ${seen} ms"
+    xdotool key space
+    sleep 0.2
+    import -window "$window" "$work/paused.png"
+    sleep 1.2
+    shows "$work/paused.png" || fail "the picture changed while paused"
+    echo "paused: the picture stays"
+    sent=$(now_ms)
+    kill -s TERM "$pid"
+    await_exit "$sent" 1000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
+    echo "SIGTERM: exit 0 after ${took_ms} ms"
+    ;;
+nodisplay)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$explore" 2>"$work/explore.err"
+    rc=$?
+    message=$(cat "$work/explore.err")
+    echo "no display: exit code $rc: $message"
+    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "exit code $rc"
+    [ "$message" = "fourier-explore: cannot open a window: no display found (DISPLAY is not set)" ] ||
+        fail "unexpected message '$message'"
+    ;;
+*)
+    fail "unknown scenario"
+    ;;
+esac
+echo "PASS ($scenario)"

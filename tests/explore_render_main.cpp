@@ -1,0 +1,60 @@
+// explore_render OUT.png [KEY...]: what fourier-explore shows after these keys,
+// rendered headless and written as a PNG. The end-to-end tests send the same
+// keys to the real program and compare its window with this. KEY is xdotool's
+// name of a key: Right, Up, Home, space, bracketright, question, a, 4 ...
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/explorer.h"
+#include "gfx/headless.h"
+#include "gfx/keys.h"
+#include "gfx/png_file.h"
+
+namespace {
+
+// As SDL reports them: a key without Shift ("question" is the / key).
+const std::pair<const char*, int> kKeyNames[] = {
+    {"Right", kKeyRight}, {"Left", kKeyLeft},     {"Up", kKeyUp}, {"Down", kKeyDown},
+    {"Home", kKeyHome},   {"End", kKeyEnd},       {"space", ' '}, {"bracketright", ']'},
+    {"bracketleft", '['}, {"question", '/'},      {"slash", '/'}, {"Escape", kKeyEscape},
+    {"F1", kKeyF1},       {"Return", kKeyReturn},
+};
+
+int keyCode(const std::string& name) {
+    for (const auto& [known, code] : kKeyNames) {
+        if (name == known) {
+            return code;
+        }
+    }
+    return name.size() == 1 ? name[0] : kKeyUnknown;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: explore_render OUT.png [KEY...]\n");
+        return 2;
+    }
+    std::vector<int> keys;
+    for (int i = 2; i < argc; ++i) {
+        keys.push_back(keyCode(argv[i]));
+    }
+    // One wait shows the first frame and one follows each key: the picture
+    // wanted is at the wait after the last key, whatever Escape then does.
+    const std::size_t wanted = keys.size();
+    keys.push_back(kKeyEscape);
+    setRecording(false);
+    setHeadlessKeys(keys);
+    std::vector<Surface> shown;
+    setFrameSink([&shown](const Surface& picture, GfxOp) { shown.push_back(picture); });
+    runExplorer();
+    std::string error;
+    if (!writePalettePng(argv[1], shown.at(wanted), error)) {
+        std::fprintf(stderr, "explore_render: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
