@@ -3,7 +3,7 @@
 //
 // The two waits sleep with Asyncify: the program's one straight pass runs as
 // written, and while it sleeps the browser goes on painting and delivering
-// events. The page (web_page.html) supplies the canvas, the line and button
+// events. The page (web_page.html.in) supplies the canvas, the line and button
 // shown once the window is closed, and the replay, which runs main again.
 //
 // The canvas's accessible name is the frame's words (frame_words.h), set at

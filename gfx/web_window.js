@@ -1,6 +1,6 @@
 // The page's side of the browser window layer (web_window.cpp): what C++
 // cannot do through Emscripten's HTML5 API. Linked with --js-library; the
-// page (web_page.html) holds the elements named here.
+// page (web_page.html.in) holds the elements named here.
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
   pageOpenWindow: function (width, height, title) {
@@ -12,6 +12,8 @@ mergeInto(LibraryManager.library, {
     canvas.style.setProperty('--aspect', width / height);
     canvas.hidden = false;
     document.getElementById('ended').hidden = true;
+    const controls = document.getElementById('controls');
+    if (controls) controls.hidden = false;
     return 1;
   },
 
@@ -25,7 +27,57 @@ mergeInto(LibraryManager.library, {
 
   pageCloseWindow: function () {
     document.getElementById('canvas').hidden = true;
+    const controls = document.getElementById('controls');
+    if (controls) controls.hidden = true;
     document.getElementById('ended').hidden = false;
+  },
+
+  // Offers an indexed-colour PNG as a download named name: rows holds its
+  // scanlines (each a filter byte and the pixels, 4 bits each), palette its
+  // colours as RGB. The browser's deflate compresses the rows; the chunks and
+  // their CRCs are put together here. 0 when the browser cannot compress.
+  pageDownloadPng: function (name, rows, rowsLength, width, height, palette, colours) {
+    if (typeof CompressionStream !== 'function') return 0;
+    const fileName = UTF8ToString(name);
+    const scanlines = HEAPU8.slice(rows, rows + rowsLength);
+    const rgb = HEAPU8.slice(palette, palette + colours * 3);
+    const crcTable = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      crcTable[n] = c >>> 0;
+    }
+    const chunk = function (type, data) {
+      const out = new Uint8Array(12 + data.length);
+      const view = new DataView(out.buffer);
+      view.setUint32(0, data.length);
+      for (let i = 0; i < 4; ++i) out[4 + i] = type.charCodeAt(i);
+      out.set(data, 8);
+      let crc = 0xffffffff;
+      for (let i = 4; i < 8 + data.length; ++i) crc = crcTable[(crc ^ out[i]) & 0xff] ^ (crc >>> 8);
+      view.setUint32(8 + data.length, (crc ^ 0xffffffff) >>> 0);
+      return out;
+    };
+    const header = new Uint8Array(13);
+    const headerView = new DataView(header.buffer);
+    headerView.setUint32(0, width);
+    headerView.setUint32(4, height);
+    header.set([4, 3, 0, 0, 0], 8); // 4 bits, palette colour, deflate, filters, no interlace
+    const compressed = new Blob([scanlines]).stream().pipeThrough(new CompressionStream('deflate'));
+    new Response(compressed).arrayBuffer().then(function (zlib) {
+      const signature = new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]);
+      const file = new Blob([signature, chunk('IHDR', header), chunk('PLTE', rgb),
+        chunk('IDAT', new Uint8Array(zlib)), chunk('IEND', new Uint8Array(0))],
+        { type: 'image/png' });
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(file);
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    });
+    return 1;
   },
 
   // Sleeps, through Asyncify, until pageWake is called or ms pass (ms < 0:

@@ -1,0 +1,144 @@
+// The explorer's page in headless Chromium, on a clock the test moves: keys
+// and on-screen buttons against the desktop explorer's pictures of the same
+// keys (explore_render), S as a download, and closing.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { PNG } from 'pngjs';
+
+import {
+  advanceFrames, canvasHash, kHeight, kWidth, openOnVirtualClock, pageState, pictureHash,
+  useBrowserAndDesktopFrames,
+} from './harness.mjs';
+
+const shared = useBrowserAndDesktopFrames();
+
+// Each key as the browser names it and as explore_render (xdotool) does.
+const kKeys = {
+  ArrowRight: 'Right', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home',
+  End: 'End', ']': 'bracketright', '[': 'bracketleft', '?': 'question', ' ': 'space',
+  Escape: 'Escape', 4: '4', x: 'x', s: 's',
+};
+
+// The hash of what the desktop explorer shows after these keys.
+function desktopAfter(keys) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
+  try {
+    const file = path.join(dir, 'expected.png');
+    execFileSync(process.env.FOURIER_EXPLORE_RENDER, [file, ...keys.map((key) => kKeys[key])]);
+    return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function press(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+}
+
+describe('the explorer page', () => {
+  test('keys give the desktop explorer\'s pictures', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const typed = [];
+    for (const keys of [
+      [], ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight'], ['ArrowUp', 'ArrowUp'],
+      ['End'], ['ArrowLeft', ']', ']'], ['4', 'Home'], ['?'], ['x'],
+    ]) {
+      await press(page, keys);
+      typed.push(...keys);
+      assert.equal(await canvasHash(page), desktopAfter(typed), `after ${typed.join(' ')}`);
+    }
+    await page.close();
+  });
+
+  test('the buttons step terms and targets, and play', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const click = (label) => page.click(`#controls [aria-label="${label}"]`);
+    await click('One term more');
+    await click('One term more');
+    assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight']));
+    await click('Next function');
+    await click('One term less');
+    assert.equal(await canvasHash(page),
+      desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowUp', 'ArrowLeft']));
+    await click('Previous function'); // the step, still 2 terms
+    await click('Play or pause');
+    await advanceFrames(page, 2); // two steps of playing: 3 terms, then 4
+    const fourTerms = desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowRight']);
+    assert.equal(await canvasHash(page), fourTerms);
+    await click('Play or pause');
+    await advanceFrames(page, 4);
+    assert.equal(await canvasHash(page), fourTerms, 'paused');
+    await page.close();
+  });
+
+  test('S downloads the frame shown as an indexed PNG', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-download-'));
+    try {
+      const session = await shared.browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+      const page = await openOnVirtualClock(shared.browser);
+      await press(page, ['ArrowRight', 'ArrowRight', 's']);
+      const file = path.join(dir, 'fourier-step-03.png');
+      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const bytes = fs.readFileSync(file);
+      assert.equal(bytes.readUInt32BE(16), kWidth);
+      assert.equal(bytes.readUInt32BE(20), kHeight);
+      assert.deepEqual([bytes[24], bytes[25]], [4, 3], '4 bits a pixel, palette colour');
+      assert.equal(pictureHash(PNG.sync.read(bytes).data), await canvasHash(page));
+      await page.close();
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  test('Escape closes it, and it opens again on the step with 1 term', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const start = await canvasHash(page);
+    await press(page, ['ArrowUp', 'Escape']);
+    const state = await pageState(page);
+    assert.ok(!state.canvasShown && state.endedShown);
+    assert.match(state.endedText, /The explorer has closed\./);
+    assert.equal(await page.$eval('#controls', (controls) => controls.hidden), true);
+    await page.click('#replay');
+    assert.equal(await canvasHash(page), start);
+    await page.close();
+  });
+
+  test('the picture and the buttons fit the viewport, without scrolling', async () => {
+    for (const viewport of [
+      { width: kWidth, height: kHeight, deviceScaleFactor: 1 },
+      { width: 600, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    ]) {
+      const page = await openOnVirtualClock(shared.browser, { viewport });
+      const fit = await page.evaluate(() => {
+        const box = (id) => {
+          const { left, top, right, bottom, width, height } =
+            document.getElementById(id).getBoundingClientRect();
+          return { left, top, right, bottom, width, height };
+        };
+        const root = document.documentElement;
+        return {
+          canvas: box('canvas'), controls: box('controls'),
+          scroll: [root.scrollWidth, root.scrollHeight],
+          inner: [window.innerWidth, window.innerHeight],
+        };
+      });
+      const what = `${viewport.width} x ${viewport.height}`;
+      assert.deepEqual(fit.scroll, fit.inner, `${what}: nothing scrolls`);
+      assert.ok(fit.canvas.left >= 0 && fit.canvas.right <= viewport.width, what);
+      assert.ok(fit.canvas.top >= 0 && fit.canvas.bottom <= fit.controls.top + 0.5, what);
+      assert.ok(fit.controls.bottom <= viewport.height, `${what}: the buttons show`);
+      assert.ok(Math.abs(fit.canvas.width / fit.canvas.height - kWidth / kHeight) < 0.01, what);
+      await page.close();
+    }
+  });
+});
