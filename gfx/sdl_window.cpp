@@ -13,6 +13,11 @@
 #include <string>
 #include <thread>
 
+#ifdef FOURIER_HAS_XLIB
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#endif
+
 #include "gfx/backend.h"
 #include "gfx/keys.h"
 #include "gfx/palette.h"
@@ -89,6 +94,35 @@ std::string noDisplayReason(const char* driver) {
     }
     return "no display found (" + causes + ")";
 }
+
+#ifdef FOURIER_HAS_XLIB
+// NOTE: SDL 2.26 wakes its own wait for events by sending a message to the
+// window over a second X connection. When a key ends the run, that message can
+// reach the X server after the window is destroyed; the server answers
+// BadWindow, and when SDL_Quit closes that connection Xlib's default handler
+// ends the process with exit code 1 (seen under load, about once in a hundred
+// runs). That error is harmless and is ignored; every other X error goes to the
+// handler that was there before. It must be installed before SDL starts: SDL
+// puts back the handler that it found before it closes its connections.
+XErrorHandler previousXErrorHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) {
+        return 0;
+    }
+    return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
+}
+
+void ignoreStaleWakeUps() {
+    static const bool installed = [] {
+        previousXErrorHandler = XSetErrorHandler(onXError);
+        return true;
+    }();
+    (void)installed;
+}
+#else
+void ignoreStaleWakeUps() {}
+#endif
 
 // The largest rectangle of the picture's aspect ratio that fits the window, centred.
 SDL_Rect fitRect(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
@@ -196,6 +230,7 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
                                           : isSet("WAYLAND_DISPLAY") ? "x11,wayland"
                                                                      : "x11");
     }
+    ignoreStaleWakeUps();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failToOpen(isSet("SDL_VIDEODRIVER") ? std::string(SDL_GetError())
                                             : noDisplayReason(nullptr));
