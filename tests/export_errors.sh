@@ -37,6 +37,9 @@ check "two arguments: exit 2" test "$rc" -eq 2
 run "$tool" --help
 check "--help: usage on stdout, exit 0" test "$rc" -eq 0
 contains "$work/out" "usage: fourier-export DIR" || check "--help usage text" false
+run "$tool" --version
+check "--version: the name and version on stdout, exit 0" test "$rc" -eq 0
+grep -qxE 'fourier-export [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || check "--version text: $(cat "$work/out")" false
 
 run "$tool" "$work/new/nested"
 check "a missing directory is created and filled" test "$rc" -eq 0 -a -f "$work/new/nested/frame-60.png" -a -f "$work/new/nested/fourier.gif"
