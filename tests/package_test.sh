@@ -76,6 +76,19 @@ grep -q "^Exec=fourier-demo$" "$tree/share/applications/$id.desktop" || check "t
 grep -q "<release version=\"$version\"" "$tree/share/metainfo/$id.metainfo.xml" ||
     check "the metadata names release $version" false
 
+# --- a user's install, as into ~/.local ------------------------------------------
+home=$work/home
+cmake --install "$build" --prefix "$home/.local" >/dev/null
+(cd "$home/.local" && find . -type f | sed 's|^\./||' | sort) >"$work/user-installed"
+check "a user install holds the same files" diff -u "$work/expected" "$work/user-installed"
+check "the user's fourier-export runs from ~/.local/bin" \
+    test "$(env -i HOME="$home" PATH="$home/.local/bin:/usr/bin:/bin" fourier-export --version)" = \
+    "fourier-export $version"
+# man looks in ../share/man beside each directory on PATH.
+check "man finds the user's page through PATH alone" \
+    bash -c "env -i HOME='$home' PATH='$home/.local/bin:/usr/bin:/bin' LC_ALL=C.UTF-8 \
+        man -w fourier-demo | grep -qxF '$home/.local/share/man/man6/fourier-demo.6.gz'"
+
 # --- the package -------------------------------------------------------------
 (cd "$work" && cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1)
 deb=$work/pkg/fourier-demo_${version}_$(dpkg --print-architecture).deb
