@@ -1,10 +1,15 @@
 #include "app/export.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <system_error>
 #include <vector>
 
 #include "app/demo.h"
+#include "app/parallel.h"
+#include "gfx/file_bytes.h"
 #include "gfx/gif_file.h"
 #include "gfx/headless.h"
 #include "gfx/png_file.h"
@@ -22,43 +27,80 @@ std::string frameName(int frame) {
     return name;
 }
 
-struct Export {
-    std::filesystem::path dir;
-    std::vector<std::filesystem::path> written;  // final paths; each exists as path + suffix
-    GifWriter gif;
-    Surface pending;  // the GIF lags one frame: a frame's delay is known when the next one comes
-    bool hasPending = false;
-    int frames = 0;
-    std::string error;
-};
-
 std::string temporaryOf(const std::filesystem::path& path) {
     return path.string() + kTemporarySuffix;
 }
 
-void addFrame(Export& job, const Surface& picture) {
-    const std::filesystem::path path = job.dir / frameName(++job.frames);
-    job.written.push_back(path);
-    if (!writePalettePng(temporaryOf(path), picture, job.error)) {
-        return;
-    }
-    if (job.hasPending) {
-        addGifFrame(job.gif, job.pending, kFrameCentiseconds, job.error);
-    }
-    job.pending = picture;
-    job.hasPending = true;
+// The pictures the window shows at its pauses, one per frame, in order.
+std::vector<Surface> renderFrames() {
+    std::vector<Surface> frames;
+    setRecording(false);
+    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
+        if (shownBy == GfxOp::delayMs) {
+            frames.push_back(picture);
+        }
+    });
+    runDemo();
+    setFrameSink(nullptr);
+    return frames;
 }
 
-void discard(const Export& job) {
+// Each index's result and error, so that threads never share one, and the
+// error reported is the first in frame order, whatever thread met it first.
+struct Encoded {
+    std::vector<std::vector<std::uint8_t>> pngs;
+    std::vector<std::uint16_t> colours;
+    std::vector<GifFrame> gifFrames;
+    std::vector<std::string> errors;
+};
+
+bool firstError(const std::vector<std::string>& errors, std::string& error) {
+    const auto first =
+        std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
+    if (first == errors.end()) {
+        return false;
+    }
+    error = *first;
+    return true;
+}
+
+bool encodeAll(const std::vector<Surface>& frames, int threads, Encoded& out, GifColourTable& table,
+               std::string& error) {
+    const int count = static_cast<int>(frames.size());
+    out.pngs.resize(frames.size());
+    out.colours.resize(frames.size());
+    out.gifFrames.resize(frames.size());
+    out.errors.assign(frames.size(), "");
+    forEachIndex(count, threads, [&](int k) {
+        out.colours[k] = coloursUsed(frames[k]);
+        encodePalettePng(frames[k], out.pngs[k], out.errors[k]);
+    });
+    if (firstError(out.errors, error)) {
+        return false;
+    }
+    table = gifColourTable(std::accumulate(out.colours.begin(), out.colours.end(), std::uint16_t{0},
+                                           [](std::uint16_t all, std::uint16_t one) {
+                                               return static_cast<std::uint16_t>(all | one);
+                                           }));
+    // A frame's GIF image needs only the frame before it.
+    forEachIndex(count, threads, [&](int k) {
+        const int delay = k + 1 == count ? kLastFrameCentiseconds : kFrameCentiseconds;
+        encodeGifFrame(table, k > 0 ? &frames[k - 1] : nullptr, frames[k], delay, out.gifFrames[k],
+                       out.errors[k]);
+    });
+    return !firstError(out.errors, error);
+}
+
+void discard(const std::vector<std::filesystem::path>& written) {
     std::error_code ignored;
-    for (const std::filesystem::path& path : job.written) {
+    for (const std::filesystem::path& path : written) {
         std::filesystem::remove(temporaryOf(path), ignored);
     }
 }
 
 }  // namespace
 
-bool exportAnimation(const std::filesystem::path& dir, std::string& error) {
+bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
@@ -66,48 +108,33 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
 
-    Export job;
-    job.dir = dir;
-    job.written.push_back(dir / kGifName);
-
-    setRecording(false);
-    setFrameSink([&job](const Surface& picture, GfxOp shownBy) {
-        if (!job.error.empty()) {
-            return;
-        }
-        // Opened at the first frame, which gives the animation's size.
-        if (job.frames == 0 && shownBy == GfxOp::delayMs &&
-            !openGif(job.gif, temporaryOf(job.written.front()), picture.width, picture.height,
-                     job.error)) {
-            return;
-        }
-        if (shownBy == GfxOp::delayMs) {
-            addFrame(job, picture);
-        } else if (job.hasPending) {
-            // The key wait shows the last frame on: that frame gets the long hold.
-            addGifFrame(job.gif, job.pending, kLastFrameCentiseconds, job.error);
-            job.hasPending = false;
-        }
-    });
-    runDemo();
-    setFrameSink(nullptr);
-    std::string closeError;
-    if (!closeGif(job.gif, closeError) && job.error.empty()) {
-        job.error = closeError;
-    }
-    if (job.error.empty()) {
-        for (const std::filesystem::path& path : job.written) {
-            std::filesystem::rename(temporaryOf(path), path, failed);
-            if (failed) {
-                job.error = path.string() + ": " + failed.message();
-                break;
-            }
-        }
-    }
-    if (!job.error.empty()) {
-        discard(job);
-        error = job.error;
+    const std::vector<Surface> frames = renderFrames();
+    Encoded encoded;
+    GifColourTable table;
+    if (!encodeAll(frames, threads > 0 ? threads : usableCores(), encoded, table, error)) {
         return false;
     }
-    return true;
+
+    std::vector<std::filesystem::path> written;
+    bool ok = true;
+    for (std::size_t k = 0; ok && k < frames.size(); ++k) {
+        written.push_back(dir / frameName(static_cast<int>(k) + 1));
+        ok = writeFileBytes(temporaryOf(written.back()), encoded.pngs[k], error);
+    }
+    if (ok && !frames.empty()) {
+        written.push_back(dir / kGifName);
+        ok = writeGif(temporaryOf(written.back()), frames.front().width, frames.front().height,
+                      table, encoded.gifFrames, error);
+    }
+    for (std::size_t i = 0; ok && i < written.size(); ++i) {
+        std::filesystem::rename(temporaryOf(written[i]), written[i], failed);
+        if (failed) {
+            error = written[i].string() + ": " + failed.message();
+            ok = false;
+        }
+    }
+    if (!ok) {
+        discard(written);
+    }
+    return ok;
 }

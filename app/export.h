@@ -6,9 +6,13 @@
 // dir is created if missing. All files are written under temporary names first
 // and renamed only once every one is complete: on failure nothing new is left
 // in dir, and error says what failed, with the path and the reason.
+//
+// The frames are drawn one after another on the calling thread; encoding them
+// is spread over threads (0: one for each usable core). The files are the
+// same, byte for byte, for any number of threads.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-bool exportAnimation(const std::filesystem::path& dir, std::string& error);
+bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);

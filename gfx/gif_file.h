@@ -1,31 +1,59 @@
-// An animated GIF of palette pictures, written frame by frame with giflib.
+// An animated GIF of palette pictures, made as small as GIF optimisers make
+// them:
+// - The first frame is stored whole. Each later frame stores only the
+//   rectangle that changed since the frame before, drawn over it (disposal
+//   "do not dispose"). Within the rectangle, the pixels that did not change may
+//   be a transparent index instead; of the two encodings the smaller is kept.
+// - The global colour table holds the colours that the animation uses first,
+//   and no more entries than they need, so that pixel values, and with them
+//   each frame's LZW code size, are as small as they can be. A frame's
+//   transparent index is a colour that none of its changed pixels has, where
+//   there is one: its unchanged pixels of that colour and the transparent ones
+//   are then a single value. A viewer that composes the frames shows each one
+//   exactly, in the palette's colours.
+// - The file loops forever (the NETSCAPE2.0 application extension).
 //
-// The file carries the 16-colour palette once, for the whole animation, and
-// the loop extension that makes viewers repeat it forever. Each frame is a
-// whole picture of the animation's size with its own display time.
+// Frames are encoded one by one, each from its picture and the picture before
+// it alone, so any thread may encode any frame; writeGif then writes the file.
 //
-// Every call returns false with a readable reason in error (the path
-// included) on failure; after a failure only closeGif may follow, and the
-// partial file at path is the caller's to remove.
+// Functions that can fail return false with a readable reason in error.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "gfx/palette.h"
 #include "gfx/surface.h"
 
-struct GifFileType;
-
-struct GifWriter {
-    GifFileType* file = nullptr;
-    std::string path;
-    int width = 0;
-    int height = 0;
+// Where each palette colour sits in the file's colour table.
+struct GifColourTable {
+    std::array<std::uint8_t, kPaletteSize> slotOf{};    // palette index -> table slot
+    std::array<std::uint8_t, kPaletteSize> colourAt{};  // table slot -> palette index
+    int used = 0;  // slots 0 ... used - 1 hold the colours in use; slot used, if any, is free
 };
 
-bool openGif(GifWriter& gif, const std::string& path, int width, int height, std::string& error);
+// The entries of the file's colour table: a power of two, with room for the
+// colours in use and, where it can, one free slot.
+int tableEntries(const GifColourTable& table);
 
+// The palette indices that a picture uses, as a bit mask (bit i: index i).
+std::uint16_t coloursUsed(const Surface& picture);
+
+// The table for an animation whose frames use these colours between them.
+GifColourTable gifColourTable(std::uint16_t coloursUsed);
+
+// One frame as it goes into the file: its graphic control extension and image.
+struct GifFrame {
+    std::vector<std::uint8_t> bytes;
+};
+
+// previous: the frame shown before this one, or nullptr for the first frame.
 // delayCentiseconds: how long the frame shows, in hundredths of a second.
-bool addGifFrame(GifWriter& gif, const Surface& picture, int delayCentiseconds, std::string& error);
+bool encodeGifFrame(const GifColourTable& table, const Surface* previous, const Surface& picture,
+                    int delayCentiseconds, GifFrame& frame, std::string& error);
 
-// Finishes and closes the file; also releases a writer that failed.
-bool closeGif(GifWriter& gif, std::string& error);
+// The whole file at path; on failure it may leave a partial file there.
+bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,
+              const std::vector<GifFrame>& frames, std::string& error);

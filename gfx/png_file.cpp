@@ -2,59 +2,92 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <csetjmp>
 #include <vector>
 
+#include "gfx/file_bytes.h"
 #include "gfx/palette.h"
 
 namespace {
+
+constexpr int kBitsPerPixel = 4;  // 16 colours
+constexpr int kZlibLevel = 9;
 
 std::string failure(const std::string& path, const std::string& what) {
     return path + ": " + what;
 }
 
-}  // namespace
+struct Encoding {
+    std::vector<std::uint8_t>* bytes;
+    std::string message;  // libpng's, when it gives up
+};
 
-bool writePalettePng(const std::string& path, const Surface& surface, std::string& error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(surface.width);
-    image.height = static_cast<png_uint_32>(surface.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = kPaletteSize;  // 16 entries: libpng packs 4 bits per pixel
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
+    encoding->bytes->insert(encoding->bytes->end(), data, data + length);
+}
 
-    std::vector<png_byte> colormap;
-    for (const Rgb& colour : kPalette) {
-        colormap.insert(colormap.end(), {colour.r, colour.g, colour.b});
-    }
-    // Indices above 15 cannot be in a picture: every paint goes through paletteIndex.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = failure(path, std::strerror(errno));
+void noFlush(png_structp) {}
+
+void keepMessage(png_structp png, png_const_charp message) {
+    static_cast<Encoding*>(png_get_error_ptr(png))->message = message;
+    png_longjmp(png, 1);
+}
+
+// Only plain values live in this frame: libpng leaves it by longjmp on error.
+bool encodeRows(png_structp png, png_infop info, const Surface& surface, const png_color* palette,
+                Encoding& encoding) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
-    errno = 0;
-    bool ok = png_image_write_to_stdio(&image, file, 0, surface.pixels.data(), surface.width,
-                                       colormap.data()) != 0;
+    png_set_write_fn(png, &encoding, appendBytes, noFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface.width),
+                 static_cast<png_uint_32>(surface.height), kBitsPerPixel, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette, kPaletteSize);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, kZlibLevel);
+    png_write_info(png, info);
+    png_set_packing(png);  // one index a byte in, two a byte out
+    for (int y = 0; y < surface.height; ++y) {
+        // libpng takes rows as non-const pointers though it only reads them.
+        png_write_row(png, const_cast<png_bytep>(
+                               &surface.pixels[static_cast<std::size_t>(y) * surface.width]));
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
+                      std::string& error) {
+    png_color palette[kPaletteSize];
+    for (int i = 0; i < kPaletteSize; ++i) {
+        palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+    }
+    bytes.clear();
+    Encoding encoding{&bytes, ""};
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, keepMessage, nullptr);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    // Indices above 15 cannot be in a picture: every paint goes through paletteIndex.
+    const bool ok = info != nullptr && encodeRows(png, info, surface, palette, encoding);
+    png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!ok) {
-        // libpng's message for a failed write is bare; errno says why.
-        error = failure(path, image.message) +
-                (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "");
-    }
-    // Data still buffered meets a full disk only here.
-    if (std::fflush(file) != 0 || std::ferror(file) != 0) {
-        if (ok) {
-            error = failure(path, errno != 0 ? std::strerror(errno) : "write failed");
-        }
-        ok = false;
-    }
-    if (std::fclose(file) != 0 && ok) {
-        error = failure(path, std::strerror(errno));
-        ok = false;
+        error = "cannot encode a PNG picture: " +
+                (encoding.message.empty() ? std::string("out of memory") : encoding.message);
     }
     return ok;
+}
+
+bool writePalettePng(const std::string& path, const Surface& surface, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!encodePalettePng(surface, bytes, error)) {
+        error = failure(path, error);
+        return false;
+    }
+    return writeFileBytes(path, bytes, error);
 }
 
 bool readPalettePng(const std::string& path, Surface& surface, std::string& error) {

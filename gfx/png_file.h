@@ -5,13 +5,24 @@
 // accepts any PNG whose every pixel has a palette colour, and gives the
 // palette indices back.
 //
-// Both return false with a readable reason in error (the path included) on
-// any failure; a failed write may leave a partial file behind at path.
+// The written files are compressed as suits these pictures, measured on the
+// demo's frames: no row filter (any filter makes them 10 % larger or more),
+// zlib level 9 with its default strategy and memory level. That comes within
+// 0.05 % of optipng -o2 on every frame, at about 19 ms a frame.
+//
+// All return false with a readable reason in error (the path included, where
+// there is one) on any failure; a failed write may leave a partial file
+// behind at path.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/surface.h"
+
+// The file's bytes, in memory: any thread may encode any picture.
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error);
 
 bool writePalettePng(const std::string& path, const Surface& surface, std::string& error);
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/export.h"
 #include "gfx/gif_file.h"
 #include "gfx/headless.h"
+#include "gfx/palette.h"
 #include "gfx/png_file.h"
 #include "shown_pictures.h"
 
@@ -21,6 +24,45 @@ std::filesystem::path freshDir(const char* name) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / name;
     std::filesystem::remove_all(dir);
     return dir;
+}
+
+// What a viewer shows of the GIF: each frame drawn over the one before
+// (disposal "do not dispose"), its transparent pixels leaving what was there.
+std::vector<std::vector<Rgb>> composedGifFrames(const GifFileType& gif) {
+    std::vector<Rgb> canvas(static_cast<std::size_t>(gif.SWidth) * gif.SHeight, Rgb{0, 0, 0});
+    std::vector<std::vector<Rgb>> shown;
+    for (int f = 0; f < gif.ImageCount; ++f) {
+        const SavedImage& image = gif.SavedImages[f];
+        GraphicsControlBlock control{};
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        DGifSavedExtensionToGCB(const_cast<GifFileType*>(&gif), f, &control);
+        const ColorMapObject* map =
+            image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif.SColorMap;
+        const GifImageDesc& area = image.ImageDesc;
+        for (int y = 0; y < area.Height; ++y) {
+            for (int x = 0; x < area.Width; ++x) {
+                const int value = image.RasterBits[static_cast<std::size_t>(y) * area.Width + x];
+                if (value == control.TransparentColor) {
+                    continue;
+                }
+                const GifColorType& colour = map->Colors[value];
+                canvas[static_cast<std::size_t>(area.Top + y) * gif.SWidth + area.Left + x] =
+                    Rgb{colour.Red, colour.Green, colour.Blue};
+            }
+        }
+        shown.push_back(canvas);
+    }
+    return shown;
+}
+
+bool sameColours(const std::vector<Rgb>& shown, const Surface& picture) {
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Rgb& expected = kPalette[picture.pixels[i]];
+        if (shown[i].r != expected.r || shown[i].g != expected.g || shown[i].b != expected.b) {
+            return false;
+        }
+    }
+    return true;
 }
 
 TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
@@ -54,9 +96,6 @@ TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
     EXPECT_EQ(gif->SHeight, 768);
     ASSERT_EQ(gif->ImageCount, 60);
     ASSERT_NE(gif->SColorMap, nullptr);
-    EXPECT_EQ(gif->SColorMap->ColorCount, 16);
-    EXPECT_EQ(gif->SColorMap->Colors[12].Red, 255);
-    EXPECT_EQ(gif->SColorMap->Colors[12].Green, 85);
 
     bool loops = false;
     const SavedImage& first = gif->SavedImages[0];
@@ -69,18 +108,75 @@ TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
     }
     EXPECT_TRUE(loops) << "no loop-forever extension before the first frame";
 
+    const SavedImage& whole = gif->SavedImages[0];
+    EXPECT_EQ(whole.ImageDesc.Width, 1024) << "the first frame is stored whole";
+    EXPECT_EQ(whole.ImageDesc.Height, 768);
+    int smaller = 0;
     for (int f = 0; f < 60; ++f) {
         GraphicsControlBlock control{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, f, &control), GIF_OK);
         EXPECT_EQ(control.DelayTime, f == 59 ? 300 : 50) << "frame " << f + 1;
-        const SavedImage& image = gif->SavedImages[f];
-        ASSERT_EQ(image.ImageDesc.Width, 1024);
-        ASSERT_EQ(image.ImageDesc.Height, 768);
-        EXPECT_EQ(std::memcmp(image.RasterBits, frames[f].pixels.data(), frames[f].pixels.size()),
-                  0)
-            << "frame " << f + 1;
+        EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT) << "frame " << f + 1;
+        const GifImageDesc& area = gif->SavedImages[f].ImageDesc;
+        smaller += area.Width * area.Height < 1024 * 768 ? 1 : 0;
+    }
+    EXPECT_EQ(smaller, 59) << "every frame after the first stores only what changed";
+    const std::vector<std::vector<Rgb>> shown = composedGifFrames(*gif);
+    for (int f = 0; f < 60; ++f) {
+        EXPECT_TRUE(sameColours(shown[f], frames[f]))
+            << "frame " << f + 1 << " as a viewer shows it";
     }
     DGifCloseFile(gif, &code);
+}
+
+std::vector<char> bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ExportTest, TheFilesAreTheSameForAnyNumberOfThreads) {
+    const std::filesystem::path one = freshDir("export-one-thread");
+    const std::filesystem::path many = freshDir("export-seven-threads");
+    std::string error;
+    ASSERT_TRUE(exportAnimation(one, error, 1)) << error;
+    ASSERT_TRUE(exportAnimation(many, error, 7)) << error;
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(one)) {
+        const std::filesystem::path name = entry.path().filename();
+        EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(many / name)) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 61);
+}
+
+// optipng -o2's size of each frame, measured once; each frame must stay within
+// 3 % of it.
+constexpr int kOptipngBytes[60] = {
+    4549, 4568, 4448, 4464, 4433, 4420, 4370, 4368, 4332, 4378, 4355, 4327, 4278, 4279, 4256,
+    4609, 4454, 4519, 4499, 4501, 4520, 4522, 4513, 4510, 4520, 4486, 4502, 4492, 4504, 4485,
+    5369, 5342, 5288, 5287, 5251, 5248, 5234, 5233, 5248, 5242, 5225, 5249, 5239, 5243, 5236,
+    4844, 5015, 4988, 4977, 4975, 4966, 4948, 4930, 4899, 4916, 4910, 4911, 4941, 4931, 4893,
+};
+// What the export makes today, so that a change that makes a file larger is
+// seen. (gifsicle -O3 makes 146211 bytes of the same frames.)
+constexpr std::uintmax_t kPngTotalBytes = 285915;
+constexpr std::uintmax_t kGifBytes = 147860;
+
+TEST(ExportTest, FilesAreNoLargerThanTheirBounds) {
+    const std::filesystem::path dir = freshDir("export-sizes");
+    std::string error;
+    ASSERT_TRUE(exportAnimation(dir, error)) << error;
+    std::uintmax_t total = 0;
+    for (int f = 1; f <= 60; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%02d.png", f);
+        const std::uintmax_t size = std::filesystem::file_size(dir / name);
+        EXPECT_LE(size, kOptipngBytes[f - 1] * 103 / 100) << name;
+        total += size;
+    }
+    EXPECT_LE(total, kPngTotalBytes);
+    const std::uintmax_t gif = std::filesystem::file_size(dir / "fourier.gif");
+    EXPECT_LE(gif, kGifBytes);
 }
 
 // /dev/full accepts the open and fails every write with ENOSPC, as a full disk does.
@@ -92,18 +188,11 @@ TEST(ExportTest, WritersReportAFullDisk) {
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
 
-    GifWriter gif;
+    const std::vector<GifFrame> frames(100, GifFrame{std::vector<std::uint8_t>(1000, 0)});
     std::string gifError;
-    bool ok = openGif(gif, "/dev/full", 64, 48, gifError);
-    for (int i = 0; ok && i < 100; ++i) {
-        ok = addGifFrame(gif, picture, 50, gifError);
-    }
-    std::string closeError;
-    ok = closeGif(gif, closeError) && ok;
-    EXPECT_FALSE(ok);
-    const std::string reason = gifError.empty() ? closeError : gifError;
-    EXPECT_NE(reason.find("/dev/full"), std::string::npos) << reason;
-    EXPECT_NE(reason.find(std::strerror(ENOSPC)), std::string::npos) << reason;
+    EXPECT_FALSE(writeGif("/dev/full", 64, 48, gifColourTable(1), frames, gifError));
+    EXPECT_NE(gifError.find("/dev/full"), std::string::npos) << gifError;
+    EXPECT_NE(gifError.find(std::strerror(ENOSPC)), std::string::npos) << gifError;
 }
 
 }  // namespace
