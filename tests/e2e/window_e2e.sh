@@ -20,6 +20,9 @@ scenario=$1
 demo=$2
 export_tool=$3
 title="Quorvane - Tessmarid"
+# How soon a signal must end the run. A sanitizer build checks for leaks on the
+# way out, which takes longer on a loaded machine; it sets a longer limit.
+signal_limit_ms=${FOURIER_SIGNAL_LIMIT_MS:-300}
 work=$(mktemp -d)
 demo_pid=""
 
@@ -138,7 +141,7 @@ signals)
         await_exit "$sent" 1000
         [ "$rc" -eq 0 ] || fail "exit code $rc after SIG$signal"
         echo "SIG$signal: exited with 0 after ${took_ms} ms"
-        [ "$took_ms" -le 300 ] || fail "SIG$signal took ${took_ms} ms"
+        [ "$took_ms" -le "$signal_limit_ms" ] || fail "SIG$signal took ${took_ms} ms"
     done
     ;;
 nodisplay)
