@@ -31,22 +31,9 @@ std::string temporaryOf(const std::filesystem::path& path) {
     return path.string() + kTemporarySuffix;
 }
 
-// The pictures the window shows at its pauses, one per frame, in order.
-std::vector<Surface> renderFrames() {
-    std::vector<Surface> frames;
-    setRecording(false);
-    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
-        if (shownBy == GfxOp::delayMs) {
-            frames.push_back(picture);
-        }
-    });
-    runDemo();
-    setFrameSink(nullptr);
-    return frames;
-}
-
 // Each index's result and error, so that threads never share one, and the
 // error reported is the first in frame order, whatever thread met it first.
+// Only the PNGs can fail to encode.
 struct Encoded {
     std::vector<std::vector<std::uint8_t>> pngs;
     std::vector<std::uint16_t> colours;
@@ -85,10 +72,10 @@ bool encodeAll(const std::vector<Surface>& frames, int threads, Encoded& out, Gi
     // A frame's GIF image needs only the frame before it.
     forEachIndex(count, threads, [&](int k) {
         const int delay = k + 1 == count ? kLastFrameCentiseconds : kFrameCentiseconds;
-        encodeGifFrame(table, k > 0 ? &frames[k - 1] : nullptr, frames[k], delay, out.gifFrames[k],
-                       out.errors[k]);
+        out.gifFrames[k] =
+            encodeGifFrame(table, k > 0 ? &frames[k - 1] : nullptr, frames[k], delay);
     });
-    return !firstError(out.errors, error);
+    return true;
 }
 
 void discard(const std::vector<std::filesystem::path>& written) {
@@ -100,6 +87,19 @@ void discard(const std::vector<std::filesystem::path>& written) {
 
 }  // namespace
 
+std::vector<Surface> renderDemoFrames() {
+    std::vector<Surface> frames;
+    setRecording(false);
+    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
+        if (shownBy == GfxOp::delayMs) {
+            frames.push_back(picture);
+        }
+    });
+    runDemo();
+    setFrameSink(nullptr);
+    return frames;
+}
+
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
@@ -108,7 +108,7 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
         return false;
     }
 
-    const std::vector<Surface> frames = renderFrames();
+    const std::vector<Surface> frames = renderDemoFrames();
     Encoded encoded;
     GifColourTable table;
     if (!encodeAll(frames, threads > 0 ? threads : usableCores(), encoded, table, error)) {

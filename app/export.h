@@ -14,5 +14,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "gfx/surface.h"
+
+// The pictures the window shows at the demo's 60 pauses, in order, drawn
+// headless with call recording off: what the export encodes.
+std::vector<Surface> renderDemoFrames();
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);

@@ -131,8 +131,8 @@ GifColourTable gifColourTable(std::uint16_t coloursUsed) {
     return table;
 }
 
-bool encodeGifFrame(const GifColourTable& table, const Surface* previous, const Surface& picture,
-                    int delayCentiseconds, GifFrame& frame, std::string&) {
+GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
+                        const Surface& picture, int delayCentiseconds) {
     Rectangle area{0, 0, picture.width, picture.height};
     if (previous != nullptr) {
         // A frame equal to the one before still takes its time: one pixel, unchanged.
@@ -207,8 +207,7 @@ bool encodeGifFrame(const GifColourTable& table, const Surface* previous, const 
             }
         }
     }
-    frame.bytes = std::move(best);
-    return true;
+    return GifFrame{std::move(best)};
 }
 
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,

@@ -16,7 +16,7 @@
 // Frames are encoded one by one, each from its picture and the picture before
 // it alone, so any thread may encode any frame; writeGif then writes the file.
 //
-// Functions that can fail return false with a readable reason in error.
+// writeGif returns false with a readable reason in error when it fails.
 #pragma once
 
 #include <array>
@@ -51,8 +51,8 @@ struct GifFrame {
 
 // previous: the frame shown before this one, or nullptr for the first frame.
 // delayCentiseconds: how long the frame shows, in hundredths of a second.
-bool encodeGifFrame(const GifColourTable& table, const Surface* previous, const Surface& picture,
-                    int delayCentiseconds, GifFrame& frame, std::string& error);
+GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
+                        const Surface& picture, int delayCentiseconds);
 
 // The whole file at path; on failure it may leave a partial file there.
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,

@@ -48,7 +48,6 @@ struct WebWindow {
     std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
     std::deque<KeyPress> keys;
-    bool waiting = false;  // a wait sleeps until pageWake
 };
 
 WebWindow& web() {
@@ -98,17 +97,7 @@ void takeKey(KeyPress press) {
     if (state.keys.size() < kKeyQueueCapacity) {
         state.keys.push_back(press);
     }
-    if (state.waiting) {
-        pageWake();
-    }
-}
-
-// Sleeps until a key press arrives or ms pass (ms < 0: no limit).
-void sleepForKey(int ms) {
-    WebWindow& state = web();
-    state.waiting = true;
-    pageAwaitWake(ms);
-    state.waiting = false;
+    pageWake();  // wakes a wait that sleeps, if one does
 }
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
@@ -170,7 +159,7 @@ int waitKey() {
                 return press.code;
             }
         }
-        sleepForKey(-1);
+        pageAwaitWake(-1);
     }
 }
 
@@ -188,7 +177,7 @@ int waitKeyFor(int ms) {
         if (ms >= 0 && now >= deadline) {
             return kNoKey;
         }
-        sleepForKey(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
+        pageAwaitWake(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
     }
 }
 

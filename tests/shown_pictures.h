@@ -3,22 +3,14 @@
 
 #include <vector>
 
-#include "app/demo.h"
 #include "app/explorer.h"
+#include "app/export.h"
 #include "gfx/headless.h"
 
 // The demo's 60 frames, in order: frame k of target t is [15 t + k - 1].
 inline std::vector<Surface> demoFrames() {
-    std::vector<Surface> frames;
     resetHeadless();
-    setRecording(false);
-    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
-        if (shownBy == GfxOp::delayMs) {
-            frames.push_back(picture);
-        }
-    });
-    runDemo();
-    setFrameSink(nullptr);
+    std::vector<Surface> frames = renderDemoFrames();
     setRecording(true);
     return frames;
 }
