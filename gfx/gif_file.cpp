@@ -1,6 +1,7 @@
 #include "gfx/gif_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "gfx/file_bytes.h"
@@ -67,28 +68,68 @@ std::optional<Rectangle> changedRectangle(const Surface& previous, const Surface
     return Rectangle{left, top, right - left + 1, bottom - top + 1};
 }
 
-// One candidate: the graphic control extension, the image descriptor and the
-// compressed pixels.
-std::vector<std::uint8_t> encodeCandidate(const Rectangle& area,
-                                          const std::vector<std::uint8_t>& values,
-                                          const std::vector<std::uint8_t>& alternatives,
-                                          int largestValue, std::optional<int> transparentSlot,
-                                          int delayCentiseconds) {
-    std::vector<std::uint8_t> out{kExtension, kGraphicControl, 4};
-    out.push_back(kDoNotDispose | (transparentSlot ? kHasTransparency : 0));
-    putWord(out, delayCentiseconds);
-    out.push_back(static_cast<std::uint8_t>(transparentSlot.value_or(0)));
-    out.push_back(0);
-    out.push_back(kImageSeparator);
-    putWord(out, area.left);
-    putWord(out, area.top);
-    putWord(out, area.width);
-    putWord(out, area.height);
-    out.push_back(0);  // no colour table of its own, not interlaced
-    const std::vector<std::uint8_t> pixels =
-        compressGifPixels(values, alternatives, bitsFor(largestValue));
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
+// The transparent slot for a frame: the colour that none of its changed
+// pixels has and most of its unchanged pixels have, so that those pixels and
+// the transparent ones are a single value; else the table's free slot, if it
+// has one; else none, and the frame is stored opaque.
+std::optional<std::uint8_t> transparentSlot(const GifColourTable& table,
+                                            const std::array<std::size_t, kPaletteSize>& changedOf,
+                                            const std::array<std::size_t, kPaletteSize>& unchangedOf) {
+    std::optional<std::uint8_t> transparent;
+    for (int slot = 0; slot < table.used; ++slot) {
+        if (changedOf[slot] == 0 && (!transparent || unchangedOf[slot] > unchangedOf[*transparent])) {
+            transparent = static_cast<std::uint8_t>(slot);
+        }
+    }
+    if (!transparent && table.used < tableEntries(table)) {
+        transparent = static_cast<std::uint8_t>(table.used);
+    }
+    return transparent;
+}
+
+// Each unchanged pixel may be its own colour or the transparent value; this
+// picks the values with the fewest changes from one pixel to the next, in the
+// order LZW reads them, and among those the ones that are transparent latest
+// in that order. Long runs make long LZW strings: on the demo's frames this
+// comes out smaller than a search that lets LZW choose per string.
+//
+// slots: each pixel's own slot; flexible: whether it may be transparent
+// instead. Dynamic programming over two states per pixel, own and
+// transparent, with the predecessor of each state kept in two bits.
+std::vector<std::uint8_t> fewestChanges(const std::vector<std::uint8_t>& slots,
+                                        const std::vector<std::uint8_t>& flexible,
+                                        std::uint8_t transparent) {
+    const std::size_t count = slots.size();
+    constexpr std::size_t kImpossible = SIZE_MAX / 2;
+    // from[i] bit s: the state of pixel i - 1 on the best way to state s of pixel i.
+    std::vector<std::uint8_t> from(count, 0);
+    std::size_t ownCost = 0;
+    std::size_t clearCost = flexible[0] ? 0 : kImpossible;
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::uint8_t before = slots[i - 1];
+        const std::uint8_t own = slots[i];
+        // Into own: from own (a change unless equal), or from transparent.
+        const std::size_t ownFromOwn = ownCost + (before != own ? 1 : 0);
+        const std::size_t ownFromClear = clearCost + (own != transparent ? 1 : 0);
+        const std::size_t nextOwn = std::min(ownFromOwn, ownFromClear);
+        std::uint8_t bits = ownFromClear <= ownFromOwn ? 1 : 0;
+        std::size_t nextClear = kImpossible;
+        if (flexible[i]) {
+            const std::size_t clearFromOwn = ownCost + (before != transparent ? 1 : 0);
+            nextClear = std::min(clearFromOwn, clearCost);
+            bits = static_cast<std::uint8_t>(bits | (clearCost <= clearFromOwn ? 2 : 0));
+        }
+        from[i] = bits;
+        ownCost = nextOwn;
+        clearCost = nextClear;
+    }
+    std::vector<std::uint8_t> values(count);
+    int state = clearCost <= ownCost ? 1 : 0;
+    for (std::size_t i = count; i-- > 0;) {
+        values[i] = state == 1 ? transparent : slots[i];
+        state = (from[i] >> state) & 1;
+    }
+    return values;
 }
 
 }  // namespace
@@ -139,75 +180,44 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
         area = changedRectangle(*previous, picture).value_or(Rectangle{0, 0, 1, 1});
     }
     const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
-    // The pixels' own slots, whether each changed, and how many of each.
-    std::vector<std::uint8_t> slots;
-    std::vector<bool> changed;
-    slots.reserve(count);
-    changed.reserve(count);
+    std::vector<std::uint8_t> slots(count);
+    std::vector<std::uint8_t> unchanged(count, 0);
     std::array<std::size_t, kPaletteSize> changedOf{};
     std::array<std::size_t, kPaletteSize> unchangedOf{};
+    std::size_t i = 0;
     for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * picture.width + x;
-            const std::uint8_t slot = table.slotOf[picture.pixels[at] % kPaletteSize];
-            const bool differs = previous == nullptr || previous->pixels[at] != picture.pixels[at];
-            slots.push_back(slot);
-            changed.push_back(differs);
-            ++(differs ? changedOf : unchangedOf)[slot];
+        const std::size_t row = static_cast<std::size_t>(y) * picture.width;
+        for (int x = area.left; x < area.left + area.width; ++x, ++i) {
+            const std::uint8_t pixel = picture.pixels[row + x];
+            slots[i] = table.slotOf[pixel % kPaletteSize];
+            unchanged[i] = previous != nullptr && previous->pixels[row + x] == pixel ? 1 : 0;
+            ++(unchanged[i] ? unchangedOf : changedOf)[slots[i]];
         }
     }
-    int largest = 0;
-    for (int slot = 0; slot < kPaletteSize; ++slot) {
-        if (changedOf[slot] + unchangedOf[slot] > 0) {
-            largest = slot;
-        }
-    }
-    std::vector<std::uint8_t> best =
-        encodeCandidate(area, slots, {}, largest, std::nullopt, delayCentiseconds);
-
-    // The transparent slot: the colour that no changed pixel has and most
-    // unchanged pixels have, so that those pixels and the transparent ones
-    // are one value; else the table's free slot, if it has one.
-    std::optional<std::uint8_t> transparent;
-    if (previous != nullptr) {
-        for (int slot = 0; slot < table.used; ++slot) {
-            if (changedOf[slot] == 0 &&
-                (!transparent || unchangedOf[slot] > unchangedOf[*transparent])) {
-                transparent = static_cast<std::uint8_t>(slot);
-            }
-        }
-        if (!transparent && table.used < tableEntries(table)) {
-            transparent = static_cast<std::uint8_t>(table.used);
-        }
-    }
+    const std::optional<std::uint8_t> transparent =
+        previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : std::nullopt;
     if (transparent) {
-        // The most common colour, the background, where a changed pixel most
-        // often turns: erased dots merge into its runs if it stays itself.
-        const auto background = static_cast<std::uint8_t>(
-            std::max_element(unchangedOf.begin(), unchangedOf.end()) - unchangedOf.begin());
-        // Two ways with the unchanged pixels: all transparent; or all but the
-        // background's. Either way each may take the other value where that
-        // makes the longer string.
-        for (const bool keepBackground : {false, true}) {
-            std::vector<std::uint8_t> values(count);
-            std::vector<std::uint8_t> others(count, kNoAlternative);
-            for (std::size_t i = 0; i < count; ++i) {
-                const bool ownColour = changed[i] || slots[i] == *transparent ||
-                                       (keepBackground && slots[i] == background);
-                values[i] = ownColour ? slots[i] : *transparent;
-                if (!changed[i] && slots[i] != *transparent) {
-                    others[i] = ownColour ? *transparent : slots[i];
-                }
-            }
-            std::vector<std::uint8_t> candidate =
-                encodeCandidate(area, values, others, std::max<int>(largest, *transparent),
-                                *transparent, delayCentiseconds);
-            if (candidate.size() < best.size()) {
-                best = std::move(candidate);
-            }
+        for (std::size_t k = 0; k < count; ++k) {
+            unchanged[k] = unchanged[k] && slots[k] != *transparent ? 1 : 0;
         }
+        slots = fewestChanges(slots, unchanged, *transparent);
     }
-    return GifFrame{std::move(best)};
+    const std::uint8_t largest = *std::max_element(slots.begin(), slots.end());
+
+    std::vector<std::uint8_t> out{kExtension, kGraphicControl, 4};
+    out.push_back(kDoNotDispose | (transparent ? kHasTransparency : 0));
+    putWord(out, delayCentiseconds);
+    out.push_back(transparent.value_or(0));
+    out.push_back(0);
+    out.push_back(kImageSeparator);
+    putWord(out, area.left);
+    putWord(out, area.top);
+    putWord(out, area.width);
+    putWord(out, area.height);
+    out.push_back(0);  // no colour table of its own, not interlaced
+    const std::vector<std::uint8_t> pixels = compressGifPixels(slots, bitsFor(largest));
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return GifFrame{std::move(out)};
 }
 
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,

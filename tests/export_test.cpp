@@ -160,7 +160,7 @@ constexpr int kOptipngBytes[60] = {
 // What the export makes today, so that a change that makes a file larger is
 // seen. (gifsicle -O3 makes 146211 bytes of the same frames.)
 constexpr std::uintmax_t kPngTotalBytes = 285915;
-constexpr std::uintmax_t kGifBytes = 147860;
+constexpr std::uintmax_t kGifBytes = 145987;
 
 TEST(ExportTest, FilesAreNoLargerThanTheirBounds) {
     const std::filesystem::path dir = freshDir("export-sizes");
