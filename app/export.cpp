@@ -1,10 +1,14 @@
 #include "app/export.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <numeric>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/demo.h"
@@ -31,50 +35,127 @@ std::string temporaryOf(const std::filesystem::path& path) {
     return path.string() + kTemporarySuffix;
 }
 
-// Each index's result and error, so that threads never share one, and the
-// error reported is the first in frame order, whatever thread met it first.
-// Only the PNGs can fail to encode.
-struct Encoded {
-    std::vector<std::vector<std::uint8_t>> pngs;
-    std::vector<std::uint16_t> colours;
-    std::vector<GifFrame> gifFrames;
-    std::vector<std::string> errors;
+// Runs the demo headless, with call recording off, and hands over the picture
+// at each of its pauses, in order.
+void drawDemoFrames(const std::function<void(const Surface&)>& take) {
+    setRecording(false);
+    setFrameSink([&take](const Surface& picture, GfxOp shownBy) {
+        if (shownBy == GfxOp::delayMs) {
+            take(picture);
+        }
+    });
+    runDemo();
+    setFrameSink(nullptr);
+}
+
+// The export's work, shared by its threads. The calling thread draws the
+// frames one after another into `frames` while the others encode each PNG as
+// soon as its frame is there. The GIF's colour table needs every frame's
+// colours, so its frames are encoded once all are drawn and counted; each
+// needs only its own frame and the one before.
+//
+// Every result has a slot of its own, so that no two threads write one, and
+// the error reported is the first in frame order, whatever thread met it
+// first. Only the PNGs can fail to encode.
+struct Work {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Surface> frames;  // push_back leaves the frames already drawn in place
+    bool drawn = false;          // all frames are in `frames`
+    std::size_t pngsClaimed = 0;
+    std::size_t coloursCounted = 0;
+    std::size_t gifsClaimed = 0;
+    GifColourTable table;
+
+    std::deque<std::vector<std::uint8_t>> pngs;
+    std::deque<std::string> errors;
+    std::deque<std::uint16_t> colours;
+    std::deque<GifFrame> gifFrames;
 };
 
-bool firstError(const std::vector<std::string>& errors, std::string& error) {
+int delayOf(std::size_t frame, std::size_t count) {
+    return frame + 1 == count ? kLastFrameCentiseconds : kFrameCentiseconds;
+}
+
+// One thread's share: PNGs while there are frames to take, then GIF frames.
+// Returns once no task is left.
+void encodeWhatIsLeft(Work& work) {
+    std::unique_lock<std::mutex> held(work.lock);
+    for (;;) {
+        if (work.pngsClaimed < work.frames.size()) {
+            const std::size_t k = work.pngsClaimed++;
+            const Surface& frame = work.frames[k];
+            std::vector<std::uint8_t>& png = work.pngs[k];
+            std::string& error = work.errors[k];
+            std::uint16_t& colours = work.colours[k];
+            held.unlock();
+            colours = coloursUsed(frame);
+            held.lock();
+            if (++work.coloursCounted == work.frames.size() && work.drawn) {
+                work.changed.notify_all();
+            }
+            held.unlock();
+            encodePalettePng(frame, png, error);
+            held.lock();
+        } else if (!work.drawn || work.coloursCounted < work.frames.size()) {
+            work.changed.wait(held);
+        } else if (work.gifsClaimed < work.frames.size()) {
+            if (work.gifsClaimed == 0) {
+                std::uint16_t all = 0;
+                for (const std::uint16_t one : work.colours) {
+                    all = static_cast<std::uint16_t>(all | one);
+                }
+                work.table = gifColourTable(all);
+            }
+            const std::size_t k = work.gifsClaimed++;
+            const Surface* previous = k > 0 ? &work.frames[k - 1] : nullptr;
+            const Surface& frame = work.frames[k];
+            GifFrame& gif = work.gifFrames[k];
+            const int delay = delayOf(k, work.frames.size());
+            held.unlock();
+            gif = encodeGifFrame(work.table, previous, frame, delay);
+            held.lock();
+        } else {
+            return;
+        }
+    }
+}
+
+// Draws the demo's frames on this thread and encodes them on `threads`
+// threads, this one among them.
+void drawAndEncode(int threads, Work& work) {
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        helpers.emplace_back(encodeWhatIsLeft, std::ref(work));
+    }
+    drawDemoFrames([&work](const Surface& picture) {
+        Surface copy = picture;
+        const std::lock_guard<std::mutex> held(work.lock);
+        work.frames.push_back(std::move(copy));
+        work.pngs.emplace_back();
+        work.errors.emplace_back();
+        work.colours.emplace_back();
+        work.gifFrames.emplace_back();
+        work.changed.notify_one();
+    });
+    {
+        const std::lock_guard<std::mutex> held(work.lock);
+        work.drawn = true;
+        work.changed.notify_all();
+    }
+    encodeWhatIsLeft(work);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+bool firstError(const std::deque<std::string>& errors, std::string& error) {
     const auto first =
         std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
     if (first == errors.end()) {
         return false;
     }
     error = *first;
-    return true;
-}
-
-bool encodeAll(const std::vector<Surface>& frames, int threads, Encoded& out, GifColourTable& table,
-               std::string& error) {
-    const int count = static_cast<int>(frames.size());
-    out.pngs.resize(frames.size());
-    out.colours.resize(frames.size());
-    out.gifFrames.resize(frames.size());
-    out.errors.assign(frames.size(), "");
-    forEachIndex(count, threads, [&](int k) {
-        out.colours[k] = coloursUsed(frames[k]);
-        encodePalettePng(frames[k], out.pngs[k], out.errors[k]);
-    });
-    if (firstError(out.errors, error)) {
-        return false;
-    }
-    table = gifColourTable(std::accumulate(out.colours.begin(), out.colours.end(), std::uint16_t{0},
-                                           [](std::uint16_t all, std::uint16_t one) {
-                                               return static_cast<std::uint16_t>(all | one);
-                                           }));
-    // A frame's GIF image needs only the frame before it.
-    forEachIndex(count, threads, [&](int k) {
-        const int delay = k + 1 == count ? kLastFrameCentiseconds : kFrameCentiseconds;
-        out.gifFrames[k] =
-            encodeGifFrame(table, k > 0 ? &frames[k - 1] : nullptr, frames[k], delay);
-    });
     return true;
 }
 
@@ -89,14 +170,7 @@ void discard(const std::vector<std::filesystem::path>& written) {
 
 std::vector<Surface> renderDemoFrames() {
     std::vector<Surface> frames;
-    setRecording(false);
-    setFrameSink([&frames](const Surface& picture, GfxOp shownBy) {
-        if (shownBy == GfxOp::delayMs) {
-            frames.push_back(picture);
-        }
-    });
-    runDemo();
-    setFrameSink(nullptr);
+    drawDemoFrames([&frames](const Surface& picture) { frames.push_back(picture); });
     return frames;
 }
 
@@ -108,23 +182,24 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
         return false;
     }
 
-    const std::vector<Surface> frames = renderDemoFrames();
-    Encoded encoded;
-    GifColourTable table;
-    if (!encodeAll(frames, threads > 0 ? threads : usableCores(), encoded, table, error)) {
+    Work work;
+    drawAndEncode(threads > 0 ? threads : usableCores(), work);
+    if (firstError(work.errors, error)) {
         return false;
     }
 
+    const std::size_t count = work.frames.size();
     std::vector<std::filesystem::path> written;
     bool ok = true;
-    for (std::size_t k = 0; ok && k < frames.size(); ++k) {
+    for (std::size_t k = 0; ok && k < count; ++k) {
         written.push_back(dir / frameName(static_cast<int>(k) + 1));
-        ok = writeFileBytes(temporaryOf(written.back()), encoded.pngs[k], error);
+        ok = writeFileBytes(temporaryOf(written.back()), work.pngs[k], error);
     }
-    if (ok && !frames.empty()) {
+    if (ok && count > 0) {
         written.push_back(dir / kGifName);
-        ok = writeGif(temporaryOf(written.back()), frames.front().width, frames.front().height,
-                      table, encoded.gifFrames, error);
+        const std::vector<GifFrame> gifFrames(work.gifFrames.begin(), work.gifFrames.end());
+        ok = writeGif(temporaryOf(written.back()), work.frames.front().width,
+                      work.frames.front().height, work.table, gifFrames, error);
     }
     for (std::size_t i = 0; ok && i < written.size(); ++i) {
         std::filesystem::rename(temporaryOf(written[i]), written[i], failed);

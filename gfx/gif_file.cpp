@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "gfx/file_bytes.h"
@@ -42,25 +43,26 @@ int bitsFor(int largestValue) {
 // The smallest rectangle that holds every pixel that differs; nothing when
 // the pictures are the same.
 std::optional<Rectangle> changedRectangle(const Surface& previous, const Surface& picture) {
-    int left = picture.width;
+    const int width = picture.width;
+    int left = width;
     int right = -1;
     int top = picture.height;
     int bottom = -1;
     for (int y = 0; y < picture.height; ++y) {
-        const std::uint8_t* a = &previous.pixels[static_cast<std::size_t>(y) * picture.width];
-        const std::uint8_t* b = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
-        const auto first = std::mismatch(a, a + picture.width, b).first;
-        if (first == a + picture.width) {
+        const std::uint8_t* a = &previous.pixels[static_cast<std::size_t>(y) * width];
+        const std::uint8_t* b = &picture.pixels[static_cast<std::size_t>(y) * width];
+        if (std::memcmp(a, b, static_cast<std::size_t>(width)) == 0) {
             continue;
         }
-        int last = picture.width - 1;
-        while (a[last] == b[last]) {
-            --last;
-        }
-        left = std::min(left, static_cast<int>(first - a));
-        right = std::max(right, last);
         top = std::min(top, y);
         bottom = y;
+        // Only a difference outside the columns found so far can widen them.
+        left = static_cast<int>(std::mismatch(a, a + left, b).first - a);
+        for (int x = width - 1; x > right; --x) {
+            if (a[x] != b[x]) {
+                right = x;
+            }
+        }
     }
     if (bottom < 0) {
         return std::nullopt;
@@ -93,43 +95,42 @@ std::optional<std::uint8_t> transparentSlot(const GifColourTable& table,
 // in that order. Long runs make long LZW strings: on the demo's frames this
 // comes out smaller than a search that lets LZW choose per string.
 //
-// slots: each pixel's own slot; flexible: whether it may be transparent
-// instead. Dynamic programming over two states per pixel, own and
-// transparent, with the predecessor of each state kept in two bits.
-std::vector<std::uint8_t> fewestChanges(const std::vector<std::uint8_t>& slots,
-                                        const std::vector<std::uint8_t>& flexible,
-                                        std::uint8_t transparent) {
-    const std::size_t count = slots.size();
-    constexpr std::size_t kImpossible = SIZE_MAX / 2;
-    // from[i] bit s: the state of pixel i - 1 on the best way to state s of pixel i.
-    std::vector<std::uint8_t> from(count, 0);
-    std::size_t ownCost = 0;
-    std::size_t clearCost = flexible[0] ? 0 : kImpossible;
+// values: each pixel's own slot, replaced by the value chosen. flexible:
+// whether each may be transparent instead; used up as the work space of the
+// dynamic programming over two states per pixel, own and transparent, where
+// it keeps the predecessor of each state in two bits.
+void chooseFewestChanges(std::vector<std::uint8_t>& values, std::vector<std::uint8_t>& flexible,
+                         std::uint8_t transparent) {
+    const std::size_t count = values.size();
+    // Above any real count of changes, and still far from overflowing once added to.
+    constexpr std::uint32_t kImpossible = UINT32_MAX / 2;
+    std::uint32_t ownCost = 0;
+    std::uint32_t clearCost = flexible[0] != 0 ? 0 : kImpossible;
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint8_t before = slots[i - 1];
-        const std::uint8_t own = slots[i];
-        // Into own: from own (a change unless equal), or from transparent.
-        const std::size_t ownFromOwn = ownCost + (before != own ? 1 : 0);
-        const std::size_t ownFromClear = clearCost + (own != transparent ? 1 : 0);
-        const std::size_t nextOwn = std::min(ownFromOwn, ownFromClear);
-        std::uint8_t bits = ownFromClear <= ownFromOwn ? 1 : 0;
-        std::size_t nextClear = kImpossible;
-        if (flexible[i]) {
-            const std::size_t clearFromOwn = ownCost + (before != transparent ? 1 : 0);
-            nextClear = std::min(clearFromOwn, clearCost);
-            bits = static_cast<std::uint8_t>(bits | (clearCost <= clearFromOwn ? 2 : 0));
-        }
-        from[i] = bits;
-        ownCost = nextOwn;
-        clearCost = nextClear;
+        const std::uint8_t before = values[i - 1];
+        const std::uint8_t own = values[i];
+        const std::uint32_t ownFromOwn = ownCost + (before != own ? 1 : 0);
+        const std::uint32_t ownFromClear = clearCost + (own != transparent ? 1 : 0);
+        const std::uint32_t clearFromOwn = ownCost + (before != transparent ? 1 : 0);
+        const std::uint32_t clearFromClear = clearCost;
+        const bool flexibleHere = flexible[i] != 0;
+        // Bit 0: own came from transparent; bit 1: transparent did. Ties go to transparent.
+        flexible[i] = static_cast<std::uint8_t>((ownFromClear <= ownFromOwn ? 1 : 0) |
+                                                (clearFromClear <= clearFromOwn ? 2 : 0));
+        ownCost = std::min(ownFromOwn, ownFromClear);
+        clearCost = flexibleHere ? std::min(clearFromOwn, clearFromClear) : kImpossible;
     }
-    std::vector<std::uint8_t> values(count);
     int state = clearCost <= ownCost ? 1 : 0;
-    for (std::size_t i = count; i-- > 0;) {
-        values[i] = state == 1 ? transparent : slots[i];
-        state = (from[i] >> state) & 1;
+    for (std::size_t i = count; i-- > 1;) {
+        const int before = (flexible[i] >> state) & 1;
+        if (state == 1) {
+            values[i] = transparent;
+        }
+        state = before;
     }
-    return values;
+    if (state == 1) {
+        values[0] = transparent;
+    }
 }
 
 }  // namespace
@@ -180,27 +181,45 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
         area = changedRectangle(*previous, picture).value_or(Rectangle{0, 0, 1, 1});
     }
     const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
+    const std::size_t width = static_cast<std::size_t>(area.width);
     std::vector<std::uint8_t> slots(count);
     std::vector<std::uint8_t> unchanged(count, 0);
+    // Counted in four interleaved tables, so that neighbouring pixels of one
+    // colour do not wait on each other's counts.
+    std::array<std::array<std::uint32_t, 2 * kPaletteSize>, 4> counts{};
+    for (int y = 0; y < area.height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(area.top + y) * picture.width + area.left;
+        const std::uint8_t* pixel = &picture.pixels[at];
+        std::uint8_t* slot = &slots[static_cast<std::size_t>(y) * width];
+        std::uint8_t* same = &unchanged[static_cast<std::size_t>(y) * width];
+        for (std::size_t x = 0; x < width; ++x) {
+            slot[x] = table.slotOf[pixel[x] % kPaletteSize];
+        }
+        if (previous != nullptr) {
+            const std::uint8_t* before = &previous->pixels[at];
+            for (std::size_t x = 0; x < width; ++x) {
+                same[x] = before[x] == pixel[x] ? 1 : 0;
+            }
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            ++counts[x % 4][same[x] * kPaletteSize + slot[x]];
+        }
+    }
     std::array<std::size_t, kPaletteSize> changedOf{};
     std::array<std::size_t, kPaletteSize> unchangedOf{};
-    std::size_t i = 0;
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * picture.width;
-        for (int x = area.left; x < area.left + area.width; ++x, ++i) {
-            const std::uint8_t pixel = picture.pixels[row + x];
-            slots[i] = table.slotOf[pixel % kPaletteSize];
-            unchanged[i] = previous != nullptr && previous->pixels[row + x] == pixel ? 1 : 0;
-            ++(unchanged[i] ? unchangedOf : changedOf)[slots[i]];
+    for (const auto& part : counts) {
+        for (int c = 0; c < kPaletteSize; ++c) {
+            changedOf[c] += part[c];
+            unchangedOf[c] += part[kPaletteSize + c];
         }
     }
     const std::optional<std::uint8_t> transparent =
         previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : std::nullopt;
     if (transparent) {
         for (std::size_t k = 0; k < count; ++k) {
-            unchanged[k] = unchanged[k] && slots[k] != *transparent ? 1 : 0;
+            unchanged[k] = unchanged[k] != 0 && slots[k] != *transparent ? 1 : 0;
         }
-        slots = fewestChanges(slots, unchanged, *transparent);
+        chooseFewestChanges(slots, unchanged, *transparent);
     }
     const std::uint8_t largest = *std::max_element(slots.begin(), slots.end());
 

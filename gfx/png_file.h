@@ -1,14 +1,16 @@
-// Palette pictures as PNG files, through libpng.
+// Palette pictures as PNG files.
 //
 // Written files are indexed-colour PNGs (4 bits per pixel) carrying the
-// 16-colour palette, so a viewer shows exactly the window's colours. Reading
-// accepts any PNG whose every pixel has a palette colour, and gives the
-// palette indices back.
+// 16-colour palette, so a viewer shows exactly the window's colours. Reading,
+// through libpng, accepts any PNG whose every pixel has a palette colour, and
+// gives the palette indices back.
 //
 // The written files are compressed as suits these pictures, measured on the
 // demo's frames: no row filter (any filter makes them 10 % larger or more),
-// zlib level 9 with its default strategy and memory level. That comes within
-// 0.05 % of optipng -o2 on every frame, at about 19 ms a frame.
+// and zlib's level 9 with a shorter search (png_file.cpp). Every frame comes
+// within 2 % of optipng -o2's size, at about 10 ms a frame. libpng sets
+// zlib's level, strategy and memory, but not its search, so the writer here
+// builds the file's four chunks around zlib itself.
 //
 // All return false with a readable reason in error (the path included, where
 // there is one) on any failure; a failed write may leave a partial file

@@ -159,7 +159,7 @@ constexpr int kOptipngBytes[60] = {
 };
 // What the export makes today, so that a change that makes a file larger is
 // seen. (gifsicle -O3 makes 146211 bytes of the same frames.)
-constexpr std::uintmax_t kPngTotalBytes = 285915;
+constexpr std::uintmax_t kPngTotalBytes = 289308;
 constexpr std::uintmax_t kGifBytes = 145987;
 
 TEST(ExportTest, FilesAreNoLargerThanTheirBounds) {
