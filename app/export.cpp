@@ -203,14 +203,14 @@ void encodeWhatIsLeft(Work& work) {
     }
 }
 
-// Draws the demo's frames on this thread and encodes them on `threads`
-// threads, this one among them.
-void drawAndEncode(int threads, Work& work) {
+// Draws the frames on this thread and encodes them on `threads` threads,
+// this one among them.
+void drawAndEncode(const FrameSource& draw, int threads, Work& work) {
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) {
         helpers.emplace_back(encodeWhatIsLeft, std::ref(work));
     }
-    drawDemoFrames([&work](const Surface& picture) {
+    draw([&work](const Surface& picture) {
         Surface copy{picture.width, picture.height, {}};
         {
             const std::lock_guard<std::mutex> held(work.lock);
@@ -275,6 +275,11 @@ std::vector<Surface> renderDemoFrames() {
 }
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads) {
+    return exportFrames(drawDemoFrames, dir, error, threads);
+}
+
+bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
+                  int threads) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
@@ -283,7 +288,7 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
     }
 
     Work work;
-    drawAndEncode(threads > 0 ? threads : usableCores(), work);
+    drawAndEncode(draw, threads > 0 ? threads : usableCores(), work);
     if (firstError(work.errors, error)) {
         return false;
     }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,10 @@
 std::vector<Surface> renderDemoFrames();
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);
+
+// Draws frames, all of one size, and hands each over to take, in order.
+using FrameSource = std::function<void(const std::function<void(const Surface&)>& take)>;
+
+// The same files for the frames that draw hands over.
+bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
+                  int threads = 0);

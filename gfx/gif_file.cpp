@@ -1,6 +1,7 @@
 #include "gfx/gif_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -89,40 +90,76 @@ std::optional<std::uint8_t> transparentSlot(const GifColourTable& table,
     return transparent;
 }
 
+// How many of the count bytes from run on equal value, before the first that
+// does not; eight at a time.
+std::size_t runLength(const std::uint8_t* run, std::size_t count, std::uint8_t value) {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+    const std::uint64_t repeated = kEveryByte * value;
+    std::size_t n = 0;
+    for (; n + 8 <= count; n += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, run + n, 8);
+        const std::uint64_t differs = word ^ repeated;
+        if (differs != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differs)
+                                                                       : std::countl_zero(differs);
+            return n + static_cast<std::size_t>(bit / 8);
+        }
+    }
+    while (n < count && run[n] == value) {
+        ++n;
+    }
+    return n;
+}
+
 // Each unchanged pixel may be its own colour or the transparent value; this
 // picks the values with the fewest changes from one pixel to the next, in the
 // order LZW reads them, and among those the ones that are transparent latest
 // in that order. Long runs make long LZW strings: on the demo's frames this
 // comes out smaller than a search that lets LZW choose per string.
 //
-// values: each pixel's own slot, replaced by the value chosen. flexible:
-// whether each may be transparent instead; used up as the work space of the
-// dynamic programming over two states per pixel, own and transparent, where
-// it keeps the predecessor of each state in two bits.
-void chooseFewestChanges(std::vector<std::uint8_t>& values, std::vector<std::uint8_t>& flexible,
+// values: each pixel's own slot, replaced by the value chosen. work: each
+// pixel's slot, plus kFlexible where it may be transparent instead; used up
+// as the work space of the dynamic programming over two states per pixel, own
+// and transparent, where it keeps the predecessor of each state in two bits.
+constexpr std::uint8_t kFlexible = 0x10;  // above every slot
+
+void chooseFewestChanges(std::vector<std::uint8_t>& values, std::vector<std::uint8_t>& work,
                          std::uint8_t transparent) {
     const std::size_t count = values.size();
     // Above any real count of changes, and still far from overflowing once added to.
     constexpr std::uint32_t kImpossible = UINT32_MAX / 2;
     std::uint32_t ownCost = 0;
-    std::uint32_t clearCost = flexible[0] != 0 ? 0 : kImpossible;
+    std::uint32_t clearCost = (work[0] & kFlexible) != 0 ? 0 : kImpossible;
+    std::uint8_t beforeCode = work[0];
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint8_t before = values[i - 1];
-        const std::uint8_t own = values[i];
+        const std::uint8_t code = work[i];
+        const std::uint8_t before = beforeCode & (kFlexible - 1);
+        const std::uint8_t own = code & (kFlexible - 1);
         const std::uint32_t ownFromOwn = ownCost + (before != own ? 1 : 0);
         const std::uint32_t ownFromClear = clearCost + (own != transparent ? 1 : 0);
         const std::uint32_t clearFromOwn = ownCost + (before != transparent ? 1 : 0);
         const std::uint32_t clearFromClear = clearCost;
-        const bool flexibleHere = flexible[i] != 0;
         // Bit 0: own came from transparent; bit 1: transparent did. Ties go to transparent.
-        flexible[i] = static_cast<std::uint8_t>((ownFromClear <= ownFromOwn ? 1 : 0) |
-                                                (clearFromClear <= clearFromOwn ? 2 : 0));
-        ownCost = std::min(ownFromOwn, ownFromClear);
-        clearCost = flexibleHere ? std::min(clearFromOwn, clearFromClear) : kImpossible;
+        const auto bits = static_cast<std::uint8_t>((ownFromClear <= ownFromOwn ? 1 : 0) |
+                                                    (clearFromClear <= clearFromOwn ? 2 : 0));
+        const std::uint32_t nextOwn = std::min(ownFromOwn, ownFromClear);
+        const std::uint32_t nextClear =
+            (code & kFlexible) != 0 ? std::min(clearFromOwn, clearFromClear) : kImpossible;
+        work[i] = bits;
+        if (code == beforeCode && nextOwn == ownCost && nextClear == clearCost) {
+            // A fixed point: every pixel that repeats this one steps the same way.
+            const std::size_t repeats = runLength(work.data() + i + 1, count - i - 1, code);
+            std::memset(work.data() + i + 1, bits, repeats);
+            i += repeats;
+        }
+        ownCost = nextOwn;
+        clearCost = nextClear;
+        beforeCode = code;
     }
     int state = clearCost <= ownCost ? 1 : 0;
     for (std::size_t i = count; i-- > 1;) {
-        const int before = (flexible[i] >> state) & 1;
+        const int before = (work[i] >> state) & 1;
         if (state == 1) {
             values[i] = transparent;
         }
@@ -184,16 +221,17 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
     const std::size_t width = static_cast<std::size_t>(area.width);
     std::vector<std::uint8_t> slots(count);
     std::vector<std::uint8_t> unchanged(count, 0);
-    // Counted in four interleaved tables, so that neighbouring pixels of one
-    // colour do not wait on each other's counts.
-    std::array<std::array<std::uint32_t, 2 * kPaletteSize>, 4> counts{};
+    std::array<std::size_t, kPaletteSize> changedOf{};
+    std::array<std::size_t, kPaletteSize> unchangedOf{};
+    const int entries = tableEntries(table);
+    const std::array<std::uint8_t, kPaletteSize> lut = table.slotOf;  // a local, as below
     for (int y = 0; y < area.height; ++y) {
         const std::size_t at = static_cast<std::size_t>(area.top + y) * picture.width + area.left;
         const std::uint8_t* pixel = &picture.pixels[at];
         std::uint8_t* slot = &slots[static_cast<std::size_t>(y) * width];
         std::uint8_t* same = &unchanged[static_cast<std::size_t>(y) * width];
         for (std::size_t x = 0; x < width; ++x) {
-            slot[x] = table.slotOf[pixel[x] % kPaletteSize];
+            slot[x] = lut[pixel[x] % kPaletteSize];
         }
         if (previous != nullptr) {
             const std::uint8_t* before = &previous->pixels[at];
@@ -201,23 +239,31 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
                 same[x] = before[x] == pixel[x] ? 1 : 0;
             }
         }
-        for (std::size_t x = 0; x < width; ++x) {
-            ++counts[x % 4][same[x] * kPaletteSize + slot[x]];
-        }
-    }
-    std::array<std::size_t, kPaletteSize> changedOf{};
-    std::array<std::size_t, kPaletteSize> unchangedOf{};
-    for (const auto& part : counts) {
-        for (int c = 0; c < kPaletteSize; ++c) {
-            changedOf[c] += part[c];
-            unchangedOf[c] += part[kPaletteSize + c];
+        // A pass a colour, which the compiler makes many pixels at a time.
+        for (int c = 0; c < entries; ++c) {
+            const std::uint8_t colour = static_cast<std::uint8_t>(c);
+            std::uint32_t sameCount = 0;
+            std::uint32_t all = 0;
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::uint8_t is = slot[x] == colour ? 1 : 0;
+                all += is;
+                sameCount += is & same[x];
+            }
+            unchangedOf[c] += sameCount;
+            changedOf[c] += all - sameCount;
         }
     }
     const std::optional<std::uint8_t> transparent =
         previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : std::nullopt;
     if (transparent) {
+        // Plain locals, so that the compiler need not fear that the stores
+        // below change them, and can make the loop many pixels at a time.
+        const std::uint8_t clear = *transparent;
+        std::uint8_t* work = unchanged.data();
+        const std::uint8_t* own = slots.data();
         for (std::size_t k = 0; k < count; ++k) {
-            unchanged[k] = unchanged[k] != 0 && slots[k] != *transparent ? 1 : 0;
+            work[k] = static_cast<std::uint8_t>(
+                own[k] | ((work[k] != 0) & (own[k] != clear) ? kFlexible : 0));
         }
         chooseFewestChanges(slots, unchanged, *transparent);
     }

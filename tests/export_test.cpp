@@ -16,6 +16,7 @@
 #include "gfx/headless.h"
 #include "gfx/palette.h"
 #include "gfx/png_file.h"
+#include "exported_files.h"
 #include "shown_pictures.h"
 
 namespace {
@@ -24,45 +25,6 @@ std::filesystem::path freshDir(const char* name) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / name;
     std::filesystem::remove_all(dir);
     return dir;
-}
-
-// What a viewer shows of the GIF: each frame drawn over the one before
-// (disposal "do not dispose"), its transparent pixels leaving what was there.
-std::vector<std::vector<Rgb>> composedGifFrames(const GifFileType& gif) {
-    std::vector<Rgb> canvas(static_cast<std::size_t>(gif.SWidth) * gif.SHeight, Rgb{0, 0, 0});
-    std::vector<std::vector<Rgb>> shown;
-    for (int f = 0; f < gif.ImageCount; ++f) {
-        const SavedImage& image = gif.SavedImages[f];
-        GraphicsControlBlock control{};
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
-        DGifSavedExtensionToGCB(const_cast<GifFileType*>(&gif), f, &control);
-        const ColorMapObject* map =
-            image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif.SColorMap;
-        const GifImageDesc& area = image.ImageDesc;
-        for (int y = 0; y < area.Height; ++y) {
-            for (int x = 0; x < area.Width; ++x) {
-                const int value = image.RasterBits[static_cast<std::size_t>(y) * area.Width + x];
-                if (value == control.TransparentColor) {
-                    continue;
-                }
-                const GifColorType& colour = map->Colors[value];
-                canvas[static_cast<std::size_t>(area.Top + y) * gif.SWidth + area.Left + x] =
-                    Rgb{colour.Red, colour.Green, colour.Blue};
-            }
-        }
-        shown.push_back(canvas);
-    }
-    return shown;
-}
-
-bool sameColours(const std::vector<Rgb>& shown, const Surface& picture) {
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        const Rgb& expected = kPalette[picture.pixels[i]];
-        if (shown[i].r != expected.r || shown[i].g != expected.g || shown[i].b != expected.b) {
-            return false;
-        }
-    }
-    return true;
 }
 
 TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
@@ -129,10 +91,6 @@ TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
     DGifCloseFile(gif, &code);
 }
 
-std::vector<char> bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(ExportTest, TheFilesAreTheSameForAnyNumberOfThreads) {
     const std::filesystem::path one = freshDir("export-one-thread");

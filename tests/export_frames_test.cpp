@@ -1,0 +1,131 @@
+// The export of frames unlike the demo's: colours that run out, a colour that
+// only a late frame brings, noise that fills the GIF's code table. Each must
+// come back exactly from every file, whatever the number of threads.
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/export.h"
+#include "gfx/png_file.h"
+#include "exported_files.h"
+
+namespace {
+
+Surface filled(int width, int height, int colour) {
+    Surface picture;
+    resizeSurface(picture, width, height);
+    fillSurface(picture, colour);
+    return picture;
+}
+
+void paintBlock(Surface& picture, int left, int top, int size, int colour) {
+    for (int y = top; y < top + size; ++y) {
+        for (int x = left; x < left + size; ++x) {
+            paintPixel(picture, x, y, colour);
+        }
+    }
+}
+
+struct FramesCase {
+    const char* name;
+    std::vector<Surface> frames;
+    int millisecondsApart = 0;  // so that the encoders run ahead of the drawing
+};
+
+std::vector<FramesCase> cases() {
+    std::vector<FramesCase> all;
+
+    Surface stripes = filled(64, 48, 0);
+    for (int x = 0; x < 64; ++x) {
+        paintLine(stripes, x, 0, x, 47, x % 16);
+    }
+    Surface same = stripes;
+    Surface everyColourChanges = stripes;
+    for (int c = 0; c < 16; ++c) {
+        paintPixel(everyColourChanges, c, 20, (c + 1) % 16);  // the new colours are all 16
+    }
+    all.push_back({"a frame the same as the one before, then every colour changed",
+                   {stripes, same, everyColourChanges}});
+
+    Surface one = filled(40, 30, 0);
+    Surface dot = one;
+    paintPixel(dot, 39, 29, 7);
+    Surface gone = one;
+    all.push_back({"one colour, then a dot that comes and goes", {one, dot, gone}});
+
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> colour(0, 15);
+    std::vector<Surface> noise(3, filled(200, 150, 0));
+    for (std::size_t f = 0; f < noise.size(); ++f) {
+        for (int y = f == 0 ? 0 : 40; y < 150; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                paintPixel(noise[f], x, y, colour(random));
+            }
+        }
+        if (f + 1 < noise.size()) {
+            noise[f + 1] = noise[f];
+        }
+    }
+    all.push_back({"noise that fills the code table", noise});
+
+    std::vector<Surface> late;
+    Surface picture = filled(80, 60, 0);
+    for (int f = 0; f < 12; ++f) {
+        paintBlock(picture, 5 * f, 10, 4, f < 8 ? 4 : 12);  // 12 first shows in frame 9
+        late.push_back(picture);
+    }
+    all.push_back({"a colour that only a late frame brings", late, 3});
+    return all;
+}
+
+FrameSource sourceOf(const FramesCase& frames) {
+    return [&frames](const std::function<void(const Surface&)>& take) {
+        for (const Surface& frame : frames.frames) {
+            take(frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(frames.millisecondsApart));
+        }
+    };
+}
+
+TEST(ExportFramesTest, EveryFileGivesTheFramesBackForAnyNumberOfThreads) {
+    for (const FramesCase& frames : cases()) {
+        SCOPED_TRACE(frames.name);
+        const std::filesystem::path one = std::filesystem::path(::testing::TempDir()) / "frames-1";
+        const std::filesystem::path many = std::filesystem::path(::testing::TempDir()) / "frames-8";
+        std::filesystem::remove_all(one);
+        std::filesystem::remove_all(many);
+        std::string error;
+        ASSERT_TRUE(exportFrames(sourceOf(frames), one, error, 1)) << error;
+        ASSERT_TRUE(exportFrames(sourceOf(frames), many, error, 8)) << error;
+
+        const std::size_t count = frames.frames.size();
+        for (std::size_t f = 0; f < count; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%02zu.png", f + 1);
+            Surface back;
+            ASSERT_TRUE(readPalettePng((one / name).string(), back, error)) << error;
+            EXPECT_TRUE(back.pixels == frames.frames[f].pixels) << name;
+            EXPECT_TRUE(bytesOf(one / name) == bytesOf(many / name)) << name;
+        }
+        EXPECT_TRUE(bytesOf(one / "fourier.gif") == bytesOf(many / "fourier.gif"));
+
+        int code = 0;
+        GifFileType* gif = DGifOpenFileName((one / "fourier.gif").c_str(), &code);
+        ASSERT_NE(gif, nullptr) << GifErrorString(code);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+        ASSERT_EQ(gif->ImageCount, static_cast<int>(count));
+        const std::vector<std::vector<Rgb>> shown = composedGifFrames(*gif);
+        for (std::size_t f = 0; f < count; ++f) {
+            EXPECT_TRUE(sameColours(shown[f], frames.frames[f])) << "GIF frame " << f + 1;
+        }
+        DGifCloseFile(gif, &code);
+    }
+}
+
+}  // namespace
