@@ -155,7 +155,8 @@ void encodePng(Work& work, std::unique_lock<std::mutex>& held) {
     const std::uint16_t before = work.colours;
     for (; work.countedPrefix < work.counted.size() && work.counted[work.countedPrefix];
          ++work.countedPrefix) {
-        work.colours = static_cast<std::uint16_t>(work.colours | work.coloursOf[work.countedPrefix]);
+        work.colours =
+            static_cast<std::uint16_t>(work.colours | work.coloursOf[work.countedPrefix]);
         work.changed.notify_one();  // that frame's GIF image
     }
     if (work.colours != before) {
@@ -302,10 +303,9 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
     }
     if (ok && count > 0) {
         written.push_back(dir / kGifName);
-        std::vector<GifFrame> gifFrames;
-        for (GifImage& image : work.gifs) {
-            gifFrames.push_back(std::move(image.frame));
-        }
+        std::vector<GifFrame> gifFrames(work.gifs.size());
+        std::transform(work.gifs.begin(), work.gifs.end(), gifFrames.begin(),
+                       [](GifImage& image) { return std::move(image.frame); });
         ok = writeGif(temporaryOf(written.back()), work.frames.front().width,
                       work.frames.front().height, gifColourTable(work.colours), gifFrames, error);
     }

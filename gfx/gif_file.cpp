@@ -75,12 +75,13 @@ std::optional<Rectangle> changedRectangle(const Surface& previous, const Surface
 // pixels has and most of its unchanged pixels have, so that those pixels and
 // the transparent ones are a single value; else the table's free slot, if it
 // has one; else none, and the frame is stored opaque.
-std::optional<std::uint8_t> transparentSlot(const GifColourTable& table,
-                                            const std::array<std::size_t, kPaletteSize>& changedOf,
-                                            const std::array<std::size_t, kPaletteSize>& unchangedOf) {
+std::optional<std::uint8_t> transparentSlot(
+    const GifColourTable& table, const std::array<std::size_t, kPaletteSize>& changedOf,
+    const std::array<std::size_t, kPaletteSize>& unchangedOf) {
     std::optional<std::uint8_t> transparent;
     for (int slot = 0; slot < table.used; ++slot) {
-        if (changedOf[slot] == 0 && (!transparent || unchangedOf[slot] > unchangedOf[*transparent])) {
+        if (changedOf[slot] == 0 &&
+            (!transparent || unchangedOf[slot] > unchangedOf[*transparent])) {
             transparent = static_cast<std::uint8_t>(slot);
         }
     }
@@ -263,7 +264,7 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
         const std::uint8_t* own = slots.data();
         for (std::size_t k = 0; k < count; ++k) {
             work[k] = static_cast<std::uint8_t>(
-                own[k] | ((work[k] != 0) & (own[k] != clear) ? kFlexible : 0));
+                own[k] | (((work[k] != 0) & (own[k] != clear)) != 0 ? kFlexible : 0));
         }
         chooseFewestChanges(slots, unchanged, *transparent);
     }

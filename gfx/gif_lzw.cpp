@@ -55,8 +55,7 @@ class CodeWriter {
 
 }  // namespace
 
-std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values,
-                                            int codeSize) {
+std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values, int codeSize) {
     std::vector<std::uint8_t> out{static_cast<std::uint8_t>(codeSize)};
     CodeWriter writer(out);
     const int clearCode = 1 << codeSize;

@@ -20,8 +20,8 @@ constexpr int kZlibMemoryLevel = 8;
 // zlib's level 9 search, but over at most 1024 earlier strings (level 9
 // itself: 4096), and never cut short for a good match. These pictures are
 // mostly runs of one colour, so most strings have a long chain of equal
-// hashes behind them. Measured on the demo's frames: every frame within 1.9 %
-// of level 9's size, in half its time.
+// hashes behind them. Measured on the demo's frames: 1.2 % larger in all than
+// level 9 makes them (2.0 % at most a frame), in half its time.
 constexpr int kZlibGoodLength = 258;
 constexpr int kZlibLazyLength = 258;
 constexpr int kZlibNiceLength = 258;

@@ -8,7 +8,7 @@
 // The written files are compressed as suits these pictures, measured on the
 // demo's frames: no row filter (any filter makes them 10 % larger or more),
 // and zlib's level 9 with a shorter search (png_file.cpp). Every frame comes
-// within 2 % of optipng -o2's size, at about 10 ms a frame. libpng sets
+// within 2.2 % of optipng -o2's size, at about 10 ms a frame. libpng sets
 // zlib's level, strategy and memory, but not its search, so the writer here
 // builds the file's four chunks around zlib itself.
 //

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/export.h"
-#include "gfx/png_file.h"
 #include "exported_files.h"
+#include "gfx/png_file.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "app/demo.h"
 #include "app/export.h"
+#include "exported_files.h"
 #include "gfx/gif_file.h"
 #include "gfx/headless.h"
 #include "gfx/palette.h"
 #include "gfx/png_file.h"
-#include "exported_files.h"
 #include "shown_pictures.h"
 
 namespace {
@@ -91,7 +91,6 @@ TEST(ExportTest, PngsAndGifDecodeToTheShownFrames) {
     DGifCloseFile(gif, &code);
 }
 
-
 TEST(ExportTest, TheFilesAreTheSameForAnyNumberOfThreads) {
     const std::filesystem::path one = freshDir("export-one-thread");
     const std::filesystem::path many = freshDir("export-seven-threads");
@@ -110,10 +109,10 @@ TEST(ExportTest, TheFilesAreTheSameForAnyNumberOfThreads) {
 // optipng -o2's size of each frame, measured once; each frame must stay within
 // 3 % of it.
 constexpr int kOptipngBytes[60] = {
-    4549, 4568, 4448, 4464, 4433, 4420, 4370, 4368, 4332, 4378, 4355, 4327, 4278, 4279, 4256,
-    4609, 4454, 4519, 4499, 4501, 4520, 4522, 4513, 4510, 4520, 4486, 4502, 4492, 4504, 4485,
-    5369, 5342, 5288, 5287, 5251, 5248, 5234, 5233, 5248, 5242, 5225, 5249, 5239, 5243, 5236,
-    4844, 5015, 4988, 4977, 4975, 4966, 4948, 4930, 4899, 4916, 4910, 4911, 4941, 4931, 4893,
+    4536, 4555, 4435, 4451, 4420, 4407, 4357, 4355, 4319, 4365, 4342, 4314, 4265, 4266, 4243,
+    4596, 4441, 4506, 4486, 4488, 4507, 4509, 4500, 4497, 4507, 4473, 4489, 4479, 4491, 4472,
+    5356, 5329, 5275, 5274, 5238, 5235, 5221, 5220, 5235, 5229, 5212, 5236, 5226, 5230, 5223,
+    4818, 5002, 4975, 4964, 4962, 4953, 4935, 4917, 4886, 4903, 4897, 4898, 4928, 4918, 4880,
 };
 // What the export makes today, so that a change that makes a file larger is
 // seen. (gifsicle -O3 makes 146211 bytes of the same frames.)
