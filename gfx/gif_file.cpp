@@ -20,6 +20,7 @@ constexpr std::uint8_t kImageSeparator = 0x2C;
 constexpr std::uint8_t kTrailer = 0x3B;
 constexpr std::uint8_t kDoNotDispose = 1 << 2;  // in the graphic control's packed byte
 constexpr std::uint8_t kHasTransparency = 1;
+constexpr int kNoSlot = -1;
 
 struct Rectangle {
     int left = 0;
@@ -74,19 +75,19 @@ std::optional<Rectangle> changedRectangle(const Surface& previous, const Surface
 // The transparent slot for a frame: the colour that none of its changed
 // pixels has and most of its unchanged pixels have, so that those pixels and
 // the transparent ones are a single value; else the table's free slot, if it
-// has one; else none, and the frame is stored opaque.
-std::optional<std::uint8_t> transparentSlot(
-    const GifColourTable& table, const std::array<std::size_t, kPaletteSize>& changedOf,
-    const std::array<std::size_t, kPaletteSize>& unchangedOf) {
-    std::optional<std::uint8_t> transparent;
+// has one; else kNoSlot, and the frame is stored opaque.
+int transparentSlot(const GifColourTable& table,
+                    const std::array<std::size_t, kPaletteSize>& changedOf,
+                    const std::array<std::size_t, kPaletteSize>& unchangedOf) {
+    int transparent = kNoSlot;
     for (int slot = 0; slot < table.used; ++slot) {
         if (changedOf[slot] == 0 &&
-            (!transparent || unchangedOf[slot] > unchangedOf[*transparent])) {
-            transparent = static_cast<std::uint8_t>(slot);
+            (transparent == kNoSlot || unchangedOf[slot] > unchangedOf[transparent])) {
+            transparent = slot;
         }
     }
-    if (!transparent && table.used < tableEntries(table)) {
-        transparent = static_cast<std::uint8_t>(table.used);
+    if (transparent == kNoSlot && table.used < tableEntries(table)) {
+        transparent = table.used;
     }
     return transparent;
 }
@@ -254,26 +255,37 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
             changedOf[c] += all - sameCount;
         }
     }
-    const std::optional<std::uint8_t> transparent =
-        previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : std::nullopt;
-    if (transparent) {
+    const int transparent =
+        previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : kNoSlot;
+    // Both encodings of the rectangle, opaque and with transparent pixels;
+    // the smaller is kept. On the demo's frames that is always the second.
+    std::vector<std::uint8_t> pixels =
+        compressGifPixels(slots, bitsFor(*std::max_element(slots.begin(), slots.end())));
+    int transparentSlotUsed = kNoSlot;
+    if (transparent != kNoSlot) {
         // Plain locals, so that the compiler need not fear that the stores
         // below change them, and can make the loop many pixels at a time.
-        const std::uint8_t clear = *transparent;
+        const auto clear = static_cast<std::uint8_t>(transparent);
         std::uint8_t* work = unchanged.data();
         const std::uint8_t* own = slots.data();
         for (std::size_t k = 0; k < count; ++k) {
             work[k] = static_cast<std::uint8_t>(
                 own[k] | (((work[k] != 0) & (own[k] != clear)) != 0 ? kFlexible : 0));
         }
-        chooseFewestChanges(slots, unchanged, *transparent);
+        chooseFewestChanges(slots, unchanged, clear);
+        std::vector<std::uint8_t> clearer =
+            compressGifPixels(slots, bitsFor(*std::max_element(slots.begin(), slots.end())));
+        if (clearer.size() < pixels.size()) {
+            pixels = std::move(clearer);
+            transparentSlotUsed = transparent;
+        }
     }
-    const std::uint8_t largest = *std::max_element(slots.begin(), slots.end());
 
     std::vector<std::uint8_t> out{kExtension, kGraphicControl, 4};
-    out.push_back(kDoNotDispose | (transparent ? kHasTransparency : 0));
+    out.push_back(kDoNotDispose | (transparentSlotUsed != kNoSlot ? kHasTransparency : 0));
     putWord(out, delayCentiseconds);
-    out.push_back(transparent.value_or(0));
+    out.push_back(
+        static_cast<std::uint8_t>(transparentSlotUsed != kNoSlot ? transparentSlotUsed : 0));
     out.push_back(0);
     out.push_back(kImageSeparator);
     putWord(out, area.left);
@@ -281,7 +293,6 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
     putWord(out, area.width);
     putWord(out, area.height);
     out.push_back(0);  // no colour table of its own, not interlaced
-    const std::vector<std::uint8_t> pixels = compressGifPixels(slots, bitsFor(largest));
     out.insert(out.end(), pixels.begin(), pixels.end());
     return GifFrame{std::move(out)};
 }

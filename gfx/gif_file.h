@@ -2,9 +2,11 @@
 // them:
 // - The first frame is stored whole. Each later frame stores only the
 //   rectangle that changed since the frame before, drawn over it (disposal
-//   "do not dispose"). Within the rectangle, each pixel that did not change is
-//   either its own colour or the transparent index, whichever makes the fewer
-//   changes of value from pixel to pixel: the longer runs compress better.
+//   "do not dispose"). Within the rectangle, each pixel that did not change
+//   may be the transparent index instead of its own colour, chosen so as to
+//   make the fewest changes of value from pixel to pixel (longer runs make
+//   longer LZW strings); of that encoding and the opaque one, the smaller is
+//   kept.
 // - The global colour table holds the colours that the animation uses first,
 //   and no more entries than they need, so that pixel values, and with them
 //   each frame's LZW code size, are as small as they can be. A frame's
