@@ -242,6 +242,7 @@ void drawAndEncode(const FrameSource& draw, int threads, Work& work) {
     {
         const std::lock_guard<std::mutex> held(work.lock);
         work.drawn = true;
+        work.spares.clear();  // no frame is coming to take them
         work.changed.notify_all();
     }
     encodeWhatIsLeft(work);
