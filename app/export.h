@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_encoding.h"
 #include "gfx/surface.h"
 
 // The pictures the window shows at the demo's 60 pauses, in order, drawn
@@ -24,9 +25,6 @@
 std::vector<Surface> renderDemoFrames();
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);
-
-// Draws frames, all of one size, and hands each over to take, in order.
-using FrameSource = std::function<void(const std::function<void(const Surface&)>& take)>;
 
 // The same files for the frames that draw hands over.
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,

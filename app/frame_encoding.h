@@ -1,0 +1,36 @@
+// The frames of an animation, drawn on one thread and encoded on many: each
+// as a PNG file and as an image of one animated GIF.
+//
+// The drawing runs on the calling thread, in order, as it always would; the
+// other threads encode each frame as soon as it is drawn. The results are the
+// same, byte for byte, for any number of threads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/gif_file.h"
+#include "gfx/surface.h"
+
+// Draws frames, all of one size, and hands each over to take, in order.
+using FrameSource = std::function<void(const std::function<void(const Surface&)>& take)>;
+
+// How long the GIF shows each frame, in hundredths of a second.
+struct GifTiming {
+    int frameCentiseconds = 0;
+    int lastFrameCentiseconds = 0;
+};
+
+struct EncodedFrames {
+    int width = 0;  // of every frame; 0 when there is none
+    int height = 0;
+    std::vector<std::vector<std::uint8_t>> pngs;  // each frame's file
+    std::vector<std::string> errors;              // each frame's PNG error, or empty
+    GifColourTable table;                         // the colours of all the frames
+    std::vector<GifFrame> gifFrames;              // each frame's image, encoded with table
+};
+
+// threads: at least 1, the calling one among them.
+EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing);
