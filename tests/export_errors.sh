@@ -7,18 +7,7 @@ set -uo pipefail
 tool=$1
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-
-check() {  # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 # Runs the tool, keeping its exit code, stdout and stderr.
 run() {
@@ -83,5 +72,4 @@ check "no permission: exit 1" test "$rc" -eq 1
 check "  says the path and the reason" contains "$work/err" "Permission denied"
 contains "$work/err" "$work/locked" || check "  names the path" false
 check "  leaves nothing behind" empty_dir "$work/locked"
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+checks_passed

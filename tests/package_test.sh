@@ -10,18 +10,7 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() {  # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 silent() {  # silent COMMAND...: true when it succeeds and prints nothing at all
     local out
@@ -145,4 +134,4 @@ check "nothing is left behind" test -z "$(cd "$root" && find usr -type f 2>/dev/
 check "apt can install it here: every dependency is satisfiable" \
     bash -c "apt-get -s install '$deb' 2>/dev/null | grep -q '^Inst fourier-demo'"
 
-[ "$failures" -eq 0 ] && echo "PASS" || { echo "$failures check(s) failed" >&2; exit 1; }
+checks_passed
