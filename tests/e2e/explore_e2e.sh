@@ -18,14 +18,7 @@ scenario=$1
 explore=$2
 render=$3
 title="Quorvane - Tessmarid"
-work=$(mktemp -d)
-pid=""
-
-cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/program.sh"
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -33,20 +26,12 @@ fail() {
     exit 1
 }
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
 # Starts the explorer in its own directory, where S saves, and waits for its window.
 start_explorer() {
     mkdir -p "$work/cwd"
     (cd "$work/cwd" && exec "$explore") >"$work/explore.out" 2>"$work/explore.err" &
     pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window titled '$title' appeared"
+    await_window || fail "no window titled '$title' appeared"
     # No window manager: keys go to the window under the pointer.
     xdotool mousemove 300 300
 }
@@ -71,15 +56,6 @@ type_keys() {
     typed+=("$@")
     expect_keys
     echo "after ${typed[*]}: the headless picture"
-}
-
-await_exit() { # await_exit SINCE_MS LIMIT_MS: sets rc and took_ms
-    while kill -0 "$pid" 2>/dev/null && [ $(( $(now_ms) - $1 )) -lt "$2" ]; do sleep 0.01; done
-    took_ms=$(( $(now_ms) - $1 ))
-    kill -0 "$pid" 2>/dev/null && fail "still running ${took_ms} ms after it was told to end"
-    wait "$pid"
-    rc=$?
-    pid=""
 }
 
 case "$scenario" in

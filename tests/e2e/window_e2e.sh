@@ -23,54 +23,25 @@ title="Quorvane - Tessmarid"
 # How soon a signal must end the run. A sanitizer build checks for leaks on the
 # way out, which takes longer on a loaded machine; it sets a longer limit.
 signal_limit_ms=${FOURIER_SIGNAL_LIMIT_MS:-300}
-work=$(mktemp -d)
-demo_pid=""
-
-cleanup() {
-    [ -n "$demo_pid" ] && kill -9 "$demo_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/program.sh"
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
     exit 1
 }
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
 # Starts the demo with the given arguments and waits for its window; sets
-# demo_pid, window and started_ms (when the window appeared).
+# pid, window and started_ms (when the window appeared).
 start_demo() {
     # Job control on: a background job of a script would otherwise start with
     # SIGINT ignored, as no program started from a terminal does.
     set -m
     "$demo" "$@" 2>"$work/demo.err" &
-    demo_pid=$!
+    pid=$!
     set +m
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
+    await_window
     started_ms=$(now_ms)
     [ -n "$window" ] || fail "no window titled '$title' appeared; stderr: $(cat "$work/demo.err")"
-}
-
-alive() { kill -0 "$demo_pid" 2>/dev/null; }
-
-# Waits up to $2 ms for the demo to exit; sets rc and took_ms.
-await_exit() {
-    local signal_ms=$1 limit_ms=$2
-    while alive && [ $(( $(now_ms) - signal_ms )) -lt "$limit_ms" ]; do
-        sleep 0.005
-    done
-    took_ms=$(( $(now_ms) - signal_ms ))
-    alive && fail "still running ${took_ms} ms after it was told to end"
-    wait "$demo_pid"
-    rc=$?
-    demo_pid=""
 }
 
 press_key() {
@@ -137,7 +108,7 @@ signals)
         start_demo
         sleep 1.3
         sent=$(now_ms)
-        kill -s "$signal" "$demo_pid"
+        kill -s "$signal" "$pid"
         await_exit "$sent" 1000
         [ "$rc" -eq 0 ] || fail "exit code $rc after SIG$signal"
         echo "SIG$signal: exited with 0 after ${took_ms} ms"
