@@ -259,8 +259,10 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
         previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : kNoSlot;
     // Both encodings of the rectangle, opaque and with transparent pixels;
     // the smaller is kept. On the demo's frames that is always the second.
-    std::vector<std::uint8_t> pixels =
-        compressGifPixels(slots, bitsFor(*std::max_element(slots.begin(), slots.end())));
+    const auto compress = [](const std::vector<std::uint8_t>& values) {
+        return compressGifPixels(values, bitsFor(*std::max_element(values.begin(), values.end())));
+    };
+    std::vector<std::uint8_t> pixels = compress(slots);
     int transparentSlotUsed = kNoSlot;
     if (transparent != kNoSlot) {
         // Plain locals, so that the compiler need not fear that the stores
@@ -273,8 +275,7 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
                 own[k] | (((work[k] != 0) & (own[k] != clear)) != 0 ? kFlexible : 0));
         }
         chooseFewestChanges(slots, unchanged, clear);
-        std::vector<std::uint8_t> clearer =
-            compressGifPixels(slots, bitsFor(*std::max_element(slots.begin(), slots.end())));
+        std::vector<std::uint8_t> clearer = compress(slots);
         if (clearer.size() < pixels.size()) {
             pixels = std::move(clearer);
             transparentSlotUsed = transparent;
