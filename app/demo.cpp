@@ -5,10 +5,10 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/scene.h"
-#include "gfx/window.h"
 #include "plot/axes.h"
 #include "plot/plot_frame.h"
+#include "plot/scene.h"
+#include "window/window.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/captions.h"
 #include "app/explorer_state.h"
-#include "app/scene.h"
-#include "gfx/font8x8.h"
-#include "gfx/picture.h"
-#include "gfx/picture_file.h"
-#include "gfx/window.h"
+#include "files/picture_file.h"
+#include "plot/captions.h"
+#include "plot/scene.h"
+#include "raster/font8x8.h"
+#include "window/picture.h"
+#include "window/window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "gfx/keys.h"
+#include "window/keys.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/demo.h"
-#include "app/frame_encoding.h"
-#include "app/parallel.h"
-#include "gfx/file_bytes.h"
-#include "gfx/gif_file.h"
-#include "gfx/headless.h"
+#include "files/file_bytes.h"
+#include "files/frame_encoding.h"
+#include "files/gif_file.h"
+#include "files/parallel.h"
+#include "window/headless.h"
 
 namespace {
 

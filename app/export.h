@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_encoding.h"
-#include "gfx/surface.h"
+#include "files/frame_encoding.h"
+#include "raster/surface.h"
 
 // The pictures the window shows at the demo's 60 pauses, in order, drawn
 // headless with call recording off: what the export encodes.

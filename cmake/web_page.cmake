@@ -6,15 +6,18 @@
 # programs keep their straight passes. No indirect call lies on the way to a
 # sleep (main, the program, a wait), so indirect calls are left
 # uninstrumented, which keeps the pages small.
-add_library(gfx_web STATIC gfx/window_drawing.cpp gfx/web_window.cpp)
-target_link_libraries(gfx_web PUBLIC gfx_raster PRIVATE gfx_page_support)
-add_library(gfx_web_files STATIC gfx/web_picture_file.cpp)
-target_link_libraries(gfx_web_files PUBLIC gfx_raster)
+add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp)
+target_link_libraries(web_window PUBLIC raster PRIVATE web_support)
+add_library(web_files STATIC web/web_picture_file.cpp)
+target_link_libraries(web_files PUBLIC raster)
 
-set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/gfx/web_page.html.in)
-set(FOURIER_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/gfx/web_window.js)
+set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
+set(FOURIER_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_window.js)
 
 # add_web_page(NAME MAIN ENDED_TEXT REPLAY_TEXT [CONTROLS_FILE] LIBRARIES...)
+# The linker lays out the WebAssembly's functions in the order in which it
+# takes objects from the libraries, so LIBRARIES' order is part of the page's
+# bytes: the program's own libraries come before the window backend's.
 function(add_web_page name main ended replay controls)
   set(PAGE_ENDED_TEXT "${ended}")
   set(PAGE_REPLAY_TEXT "${replay}")
@@ -29,7 +32,7 @@ function(add_web_page name main ended replay controls)
   configure_file(${FOURIER_PAGE_TEMPLATE} ${page} @ONLY)
 
   add_executable(${name} ${main})
-  target_link_libraries(${name} PRIVATE ${ARGN} gfx_web)
+  target_link_libraries(${name} PRIVATE ${ARGN} web_window)
   set_target_properties(${name} PROPERTIES SUFFIX ".html"
                         LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT}")
   target_link_options(${name} PRIVATE
@@ -46,7 +49,7 @@ function(add_web_page name main ended replay controls)
 endfunction()
 
 add_web_page(fourier-demo app/main.cpp
-             "The demonstration has ended." "Play again" "" demo)
+             "The demonstration has ended." "Play again" "" demo scene)
 add_web_page(fourier-explore app/explore_main.cpp
              "The explorer has closed." "Open it again"
-             ${PROJECT_SOURCE_DIR}/gfx/web_explore_controls.html explorer gfx_web_files)
+             ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "gfx/window.h"
+#include "window/window.h"
 
 namespace {
 

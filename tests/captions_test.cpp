@@ -2,8 +2,8 @@
 #include <string>
 
 #include "analysis/targets.h"
-#include "app/captions.h"
 #include "headless_fixture.h"
+#include "plot/captions.h"
 
 namespace {
 

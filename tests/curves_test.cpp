@@ -7,9 +7,9 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/curves.h"
 #include "demo_series.h"
 #include "headless_fixture.h"
+#include "plot/curves.h"
 
 namespace {
 

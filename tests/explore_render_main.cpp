@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/explorer.h"
-#include "gfx/headless.h"
-#include "gfx/keys.h"
-#include "gfx/png_file.h"
+#include "files/png_file.h"
+#include "window/headless.h"
+#include "window/keys.h"
 
 namespace {
 

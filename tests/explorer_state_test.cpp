@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/explorer_state.h"
-#include "gfx/keys.h"
+#include "window/keys.h"
 
 namespace {
 

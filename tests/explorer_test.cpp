@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/explorer_state.h"
-#include "gfx/keys.h"
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 #include "shown_pictures.h"
+#include "window/keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/export.h"
-#include "app/parallel.h"
+#include "files/parallel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "app/export.h"
 #include "exported_files.h"
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "app/demo.h"
 #include "app/export.h"
 #include "exported_files.h"
-#include "gfx/gif_file.h"
-#include "gfx/headless.h"
-#include "gfx/palette.h"
-#include "gfx/png_file.h"
+#include "files/gif_file.h"
+#include "files/png_file.h"
+#include "raster/palette.h"
 #include "shown_pictures.h"
+#include "window/headless.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "gfx/palette.h"
-#include "gfx/surface.h"
+#include "raster/palette.h"
+#include "raster/surface.h"
 
 // What a viewer shows of the GIF: each frame drawn over the one before
 // (disposal "do not dispose"), its transparent pixels leaving what was there.

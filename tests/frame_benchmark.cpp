@@ -3,13 +3,13 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/captions.h"
-#include "app/curves.h"
 #include "demo_series.h"
-#include "gfx/headless.h"
-#include "gfx/window.h"
 #include "plot/axes.h"
+#include "plot/captions.h"
+#include "plot/curves.h"
 #include "plot/plot_frame.h"
+#include "window/headless.h"
+#include "window/window.h"
 
 namespace {
 

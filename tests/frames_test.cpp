@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/demo.h"
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 #include "headless_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "gfx/headless.h"
-#include "gfx/window.h"
 #include "plot/plot_frame.h"
+#include "window/headless.h"
+#include "window/window.h"
 
 class HeadlessTest : public ::testing::Test {
   protected:

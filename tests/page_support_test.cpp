@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/demo.h"
-#include "gfx/dom_keys.h"
-#include "gfx/frame_words.h"
-#include "gfx/headless.h"
-#include "gfx/keys.h"
+#include "web/dom_keys.h"
+#include "web/frame_words.h"
+#include "window/headless.h"
+#include "window/keys.h"
 
 namespace {
 

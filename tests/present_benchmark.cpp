@@ -6,10 +6,10 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/curves.h"
 #include "demo_series.h"
-#include "gfx/window.h"
 #include "plot/axes.h"
+#include "plot/curves.h"
+#include "window/window.h"
 
 namespace {
 

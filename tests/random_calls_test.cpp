@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "gfx/font8x8.h"
-#include "gfx/headless.h"
-#include "gfx/window.h"
+#include "raster/font8x8.h"
+#include "window/headless.h"
+#include "window/window.h"
 
 namespace {
 

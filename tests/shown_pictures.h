@@ -5,7 +5,7 @@
 
 #include "app/explorer.h"
 #include "app/export.h"
-#include "gfx/headless.h"
+#include "window/headless.h"
 
 // The demo's 60 frames, in order: frame k of target t is [15 t + k - 1].
 inline std::vector<Surface> demoFrames() {

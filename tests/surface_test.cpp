@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "gfx/font8x8.h"
-#include "gfx/surface.h"
+#include "raster/font8x8.h"
+#include "raster/surface.h"
 
 namespace {
 

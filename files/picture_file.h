@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "gfx/surface.h"
+#include "raster/surface.h"
 
 bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
                      std::string& error);

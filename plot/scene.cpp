@@ -1,9 +1,9 @@
-#include "app/scene.h"
+#include "plot/scene.h"
 
-#include "app/captions.h"
-#include "app/curves.h"
-#include "gfx/window.h"
 #include "plot/axes.h"
+#include "plot/captions.h"
+#include "plot/curves.h"
+#include "window/window.h"
 
 namespace {
 

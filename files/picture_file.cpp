@@ -1,9 +1,9 @@
-#include "gfx/picture_file.h"
+#include "files/picture_file.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/gif_file.h"
-#include "gfx/surface.h"
+#include "files/gif_file.h"
+#include "raster/surface.h"
 
 // Draws frames, all of one size, and hands each over to take, in order.
 using FrameSource = std::function<void(const std::function<void(const Surface&)>& take)>;

@@ -2,6 +2,6 @@
 // For saving what the user sees; drawing goes through window.h alone.
 #pragma once
 
-#include "gfx/surface.h"
+#include "raster/surface.h"
 
 const Surface& windowPicture();

@@ -1,4 +1,4 @@
-#include "app/parallel.h"
+#include "files/parallel.h"
 
 #include <sched.h>
 

@@ -1,4 +1,4 @@
-#include "app/frame_encoding.h"
+#include "files/frame_encoding.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 
 namespace {
 

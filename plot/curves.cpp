@@ -1,7 +1,7 @@
-#include "app/curves.h"
+#include "plot/curves.h"
 
 #include "analysis/targets.h"
-#include "gfx/window.h"
+#include "window/window.h"
 
 namespace {
 

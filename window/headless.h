@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "gfx/backend.h"
-#include "gfx/keys.h"
-#include "gfx/surface.h"
+#include "raster/surface.h"
+#include "window/backend.h"
+#include "window/keys.h"
 
 inline constexpr int kHeadlessKey = ' ';
 

@@ -27,7 +27,7 @@
 // line and button for playing again.
 #pragma once
 
-#include "gfx/keys.h"
+#include "window/keys.h"
 
 // Opens the window: a width x height surface, all colour 0, the window placed at
 // (left, top). Returns the window's number, 1. The two flags are accepted and

@@ -2,7 +2,7 @@
 // (sdl_window.cpp or headless_window.cpp) share. Not for callers of window.h.
 #pragma once
 
-#include "gfx/surface.h"
+#include "raster/surface.h"
 
 // The operations of window.h, as a backend sees them reported.
 enum class GfxOp {

@@ -1,8 +1,8 @@
 // The drawing operations of window.h, the same for every backend: they paint
 // the one palette picture, which the backend then shows or hands to tests.
-#include "gfx/backend.h"
-#include "gfx/picture.h"
-#include "gfx/window.h"
+#include "window/backend.h"
+#include "window/picture.h"
+#include "window/window.h"
 
 WindowState& windowState() {
     static WindowState state;

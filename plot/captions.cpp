@@ -1,6 +1,6 @@
-#include "app/captions.h"
+#include "plot/captions.h"
 
-#include "gfx/window.h"
+#include "window/window.h"
 
 namespace {
 

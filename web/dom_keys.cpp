@@ -1,11 +1,11 @@
-#include "gfx/dom_keys.h"
+#include "web/dom_keys.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
 
-#include "gfx/keys.h"
+#include "window/keys.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "gfx/surface.h"
+#include "raster/surface.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
-#include "gfx/font8x8.h"
-#include "gfx/palette.h"
+#include "raster/font8x8.h"
+#include "raster/palette.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "gfx/backend.h"
-#include "gfx/dom_keys.h"
-#include "gfx/frame_words.h"
-#include "gfx/keys.h"
-#include "gfx/palette.h"
-#include "gfx/window.h"
+#include "raster/palette.h"
+#include "web/dom_keys.h"
+#include "web/frame_words.h"
+#include "window/backend.h"
+#include "window/keys.h"
+#include "window/window.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/palette.h"
-#include "gfx/surface.h"
+#include "raster/palette.h"
+#include "raster/surface.h"
 
 // Where each palette colour sits in the file's colour table.
 struct GifColourTable {

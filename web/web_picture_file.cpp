@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/palette.h"
-#include "gfx/picture_file.h"
+#include "files/picture_file.h"
+#include "raster/palette.h"
 
 extern "C" int pageDownloadPng(const char* name, const std::uint8_t* rows, int rowsLength,
                                int width, int height, const std::uint8_t* palette, int colours);

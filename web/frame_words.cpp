@@ -1,4 +1,4 @@
-#include "gfx/frame_words.h"
+#include "web/frame_words.h"
 
 #include <cstdlib>
 

@@ -18,10 +18,10 @@
 #include <X11/Xproto.h>
 #endif
 
-#include "gfx/backend.h"
-#include "gfx/keys.h"
-#include "gfx/palette.h"
-#include "gfx/window.h"
+#include "raster/palette.h"
+#include "window/backend.h"
+#include "window/keys.h"
+#include "window/window.h"
 
 // waitKey hands on SDL's key codes unchanged, so keys.h must name the same.
 static_assert(kKeyReturn == SDLK_RETURN && kKeyEscape == SDLK_ESCAPE && kKeyTab == SDLK_TAB &&

@@ -1,8 +1,8 @@
 #include <deque>
 #include <utility>
 
-#include "gfx/headless.h"
-#include "gfx/window.h"
+#include "window/headless.h"
+#include "window/window.h"
 
 namespace {
 

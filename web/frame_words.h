@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/backend.h"
+#include "window/backend.h"
 
 struct FrameWords {
     std::vector<std::string> texts;

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "raster/surface.h"
 
 // The file's bytes, in memory: any thread may encode any picture.
 bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error);

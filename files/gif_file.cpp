@@ -1,4 +1,4 @@
-#include "gfx/gif_file.h"
+#include "files/gif_file.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <optional>
 
-#include "gfx/file_bytes.h"
-#include "gfx/gif_lzw.h"
+#include "files/file_bytes.h"
+#include "files/gif_lzw.h"
 
 namespace {
 

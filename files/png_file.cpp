@@ -1,4 +1,4 @@
-#include "gfx/png_file.h"
+#include "files/png_file.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "gfx/file_bytes.h"
-#include "gfx/palette.h"
+#include "files/file_bytes.h"
+#include "raster/palette.h"
 
 namespace {
 

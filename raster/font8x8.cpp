@@ -1,4 +1,4 @@
-#include "gfx/font8x8.h"
+#include "raster/font8x8.h"
 
 // The 8x8 font data that libsdl2-gfx-dev ships: 256 glyphs of 8 bytes each, read
 // at build time so the program opens no font file at run time.

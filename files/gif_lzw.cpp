@@ -1,4 +1,4 @@
-#include "gfx/gif_lzw.h"
+#include "files/gif_lzw.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gfx/file_bytes.h"
+#include "files/file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
