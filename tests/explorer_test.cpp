@@ -115,6 +115,42 @@ TEST(ExplorerTest, TheHelpShowsUntilTheNextKeyWhichDoesNothingElse) {
     }));
 }
 
+// The box is the blue area; its text is the white ink inside it. The longest
+// line must keep as clear of the right border as every line does of the left.
+TEST(ExplorerTest, TheHelpBoxHoldsItsLongestLineWithRoomOnBothSides) {
+    constexpr int kBoxBlue = 1;
+    constexpr int kInkWhite = 15;
+    constexpr int kClearance = 8;  // pixels, at the least, between text and border
+    const std::vector<Surface> shown = explorerPictures({'?'});
+    ASSERT_GE(shown.size(), 2u);
+    const Surface& help = shown[1];
+    int boxLeft = help.width, boxRight = -1, boxTop = help.height, boxBottom = -1;
+    for (int y = 0; y < help.height; ++y) {
+        for (int x = 0; x < help.width; ++x) {
+            if (pixelAt(help, x, y) == kBoxBlue) {
+                boxLeft = std::min(boxLeft, x);
+                boxRight = std::max(boxRight, x);
+                boxTop = std::min(boxTop, y);
+                boxBottom = std::max(boxBottom, y);
+            }
+        }
+    }
+    ASSERT_LT(boxLeft, boxRight) << "no help box";
+    int inkLeft = boxRight, inkRight = boxLeft;
+    for (int y = boxTop; y <= boxBottom; ++y) {
+        for (int x = boxLeft; x <= boxRight; ++x) {
+            if (pixelAt(help, x, y) == kInkWhite) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    }
+    ASSERT_LE(inkLeft, inkRight) << "the help box has no text";
+    EXPECT_GE(inkLeft - boxLeft, kClearance);
+    EXPECT_GE(boxRight - inkRight, kClearance);
+    EXPECT_EQ(pixelAt(help, boxRight + 1, (boxTop + boxBottom) / 2), kInkWhite) << "right border";
+}
+
 TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
     const std::vector<Surface> demo = demoFrames();
     std::vector<int> keys{kKeyUp, ' '};  // the semicircle, 1 term, then play
