@@ -2,19 +2,19 @@
 // for the explorer.
 //
 // There is one window with one drawing surface, a palette picture of the
-// window's size (surface.h). All drawing goes into that picture; the window
+// window's size (raster/surface.h). All drawing goes into that picture; the window
 // shows it at every wait (delayMs, waitKey, waitKeyFor), and again whenever it
 // is exposed or resized (scaled to fit, aspect ratio kept, nearest-neighbour
 // pixels).
 //
 // Three implementations exist and the build links exactly one: the SDL2 window
 // for the desktop program (sdl_window.cpp), the page's canvas in a browser
-// (web_window.cpp), and a headless one for tests and export (headless.h).
+// (web/web_window.cpp), and a headless one for tests and export (headless.h).
 //
 // Coordinates are columns from the left and rows from the top, (0, 0) the
 // top-left pixel. Any int is accepted: what falls outside is clipped, and no
 // call takes longer because its coordinates or radii are huge. Colours are
-// palette indices taken modulo 16 (palette.h). The drawing colour starts as 15.
+// palette indices taken modulo 16 (raster/palette.h). The drawing colour starts as 15.
 //
 // Ending the run: when the user closes the window, or the process gets SIGINT
 // or SIGTERM, the window is released and the process exits with code 0 from
