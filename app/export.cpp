@@ -83,6 +83,10 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
 
     EncodedFrames encoded = drawAndEncode(draw, threads > 0 ? threads : usableCores(),
                                           GifTiming{kFrameCentiseconds, kLastFrameCentiseconds});
+    if (!encoded.sourceError.empty()) {
+        error = encoded.sourceError;
+        return false;
+    }
     if (firstError(encoded.errors, error)) {
         return false;
     }

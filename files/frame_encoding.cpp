@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdint>
-#include <deque>
-#include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,157 +11,271 @@
 
 namespace {
 
-// The work, shared by the threads. The calling thread draws the
-// frames one after another into `frames` while the others encode them as soon
-// as they are there: each frame's PNG, and its GIF image, which needs only the
-// frame and the one before.
-//
-// The GIF's colour table depends on the colours of every frame, which are
-// known only once all are drawn. Until then a GIF image is encoded with the
-// colours counted so far; if more turn up later, the images encoded without
-// them are encoded again. So every image in the file is encoded with the
-// final table, whatever the threads did, and the bytes are the same for any
-// number of them.
-//
-// Every result has a slot of its own, so that no two threads write one, and
-// errors stay with their frames, whatever thread met one first. Only the PNGs
-// can fail to encode.
-//
-// The drawing thread is the one that sets the pace, and copying a frame into
-// memory never touched before costs it more than drawing the frame: the
-// kernel maps each page on first use (measured: 20 ms to draw the 60 frames,
-// 67 ms with the copies, 23 ms with copies into memory touched before). So
-// the other threads, before they encode, keep a few such buffers ready.
-struct GifImage {
-    enum class State { waiting, encoding, encoded } state = State::waiting;
-    std::uint16_t colours = 0;  // those of the table it is encoded with
-    GifFrame frame;
+// The frames held at once take at most this many bytes between them, and
+// there are at least two: a GIF image needs its frame and the one before. A
+// frame of the demo's takes about 18 KiB, so the drawing never waits for the
+// encoders; a picture of noise would take 768 KiB.
+constexpr std::size_t kMostBytesHeld = 4 * 1024 * 1024;
+constexpr std::size_t kFewestFramesHeld = 2;
+// GIF images encoded at once, at the most: each needs a byte for every pixel
+// of its rectangle (up to 768 KiB), and keeps it for the next.
+constexpr int kMostGifImagesAtOnce = 4;
+// With this many threads or fewer the drawing thread encodes while it waits
+// for a free buffer; with more, waiting costs less than holding up the
+// drawing that all the others wait on.
+constexpr int kMostThreadsForDrawerToEncode = 2;
+
+enum class JobKind { png, gif };
+
+struct Job {
+    JobKind kind;
+    std::size_t frame;
 };
 
+enum class GifState { waiting, encoding, encoded };
+
+struct FrameState {
+    PackedPicture* held = nullptr;  // the frame, while an encoder still needs it
+    bool pngClaimed = false;
+    bool pngDone = false;
+    GifState gif = GifState::waiting;
+    std::uint16_t gifColours = 0;  // those of the table the image was encoded with
+};
+
+// The work, shared by the threads; every field is read and written under
+// `lock`, the encoders working on their own locals meanwhile.
+//
+// The calling thread draws the frames and hands each, packed, to a PNG
+// encoder and to a GIF image encoder, which needs the frame before too. A GIF
+// image needs the colour table of all the frames, known only once the last
+// is drawn, so it is encoded with the colours counted so far; the frames
+// drawn later mostly bring none. A frame's buffer is given back as soon as
+// its encoders are done, so memory holds a few frames, not all of them. If a
+// later frame did bring a colour, the frames are drawn a second time, and
+// the images encoded without it are encoded again; their frames are held
+// again for that, and no others.
 struct Work {
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<Surface> frames;  // push_back leaves the frames already drawn in place
-    bool drawn = false;          // all frames are in `frames`
-    std::size_t pngsClaimed = 0;
-    std::deque<std::uint16_t> coloursOf;
-    std::deque<bool> counted;
-    std::size_t countedPrefix = 0;  // frames 0 ... countedPrefix - 1 have their colours counted
-    std::uint16_t colours = 0;      // of all frames counted
-
-    std::deque<std::vector<std::uint8_t>> pngs;
-    std::deque<std::string> errors;
-    std::deque<GifImage> gifs;
     GifTiming timing;
+    bool drawerEncodes = true;
 
-    std::size_t frameBytes = 0;  // known from the first frame on
-    std::vector<std::vector<std::uint8_t>> spares;
-    std::size_t sparesBeingMade = 0;
+    std::vector<std::unique_ptr<PackedPicture>> buffers;  // at most bufferLimit
+    std::vector<PackedPicture*> spare;                    // the buffers that hold no frame
+    std::size_t bufferLimit = kFewestFramesHeld;          // set from the first frame's size
+
+    std::vector<std::vector<std::uint8_t>> gifScratch;  // for the GIF images encoded next
+    int gifsRunning = 0;
+
+    std::vector<FrameState> frames;  // one for each frame of the first drawing
+    std::size_t drawn = 0;           // frames drawn by the drawing under way
+    bool drawingDone = false;        // the drawing under way has drawn its last frame
+    std::uint16_t colours = 0;       // of every frame drawn so far
+    std::size_t pngCursor = 0;       // no PNG before it is left to claim
+    std::size_t gifCursor = 0;       // nor GIF image
+    int running = 0;                 // jobs claimed and not yet done
+    bool finished = false;           // both drawings are done and encoded: the helpers end
+
+    std::vector<std::vector<std::uint8_t>> pngs;
+    std::vector<std::string> errors;
+    std::vector<GifFrame> gifs;
 };
 
-constexpr std::size_t kSpareFrames = 8;
-
-bool needsSpare(const Work& work) {
-    return !work.drawn && work.frameBytes > 0 &&
-           work.spares.size() + work.sparesBeingMade < kSpareFrames;
+bool isLast(const Work& work, std::size_t k) {
+    return work.drawingDone && k + 1 == work.frames.size();
 }
 
-void makeSpare(Work& work, std::unique_lock<std::mutex>& held) {
-    ++work.sparesBeingMade;
-    const std::size_t bytes = work.frameBytes;
-    held.unlock();
-    std::vector<std::uint8_t> spare(bytes);  // zero-filled: every page touched
-    held.lock();
-    --work.sparesBeingMade;
-    if (!work.drawn) {
-        work.spares.push_back(std::move(spare));
+bool gifClaimable(const Work& work, std::size_t k) {
+    const FrameState& frame = work.frames[k];
+    return frame.gif == GifState::waiting && frame.held != nullptr &&
+           (k == 0 || work.frames[k - 1].held != nullptr);
+}
+
+// GIF images first, while fewer than the most are being encoded: they are
+// short, and give frames back; then PNGs.
+std::optional<Job> claimJob(Work& work) {
+    while (work.gifCursor < work.drawn && work.frames[work.gifCursor].gif != GifState::waiting) {
+        ++work.gifCursor;
     }
-}
-
-// The first GIF image to encode now, or none. An image can be encoded once
-// the colours of its frame and all before it are counted; the last one drawn
-// only once it is known whether it is the last, which holds longer.
-std::optional<std::size_t> gifToEncode(const Work& work) {
-    for (std::size_t k = 0; k < work.countedPrefix; ++k) {
-        if (k + 1 == work.frames.size() && !work.drawn) {
-            break;
-        }
-        const GifImage& image = work.gifs[k];
-        if (image.state == GifImage::State::waiting ||
-            (image.state == GifImage::State::encoded && image.colours != work.colours)) {
-            return k;
+    if (work.gifsRunning < kMostGifImagesAtOnce && work.gifCursor < work.drawn &&
+        gifClaimable(work, work.gifCursor)) {
+        FrameState& frame = work.frames[work.gifCursor];
+        frame.gif = GifState::encoding;
+        frame.gifColours = work.colours;
+        ++work.running;
+        ++work.gifsRunning;
+        return Job{JobKind::gif, work.gifCursor++};
+    }
+    for (; work.pngCursor < work.drawn; ++work.pngCursor) {
+        FrameState& frame = work.frames[work.pngCursor];
+        if (!frame.pngClaimed) {
+            frame.pngClaimed = true;
+            ++work.running;
+            return Job{JobKind::png, work.pngCursor++};
         }
     }
     return std::nullopt;
 }
 
+// Everything that can be encoded is, and no more frames come.
 bool allEncoded(const Work& work) {
-    return work.drawn && work.pngsClaimed == work.frames.size() &&
-           work.countedPrefix == work.frames.size() &&
-           std::all_of(work.gifs.begin(), work.gifs.end(), [&work](const GifImage& image) {
-               return image.state == GifImage::State::encoded && image.colours == work.colours;
-           });
+    if (!work.drawingDone || work.running > 0) {
+        return false;
+    }
+    // A last look for work left, without claiming it.
+    for (std::size_t k = work.pngCursor; k < work.drawn; ++k) {
+        if (!work.frames[k].pngClaimed) {
+            return false;
+        }
+    }
+    for (std::size_t k = work.gifCursor; k < work.drawn; ++k) {
+        if (gifClaimable(work, k)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void encodePng(Work& work, std::unique_lock<std::mutex>& held) {
-    const std::size_t k = work.pngsClaimed++;
-    const Surface& frame = work.frames[k];
-    held.unlock();
-    const std::uint16_t colours = coloursUsed(frame);
-    held.lock();
-    work.coloursOf[k] = colours;
-    work.counted[k] = true;
-    const std::uint16_t before = work.colours;
-    for (; work.countedPrefix < work.counted.size() && work.counted[work.countedPrefix];
-         ++work.countedPrefix) {
-        work.colours =
-            static_cast<std::uint16_t>(work.colours | work.coloursOf[work.countedPrefix]);
-        work.changed.notify_one();  // that frame's GIF image
+// A frame's buffer goes back once its PNG, its image and the next image are done.
+void releaseIfDone(Work& work, std::size_t k) {
+    FrameState& frame = work.frames[k];
+    if (frame.held != nullptr && frame.pngDone && frame.gif == GifState::encoded &&
+        (isLast(work, k) ||
+         (k + 1 < work.frames.size() && work.frames[k + 1].gif == GifState::encoded))) {
+        work.spare.push_back(frame.held);
+        frame.held = nullptr;
     }
-    if (work.colours != before) {
-        work.changed.notify_all();  // the images encoded so far, again
-    }
-    std::vector<std::uint8_t>& png = work.pngs[k];
-    std::string& error = work.errors[k];
+}
+
+void encodePng(Work& work, std::size_t k, std::unique_lock<std::mutex>& held) {
+    const PackedPicture& frame = *work.frames[k].held;
     held.unlock();
-    encodePalettePng(frame, png, error);
+    std::vector<std::uint8_t> png;
+    std::string error;
+    encodePackedPng(frame, png, error);
     held.lock();
+    work.pngs[k] = std::move(png);
+    work.errors[k] = std::move(error);
+    work.frames[k].pngDone = true;
+    releaseIfDone(work, k);
 }
 
 void encodeGif(Work& work, std::size_t k, std::unique_lock<std::mutex>& held) {
-    GifImage& image = work.gifs[k];
-    image.state = GifImage::State::encoding;
-    image.colours = work.colours;
-    const GifColourTable table = gifColourTable(image.colours);
-    const Surface* previous = k > 0 ? &work.frames[k - 1] : nullptr;
-    const Surface& frame = work.frames[k];
-    const int delay = k + 1 == work.frames.size() ? work.timing.lastFrameCentiseconds
-                                                  : work.timing.frameCentiseconds;
+    const GifColourTable table = gifColourTable(work.frames[k].gifColours);
+    const PackedPicture* previous = k > 0 ? work.frames[k - 1].held : nullptr;
+    const PackedPicture& frame = *work.frames[k].held;
+    const int delay = work.timing.frameCentiseconds;  // the last frame's, once it is known
+    std::vector<std::uint8_t> scratch;
+    if (!work.gifScratch.empty()) {
+        scratch = std::move(work.gifScratch.back());
+        work.gifScratch.pop_back();
+    }
     held.unlock();
-    GifFrame encoded = encodeGifFrame(table, previous, frame, delay);
+    GifFrame encoded = encodeGifFrame(table, previous, frame, delay, scratch);
+    encoded.bytes.shrink_to_fit();
     held.lock();
-    image.frame = std::move(encoded);
-    image.state = GifImage::State::encoded;
-    if (allEncoded(work)) {
-        work.changed.notify_all();
+    work.gifScratch.push_back(std::move(scratch));
+    --work.gifsRunning;
+    work.gifs[k] = std::move(encoded);
+    work.frames[k].gif = GifState::encoded;
+    if (k > 0) {
+        releaseIfDone(work, k - 1);
+    }
+    releaseIfDone(work, k);
+}
+
+void runJob(Work& work, const Job& job, std::unique_lock<std::mutex>& held) {
+    if (job.kind == JobKind::png) {
+        encodePng(work, job.frame, held);
+    } else {
+        encodeGif(work, job.frame, held);
+    }
+    --work.running;
+    work.changed.notify_all();  // a buffer is free, an image may be claimed, or all is done
+}
+
+// A buffer for the next frame drawn.
+PackedPicture* freeBuffer(Work& work, std::unique_lock<std::mutex>& held) {
+    for (;;) {
+        if (!work.spare.empty()) {
+            PackedPicture* buffer = work.spare.back();
+            work.spare.pop_back();
+            return buffer;
+        }
+        if (work.buffers.size() < work.bufferLimit) {
+            work.buffers.push_back(std::make_unique<PackedPicture>());
+            return work.buffers.back().get();
+        }
+        if (work.drawerEncodes) {
+            if (const std::optional<Job> job = claimJob(work)) {
+                runJob(work, *job, held);
+                continue;
+            }
+        }
+        work.changed.wait(held);
     }
 }
 
-// One thread's share: PNGs first, as they take longest, then GIF images.
-// Returns once everything is encoded with the final colours.
+// The drawing thread's share once a drawing is done, until all it brought is encoded.
 void encodeWhatIsLeft(Work& work) {
     std::unique_lock<std::mutex> held(work.lock);
     while (!allEncoded(work)) {
-        if (needsSpare(work)) {
-            makeSpare(work, held);
-        } else if (work.pngsClaimed < work.frames.size()) {
-            encodePng(work, held);
-        } else if (const std::optional<std::size_t> k = gifToEncode(work)) {
-            encodeGif(work, *k, held);
+        if (const std::optional<Job> job = claimJob(work)) {
+            runJob(work, *job, held);
         } else {
             work.changed.wait(held);
         }
     }
+}
+
+// Each other thread's share, from the first frame drawn to the end.
+void encodeUntilFinished(Work& work) {
+    std::unique_lock<std::mutex> held(work.lock);
+    while (!work.finished) {
+        if (const std::optional<Job> job = claimJob(work)) {
+            runJob(work, *job, held);
+        } else {
+            work.changed.wait(held);
+        }
+    }
+}
+
+// Hands frame k of a drawing to the encoders, if one of them needs it.
+void takeFrame(Work& work, std::size_t k, const Surface& picture) {
+    std::unique_lock<std::mutex> held(work.lock);
+    const FrameState& frame = work.frames[k];
+    const bool needed = !frame.pngClaimed || frame.gif != GifState::encoded ||
+                        (k + 1 < work.frames.size() && work.frames[k + 1].gif != GifState::encoded);
+    if (needed) {
+        PackedPicture* buffer = freeBuffer(work, held);
+        held.unlock();
+        packPicture(picture, *buffer);
+        held.lock();
+        work.frames[k].held = buffer;
+        if (k == 0) {
+            const std::size_t bytes = buffer->runs.size() + buffer->rowStart.size() * 4;
+            work.bufferLimit =
+                std::max(kFewestFramesHeld, kMostBytesHeld / std::max<std::size_t>(bytes, 1));
+        }
+    }
+    work.drawn = k + 1;
+    work.changed.notify_one();
+}
+
+// Once everything is encoded: whether the images encoded without the colours
+// of later frames are to be encoded again, which are then marked for it.
+bool markStaleImages(Work& work) {
+    bool any = false;
+    for (FrameState& frame : work.frames) {
+        if (frame.gifColours != work.colours) {
+            frame.gif = GifState::waiting;
+            any = true;
+        }
+    }
+    work.drawn = 0;
+    work.drawingDone = false;
+    work.gifCursor = 0;
+    return any;
 }
 
 }  // namespace
@@ -171,61 +283,78 @@ void encodeWhatIsLeft(Work& work) {
 EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing) {
     Work work;
     work.timing = timing;
+    work.drawerEncodes = threads <= kMostThreadsForDrawerToEncode;
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) {
-        helpers.emplace_back(encodeWhatIsLeft, std::ref(work));
+        helpers.emplace_back(encodeUntilFinished, std::ref(work));
     }
-    draw([&work](const Surface& picture) {
-        Surface copy{picture.width, picture.height, {}};
+
+    EncodedFrames encoded;
+    draw([&](const Surface& picture) {
+        const std::uint16_t colours = coloursUsed(picture);
+        std::size_t k = 0;
         {
             const std::lock_guard<std::mutex> held(work.lock);
-            if (work.frameBytes == 0) {
-                work.frameBytes = picture.pixels.size();
-                work.changed.notify_all();  // to make spares
+            if (work.frames.empty()) {
+                encoded.width = picture.width;
+                encoded.height = picture.height;
             }
-            if (!work.spares.empty() && work.spares.back().size() == picture.pixels.size()) {
-                copy.pixels = std::move(work.spares.back());
-                work.spares.pop_back();
-                work.changed.notify_one();  // to make one more
-            }
+            work.colours = static_cast<std::uint16_t>(work.colours | colours);
+            k = work.frames.size();
+            work.frames.emplace_back();
+            work.pngs.emplace_back();
+            work.errors.emplace_back();
+            work.gifs.emplace_back();
         }
-        if (copy.pixels.empty()) {
-            copy.pixels = picture.pixels;
-        } else {
-            std::copy(picture.pixels.begin(), picture.pixels.end(), copy.pixels.begin());
-        }
-        const std::lock_guard<std::mutex> held(work.lock);
-        work.frames.push_back(std::move(copy));
-        work.coloursOf.push_back(0);
-        work.counted.push_back(false);
-        work.pngs.emplace_back();
-        work.errors.emplace_back();
-        work.gifs.emplace_back();
-        work.changed.notify_one();  // its PNG
+        takeFrame(work, k, picture);
     });
     {
         const std::lock_guard<std::mutex> held(work.lock);
-        work.drawn = true;
-        work.spares.clear();  // no frame is coming to take them
+        work.drawingDone = true;
         work.changed.notify_all();
     }
     encodeWhatIsLeft(work);
+
+    bool again = false;
+    {
+        const std::lock_guard<std::mutex> held(work.lock);
+        again = markStaleImages(work);
+    }
+    if (again) {
+        std::size_t drawnAgain = 0;
+        draw([&](const Surface& picture) {
+            if (drawnAgain < work.frames.size()) {
+                takeFrame(work, drawnAgain, picture);
+            }
+            ++drawnAgain;
+        });
+        {
+            const std::lock_guard<std::mutex> held(work.lock);
+            work.drawingDone = true;
+            work.changed.notify_all();
+        }
+        encodeWhatIsLeft(work);
+        if (drawnAgain != work.frames.size()) {
+            encoded.sourceError = "the frame source drew " + std::to_string(work.frames.size()) +
+                                  " frames the first time and " + std::to_string(drawnAgain) +
+                                  " the second";
+        }
+    }
+    {
+        const std::lock_guard<std::mutex> held(work.lock);
+        work.finished = true;
+        work.changed.notify_all();
+    }
     for (std::thread& helper : helpers) {
         helper.join();
     }
 
-    EncodedFrames encoded;
-    if (!work.frames.empty()) {
-        encoded.width = work.frames.front().width;
-        encoded.height = work.frames.front().height;
-    }
-    encoded.pngs.assign(std::make_move_iterator(work.pngs.begin()),
-                        std::make_move_iterator(work.pngs.end()));
-    encoded.errors.assign(std::make_move_iterator(work.errors.begin()),
-                          std::make_move_iterator(work.errors.end()));
+    encoded.pngs = std::move(work.pngs);
+    encoded.errors = std::move(work.errors);
     encoded.table = gifColourTable(work.colours);
-    for (GifImage& image : work.gifs) {
-        encoded.gifFrames.push_back(std::move(image.frame));
+    encoded.gifFrames = std::move(work.gifs);
+    if (!encoded.gifFrames.empty() && !encoded.gifFrames.back().bytes.empty()) {
+        setGifFrameDelay(encoded.gifFrames.back(), timing.lastFrameCentiseconds);
     }
     return encoded;
 }

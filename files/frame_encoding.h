@@ -2,8 +2,12 @@
 // as a PNG file and as an image of one animated GIF.
 //
 // The drawing runs on the calling thread, in order, as it always would; the
-// other threads encode each frame as soon as it is drawn. The results are the
-// same, byte for byte, for any number of threads.
+// other threads encode each frame as soon as it is drawn. Each frame is kept
+// only until its encoders are done, and small (packed_picture.h), so memory
+// holds a few frames, however many there are. A GIF image is encoded with the
+// colours of the frames drawn so far; if a later frame brings a colour, the
+// frames are drawn a second time and those images encoded again. The results
+// are the same, byte for byte, for any number of threads.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +18,8 @@
 #include "files/gif_file.h"
 #include "raster/surface.h"
 
-// Draws frames, all of one size, and hands each over to take, in order.
+// Draws frames, all of one size, and hands each over to take, in order; the
+// same frames each time it is called, as it may be called twice.
 using FrameSource = std::function<void(const std::function<void(const Surface&)>& take)>;
 
 // How long the GIF shows each frame, in hundredths of a second.
@@ -28,6 +33,7 @@ struct EncodedFrames {
     int height = 0;
     std::vector<std::vector<std::uint8_t>> pngs;  // each frame's file
     std::vector<std::string> errors;              // each frame's PNG error, or empty
+    std::string sourceError;                      // the second drawing's count, if it differed
     GifColourTable table;                         // the colours of all the frames
     std::vector<GifFrame> gifFrames;              // each frame's image, encoded with table
 };

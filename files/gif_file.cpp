@@ -21,6 +21,8 @@ constexpr std::uint8_t kTrailer = 0x3B;
 constexpr std::uint8_t kDoNotDispose = 1 << 2;  // in the graphic control's packed byte
 constexpr std::uint8_t kHasTransparency = 1;
 constexpr int kNoSlot = -1;
+constexpr std::size_t kDelayAt = 4;  // in a frame's bytes: after the extension's introducer, label,
+                                     // size and packed byte
 
 struct Rectangle {
     int left = 0;
@@ -43,26 +45,43 @@ int bitsFor(int largestValue) {
 }
 
 // The smallest rectangle that holds every pixel that differs; nothing when
-// the pictures are the same.
-std::optional<Rectangle> changedRectangle(const Surface& previous, const Surface& picture) {
-    const int width = picture.width;
-    int left = width;
+// the pictures are the same. Rows are compared two pixels a byte; within a
+// byte that differs, its halves tell which of its pixels do.
+std::optional<Rectangle> changedRectangle(const PackedPicture& previous,
+                                          const PackedPicture& picture) {
+    constexpr std::uint8_t kLeftHalf = 0xF0;
+    constexpr std::uint8_t kRightHalf = 0x0F;
+    const std::size_t bytes = packedRowBytes(picture.width);
+    std::vector<std::uint8_t> a(bytes);
+    std::vector<std::uint8_t> b(bytes);
+    int left = picture.width;
     int right = -1;
     int top = picture.height;
     int bottom = -1;
     for (int y = 0; y < picture.height; ++y) {
-        const std::uint8_t* a = &previous.pixels[static_cast<std::size_t>(y) * width];
-        const std::uint8_t* b = &picture.pixels[static_cast<std::size_t>(y) * width];
-        if (std::memcmp(a, b, static_cast<std::size_t>(width)) == 0) {
+        if (sameRow(previous, picture, y)) {
             continue;
         }
+        rowBytes(previous, y, a.data());
+        rowBytes(picture, y, b.data());
         top = std::min(top, y);
         bottom = y;
-        // Only a difference outside the columns found so far can widen them.
-        left = static_cast<int>(std::mismatch(a, a + left, b).first - a);
-        for (int x = width - 1; x > right; --x) {
-            if (a[x] != b[x]) {
-                right = x;
+        // Only a difference in the bytes that hold the columns found so far,
+        // or beyond them, can widen them.
+        const std::size_t leftEnd = std::min(bytes, static_cast<std::size_t>(left) / 2 + 1);
+        const std::size_t first = static_cast<std::size_t>(
+            std::mismatch(a.begin(), a.begin() + leftEnd, b.begin()).first - a.begin());
+        if (first < leftEnd) {
+            const int x =
+                2 * static_cast<int>(first) + (((a[first] ^ b[first]) & kLeftHalf) != 0 ? 0 : 1);
+            left = std::min(left, x);
+        }
+        const std::size_t rightStart = right < 0 ? 0 : static_cast<std::size_t>(right) / 2;
+        for (std::size_t i = bytes; i-- > rightStart;) {
+            if (a[i] != b[i]) {
+                const int x = 2 * static_cast<int>(i) + (((a[i] ^ b[i]) & kRightHalf) != 0 ? 1 : 0);
+                right = std::max(right, x);
+                break;
             }
         }
     }
@@ -120,24 +139,27 @@ std::size_t runLength(const std::uint8_t* run, std::size_t count, std::uint8_t v
 // in that order. Long runs make long LZW strings: on the demo's frames this
 // comes out smaller than a search that lets LZW choose per string.
 //
-// values: each pixel's own slot, replaced by the value chosen. work: each
-// pixel's slot, plus kFlexible where it may be transparent instead; used up
-// as the work space of the dynamic programming over two states per pixel, own
-// and transparent, where it keeps the predecessor of each state in two bits.
+// pixels: each pixel's code, its own slot plus kFlexible where it may be
+// transparent instead; replaced by the value chosen. In between, each byte
+// also keeps the predecessors of the dynamic programming's two states, own
+// and transparent, in its two top bits, so that one byte a pixel is all the
+// work space there is.
 constexpr std::uint8_t kFlexible = 0x10;  // above every slot
+constexpr std::uint8_t kOwnSlot = kFlexible - 1;
+constexpr int kStepShift = 5;  // where the predecessors' two bits sit
 
-void chooseFewestChanges(std::vector<std::uint8_t>& values, std::vector<std::uint8_t>& work,
-                         std::uint8_t transparent) {
-    const std::size_t count = values.size();
+void chooseFewestChanges(std::vector<std::uint8_t>& pixels, std::uint8_t transparent) {
+    const std::size_t count = pixels.size();
+    std::uint8_t* code = pixels.data();
     // Above any real count of changes, and still far from overflowing once added to.
     constexpr std::uint32_t kImpossible = UINT32_MAX / 2;
     std::uint32_t ownCost = 0;
-    std::uint32_t clearCost = (work[0] & kFlexible) != 0 ? 0 : kImpossible;
-    std::uint8_t beforeCode = work[0];
+    std::uint32_t clearCost = (code[0] & kFlexible) != 0 ? 0 : kImpossible;
+    std::uint8_t beforeCode = code[0];
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint8_t code = work[i];
-        const std::uint8_t before = beforeCode & (kFlexible - 1);
-        const std::uint8_t own = code & (kFlexible - 1);
+        const std::uint8_t here = code[i];
+        const std::uint8_t before = beforeCode & kOwnSlot;
+        const std::uint8_t own = here & kOwnSlot;
         const std::uint32_t ownFromOwn = ownCost + (before != own ? 1 : 0);
         const std::uint32_t ownFromClear = clearCost + (own != transparent ? 1 : 0);
         const std::uint32_t clearFromOwn = ownCost + (before != transparent ? 1 : 0);
@@ -147,29 +169,26 @@ void chooseFewestChanges(std::vector<std::uint8_t>& values, std::vector<std::uin
                                                     (clearFromClear <= clearFromOwn ? 2 : 0));
         const std::uint32_t nextOwn = std::min(ownFromOwn, ownFromClear);
         const std::uint32_t nextClear =
-            (code & kFlexible) != 0 ? std::min(clearFromOwn, clearFromClear) : kImpossible;
-        work[i] = bits;
-        if (code == beforeCode && nextOwn == ownCost && nextClear == clearCost) {
+            (here & kFlexible) != 0 ? std::min(clearFromOwn, clearFromClear) : kImpossible;
+        const auto stepped = static_cast<std::uint8_t>(bits << kStepShift | own);
+        code[i] = stepped;
+        if (here == beforeCode && nextOwn == ownCost && nextClear == clearCost) {
             // A fixed point: every pixel that repeats this one steps the same way.
-            const std::size_t repeats = runLength(work.data() + i + 1, count - i - 1, code);
-            std::memset(work.data() + i + 1, bits, repeats);
+            const std::size_t repeats = runLength(code + i + 1, count - i - 1, here);
+            std::memset(code + i + 1, stepped, repeats);
             i += repeats;
         }
         ownCost = nextOwn;
         clearCost = nextClear;
-        beforeCode = code;
+        beforeCode = here;
     }
     int state = clearCost <= ownCost ? 1 : 0;
     for (std::size_t i = count; i-- > 1;) {
-        const int before = (work[i] >> state) & 1;
-        if (state == 1) {
-            values[i] = transparent;
-        }
+        const int before = (code[i] >> (kStepShift + state)) & 1;
+        code[i] = state == 1 ? transparent : code[i] & kOwnSlot;
         state = before;
     }
-    if (state == 1) {
-        values[0] = transparent;
-    }
+    code[0] = state == 1 ? transparent : code[0] & kOwnSlot;
 }
 
 }  // namespace
@@ -183,15 +202,28 @@ int tableEntries(const GifColourTable& table) {
 }
 
 std::uint16_t coloursUsed(const Surface& picture) {
-    std::array<bool, kPaletteSize> seen{};
-    for (const std::uint8_t index : picture.pixels) {
-        seen[index % kPaletteSize] = true;
+    // Eight pixels at a time, and a run of eight that repeats the eight
+    // before adds no colour: these pictures are mostly one background.
+    const std::uint8_t* pixel = picture.pixels.data();
+    const std::size_t count = picture.pixels.size();
+    unsigned mask = 0;
+    std::uint64_t last = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pixel + i, 8);
+        if (word == last && i > 0) {
+            continue;
+        }
+        last = word;
+        for (std::size_t b = 0; b < 8; ++b) {
+            mask |= 1u << (pixel[i + b] % kPaletteSize);
+        }
     }
-    std::uint16_t mask = 0;
-    for (int i = 0; i < kPaletteSize; ++i) {
-        mask = static_cast<std::uint16_t>(mask | (seen[i] ? 1u << i : 0u));
+    for (; i < count; ++i) {
+        mask |= 1u << (pixel[i] % kPaletteSize);
     }
-    return mask;
+    return static_cast<std::uint16_t>(mask);
 }
 
 GifColourTable gifColourTable(std::uint16_t coloursUsed) {
@@ -212,8 +244,9 @@ GifColourTable gifColourTable(std::uint16_t coloursUsed) {
     return table;
 }
 
-GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
-                        const Surface& picture, int delayCentiseconds) {
+GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previous,
+                        const PackedPicture& picture, int delayCentiseconds,
+                        std::vector<std::uint8_t>& scratch) {
     Rectangle area{0, 0, picture.width, picture.height};
     if (previous != nullptr) {
         // A frame equal to the one before still takes its time: one pixel, unchanged.
@@ -221,25 +254,32 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
     }
     const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
     const std::size_t width = static_cast<std::size_t>(area.width);
-    std::vector<std::uint8_t> slots(count);
-    std::vector<std::uint8_t> unchanged(count, 0);
+    // One byte a pixel: its slot, then its code, then the value stored.
+    std::vector<std::uint8_t>& slots = scratch;
+    slots.resize(count);
+    std::vector<std::uint8_t> now(width);
+    std::vector<std::uint8_t> before(width);
+    std::vector<std::uint8_t> same(width, 0);
+    // Row y of the rectangle, unpacked: its pixels into now, and where there
+    // is a frame before, its pixels into before and which are unchanged into same.
+    const auto unpack = [&](int y) {
+        unpackRow(picture, area.top + y, area.left, area.width, now.data());
+        if (previous != nullptr) {
+            unpackRow(*previous, area.top + y, area.left, area.width, before.data());
+            for (std::size_t x = 0; x < width; ++x) {
+                same[x] = before[x] == now[x] ? 1 : 0;
+            }
+        }
+    };
     std::array<std::size_t, kPaletteSize> changedOf{};
     std::array<std::size_t, kPaletteSize> unchangedOf{};
     const int entries = tableEntries(table);
     const std::array<std::uint8_t, kPaletteSize> lut = table.slotOf;  // a local, as below
     for (int y = 0; y < area.height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(area.top + y) * picture.width + area.left;
-        const std::uint8_t* pixel = &picture.pixels[at];
+        unpack(y);
         std::uint8_t* slot = &slots[static_cast<std::size_t>(y) * width];
-        std::uint8_t* same = &unchanged[static_cast<std::size_t>(y) * width];
         for (std::size_t x = 0; x < width; ++x) {
-            slot[x] = lut[pixel[x] % kPaletteSize];
-        }
-        if (previous != nullptr) {
-            const std::uint8_t* before = &previous->pixels[at];
-            for (std::size_t x = 0; x < width; ++x) {
-                same[x] = before[x] == pixel[x] ? 1 : 0;
-            }
+            slot[x] = lut[now[x] % kPaletteSize];
         }
         // A pass a colour, which the compiler makes many pixels at a time.
         for (int c = 0; c < entries; ++c) {
@@ -268,13 +308,16 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
         // Plain locals, so that the compiler need not fear that the stores
         // below change them, and can make the loop many pixels at a time.
         const auto clear = static_cast<std::uint8_t>(transparent);
-        std::uint8_t* work = unchanged.data();
-        const std::uint8_t* own = slots.data();
-        for (std::size_t k = 0; k < count; ++k) {
-            work[k] = static_cast<std::uint8_t>(
-                own[k] | (((work[k] != 0) & (own[k] != clear)) != 0 ? kFlexible : 0));
+        for (int y = 0; y < area.height; ++y) {
+            unpack(y);
+            std::uint8_t* code = &slots[static_cast<std::size_t>(y) * width];
+            const std::uint8_t* unchanged = same.data();
+            for (std::size_t x = 0; x < width; ++x) {
+                code[x] = static_cast<std::uint8_t>(
+                    code[x] | (((unchanged[x] != 0) & (code[x] != clear)) != 0 ? kFlexible : 0));
+            }
         }
-        chooseFewestChanges(slots, unchanged, clear);
+        chooseFewestChanges(slots, clear);
         std::vector<std::uint8_t> clearer = compress(slots);
         if (clearer.size() < pixels.size()) {
             pixels = std::move(clearer);
@@ -284,7 +327,7 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
 
     std::vector<std::uint8_t> out{kExtension, kGraphicControl, 4};
     out.push_back(kDoNotDispose | (transparentSlotUsed != kNoSlot ? kHasTransparency : 0));
-    putWord(out, delayCentiseconds);
+    putWord(out, delayCentiseconds);  // at kDelayAt
     out.push_back(
         static_cast<std::uint8_t>(transparentSlotUsed != kNoSlot ? transparentSlotUsed : 0));
     out.push_back(0);
@@ -296,6 +339,11 @@ GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
     out.push_back(0);  // no colour table of its own, not interlaced
     out.insert(out.end(), pixels.begin(), pixels.end());
     return GifFrame{std::move(out)};
+}
+
+void setGifFrameDelay(GifFrame& frame, int delayCentiseconds) {
+    frame.bytes[kDelayAt] = static_cast<std::uint8_t>(delayCentiseconds & 0xFF);
+    frame.bytes[kDelayAt + 1] = static_cast<std::uint8_t>((delayCentiseconds >> 8) & 0xFF);
 }
 
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,

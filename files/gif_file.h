@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "files/packed_picture.h"
 #include "raster/palette.h"
 #include "raster/surface.h"
 
@@ -54,8 +55,15 @@ struct GifFrame {
 
 // previous: the frame shown before this one, or nullptr for the first frame.
 // delayCentiseconds: how long the frame shows, in hundredths of a second.
-GifFrame encodeGifFrame(const GifColourTable& table, const Surface* previous,
-                        const Surface& picture, int delayCentiseconds);
+// scratch: the work space, a byte for each pixel of the changed rectangle,
+// kept by the caller so that the next frame finds it ready.
+GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previous,
+                        const PackedPicture& picture, int delayCentiseconds,
+                        std::vector<std::uint8_t>& scratch);
+
+// Changes how long an encoded frame shows, so that a frame can be encoded
+// before it is known whether it is the last.
+void setGifFrameDelay(GifFrame& frame, int delayCentiseconds);
 
 // The whole file at path; on failure it may leave a partial file there.
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,

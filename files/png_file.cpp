@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -11,9 +12,8 @@
 
 namespace {
 
-constexpr int kBitsPerPixel = 4;  // 16 colours, two pixels a byte, the left one high
+constexpr int kBitsPerPixel = 4;  // 16 colours, two pixels a byte, as packed_picture.h
 constexpr std::uint8_t kColourTypePalette = 3;
-constexpr std::uint8_t kNoFilter = 0;  // the filter byte that starts each row
 constexpr int kZlibLevel = 9;
 constexpr int kZlibWindowBits = 15;  // 32 KiB, the most a PNG's zlib stream may use
 constexpr int kZlibMemoryLevel = 8;
@@ -49,24 +49,15 @@ void putChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     putWord32(out, static_cast<std::uint32_t>(crc));
 }
 
-// The rows as the image data holds them: a filter byte, then the packed pixels.
-std::vector<std::uint8_t> packedRows(const Surface& surface) {
-    const std::size_t rowBytes = (static_cast<std::size_t>(surface.width) * kBitsPerPixel + 7) / 8;
-    std::vector<std::uint8_t> rows((rowBytes + 1) * surface.height, 0);
-    std::uint8_t* out = rows.data();
-    for (int y = 0; y < surface.height; ++y) {
-        const std::uint8_t* pixel = &surface.pixels[static_cast<std::size_t>(y) * surface.width];
-        *out++ = kNoFilter;
-        for (int x = 0; x < surface.width; x += 2) {
-            const int right = x + 1 < surface.width ? pixel[x + 1] % kPaletteSize : 0;
-            *out++ = static_cast<std::uint8_t>((pixel[x] % kPaletteSize) << 4 | right);
-        }
-    }
-    return rows;
-}
+constexpr std::size_t kOutputStep = 16 * 1024;  // bytes the file grows by while zlib writes
+constexpr int kRowsPerChunk = 32;               // rows unpacked for zlib at a time
+constexpr std::uint8_t kNoFilter = 0;           // the filter byte that starts each row
 
-bool deflateRows(const std::vector<std::uint8_t>& rows, std::vector<std::uint8_t>& compressed,
-                 std::string& error) {
+// Appends the zlib stream of the picture's rows, each a filter byte and its
+// pixels, to out. The rows go to zlib a few at a time and its output straight
+// into out, so that encoding holds little beyond zlib's own state (about
+// 256 KiB); zlib's output does not depend on how its input is split.
+bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out, std::string& error) {
     z_stream stream{};
     if (deflateInit2(&stream, kZlibLevel, Z_DEFLATED, kZlibWindowBits, kZlibMemoryLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -74,14 +65,37 @@ bool deflateRows(const std::vector<std::uint8_t>& rows, std::vector<std::uint8_t
         return false;
     }
     deflateTune(&stream, kZlibGoodLength, kZlibLazyLength, kZlibNiceLength, kZlibChainLength);
-    compressed.resize(deflateBound(&stream, static_cast<uLong>(rows.size())));
-    // zlib's interface takes non-const input though it only reads it.
-    stream.next_in = const_cast<Bytef*>(rows.data());
-    stream.avail_in = static_cast<uInt>(rows.size());
-    stream.next_out = compressed.data();
-    stream.avail_out = static_cast<uInt>(compressed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    compressed.resize(stream.total_out);
+    const std::size_t rowBytesWithFilter = packedRowBytes(picture.width) + 1;
+    std::vector<std::uint8_t> rows;
+    std::size_t written = out.size();
+    int result = Z_OK;
+    for (int first = 0; first < picture.height && result == Z_OK; first += kRowsPerChunk) {
+        const int count = std::min(kRowsPerChunk, picture.height - first);
+        rows.resize(rowBytesWithFilter * static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            std::uint8_t* row = &rows[rowBytesWithFilter * static_cast<std::size_t>(i)];
+            row[0] = kNoFilter;
+            rowBytes(picture, first + i, row + 1);
+        }
+        const int flush = first + count == picture.height ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = rows.data();
+        stream.avail_in = static_cast<uInt>(rows.size());
+        do {
+            if (written == out.size()) {
+                out.resize(out.size() + kOutputStep);
+            }
+            stream.next_out = out.data() + written;
+            stream.avail_out = static_cast<uInt>(out.size() - written);
+            result = deflate(&stream, flush);
+            written = out.size() - stream.avail_out;
+        } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+        // A call after the output filled up exactly, with every row taken and
+        // nothing pending: zlib reports that it could make no progress.
+        if (result == Z_BUF_ERROR && flush == Z_NO_FLUSH && stream.avail_in == 0) {
+            result = Z_OK;
+        }
+    }
+    out.resize(written);
     if (result != Z_STREAM_END) {
         error = stream.msg != nullptr ? stream.msg : "zlib stopped short";
     }
@@ -91,22 +105,16 @@ bool deflateRows(const std::vector<std::uint8_t>& rows, std::vector<std::uint8_t
 
 }  // namespace
 
-bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
-                      std::string& error) {
+bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
+                     std::string& error) {
     bytes.clear();
-    if (surface.width <= 0 || surface.height <= 0) {
+    if (picture.width <= 0 || picture.height <= 0) {
         error = "cannot encode a PNG picture: it has no pixels";
         return false;
     }
-    std::vector<std::uint8_t> compressed;
-    std::string reason;
-    if (!deflateRows(packedRows(surface), compressed, reason)) {
-        error = "cannot encode a PNG picture: " + reason;
-        return false;
-    }
     std::vector<std::uint8_t> header;
-    putWord32(header, static_cast<std::uint32_t>(surface.width));
-    putWord32(header, static_cast<std::uint32_t>(surface.height));
+    putWord32(header, static_cast<std::uint32_t>(picture.width));
+    putWord32(header, static_cast<std::uint32_t>(picture.height));
     // Bit depth, colour type; compression, filter method, interlace: all 0.
     header.insert(header.end(), {kBitsPerPixel, kColourTypePalette, 0, 0, 0});
     std::vector<std::uint8_t> palette;
@@ -116,9 +124,34 @@ bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
     bytes.assign(std::begin(kSignature), std::end(kSignature));
     putChunk(bytes, "IHDR", header.data(), header.size());
     putChunk(bytes, "PLTE", palette.data(), palette.size());
-    putChunk(bytes, "IDAT", compressed.data(), compressed.size());
+
+    // The image data chunk, its data written in place; its length and CRC
+    // once it is complete.
+    const std::size_t lengthAt = bytes.size();
+    putWord32(bytes, 0);
+    bytes.insert(bytes.end(), {'I', 'D', 'A', 'T'});
+    std::string reason;
+    if (!deflateRows(picture, bytes, reason)) {
+        bytes.clear();
+        error = "cannot encode a PNG picture: " + reason;
+        return false;
+    }
+    const std::size_t length = bytes.size() - lengthAt - 8;
+    for (int i = 0; i < 4; ++i) {
+        bytes[lengthAt + i] = static_cast<std::uint8_t>((length >> (24 - 8 * i)) & 0xFF);
+    }
+    const uLong crc = crc32(0L, &bytes[lengthAt + 4], static_cast<uInt>(length + 4));
+    putWord32(bytes, static_cast<std::uint32_t>(crc));
     putChunk(bytes, "IEND", nullptr, 0);
+    bytes.shrink_to_fit();  // grown in steps while zlib wrote
     return true;
+}
+
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
+                      std::string& error) {
+    PackedPicture packed;
+    packPicture(surface, packed);
+    return encodePackedPng(packed, bytes, error);
 }
 
 bool writePalettePng(const std::string& path, const Surface& surface, std::string& error) {

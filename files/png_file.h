@@ -10,7 +10,8 @@
 // and zlib's level 9 with a shorter search (png_file.cpp). Every frame comes
 // within 2.2 % of optipng -o2's size, at about 10 ms a frame. libpng sets
 // zlib's level, strategy and memory, but not its search, so the writer here
-// builds the file's four chunks around zlib itself.
+// builds the file's four chunks around zlib itself. Encoding holds zlib's
+// state (about 256 KiB) and the file, not the picture's rows.
 //
 // All return false with a readable reason in error (the path included, where
 // there is one) on any failure; a failed write may leave a partial file
@@ -21,10 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "files/packed_picture.h"
 #include "raster/surface.h"
 
-// The file's bytes, in memory: any thread may encode any picture.
+// The file's bytes, in memory: any thread may encode any picture. The packed
+// picture gives the same file as the surface it was packed from.
 bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error);
+bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
+                     std::string& error);
 
 bool writePalettePng(const std::string& path, const Surface& surface, std::string& error);
 

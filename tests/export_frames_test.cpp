@@ -4,6 +4,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -74,6 +75,13 @@ std::vector<FramesCase> cases() {
     }
     all.push_back({"noise that fills the code table", noise});
 
+    // Its PNG data, 120 KB that noise does not compress, is written over
+    // many of the writer's steps.
+    Surface wide = filled(480, 500, 0);
+    std::generate(wide.pixels.begin(), wide.pixels.end(),
+                  [&] { return static_cast<std::uint8_t>(colour(random)); });
+    all.push_back({"a noise frame larger than the PNG writer's steps", {wide}});
+
     std::vector<Surface> late;
     Surface picture = filled(80, 60, 0);
     for (int f = 0; f < 12; ++f) {
@@ -126,6 +134,83 @@ TEST(ExportFramesTest, EveryFileGivesTheFramesBackForAnyNumberOfThreads) {
         }
         DGifCloseFile(gif, &code);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Frames whose pixels change every two, so that the export can hold no more
+// than two of them at once; the last brings a colour of its own. So the
+// images encoded before it was drawn lack that colour, and the export draws
+// the frames a second time to encode them again.
+std::vector<Surface> framesTooLargeToHoldMany() {
+    constexpr int kSize = 1200;
+    std::vector<Surface> frames(4, filled(kSize, kSize, 0));
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (std::size_t i = 0; i < frames[f].pixels.size(); ++i) {
+            frames[f].pixels[i] = static_cast<std::uint8_t>(2 + (i + f) % 4);
+        }
+    }
+    paintPixel(frames[3], 3, 3, 1);  // first in the table: every slot moves
+    return frames;
+}
+
+TEST(ExportFramesTest, FramesDrawnASecondTimeForALateColourComeBackExactly) {
+    const std::vector<Surface> frames = framesTooLargeToHoldMany();
+    int calls = 0;
+    const FrameSource source = [&](const std::function<void(const Surface&)>& take) {
+        ++calls;
+        for (const Surface& frame : frames) {
+            take(frame);
+        }
+    };
+    const std::filesystem::path one = std::filesystem::path(::testing::TempDir()) / "large-1";
+    const std::filesystem::path three = std::filesystem::path(::testing::TempDir()) / "large-3";
+    std::filesystem::remove_all(one);
+    std::filesystem::remove_all(three);
+    std::string error;
+    ASSERT_TRUE(exportFrames(source, one, error, 1)) << error;
+    EXPECT_EQ(calls, 2) << "one thread encodes the first images before the last frame";
+    ASSERT_TRUE(exportFrames(source, three, error, 3)) << error;
+    EXPECT_TRUE(bytesOf(one / "fourier.gif") == bytesOf(three / "fourier.gif"));
+
+    int code = 0;
+    GifFileType* gif = DGifOpenFileName((one / "fourier.gif").c_str(), &code);
+    ASSERT_NE(gif, nullptr) << GifErrorString(code);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+    const std::vector<std::vector<Rgb>> shown = composedGifFrames(*gif);
+    ASSERT_EQ(shown.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        EXPECT_TRUE(sameColours(shown[f], frames[f])) << "GIF frame " << f + 1;
+        Surface back;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%02zu.png", f + 1);
+        ASSERT_TRUE(readPalettePng((one / name).string(), back, error)) << error;
+        EXPECT_TRUE(back.pixels == frames[f].pixels) << name;
+    }
+    DGifCloseFile(gif, &code);
+}
+
+// A source that draws fewer frames the second time fails the export, and
+// leaves nothing behind.
+TEST(ExportFramesTest, ASourceThatDrawsFewerFramesTheSecondTimeFailsTheExport) {
+    const std::vector<Surface> frames = framesTooLargeToHoldMany();
+    int calls = 0;
+    const FrameSource source = [&](const std::function<void(const Surface&)>& take) {
+        const std::size_t count = calls++ == 0 ? frames.size() : frames.size() - 1;
+        for (std::size_t f = 0; f < count; ++f) {
+            take(frames[f]);
+        }
+    };
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "fewer";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    EXPECT_FALSE(exportFrames(source, dir, error, 1));
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(error.find("drew 4 frames the first time and 3 the second"), std::string::npos)
+        << error;
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 }  // namespace
