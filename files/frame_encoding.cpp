@@ -250,7 +250,9 @@ void takeFrame(Work& work, std::size_t k, const Surface& picture) {
         PackedPicture* buffer = freeBuffer(work, held);
         held.unlock();
         packPicture(picture, *buffer);
+        const std::uint16_t colours = coloursUsed(*buffer);
         held.lock();
+        work.colours = static_cast<std::uint16_t>(work.colours | colours);
         work.frames[k].held = buffer;
         if (k == 0) {
             const std::size_t bytes = buffer->runs.size() + buffer->rowStart.size() * 4;
@@ -291,7 +293,6 @@ EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTimin
 
     EncodedFrames encoded;
     draw([&](const Surface& picture) {
-        const std::uint16_t colours = coloursUsed(picture);
         std::size_t k = 0;
         {
             const std::lock_guard<std::mutex> held(work.lock);
@@ -299,7 +300,6 @@ EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTimin
                 encoded.width = picture.width;
                 encoded.height = picture.height;
             }
-            work.colours = static_cast<std::uint16_t>(work.colours | colours);
             k = work.frames.size();
             work.frames.emplace_back();
             work.pngs.emplace_back();

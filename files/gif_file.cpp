@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "files/byte_runs.h"
 #include "files/file_bytes.h"
 #include "files/gif_lzw.h"
 
@@ -111,28 +112,6 @@ int transparentSlot(const GifColourTable& table,
     return transparent;
 }
 
-// How many of the count bytes from run on equal value, before the first that
-// does not; eight at a time.
-std::size_t runLength(const std::uint8_t* run, std::size_t count, std::uint8_t value) {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-    const std::uint64_t repeated = kEveryByte * value;
-    std::size_t n = 0;
-    for (; n + 8 <= count; n += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, run + n, 8);
-        const std::uint64_t differs = word ^ repeated;
-        if (differs != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differs)
-                                                                       : std::countl_zero(differs);
-            return n + static_cast<std::size_t>(bit / 8);
-        }
-    }
-    while (n < count && run[n] == value) {
-        ++n;
-    }
-    return n;
-}
-
 // Each unchanged pixel may be its own colour or the transparent value; this
 // picks the values with the fewest changes from one pixel to the next, in the
 // order LZW reads them, and among those the ones that are transparent latest
@@ -184,9 +163,18 @@ void chooseFewestChanges(std::vector<std::uint8_t>& pixels, std::uint8_t transpa
     }
     int state = clearCost <= ownCost ? 1 : 0;
     for (std::size_t i = count; i-- > 1;) {
-        const int before = (code[i] >> (kStepShift + state)) & 1;
-        code[i] = state == 1 ? transparent : code[i] & kOwnSlot;
-        state = before;
+        const std::uint8_t stepped = code[i];
+        const int before = (stepped >> (kStepShift + state)) & 1;
+        const std::uint8_t value = state == 1 ? transparent : stepped & kOwnSlot;
+        if (before == state) {
+            // A fixed point: the pixels before it that stepped the same way keep the state.
+            const std::size_t repeats = runLengthBefore(code + i, i - 1, stepped);
+            std::memset(code + i - repeats, value, repeats + 1);
+            i -= repeats;
+        } else {
+            code[i] = value;
+            state = before;
+        }
     }
     code[0] = state == 1 ? transparent : code[0] & kOwnSlot;
 }
@@ -201,27 +189,18 @@ int tableEntries(const GifColourTable& table) {
     return entries;
 }
 
-std::uint16_t coloursUsed(const Surface& picture) {
-    // Eight pixels at a time, and a run of eight that repeats the eight
-    // before adds no colour: these pictures are mostly one background.
-    const std::uint8_t* pixel = picture.pixels.data();
-    const std::size_t count = picture.pixels.size();
+std::uint16_t coloursUsed(const PackedPicture& picture) {
     unsigned mask = 0;
-    std::uint64_t last = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, pixel + i, 8);
-        if (word == last && i > 0) {
-            continue;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t end = picture.rowStart[y + 1];
+        for (std::uint32_t at = picture.rowStart[y]; at < end; at += 2) {
+            const std::uint8_t pair = picture.runs[at + 1];
+            mask |= 1u << (pair >> 4);
+            // An odd width's last low half is no pixel.
+            if (picture.width % 2 == 0 || at + 2 < end || picture.runs[at] > 1) {
+                mask |= 1u << (pair & 0x0F);
+            }
         }
-        last = word;
-        for (std::size_t b = 0; b < 8; ++b) {
-            mask |= 1u << (pixel[i + b] % kPaletteSize);
-        }
-    }
-    for (; i < count; ++i) {
-        mask |= 1u << (pixel[i] % kPaletteSize);
     }
     return static_cast<std::uint16_t>(mask);
 }
@@ -257,44 +236,45 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
     // One byte a pixel: its slot, then its code, then the value stored.
     std::vector<std::uint8_t>& slots = scratch;
     slots.resize(count);
-    std::vector<std::uint8_t> now(width);
-    std::vector<std::uint8_t> before(width);
-    std::vector<std::uint8_t> same(width, 0);
-    // Row y of the rectangle, unpacked: its pixels into now, and where there
-    // is a frame before, its pixels into before and which are unchanged into same.
-    const auto unpack = [&](int y) {
-        unpackRow(picture, area.top + y, area.left, area.width, now.data());
-        if (previous != nullptr) {
-            unpackRow(*previous, area.top + y, area.left, area.width, before.data());
-            for (std::size_t x = 0; x < width; ++x) {
-                same[x] = before[x] == now[x] ? 1 : 0;
-            }
-        }
-    };
     std::array<std::size_t, kPaletteSize> changedOf{};
     std::array<std::size_t, kPaletteSize> unchangedOf{};
-    const int entries = tableEntries(table);
-    const std::array<std::uint8_t, kPaletteSize> lut = table.slotOf;  // a local, as below
-    for (int y = 0; y < area.height; ++y) {
-        unpack(y);
-        std::uint8_t* slot = &slots[static_cast<std::size_t>(y) * width];
-        for (std::size_t x = 0; x < width; ++x) {
-            slot[x] = lut[now[x] % kPaletteSize];
+    const std::array<std::uint8_t, kPaletteSize> lut = table.slotOf;
+    // The rectangle a span at a time (packed_picture.h), each two values that
+    // alternate from column to column: its even columns' and its odd columns'.
+    const auto eachSpan = [&](const auto& fill) {
+        for (int y = 0; y < area.height; ++y) {
+            std::uint8_t* row = &slots[static_cast<std::size_t>(y) * width];
+            forEachSpan(picture, previous, area.top + y, area.left, area.left + area.width,
+                        [&](int from, int to, std::uint8_t pair, std::uint8_t before) {
+                            const int high = pair >> 4;
+                            const int low = pair & 0x0F;
+                            const bool highSame = previous != nullptr && (before >> 4) == high;
+                            const bool lowSame = previous != nullptr && (before & 0x0F) == low;
+                            fill(row + (from - area.left), from, to, lut[high], highSame, lut[low],
+                                 lowSame);
+                        });
         }
-        // A pass a colour, which the compiler makes many pixels at a time.
-        for (int c = 0; c < entries; ++c) {
-            const std::uint8_t colour = static_cast<std::uint8_t>(c);
-            std::uint32_t sameCount = 0;
-            std::uint32_t all = 0;
-            for (std::size_t x = 0; x < width; ++x) {
-                const std::uint8_t is = slot[x] == colour ? 1 : 0;
-                all += is;
-                sameCount += is & same[x];
-            }
-            unchangedOf[c] += sameCount;
-            changedOf[c] += all - sameCount;
+    };
+    // Fills the columns from ... to - 1 at out with even, odd, even, ... as
+    // their parities say.
+    const auto alternate = [](std::uint8_t* out, int from, int to, std::uint8_t even,
+                              std::uint8_t odd) {
+        if (even == odd) {
+            std::memset(out, even, static_cast<std::size_t>(to - from));
+            return;
         }
-    }
+        for (int x = from; x < to; ++x) {
+            out[x - from] = x % 2 == 0 ? even : odd;
+        }
+    };
+    eachSpan([&](std::uint8_t* out, int from, int to, std::uint8_t evenSlot, bool evenSame,
+                 std::uint8_t oddSlot, bool oddSame) {
+        alternate(out, from, to, evenSlot, oddSlot);
+        const std::size_t odd = static_cast<std::size_t>(to / 2 - from / 2);  // odd columns
+        const std::size_t even = static_cast<std::size_t>(to - from) - odd;
+        (evenSame ? unchangedOf : changedOf)[evenSlot] += even;
+        (oddSame ? unchangedOf : changedOf)[oddSlot] += odd;
+    });
     const int transparent =
         previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : kNoSlot;
     // Both encodings of the rectangle, opaque and with transparent pixels;
@@ -305,18 +285,15 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
     std::vector<std::uint8_t> pixels = compress(slots);
     int transparentSlotUsed = kNoSlot;
     if (transparent != kNoSlot) {
-        // Plain locals, so that the compiler need not fear that the stores
-        // below change them, and can make the loop many pixels at a time.
+        // Each unchanged pixel that is not already the transparent slot may become it.
         const auto clear = static_cast<std::uint8_t>(transparent);
-        for (int y = 0; y < area.height; ++y) {
-            unpack(y);
-            std::uint8_t* code = &slots[static_cast<std::size_t>(y) * width];
-            const std::uint8_t* unchanged = same.data();
-            for (std::size_t x = 0; x < width; ++x) {
-                code[x] = static_cast<std::uint8_t>(
-                    code[x] | (((unchanged[x] != 0) & (code[x] != clear)) != 0 ? kFlexible : 0));
-            }
-        }
+        const auto code = [clear](std::uint8_t slot, bool same) {
+            return static_cast<std::uint8_t>(slot | (same && slot != clear ? kFlexible : 0));
+        };
+        eachSpan([&](std::uint8_t* out, int from, int to, std::uint8_t evenSlot, bool evenSame,
+                     std::uint8_t oddSlot, bool oddSame) {
+            alternate(out, from, to, code(evenSlot, evenSame), code(oddSlot, oddSame));
+        });
         chooseFewestChanges(slots, clear);
         std::vector<std::uint8_t> clearer = compress(slots);
         if (clearer.size() < pixels.size()) {

@@ -43,7 +43,7 @@ struct GifColourTable {
 int tableEntries(const GifColourTable& table);
 
 // The palette indices that a picture uses, as a bit mask (bit i: index i).
-std::uint16_t coloursUsed(const Surface& picture);
+std::uint16_t coloursUsed(const PackedPicture& picture);
 
 // The table for an animation whose frames use these colours between them.
 GifColourTable gifColourTable(std::uint16_t coloursUsed);

@@ -1,5 +1,9 @@
 #include "files/gif_lzw.h"
 
+#include <algorithm>
+
+#include "files/byte_runs.h"
+
 namespace {
 
 constexpr int kTableSize = 4096;   // GIF's codes are at most 12 bits
@@ -80,18 +84,55 @@ std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& val
         writer.finish();
         return out;
     }
+    // The codes of the strings that repeat one value: runCodes[v][n - 1] is
+    // v repeated n times, for every n up to the longest in the table; runOf
+    // and runLengthOf tell, for a code, which such string it is, if any. In a
+    // run of v, the greedy match from v^n goes through each of them in turn,
+    // so it can go straight to the longest the run allows.
+    const std::size_t valueCount = std::size_t{1} << codeSize;
+    std::vector<std::vector<std::int16_t>> runCodes(valueCount);
+    std::vector<std::uint8_t> runOf(kTableSize, 0);
+    std::vector<std::int16_t> runLengthOf(kTableSize, 0);
+    for (std::size_t v = 0; v < valueCount; ++v) {
+        runCodes[v].push_back(static_cast<std::int16_t>(v));
+        runOf[v] = static_cast<std::uint8_t>(v);
+        runLengthOf[v] = 1;
+    }
+
+    const std::size_t count = values.size();
     int current = values[0];
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        const std::size_t slot = (static_cast<std::size_t>(current) << codeSize) | values[i];
+    std::size_t i = 1;
+    while (i < count) {
+        const std::uint8_t value = values[i];
+        const int length = runLengthOf[current];
+        if (length > 0 && runOf[current] == value) {
+            const std::vector<std::int16_t>& run = runCodes[value];
+            const std::size_t room = run.size() - static_cast<std::size_t>(length);
+            if (room > 0) {
+                const std::size_t steps = runLength(&values[i], std::min(room, count - i), value);
+                current = run[static_cast<std::size_t>(length) + steps - 1];
+                i += steps;
+                continue;
+            }
+        }
+        const std::size_t slot = (static_cast<std::size_t>(current) << codeSize) | value;
         if (child[slot] != kNone) {
             current = child[slot];
+            ++i;
             continue;
         }
         emit(current);
         if (nextCode < kTableSize) {
-            child[slot] = static_cast<std::int16_t>(nextCode++);
+            child[slot] = static_cast<std::int16_t>(nextCode);
+            if (length > 0 && runOf[current] == value) {
+                runCodes[value].push_back(static_cast<std::int16_t>(nextCode));
+                runOf[nextCode] = value;
+                runLengthOf[nextCode] = static_cast<std::int16_t>(length + 1);
+            }
+            ++nextCode;
         }
-        current = values[i];
+        current = value;
+        ++i;
     }
     emit(current);
     emit(endCode);

@@ -72,26 +72,3 @@ void rowBytes(const PackedPicture& picture, int y, std::uint8_t* out) {
         out += count;
     }
 }
-
-void unpackRow(const PackedPicture& picture, int y, int left, int count, std::uint8_t* out) {
-    const int end = left + count;
-    int x = 0;  // the first pixel of the run
-    for (std::uint32_t at = picture.rowStart[y]; at < picture.rowStart[y + 1] && x < end; at += 2) {
-        const int runEnd = x + 2 * picture.runs[at];
-        if (runEnd > left) {
-            const std::uint8_t pair = picture.runs[at + 1];
-            const std::uint8_t high = pair >> 4;
-            const std::uint8_t low = pair & 0x0F;
-            const int from = std::max(x, left);
-            const int to = std::min(runEnd, end);
-            if (high == low) {
-                std::memset(out + (from - left), high, static_cast<std::size_t>(to - from));
-            } else {
-                for (int p = from; p < to; ++p) {
-                    out[p - left] = (p - x) % 2 == 0 ? high : low;
-                }
-            }
-        }
-        x = runEnd;
-    }
-}

@@ -35,5 +35,58 @@ bool sameRow(const PackedPicture& a, const PackedPicture& b, int y);
 // Row y's packedRowBytes(width) bytes, into out.
 void rowBytes(const PackedPicture& picture, int y, std::uint8_t* out);
 
-// The palette indices of count pixels of row y from column left on, into out.
-void unpackRow(const PackedPicture& picture, int y, int left, int count, std::uint8_t* out);
+// Walks row y from column left to column right - 1 in spans over which the
+// picture's row holds one byte, and so does the previous picture's, where
+// there is one: visit(from, to, byte, previousByte) for the columns from ...
+// to - 1, in order. Column x of a span is byte's high nibble for an even x,
+// its low nibble for an odd one; previousByte is 0 without a previous picture.
+template <typename Visit>
+void forEachSpan(const PackedPicture& picture, const PackedPicture* previous, int y, int left,
+                 int right, Visit visit) {
+    struct Runs {
+        const std::uint8_t* at;
+        const std::uint8_t* end;
+        int runEnd;  // the column after the current run
+    };
+    const auto start = [y, left](const PackedPicture& p) {
+        Runs runs{&p.runs[p.rowStart[y]], &p.runs[0] + p.rowStart[y + 1],
+                  2 * p.runs[p.rowStart[y]]};
+        while (runs.runEnd <= left && runs.at + 2 < runs.end) {
+            runs.at += 2;
+            runs.runEnd += 2 * runs.at[0];
+        }
+        return runs;
+    };
+    const auto next = [](Runs& runs) {
+        runs.at += 2;
+        runs.runEnd += 2 * runs.at[0];
+    };
+    Runs now = start(picture);
+    if (previous == nullptr) {
+        for (int x = left; x < right; next(now)) {
+            const int to = now.runEnd < right ? now.runEnd : right;
+            visit(x, to, now.at[1], std::uint8_t{0});
+            x = to;
+            if (x == right) {
+                return;  // before a next run, which the row may not have
+            }
+        }
+        return;
+    }
+    Runs before = start(*previous);
+    for (int x = left; x < right;) {
+        const int end = now.runEnd < before.runEnd ? now.runEnd : before.runEnd;
+        const int to = end < right ? end : right;
+        visit(x, to, now.at[1], before.at[1]);
+        x = to;
+        if (x == right) {
+            return;
+        }
+        if (x == now.runEnd) {
+            next(now);
+        }
+        if (x == before.runEnd) {
+            next(before);
+        }
+    }
+}

@@ -1,5 +1,6 @@
-// The colours a picture uses, which decide the GIF's colour table: every
-// pixel must count, wherever it lies among the eight-pixel words.
+// The colours a packed picture uses, which decide the GIF's colour table:
+// every pixel must count, wherever its run lies, and the half byte that ends
+// a row of odd width must not.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,15 +18,15 @@ struct ColoursCase {
 };
 
 TEST(GifFileTest, ColoursUsedCountsEveryPixel) {
-    constexpr int kWidth = 13;  // 39 pixels: four words of eight and seven more
+    constexpr int kWidth = 13;  // odd: each row's last byte holds one pixel
     constexpr int kHeight = 3;
     const ColoursCase cases[] = {
         {"one background colour", {}, 0, 0x0001},
         {"a background other than 0", {}, 9, 1u << 9},
         {"the first pixel", {{0, 15}}, 0, 0x8001},
-        {"the last pixel, after the words", {{38, 7}}, 0, 0x0081},
-        {"a word equal to the one before but for its last byte", {{15, 3}}, 0, 0x0009},
-        {"a word that repeats a word seen before", {{1, 4}, {9, 4}, {17, 4}}, 0, 0x0011},
+        {"the last pixel, alone in its byte", {{38, 7}}, 0, 0x0081},
+        {"a pixel at the end of a long run", {{24, 3}}, 0, 0x0009},
+        {"a pixel in a byte's low half", {{1, 4}, {9, 4}, {17, 4}}, 0, 0x0011},
         {"every colour, one a pixel",
          {{0, 0},
           {1, 1},
@@ -53,7 +54,9 @@ TEST(GifFileTest, ColoursUsedCountsEveryPixel) {
         for (const auto& [index, colour] : c.pixels) {
             picture.pixels[index] = static_cast<std::uint8_t>(colour);
         }
-        EXPECT_EQ(coloursUsed(picture), c.expected) << c.name;
+        PackedPicture packed;
+        packPicture(picture, packed);
+        EXPECT_EQ(coloursUsed(packed), c.expected) << c.name;
     }
 }
 
