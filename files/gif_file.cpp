@@ -267,9 +267,8 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
             out[x - from] = x % 2 == 0 ? even : odd;
         }
     };
-    eachSpan([&](std::uint8_t* out, int from, int to, std::uint8_t evenSlot, bool evenSame,
+    eachSpan([&](std::uint8_t*, int from, int to, std::uint8_t evenSlot, bool evenSame,
                  std::uint8_t oddSlot, bool oddSame) {
-        alternate(out, from, to, evenSlot, oddSlot);
         const std::size_t odd = static_cast<std::size_t>(to / 2 - from / 2);  // odd columns
         const std::size_t even = static_cast<std::size_t>(to - from) - odd;
         (evenSame ? unchangedOf : changedOf)[evenSlot] += even;
@@ -277,12 +276,19 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
     });
     const int transparent =
         previous != nullptr ? transparentSlot(table, changedOf, unchangedOf) : kNoSlot;
-    // Both encodings of the rectangle, opaque and with transparent pixels;
-    // the smaller is kept. On the demo's frames that is always the second.
-    const auto compress = [](const std::vector<std::uint8_t>& values) {
-        return compressGifPixels(values, bitsFor(*std::max_element(values.begin(), values.end())));
+    // Both encodings of the rectangle, with transparent pixels and opaque;
+    // the smaller is kept, the opaque one when they tie. On the demo's frames
+    // it is always the first, so the opaque one is given up as soon as it is
+    // the longer.
+    const auto compress = [&slots](std::size_t mostBytes) {
+        const std::uint8_t largest = *std::max_element(slots.begin(), slots.end());
+        return compressGifPixels(slots, bitsFor(largest), mostBytes);
     };
-    std::vector<std::uint8_t> pixels = compress(slots);
+    const auto fillSlots = [&] {
+        eachSpan([&](std::uint8_t* out, int from, int to, std::uint8_t evenSlot, bool,
+                     std::uint8_t oddSlot, bool) { alternate(out, from, to, evenSlot, oddSlot); });
+    };
+    std::vector<std::uint8_t> pixels;
     int transparentSlotUsed = kNoSlot;
     if (transparent != kNoSlot) {
         // Each unchanged pixel that is not already the transparent slot may become it.
@@ -295,11 +301,16 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
             alternate(out, from, to, code(evenSlot, evenSame), code(oddSlot, oddSame));
         });
         chooseFewestChanges(slots, clear);
-        std::vector<std::uint8_t> clearer = compress(slots);
-        if (clearer.size() < pixels.size()) {
+        std::vector<std::uint8_t> clearer = compress(SIZE_MAX);
+        fillSlots();
+        pixels = compress(clearer.size());
+        if (pixels.empty()) {
             pixels = std::move(clearer);
             transparentSlotUsed = transparent;
         }
+    } else {
+        fillSlots();
+        pixels = compress(SIZE_MAX);
     }
 
     std::vector<std::uint8_t> out{kExtension, kGraphicControl, 4};

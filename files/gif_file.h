@@ -17,7 +17,9 @@
 // - The file loops forever (the NETSCAPE2.0 application extension).
 //
 // Frames are encoded one by one, each from its picture and the picture before
-// it alone, so any thread may encode any frame; writeGif then writes the file.
+// it alone, both packed (packed_picture.h), so any thread may encode any
+// frame; writeGif then writes the file. The work goes a run of one value at a
+// time where it can, as these pictures are mostly runs.
 //
 // writeGif returns false with a readable reason in error when it fails.
 #pragma once

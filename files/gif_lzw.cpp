@@ -59,7 +59,8 @@ class CodeWriter {
 
 }  // namespace
 
-std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values, int codeSize) {
+std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values, int codeSize,
+                                            std::size_t mostBytes) {
     std::vector<std::uint8_t> out{static_cast<std::uint8_t>(codeSize)};
     CodeWriter writer(out);
     const int clearCode = 1 << codeSize;
@@ -122,6 +123,9 @@ std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& val
             continue;
         }
         emit(current);
+        if (out.size() > mostBytes) {
+            return {};
+        }
         if (nextCode < kTableSize) {
             child[slot] = static_cast<std::int16_t>(nextCode);
             if (length > 0 && runOf[current] == value) {
@@ -137,5 +141,8 @@ std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& val
     emit(current);
     emit(endCode);
     writer.finish();
+    if (out.size() > mostBytes) {
+        return {};
+    }
     return out;
 }

@@ -11,9 +11,12 @@
 // format allows. On these pictures that is the smaller choice.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // values: each pixel's value, below 2^codeSize. codeSize: 2 ... 8, the bits of
-// the largest value.
-std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values, int codeSize);
+// the largest value. When the result would be longer than mostBytes, it is
+// given up as soon as that is certain, and the result is empty.
+std::vector<std::uint8_t> compressGifPixels(const std::vector<std::uint8_t>& values, int codeSize,
+                                            std::size_t mostBytes = SIZE_MAX);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/byte_runs.h"
 #include "raster/palette.h"
 
 namespace {
@@ -12,13 +13,6 @@ constexpr int kLongestRun = 255;  // bytes; a run's count is one byte
 std::uint8_t pairAt(const std::uint8_t* pixel, int x, int width) {
     const int right = 2 * x + 1 < width ? pixel[2 * x + 1] % kPaletteSize : 0;
     return static_cast<std::uint8_t>((pixel[2 * x] % kPaletteSize) << 4 | right);
-}
-
-// Whether the eight pixels from pixel on are all colour.
-bool eightOf(const std::uint8_t* pixel, std::uint8_t colour) {
-    std::uint64_t word;
-    std::memcpy(&word, pixel, sizeof word);
-    return word == 0x0101010101010101ull * colour;
 }
 
 }  // namespace
@@ -39,13 +33,20 @@ void packPicture(const Surface& picture, PackedPicture& packed) {
             const bool oneColour = high == (pair & 0x0F);
             int count = 1;
             ++x;
-            // Runs of one colour, the most of these pictures, four bytes at a time.
             while (x < pairs && count < kLongestRun) {
-                if (oneColour && count + 4 <= kLongestRun && 2 * (x + 4) <= picture.width &&
-                    eightOf(pixel + 2 * x, high)) {
-                    x += 4;
-                    count += 4;
-                } else if (pairAt(pixel, x, picture.width) == pair) {
+                if (oneColour) {
+                    // Runs of one colour, the most of these pictures, eight pixels at a time.
+                    const std::size_t most =
+                        std::min<std::size_t>(2 * static_cast<std::size_t>(kLongestRun - count),
+                                              static_cast<std::size_t>(picture.width - 2 * x));
+                    const int whole = static_cast<int>(runLength(pixel + 2 * x, most, high) / 2);
+                    if (whole > 0) {
+                        x += whole;
+                        count += whole;
+                        continue;
+                    }
+                }
+                if (pairAt(pixel, x, picture.width) == pair) {
                     ++x;
                     ++count;
                 } else {
