@@ -82,6 +82,16 @@ std::vector<FramesCase> cases() {
                   [&] { return static_cast<std::uint8_t>(colour(random)); });
     all.push_back({"a noise frame larger than the PNG writer's steps", {wide}});
 
+    // Two pixels a byte: an odd width leaves the last byte of each row half
+    // empty, and a change in either half of a byte must set its column.
+    std::vector<Surface> odd(4, filled(37, 23, 5));
+    paintPixel(odd[1], 36, 22, 6);  // the last column, the half byte
+    paintPixel(odd[2], 36, 22, 6);
+    paintPixel(odd[2], 3, 0, 7);  // a low half alone
+    odd[3] = odd[2];
+    paintLine(odd[3], 4, 10, 20, 10, 8);  // from a high half to a high half
+    all.push_back({"an odd width, with changes in each half of a byte", odd});
+
     std::vector<Surface> late;
     Surface picture = filled(80, 60, 0);
     for (int f = 0; f < 12; ++f) {
