@@ -1,18 +1,21 @@
 #include "app/explorer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
+#include "analysis/tone.h"
 #include "app/explorer_state.h"
 #include "files/picture_file.h"
 #include "plot/captions.h"
 #include "plot/scene.h"
 #include "raster/font8x8.h"
 #include "window/picture.h"
+#include "window/sound.h"
 #include "window/window.h"
 
 namespace {
@@ -26,10 +29,23 @@ constexpr int kHelpPadding = 16;     // pixels between the box's edge and its te
 constexpr int kHelpBackground = 1;   // blue
 constexpr int kHelpForeground = 15;  // white: border and text
 
+enum class Sound { unopened, open, noDevice };
+
+// What a tone depends on: a change of any of these plays a new one.
+struct ToneShown {
+    std::uint32_t target = 0;
+    int terms = 0;
+    int halvings = 0;
+    bool on = false;
+    bool operator==(const ToneShown&) const = default;
+};
+
 struct Explorer {
     PlotFrame frame{};
     FourierSeries series{};
     ExplorerState state;
+    Sound sound = Sound::unopened;
+    ToneShown toneShown;  // what the tone playing was made of
 };
 
 // Every coefficient the explorer can show, for the state's target and h.
@@ -70,18 +86,46 @@ void drawHelp(const PlotFrame& frame) {
 }
 
 // The demo's frame for the state's target and terms, then what only the
-// explorer adds: the panel width when it is not the demo's, and the help.
+// explorer adds: the panel width when it is not the demo's, the sound while
+// it is on, and the help.
 void draw(const Explorer& explorer) {
     targetIndex = explorer.state.target;
     drawScene(explorer.frame, explorer.series, kTargetDisplayNames[explorer.state.target],
               explorer.state.terms);
-    const std::string panelWidthLine = panelWidthCaption(explorer.state);
-    if (!panelWidthLine.empty()) {
-        drawCaptionLine(kPanelWidthCaptionLine, panelWidthLine);
+    int line = kPanelWidthCaptionLine;
+    for (const std::string& caption :
+         {panelWidthCaption(explorer.state),
+          soundCaption(explorer.state, explorer.sound == Sound::noDevice)}) {
+        if (!caption.empty()) {
+            drawCaptionLine(line++, caption);
+        }
     }
     if (explorer.state.helpShown) {
         drawHelp(explorer.frame);
     }
+}
+
+// Plays the partial sum shown while the sound is on, opening the device the
+// first time it is turned on; without one the explorer goes on silent.
+void updateSound(Explorer& explorer) {
+    const ExplorerState& state = explorer.state;
+    if (state.soundOn && explorer.sound == Sound::unopened) {
+        std::string error;
+        explorer.sound = openSound(error) ? Sound::open : Sound::noDevice;
+        if (explorer.sound == Sound::noDevice) {
+            std::fprintf(stderr, "%s: no sound: %s\n", kProgramName, error.c_str());
+        }
+    }
+    // Off is one tone, silence, whatever is shown.
+    const ToneShown shown =
+        state.soundOn ? ToneShown{state.target, state.terms, state.halvings, true} : ToneShown{};
+    if (explorer.sound != Sound::open || shown == explorer.toneShown) {
+        return;
+    }
+    explorer.toneShown = shown;
+    const ToneHarmonics tone =
+        state.soundOn ? toneOf(explorer.series, state.terms) : ToneHarmonics{};
+    playTone(kToneHz, tone.cosines, tone.sines);
 }
 
 void save(const ExplorerState& state) {
@@ -114,15 +158,18 @@ int runExplorer() {
                 break;
             case ExplorerEffect::recompute:
                 recompute(explorer);
+                updateSound(explorer);
                 draw(explorer);
                 break;
             case ExplorerEffect::redraw:
+                updateSound(explorer);
                 draw(explorer);
                 break;
             case ExplorerEffect::save:
                 save(explorer.state);
                 break;
             case ExplorerEffect::quit:
+                closeSound();
                 closeWindow(kCloseAllWindows);
                 return 0;
         }

@@ -7,6 +7,7 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
+#include "analysis/tone.h"
 #include "window/keys.h"
 
 namespace {
@@ -78,6 +79,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             return ExplorerEffect::nothing;
         case 's':
             return ExplorerEffect::save;
+        case 'a':
+            state.soundOn = !state.soundOn;
+            return ExplorerEffect::redraw;
         case 'h':
         case '?':
         case '/':  // the ? key as the desktop reports it, without Shift
@@ -122,6 +126,18 @@ std::string panelWidthCaption(const ExplorerState& state) {
     return caption;
 }
 
+std::string soundCaption(const ExplorerState& state, bool noDevice) {
+    if (!state.soundOn) {
+        return "";
+    }
+    if (noDevice) {
+        return "sound: no device";
+    }
+    char caption[32];
+    std::snprintf(caption, sizeof caption, "sound: %g Hz", kToneHz);
+    return caption;
+}
+
 const std::vector<std::string>& helpLines() {
     static const std::vector<std::string> lines{
         "Keys",
@@ -132,6 +148,7 @@ const std::vector<std::string>& helpLines() {
         "Space            play or pause",
         "], [             halve or double the Simpson panel width h",
         "S                save the frame as a PNG file",
+        "A                sound on or off",
         "H, F1, ?         this help",
         "Escape, Q        quit",
         "",

@@ -16,6 +16,7 @@ struct ExplorerState {
     int halvings = 0;          // h = 0.05 / 2^halvings, kFewestHalvings ... kMostHalvings
     bool playing = false;
     bool helpShown = false;
+    bool soundOn = false;  // the partial sum shown, also as a tone
 };
 
 inline constexpr int kFewestHalvings = -2;  // h = 0.2
@@ -46,6 +47,10 @@ std::string snapshotName(const ExplorerState& state);
 
 // The caption line that gives h, or "" at the demo's own panel width.
 std::string panelWidthCaption(const ExplorerState& state);
+
+// The caption line of the sound: "" while it is off, else its pitch, or that
+// there is no sound device to play it on.
+std::string soundCaption(const ExplorerState& state, bool noDevice);
 
 // The help overlay's lines: the keys and what they do.
 const std::vector<std::string>& helpLines();

@@ -6,13 +6,14 @@
 # programs keep their straight passes. No indirect call lies on the way to a
 # sleep (main, the program, a wait), so indirect calls are left
 # uninstrumented, which keeps the pages small.
-add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp)
+add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp web/web_sound.cpp)
 target_link_libraries(web_window PUBLIC raster PRIVATE web_support)
 add_library(web_files STATIC web/web_picture_file.cpp)
 target_link_libraries(web_files PUBLIC raster)
 
 set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
 set(FOURIER_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_window.js)
+set(FOURIER_SOUND_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_sound.js)
 
 # add_web_page(NAME MAIN ENDED_TEXT REPLAY_TEXT [CONTROLS_FILE] LIBRARIES...)
 # The linker lays out the WebAssembly's functions in the order in which it
@@ -34,7 +35,7 @@ function(add_web_page name main ended replay controls)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${ARGN} web_window)
   set_target_properties(${name} PROPERTIES SUFFIX ".html"
-                        LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT}")
+                        LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT}")
   target_link_options(${name} PRIVATE
     -sASYNCIFY
     -sASYNCIFY_IGNORE_INDIRECT
@@ -44,7 +45,9 @@ function(add_web_page name main ended replay controls)
     # The HTML minifier of Emscripten 3.1 fails inside htmlmin.
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=callMain
-    --js-library ${FOURIER_PAGE_SCRIPT}
+    # SHELL: keeps each option with its file: CMake drops a repeated option.
+    "SHELL:--js-library ${FOURIER_PAGE_SCRIPT}"
+    "SHELL:--js-library ${FOURIER_SOUND_SCRIPT}"
     --shell-file ${page})
 endfunction()
 

@@ -16,11 +16,15 @@ inline std::vector<Surface> demoFrames() {
 }
 
 // What the explorer shows at each of its waits, given these keys (headless.h:
-// kNoKey is a wait whose time runs out). The calls stay recorded.
-inline std::vector<Surface> explorerPictures(const std::vector<int>& keys,
-                                             int* exitCode = nullptr) {
+// kNoKey is a wait whose time runs out). The calls and the tones stay
+// recorded. With soundMissing, there is no sound device, for that reason.
+inline std::vector<Surface> explorerPictures(const std::vector<int>& keys, int* exitCode = nullptr,
+                                             const char* soundMissing = nullptr) {
     std::vector<Surface> pictures;
     resetHeadless();
+    if (soundMissing != nullptr) {
+        setHeadlessSoundMissing(soundMissing);
+    }
     setRecording(true);
     setHeadlessKeys(keys);
     setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });

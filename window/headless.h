@@ -1,4 +1,5 @@
-// The headless window layer: window.h without a window, for tests and export.
+// The headless window layer: window.h without a window, for tests and export,
+// and sound.h without a sound device.
 //
 // It draws into the same palette picture as the real window, and in addition:
 // - records every call of window.h, in order, with its arguments;
@@ -46,3 +47,17 @@ void setFrameSink(FrameSink sink);
 
 // The keys that the waits return from now on, in order; forgotten by resetHeadless.
 void setHeadlessKeys(std::vector<int> keys);
+
+// The tones that playTone was given, in order, and how often openSound was
+// called. The device opens unless told it is missing, and then openSound
+// gives reason. resetHeadless forgets the tones and the calls, and makes the
+// device there again.
+struct PlayedTone {
+    double hz;
+    std::vector<double> cosines;
+    std::vector<double> sines;
+};
+void setHeadlessSoundMissing(std::string reason);
+const std::vector<PlayedTone>& playedTones();
+int soundOpenings();
+void resetHeadlessSound();

@@ -37,6 +37,7 @@ void resetHeadless() {
     headless().calls.clear();
     headless().keys.clear();
     windowState() = WindowState{};
+    resetHeadlessSound();
 }
 
 void clearRecordedCalls() {

@@ -1,0 +1,49 @@
+#include "analysis/tone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The wave is looked at in this many points of its period. Between them a
+// sum of harmonics up to n can rise above the largest of them by no more
+// than the factor 1 / (1 - (n pi / M)^2 / 2): at its peak the slope is 0, the
+// nearest point lies at most pi / M away, and by Bernstein's inequality the
+// curvature is at most n^2 times the peak. For n = 99 the factor is 1.003.
+constexpr int kPeakPoints = 4096;
+
+}  // namespace
+
+ToneHarmonics toneOf(const FourierSeries& series, int n) {
+    ToneHarmonics tone;
+    tone.cosines.assign(series.a + 1, series.a + 1 + n);
+    tone.sines.assign(series.b + 1, series.b + 1 + n);
+
+    // cos and sin of k phi at point j are those of phi at point k j mod M.
+    std::vector<double> cosine(kPeakPoints);
+    std::vector<double> sine(kPeakPoints);
+    for (int j = 0; j < kPeakPoints; ++j) {
+        const double phi = 2.0 * std::numbers::pi * j / kPeakPoints;
+        cosine[j] = std::cos(phi);
+        sine[j] = std::sin(phi);
+    }
+    double largest = 0.0;
+    for (int j = 0; j < kPeakPoints; ++j) {
+        double value = 0.0;
+        for (int k = 1; k <= n; ++k) {
+            const int at = static_cast<int>((static_cast<long>(k) * j) % kPeakPoints);
+            value += series.a[k] * cosine[at] + series.b[k] * sine[at];
+        }
+        largest = std::max(largest, std::abs(value));
+    }
+    const double spread = n * std::numbers::pi / kPeakPoints;
+    const double peak = largest / (1.0 - spread * spread / 2.0);
+    if (peak > 0.0) {
+        const double scale = kTonePeak / peak;
+        const auto scaled = [scale](double amplitude) { return amplitude * scale; };
+        std::transform(tone.cosines.begin(), tone.cosines.end(), tone.cosines.begin(), scaled);
+        std::transform(tone.sines.begin(), tone.sines.end(), tone.sines.begin(), scaled);
+    }
+    return tone;
+}
