@@ -1,7 +1,9 @@
-// explore_render OUT.png [KEY...]: what fourier-explore shows after these keys,
-// rendered headless and written as a PNG. The end-to-end tests send the same
-// keys to the real program and compare its window with this. KEY is xdotool's
-// name of a key: Right, Up, Home, space, bracketright, question, a, 4 ...
+// explore_render [--no-sound-device] OUT.png [KEY...]: what fourier-explore
+// shows after these keys, rendered headless and written as a PNG; with
+// --no-sound-device, as it shows them where no sound can be had. The
+// end-to-end tests send the same keys to the real program and compare its
+// window with this. KEY is xdotool's name of a key: Right, Up, Home, space,
+// bracketright, question, a, 4 ...
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -34,12 +36,18 @@ int keyCode(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: explore_render OUT.png [KEY...]\n");
+    int first = 1;
+    const bool noSoundDevice = argc > 1 && std::string(argv[1]) == "--no-sound-device";
+    if (noSoundDevice) {
+        ++first;
+    }
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: explore_render [--no-sound-device] OUT.png [KEY...]\n");
         return 2;
     }
+    const char* out = argv[first];
     std::vector<int> keys;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         keys.push_back(keyCode(argv[i]));
     }
     // One wait shows the first frame and one follows each key: the picture
@@ -48,11 +56,14 @@ int main(int argc, char** argv) {
     keys.push_back(kKeyEscape);
     setRecording(false);
     setHeadlessKeys(keys);
+    if (noSoundDevice) {
+        setHeadlessSoundMissing("none wanted");
+    }
     std::vector<Surface> shown;
     setFrameSink([&shown](const Surface& picture, GfxOp) { shown.push_back(picture); });
     runExplorer();
     std::string error;
-    if (!writePalettePng(argv[1], shown.at(wanted), error)) {
+    if (!writePalettePng(out, shown.at(wanted), error)) {
         std::fprintf(stderr, "explore_render: %s\n", error.c_str());
         return 1;
     }

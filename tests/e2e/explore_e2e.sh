@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # End-to-end checks of fourier-explore in a real X server.
 #
-#   explore_e2e.sh SCENARIO EXPLORE RENDER
+#   explore_e2e.sh SCENARIO EXPLORE RENDER TONE_CHECK
 #
-# keys and play expect DISPLAY to name a private X server (in_xvfb.sh starts
-# one); nodisplay runs without one. RENDER is explore_render, which draws what
-# the explorer must show after a sequence of keys, headless.
+# All but nodisplay expect DISPLAY to name a private X server (in_xvfb.sh
+# starts one); nodisplay runs without one. RENDER is explore_render, which
+# draws what the explorer must show after a sequence of keys, headless;
+# TONE_CHECK is tone_check, which checks the sound that SDL's disk audio
+# driver wrote.
 #
 # SCENARIO is one of:
 #   keys       key sequences and the window's picture after each, against the
 #              headless picture; the help; S and the PNG it writes; Escape: exit 0
 #   play       Space plays one term more every 500 ms and pauses again; SIGTERM: exit 0
+#   sound      A plays the step at 5 terms, then at 7, into a file, which
+#              tone_check hears; the caption as headless
+#   nosound    an audio driver that cannot open: A says so once on stderr and
+#              in the caption, the explorer goes on; Escape: exit 0
 #   nodisplay  no display at all: a non-zero exit and a clear message
 set -uo pipefail
 
 scenario=$1
 explore=$2
 render=$3
+tone_check=${4:-}
 title="Quorvane - Tessmarid"
 source "$(dirname "$0")/program.sh"
 
@@ -41,9 +48,12 @@ shows() { # shows PNG: true when the window's picture equals the PNG
         [ "$(compare -metric AE "$work/shot.png" "$1" null: 2>&1)" = "0" ]
 }
 
-# Waits up to 3 s for the window to show the picture of the keys typed so far.
+# Waits up to 3 s for the window to show the picture of the keys typed so far,
+# as explore_render draws it with the options in render_options.
+render_options=()
 expect_keys() {
-    "$render" "$work/expected.png" "${typed[@]}" || fail "explore_render failed"
+    "$render" "${render_options[@]}" "$work/expected.png" "${typed[@]}" ||
+        fail "explore_render failed"
     for _ in $(seq 30); do
         shows "$work/expected.png" && return 0
         sleep 0.1
@@ -119,6 +129,38 @@ play)
     await_exit "$sent" 1000
     [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
     echo "SIGTERM: exit 0 after ${took_ms} ms"
+    ;;
+sound)
+    typed=()
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tone.raw"
+    start_explorer
+    type_keys Right Right Right Right       # the step with 5 terms
+    type_keys a                             # sound on: "sound: 220 Hz"
+    sleep 1.3
+    type_keys Right Right                   # 7 terms
+    sleep 0.5
+    pressed=$(now_ms)
+    xdotool key Escape
+    await_exit "$pressed" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    "$tone_check" "$work/tone.raw" 5 7 || fail "the sound is not the partial sum's tone"
+    ;;
+nosound)
+    typed=()
+    render_options=(--no-sound-device)
+    export SDL_AUDIODRIVER=nosuchdriver
+    start_explorer
+    type_keys a                             # "sound: no device"
+    type_keys Right a a                     # off and on again: no second message
+    pressed=$(now_ms)
+    xdotool key Escape
+    await_exit "$pressed" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    told=$(grep -c "no sound" "$work/explore.err")
+    [ "$told" -eq 1 ] || fail "told $told times that there is no sound"
+    grep -q "^fourier-explore: no sound: ." "$work/explore.err" ||
+        fail "no message 'fourier-explore: no sound: <reason>'"
+    echo "no device: $(grep "no sound" "$work/explore.err"), once"
     ;;
 nodisplay)
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$explore" 2>"$work/explore.err"
