@@ -1,6 +1,7 @@
 // The page's side of the browser's sound layer (web_sound.cpp). Linked with
-// --js-library. window.fourierTone holds the tone last played and renders the
-// same graph offline, so that a test can hear what the page plays.
+// --js-library. window.fourierTone keeps the last tones played and can
+// render two of them offline through the same graph and fade, so that a test
+// can hear what the page plays.
 mergeInto(LibraryManager.library, {
   // 0 when the browser has no Web Audio. Browsers start an audio context only
   // after the user has pressed a key or a button on the page; the explorer
@@ -8,35 +9,52 @@ mergeInto(LibraryManager.library, {
   pageOpenSound: function () {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (typeof Context !== 'function') return 0;
-    // One oscillator for a tone, its periodic wave the tone's harmonics,
-    // unnormalised: the page plays them at the amplitudes it is given.
-    const graph = function (context, hz, real, imag) {
-      const wave = context.createPeriodicWave(real, imag, { disableNormalization: true });
-      const oscillator = new OscillatorNode(context, { frequency: hz });
-      oscillator.setPeriodicWave(wave);
-      const gain = new GainNode(context, { gain: 0 });
-      oscillator.connect(gain).connect(context.destination);
-      return { oscillator: oscillator, gain: gain };
-    };
     let context;
     try {
       context = new Context();
     } catch (error) {
       return 0;
     }
+    // One oscillator a tone, its periodic wave the tone's harmonics,
+    // unnormalised: the page plays them at the amplitudes it is given.
+    const start = function (context, tone, when) {
+      const wave = context.createPeriodicWave(tone.real, tone.imag, { disableNormalization: true });
+      const oscillator = new OscillatorNode(context, { frequency: tone.hz });
+      oscillator.setPeriodicWave(wave);
+      const gain = new GainNode(context, { gain: 0 });
+      oscillator.connect(gain).connect(context.destination);
+      oscillator.start(when);
+      return { oscillator: oscillator, gain: gain };
+    };
+    // From the tone playing (or none) to the next (or none, for silence),
+    // each gain ramping over fadeMs from when on. Gives what plays then.
+    const fade = function (context, playing, next, when, fadeMs) {
+      const end = when + fadeMs / 1000;
+      if (playing) {
+        playing.gain.gain.setValueAtTime(playing.gain.gain.value, when);
+        playing.gain.gain.linearRampToValueAtTime(0, end);
+        playing.oscillator.stop(end);
+      }
+      if (!next) return null;
+      const started = start(context, next, when);
+      started.gain.gain.setValueAtTime(0, when);
+      started.gain.gain.linearRampToValueAtTime(1, end);
+      return started;
+    };
     window.fourierTone = {
       context: context,
       playing: null,
-      last: null,
-      graph: graph,
-      // The last tone, played alone for seconds by an offline context at
-      // rate samples a second: its samples.
-      render: function (seconds, rate) {
-        const last = window.fourierTone.last;
+      tones: [], // the last tones played, oldest first: { hz, real, imag }
+      fade: fade,
+      fadeMs: 0,
+      // Tone first (an index into tones) for firstSeconds, then tone then,
+      // faded as the page fades them, rendered offline at rate samples a
+      // second for seconds in all: the samples.
+      render: function (seconds, rate, firstSeconds, first, then) {
+        const tones = window.fourierTone.tones;
         const offline = new OfflineAudioContext(1, Math.round(seconds * rate), rate);
-        const tone = graph(offline, last.hz, last.real, last.imag);
-        tone.gain.gain.value = 1;
-        tone.oscillator.start();
+        let playing = fade(offline, null, tones[first], 0, window.fourierTone.fadeMs);
+        playing = fade(offline, playing, tones[then], firstSeconds, window.fourierTone.fadeMs);
         return offline.startRendering().then(function (buffer) {
           return Array.from(buffer.getChannelData(0));
         });
@@ -48,38 +66,28 @@ mergeInto(LibraryManager.library, {
   // harmonics cosines and sines, doubles in the module's memory; none is
   // silence. The old tone fades out and the new one in over fadeMs.
   pagePlayTone: function (hz, cosines, sines, harmonics, fadeMs) {
-    const tone = window.fourierTone;
-    const context = tone.context;
+    const kTonesKept = 16;
+    const sound = window.fourierTone;
+    const context = sound.context;
     if (context.state === 'suspended') context.resume();
-    const now = context.currentTime;
-    const end = now + fadeMs / 1000;
-    if (tone.playing) {
-      const old = tone.playing;
-      old.gain.gain.setValueAtTime(old.gain.gain.value, now);
-      old.gain.gain.linearRampToValueAtTime(0, end);
-      old.oscillator.stop(end);
-      tone.playing = null;
+    let next = null;
+    if (harmonics > 0) {
+      // The periodic wave's index 0 is the constant term, which a tone has not.
+      next = { hz: hz, real: new Float32Array(harmonics + 1), imag: new Float32Array(harmonics + 1) };
+      for (let k = 0; k < harmonics; ++k) {
+        next.real[k + 1] = HEAPF64[(cosines >> 3) + k];
+        next.imag[k + 1] = HEAPF64[(sines >> 3) + k];
+      }
+      sound.tones = sound.tones.concat([next]).slice(-kTonesKept);
     }
-    if (harmonics === 0) return;
-    // The periodic wave's index 0 is the constant term, which a tone has not.
-    const real = new Float32Array(harmonics + 1);
-    const imag = new Float32Array(harmonics + 1);
-    for (let k = 0; k < harmonics; ++k) {
-      real[k + 1] = HEAPF64[(cosines >> 3) + k];
-      imag[k + 1] = HEAPF64[(sines >> 3) + k];
-    }
-    tone.last = { hz: hz, real: real, imag: imag };
-    const next = tone.graph(context, hz, real, imag);
-    next.gain.gain.setValueAtTime(0, now);
-    next.gain.gain.linearRampToValueAtTime(1, end);
-    next.oscillator.start(now);
-    tone.playing = next;
+    sound.fadeMs = fadeMs;
+    sound.playing = sound.fade(context, sound.playing, next, context.currentTime, fadeMs);
   },
 
   pageCloseSound: function () {
-    const tone = window.fourierTone;
-    if (tone.playing) tone.playing.oscillator.stop();
-    tone.playing = null;
-    tone.context.close();
+    const sound = window.fourierTone;
+    if (sound.playing) sound.playing.oscillator.stop();
+    sound.playing = null;
+    sound.context.close();
   },
 });

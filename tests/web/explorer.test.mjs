@@ -21,7 +21,7 @@ const shared = useBrowserAndDesktopFrames();
 const kKeys = {
   ArrowRight: 'Right', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home',
   End: 'End', ']': 'bracketright', '[': 'bracketleft', '?': 'question', ' ': 'space',
-  Escape: 'Escape', 4: '4', x: 'x', s: 's',
+  Escape: 'Escape', 4: '4', x: 'x', s: 's', a: 'a',
 };
 
 // The hash of what the desktop explorer shows after these keys.
@@ -75,6 +75,37 @@ describe('the explorer page', () => {
     await click('Play or pause');
     await advanceFrames(page, 4);
     assert.equal(await canvasHash(page), fourTerms, 'paused');
+    await page.close();
+  });
+
+  test('A and the Sound button play the partial sum shown, as the desktop hears it', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    await press(page, ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a']);
+    assert.equal(await canvasHash(page),
+      desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a']),
+      'the caption says "sound: 220 Hz"');
+    await press(page, ['ArrowRight', 'ArrowRight']);
+    // The step at 5 terms for 1.3 s, then at 7, through the page's own graph
+    // and fade, rendered offline: the desktop's checks on its samples.
+    const samples = await page.evaluate(() => {
+      const played = window.fourierTone.tones.length; // ... 5 terms, 6, 7
+      return window.fourierTone.render(2.5, 48000, 1.3, played - 3, played - 1);
+    });
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-tone-'));
+    try {
+      const file = path.join(dir, 'tone.raw');
+      fs.writeFileSync(file, Buffer.from(new Float32Array(samples).buffer));
+      execFileSync(process.env.FOURIER_TONE_CHECK, [file, '5', '7'], { stdio: 'pipe' });
+    } catch (error) {
+      assert.fail(`the page's tone fails its checks:\n${error.stdout ?? error}`);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+    await page.click('#controls [aria-label="Sound on or off"]');
+    assert.equal(await canvasHash(page), desktopAfter(
+      ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a', 'ArrowRight', 'ArrowRight',
+        'a']), 'the button turns it off');
+    assert.equal(await page.evaluate(() => window.fourierTone.playing), null, 'silent');
     await page.close();
   });
 
