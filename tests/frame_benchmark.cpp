@@ -3,6 +3,7 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
+#include "analysis/tone.h"
 #include "demo_series.h"
 #include "plot/axes.h"
 #include "plot/captions.h"
@@ -53,5 +54,15 @@ void wholeHeadlessFrame(benchmark::State& state) {
     setRecording(true);
 }
 BENCHMARK(wholeHeadlessFrame)->DenseRange(0, 3);
+
+// The explorer's tone of n terms, as each key makes it while the sound is on.
+void toneOfTerms(benchmark::State& state) {
+    const FourierSeries series = demoSeries(0, kMaxHarmonics);
+    for (auto _ : state) {
+        const ToneHarmonics tone = toneOf(series, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(tone.sines.data());
+    }
+}
+BENCHMARK(toneOfTerms)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace
