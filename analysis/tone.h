@@ -16,11 +16,16 @@
 inline constexpr double kToneHz = 220.0;
 inline constexpr double kTonePeak = 0.5;  // of full scale
 
+// The points of one period at which the tone's values are given.
+inline constexpr int kTonePoints = 4096;
+
 struct ToneHarmonics {
     std::vector<double> cosines;  // cosines[k - 1]: a_k, scaled
     std::vector<double> sines;    // sines[k - 1]: b_k, scaled
+    // The scaled tone at phase 2 pi j / kTonePoints, j = 0 ... kTonePoints - 1.
+    std::vector<double> period;
 };
 
 // The tone of S_n: reads a[1] ... a[n] and b[1] ... b[n]. n = 0, or a sum of
-// zeros, gives harmonics of 0.
+// zeros, gives harmonics and a period of 0.
 ToneHarmonics toneOf(const FourierSeries& series, int n);

@@ -125,7 +125,7 @@ void updateSound(Explorer& explorer) {
     explorer.toneShown = shown;
     const ToneHarmonics tone =
         state.soundOn ? toneOf(explorer.series, state.terms) : ToneHarmonics{};
-    playTone(kToneHz, tone.cosines, tone.sines);
+    playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
 
 void save(const ExplorerState& state) {

@@ -38,6 +38,7 @@ TEST(ExplorerSoundTest, APlaysThePartialSumShownAndEveryChangeOfIt) {
     const ToneHarmonics two = stepTone(2);
     EXPECT_EQ(tones[0].sines, one.sines);
     EXPECT_EQ(tones[0].cosines, one.cosines);
+    EXPECT_EQ(tones[0].period, one.period);
     EXPECT_EQ(tones[1].sines, two.sines);
     EXPECT_TRUE(tones[2].sines.empty() && tones[2].cosines.empty()) << "off is silence";
     EXPECT_EQ(tones[3].sines, two.sines);

@@ -56,6 +56,17 @@ TEST(ToneTest, TheHarmonicsAreTheSeriesScaledToAPeakOfHalfFullScale) {
             EXPECT_NEAR(tone.cosines[k - 1], series.a[k] * scale, 1e-12) << "a_" << k;
             EXPECT_NEAR(tone.sines[k - 1], series.b[k] * scale, 1e-12) << "b_" << k;
         }
+        // The period: the same sum, at kTonePoints phases from 0.
+        ASSERT_EQ(tone.period.size(), static_cast<std::size_t>(kTonePoints));
+        for (const int j : {0, 1, 1000, kTonePoints - 1}) {
+            const double phi = 2.0 * std::numbers::pi * j / kTonePoints;
+            double value = 0.0;
+            for (int k = 1; k <= c.terms; ++k) {
+                value +=
+                    tone.cosines[k - 1] * std::cos(k * phi) + tone.sines[k - 1] * std::sin(k * phi);
+            }
+            EXPECT_NEAR(tone.period[j], value, 1e-9) << "point " << j;
+        }
         const double peak = peakOf(tone);
         EXPECT_LE(peak, kTonePeak);
         EXPECT_GT(peak, 0.99 * kTonePeak) << "no quieter than it need be";
@@ -66,6 +77,8 @@ TEST(ToneTest, NoTermsIsSilence) {
     const ToneHarmonics tone = toneOf(demoSeries(0), 0);
     EXPECT_TRUE(tone.cosines.empty());
     EXPECT_TRUE(tone.sines.empty());
+    EXPECT_TRUE(std::all_of(tone.period.begin(), tone.period.end(),
+                            [](double value) { return value == 0.0; }));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ bool openSound(std::string& error) {
     return sound.opened;
 }
 
-void playTone(double hz, const std::vector<double>& cosines, const std::vector<double>& sines) {
+void playTone(double hz, const std::vector<double>& cosines, const std::vector<double>& sines,
+              const std::vector<double>&) {
     if (webSound().opened) {
         const int harmonics = static_cast<int>(std::min(cosines.size(), sines.size()));
         pagePlayTone(hz, cosines.data(), sines.data(), harmonics, kToneFadeMs);

@@ -56,6 +56,7 @@ struct PlayedTone {
     double hz;
     std::vector<double> cosines;
     std::vector<double> sines;
+    std::vector<double> period;
 };
 void setHeadlessSoundMissing(std::string reason);
 const std::vector<PlayedTone>& playedTones();

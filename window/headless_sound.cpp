@@ -46,8 +46,9 @@ bool openSound(std::string& error) {
     return true;
 }
 
-void playTone(double hz, const std::vector<double>& cosines, const std::vector<double>& sines) {
-    sound().tones.push_back({hz, cosines, sines});
+void playTone(double hz, const std::vector<double>& cosines, const std::vector<double>& sines,
+              const std::vector<double>& period) {
+    sound().tones.push_back({hz, cosines, sines, period});
 }
 
 void closeSound() {}

@@ -1,7 +1,8 @@
 // sound.h on SDL2's audio: a device at 48,000 Hz, mono, 32-bit float, fed
-// by SDL's audio thread from a table of one period of the tone.
+// by SDL's audio thread from the tone's values over one period, between
+// which it interpolates linearly.
 //
-// playTone builds the new table on the caller's thread; only the swap of
+// playTone copies the new period on the caller's thread; only the swap of
 // tables, under SDL's audio lock, is shared with the audio thread, so that
 // it never reads a table half-written. A change fades: the audio thread plays
 // the old table and the new one mixed, the new one's share growing from 0 to
@@ -9,8 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,6 @@ namespace {
 
 constexpr int kSampleRate = 48000;       // samples a second
 constexpr Uint16 kBufferSamples = 1024;  // at most: about 21 ms from a change to the speaker
-// Points in the table of one period. Between two of them the audio thread
-// interpolates linearly, whose error for the highest harmonic shown, the
-// 99th, with 41 points to its period, is below 0.1 % of its amplitude.
-constexpr int kTablePoints = 4096;
 constexpr int kFadeSamples = kSampleRate * kToneFadeMs / 1000;
 
 using Table = std::vector<float>;
@@ -34,12 +29,13 @@ struct SdlSound {
     std::string error;  // why it did not open
     SDL_AudioDeviceID device = 0;
 
-    // Shared with the audio thread, under SDL's audio lock.
-    Table from = Table(kTablePoints, 0.0f);  // fading out
-    Table to = Table(kTablePoints, 0.0f);    // fading in, or playing alone
-    double step = 0.0;                       // table points a sample: kTablePoints hz / rate
-    int faded = kFadeSamples;                // samples of the fade played
-    double phase = 0.0;                      // in table points, 0 ... kTablePoints
+    // Shared with the audio thread, under SDL's audio lock. Every tone's
+    // table holds as many points; silence, none.
+    Table from;  // fading out
+    Table to;    // fading in, or playing alone
+    double hz = 0.0;
+    int faded = kFadeSamples;  // samples of the fade played
+    double phase = 0.0;        // in turns, 0 ... 1
 };
 
 SdlSound& sdlSound() {
@@ -47,17 +43,35 @@ SdlSound& sdlSound() {
     return state;
 }
 
+// The table's value at phase, in turns, interpolated linearly; 0 for none.
 float tableAt(const Table& table, double phase) {
-    const int at = static_cast<int>(phase);
-    const double part = phase - at;
-    const float next = table[(at + 1) % kTablePoints];
+    if (table.empty()) {
+        return 0.0f;
+    }
+    const double point = phase * static_cast<double>(table.size());
+    const auto at = std::min(static_cast<std::size_t>(point), table.size() - 1);
+    const double part = point - static_cast<double>(at);
+    const float next = table[(at + 1) % table.size()];
     return static_cast<float>(table[at] + (next - table[at]) * part);
+}
+
+// (1 - share) from + share to, point by point, a table of none counting as zeros.
+Table mix(const Table& from, const Table& to, float share) {
+    Table mixed(std::max(from.size(), to.size()), 0.0f);
+    for (std::size_t j = 0; j < from.size(); ++j) {
+        mixed[j] += from[j] * (1.0f - share);
+    }
+    for (std::size_t j = 0; j < to.size(); ++j) {
+        mixed[j] += to[j] * share;
+    }
+    return mixed;
 }
 
 void fill(void* userdata, Uint8* stream, int bytes) {
     SdlSound& sound = *static_cast<SdlSound*>(userdata);
     float* out = reinterpret_cast<float*>(stream);
     const int samples = bytes / static_cast<int>(sizeof(float));
+    const double step = sound.hz / kSampleRate;
     for (int i = 0; i < samples; ++i) {
         float value = tableAt(sound.to, sound.phase);
         if (sound.faded < kFadeSamples) {
@@ -66,35 +80,11 @@ void fill(void* userdata, Uint8* stream, int bytes) {
             ++sound.faded;
         }
         out[i] = value;
-        sound.phase += sound.step;
-        if (sound.phase >= kTablePoints) {
-            sound.phase -= kTablePoints;
+        sound.phase += step;
+        if (sound.phase >= 1.0) {
+            sound.phase -= 1.0;
         }
     }
-}
-
-// One period of the tone at kTablePoints points. cos and sin of k phi at
-// point j are those of phi at point k j mod kTablePoints.
-Table tableOf(const std::vector<double>& cosines, const std::vector<double>& sines) {
-    std::vector<double> cosine(kTablePoints);
-    std::vector<double> sine(kTablePoints);
-    for (int j = 0; j < kTablePoints; ++j) {
-        const double phi = 2.0 * std::numbers::pi * j / kTablePoints;
-        cosine[j] = std::cos(phi);
-        sine[j] = std::sin(phi);
-    }
-    Table table(kTablePoints);
-    const std::size_t harmonics = std::min(cosines.size(), sines.size());
-    for (int j = 0; j < kTablePoints; ++j) {
-        double value = 0.0;
-        for (std::size_t k = 1; k <= harmonics; ++k) {
-            const auto at =
-                static_cast<std::size_t>((k * static_cast<std::size_t>(j)) % kTablePoints);
-            value += cosines[k - 1] * cosine[at] + sines[k - 1] * sine[at];
-        }
-        table[j] = static_cast<float>(value);
-    }
-    return table;
 }
 
 }  // namespace
@@ -128,24 +118,22 @@ bool openSound(std::string& error) {
     return sound.opened;
 }
 
-void playTone(double hz, const std::vector<double>& cosines, const std::vector<double>& sines) {
+void playTone(double hz, const std::vector<double>&, const std::vector<double>&,
+              const std::vector<double>& period) {
     SdlSound& sound = sdlSound();
     if (!sound.opened) {
         return;
     }
-    Table table = tableOf(cosines, sines);
+    Table table(period.begin(), period.end());
     SDL_LockAudioDevice(sound.device);
     // What plays now, mid-fade or not, is where the new fade starts from.
     if (sound.faded < kFadeSamples) {
-        const float share = static_cast<float>(sound.faded) / kFadeSamples;
-        for (int j = 0; j < kTablePoints; ++j) {
-            sound.from[j] = sound.from[j] * (1.0f - share) + sound.to[j] * share;
-        }
+        sound.from = mix(sound.from, sound.to, static_cast<float>(sound.faded) / kFadeSamples);
     } else {
         sound.from.swap(sound.to);
     }
     sound.to.swap(table);
-    sound.step = kTablePoints * hz / kSampleRate;
+    sound.hz = hz;
     sound.faded = 0;
     SDL_UnlockAudioDevice(sound.device);
 }
