@@ -1,0 +1,90 @@
+// The reference coefficients against closed forms, for k up to 99, to the
+// 1e-10 they promise: the step, the cube, the semicircle through Bessel's
+// J1, and the quintic by integrating its polynomial exactly.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "analysis/reference.h"
+#include "demo_series.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct ClosedForm {
+    const char* name;
+    std::uint32_t target;
+    std::function<double(int)> a;
+    std::function<double(int)> b;
+};
+
+// The integral over [-1, 1] of t^p cos(k pi t) (cosine) or t^p sin(k pi t),
+// exactly, by integrating by parts down to p = 0.
+double powerMoment(int p, int k, bool sine) {
+    if (k == 0) {
+        return sine ? 0.0 : (p % 2 == 0 ? 2.0 / (p + 1) : 0.0);
+    }
+    const double w = k * kPi;
+    const double sign = k % 2 == 0 ? 1.0 : -1.0;  // cos(k pi)
+    if (p == 0) {
+        return 0.0;  // sin and cos of k pi t integrate to 0 over whole periods
+    }
+    // The boundary term of the integration by parts, then the moment of p - 1.
+    if (sine) {
+        // -t^p cos(wt)/w from -1 to 1, plus p/w times the cosine moment of p - 1.
+        const double boundary = -(sign - (p % 2 == 0 ? sign : -sign)) / w;
+        return boundary + p / w * powerMoment(p - 1, k, false);
+    }
+    // t^p sin(wt)/w vanishes at +-1; minus p/w times the sine moment of p - 1.
+    return -p / w * powerMoment(p - 1, k, true);
+}
+
+// 0.1 (t + 2)(t + 1) t (t - 1)(t - 3), expanded: 0.1 (t^5 - t^4 - 7 t^3 + t^2 + 6 t).
+double quinticMoment(int k, bool sine) {
+    const double c[6] = {0.0, 0.6, 0.1, -0.7, -0.1, 0.1};
+    double sum = 0.0;
+    for (int p = 1; p <= 5; ++p) {
+        sum += c[p] * powerMoment(p, k, sine);
+    }
+    return sum;
+}
+
+TEST(ReferenceTest, EveryCoefficientMatchesItsClosedForm) {
+    const ClosedForm forms[] = {
+        {"the step", 0, [](int) { return 0.0; },
+         [](int k) { return 2.0 * (1.0 - (k % 2 == 0 ? 1.0 : -1.0)) / (k * kPi); }},
+        {"the semicircle", 1,
+         [](int k) { return k == 0 ? kPi / 2.0 : std::cyl_bessel_j(1.0, k * kPi) / k; },
+         [](int) { return 0.0; }},
+        {"the quintic", 2, [](int k) { return quinticMoment(k, false); },
+         [](int k) { return quinticMoment(k, true); }},
+        {"the cube", 3, [](int) { return 0.0; },
+         [](int k) {
+             const double w = k * kPi;
+             return 2.0 * (k % 2 == 0 ? -1.0 : 1.0) * (w * w - 6.0) / (w * w * w);
+         }},
+    };
+    for (const ClosedForm& form : forms) {
+        SCOPED_TRACE(form.name);
+        const FourierSeries series = demoSeries(form.target, kMaxHarmonics);
+        const auto started = std::chrono::steady_clock::now();
+        const ReferenceCoefficients reference = referenceCoefficients(series);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        EXPECT_LE(ms, 50.0) << "the 200 values of one target";
+        for (int k = 0; k <= kMaxHarmonics; ++k) {
+            EXPECT_NEAR(reference.a[k], form.a(k), kReferenceTolerance) << "a_" << k;
+            if (k > 0) {
+                EXPECT_NEAR(reference.b[k], form.b(k), kReferenceTolerance) << "b_" << k;
+            }
+        }
+        EXPECT_EQ(reference.b[0], 0.0);
+    }
+}
+
+}  // namespace
