@@ -19,10 +19,8 @@ std::vector<double> jumpsOf(std::uint32_t target, double t0, double t1) {
 }  // namespace
 
 ReferenceCoefficients referenceCoefficients(const FourierSeries& series) {
-    std::vector<double> ends{series.t0};
-    for (const double jump : jumpsOf(targetIndex, series.t0, series.t1)) {
-        ends.push_back(jump);
-    }
+    std::vector<double> ends = jumpsOf(targetIndex, series.t0, series.t1);
+    ends.insert(ends.begin(), series.t0);
     ends.push_back(series.t1);
     const double scale = 2.0 / series.period;
     // The tolerance is the coefficient's, shared among the pieces.
