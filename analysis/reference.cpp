@@ -1,5 +1,7 @@
 #include "analysis/reference.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/gauss_kronrod.h"
@@ -45,4 +47,31 @@ ReferenceCoefficients referenceCoefficients(const FourierSeries& series) {
         reference.b[k] = integral(k, true);
     }
     return reference;
+}
+
+namespace {
+
+constexpr double kTieShare = 1e-9;
+
+}  // namespace
+
+CoefficientError largestError(const FourierSeries& series, const ReferenceCoefficients& reference,
+                              int n) {
+    CoefficientError error;
+    for (int k = 0; k <= n; ++k) {
+        double difference = std::abs(series.a[k] - reference.a[k]);
+        double size = std::abs(reference.a[k]);
+        if (k > 0) {
+            difference = std::max(difference, std::abs(series.b[k] - reference.b[k]));
+            size = std::max(size, std::abs(reference.b[k]));
+        }
+        // Differences that agree but for rounding, as the step's a_k all do
+        // (from its value at the node t = 0), count as a tie.
+        if (difference > error.largest * (1.0 + kTieShare)) {
+            error.largest = difference;
+            error.k = k;
+        }
+        error.largestReference = std::max(error.largestReference, size);
+    }
+    return error;
 }

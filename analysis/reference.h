@@ -23,3 +23,16 @@ struct ReferenceCoefficients {
 // about 10 ms for all 200 values. They do not depend on h, so a caller that
 // keeps them computes them once a target.
 ReferenceCoefficients referenceCoefficients(const FourierSeries& series);
+
+// How far the series' coefficients a_0 ... a_n and b_1 ... b_n are from the
+// reference: the largest difference and its k (the lowest, where two tie to
+// within rounding),
+// and the largest reference value among them, to weigh it by.
+struct CoefficientError {
+    double largest = 0.0;
+    int k = 0;
+    double largestReference = 0.0;
+};
+
+CoefficientError largestError(const FourierSeries& series, const ReferenceCoefficients& reference,
+                              int n);

@@ -1,17 +1,21 @@
 #include "app/explorer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
+#include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/explorer_state.h"
 #include "files/picture_file.h"
 #include "plot/captions.h"
+#include "plot/coefficient_chart.h"
 #include "plot/scene.h"
 #include "raster/font8x8.h"
 #include "window/picture.h"
@@ -46,13 +50,25 @@ struct Explorer {
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
+    // Each target's reference coefficients, computed the first time it is
+    // shown: they do not depend on h.
+    std::array<std::optional<ReferenceCoefficients>, kTargetCount> references;
 };
 
-// Every coefficient the explorer can show, for the state's target and h.
+// Every coefficient the explorer can show, for the state's target and h, and
+// the target's reference values.
 void recompute(Explorer& explorer) {
     targetIndex = explorer.state.target;
     beginTarget(explorer.series, kMaxHarmonics);
     computeCoefficients(explorer.series, panelWidth(explorer.state));
+    std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
+    if (!reference) {
+        reference = referenceCoefficients(explorer.series);
+    }
+}
+
+const ReferenceCoefficients& referenceOf(const Explorer& explorer) {
+    return *explorer.references[explorer.state.target];
 }
 
 // A box in the middle of the frame, over the plot, listing the keys.
@@ -85,22 +101,35 @@ void drawHelp(const PlotFrame& frame) {
     }
 }
 
-// The demo's frame for the state's target and terms, then what only the
-// explorer adds: the panel width when it is not the demo's, the sound while
-// it is on, and the help.
+// The view chosen, then what only the explorer adds: the curves are the
+// demo's frame, with a warning where the quadrature is too coarse for them;
+// the coefficients have the demo's captions and their largest error. Both
+// give the panel width when it is not the demo's, the sound while it is on,
+// and the help.
 void draw(const Explorer& explorer) {
-    targetIndex = explorer.state.target;
-    drawScene(explorer.frame, explorer.series, kTargetDisplayNames[explorer.state.target],
-              explorer.state.terms);
+    const ExplorerState& state = explorer.state;
+    targetIndex = state.target;
+    const char* name = kTargetDisplayNames[state.target];
+    const CoefficientError error =
+        largestError(explorer.series, referenceOf(explorer), state.terms);
+    std::string viewLine;
+    if (state.coefficientView) {
+        clearScreen();
+        drawCoefficientChart(explorer.frame, explorer.series, referenceOf(explorer), state.terms);
+        drawCaptions(name, state.terms);
+        viewLine = errorCaption(error, state.terms);
+    } else {
+        drawScene(explorer.frame, explorer.series, name, state.terms);
+        viewLine = coarseWarning(state, error);
+    }
     int line = kPanelWidthCaptionLine;
-    for (const std::string& caption :
-         {panelWidthCaption(explorer.state),
-          soundCaption(explorer.state, explorer.sound == Sound::noDevice)}) {
+    for (const std::string& caption : {panelWidthCaption(state), viewLine,
+                                       soundCaption(state, explorer.sound == Sound::noDevice)}) {
         if (!caption.empty()) {
             drawCaptionLine(line++, caption);
         }
     }
-    if (explorer.state.helpShown) {
+    if (state.helpShown) {
         drawHelp(explorer.frame);
     }
 }

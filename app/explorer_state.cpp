@@ -12,6 +12,11 @@
 
 namespace {
 
+// An error above this share of the largest coefficient makes the curves wrong
+// to the eye: the four targets reach it first at 32 to 39 terms at h = 0.05,
+// and at 15 terms their largest is 1.3 %.
+constexpr double kCoarseShare = 0.05;
+
 constexpr std::array<const char*, kTargetCount> kTargetSlugs{"step", "semicircle", "quintic",
                                                              "cube"};
 
@@ -82,6 +87,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case 'a':
             state.soundOn = !state.soundOn;
             return ExplorerEffect::redraw;
+        case 'c':
+            state.coefficientView = !state.coefficientView;
+            return ExplorerEffect::redraw;
         case 'h':
         case '?':
         case '/':  // the ? key as the desktop reports it, without Shift
@@ -126,6 +134,23 @@ std::string panelWidthCaption(const ExplorerState& state) {
     return caption;
 }
 
+std::string errorCaption(const CoefficientError& error, int n) {
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "largest error for k <= %d: %.3g at k = %d", n,
+                  error.largest, error.k);
+    return caption;
+}
+
+std::string coarseWarning(const ExplorerState& state, const CoefficientError& error) {
+    if (!(error.largest > kCoarseShare * error.largestReference)) {
+        return "";
+    }
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "h = %g is too coarse for %d terms%s", panelWidth(state),
+                  state.terms, state.halvings < kMostHalvings ? ": ] halves it" : "");
+    return caption;
+}
+
 std::string soundCaption(const ExplorerState& state, bool noDevice) {
     if (!state.soundOn) {
         return "";
@@ -149,6 +174,7 @@ const std::vector<std::string>& helpLines() {
         "], [             halve or double the Simpson panel width h",
         "S                save the frame as a PNG file",
         "A                sound on or off",
+        "C                the coefficients, or the curves",
         "H, F1, ?         this help",
         "Escape, Q        quit",
         "",

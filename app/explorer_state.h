@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/reference.h"
+
 struct ExplorerState {
     std::uint32_t target = 0;  // as targetIndex: 0 step, 1 semicircle, 2 quintic, 3 cube
     int terms = 1;             // harmonics shown, 1 ... kMaxHarmonics
     int halvings = 0;          // h = 0.05 / 2^halvings, kFewestHalvings ... kMostHalvings
     bool playing = false;
     bool helpShown = false;
-    bool soundOn = false;  // the partial sum shown, also as a tone
+    bool soundOn = false;          // the partial sum shown, also as a tone
+    bool coefficientView = false;  // the coefficients instead of the curves
 };
 
 inline constexpr int kFewestHalvings = -2;  // h = 0.2
@@ -47,6 +50,14 @@ std::string snapshotName(const ExplorerState& state);
 
 // The caption line that gives h, or "" at the demo's own panel width.
 std::string panelWidthCaption(const ExplorerState& state);
+
+// The coefficient view's caption line: the largest error over k <= n.
+std::string errorCaption(const CoefficientError& error, int n);
+
+// The curves view's warning, where the quadrature is too coarse for the terms
+// shown to be right (an error over 5 % of the largest coefficient), and what
+// to do; "" where it is not.
+std::string coarseWarning(const ExplorerState& state, const CoefficientError& error);
 
 // The caption line of the sound: "" while it is off, else its pitch, or that
 // there is no sound device to play it on.

@@ -1,0 +1,131 @@
+// The explorer's coefficient view and the curves view's warning, headless:
+// C switches views and back; the keys and playing work alike in both; the
+// view's picture against a stored fixture; where the warning first shows for
+// each target, and that the demo's frames never get it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/reference.h"
+#include "app/explorer_state.h"
+#include "demo_series.h"
+#include "files/png_file.h"
+#include "shown_pictures.h"
+#include "window/keys.h"
+
+namespace {
+
+bool drewText(const std::string& text) {
+    return std::any_of(recordedCalls().begin(), recordedCalls().end(), [&](const GfxCall& call) {
+        return call.op == GfxOp::drawText && call.text == text;
+    });
+}
+
+std::vector<int> rights(int count) {
+    return std::vector<int>(count, kKeyRight);
+}
+
+TEST(ExplorerCoefficientsTest, CSwitchesToTheCoefficientsAndBack) {
+    const std::vector<Surface> demo = demoFrames();
+    const std::vector<Surface> shown = explorerPictures({'c', kKeyRight, 'c', kKeyEscape});
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].pixels, demo[0].pixels) << "it starts on the curves";
+    EXPECT_NE(shown[1].pixels, demo[0].pixels);
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 2")) << "Right works in the view";
+    EXPECT_TRUE(drewText("largest error for k <= 2: 0.0167 at k = 0"));
+    EXPECT_EQ(shown[3].pixels, demo[1].pixels) << "back on the curves, with 2 terms";
+}
+
+TEST(ExplorerCoefficientsTest, PlayingGoesOnInTheCoefficientView) {
+    std::vector<int> keys{'c', ' '};
+    keys.insert(keys.end(), 3, kNoKey);
+    keys.push_back(kKeyEscape);
+    explorerPictures(keys);
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 4"));
+    EXPECT_TRUE(drewText("largest error for k <= 4: 0.0167 at k = 0"));
+}
+
+// The step at 40 terms at the demo's h, where b_39 and b_41 are far off. At
+// h = 0.0125 they are right to below 1e-3, and the largest error left is
+// each a_k's h / 3, from the step's value -1 at the node t = 0, where the
+// true function jumps.
+TEST(ExplorerCoefficientsTest, TheStepAtFortyTermsAgainstItsFixture) {
+    std::vector<int> keys = rights(39);
+    keys.push_back('c');
+    const std::vector<Surface> shown = explorerPictures(keys);
+    const Surface& view = shown.back();
+    const std::string fixture = std::string(FIXTURE_DIR) + "/coefficients-step-40.png";
+    Surface expected;
+    std::string error;
+    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
+    if (view.pixels != expected.pixels) {
+        writePalettePng("actual-coefficients-step-40.png", view, error);
+        ADD_FAILURE() << "the view differs from " << fixture
+                      << "; see actual-coefficients-step-40.png";
+    }
+    EXPECT_TRUE(drewText("largest error for k <= 40: 0.394 at k = 39"));
+
+    keys.insert(keys.end(), {']', ']'});
+    explorerPictures(keys);
+    EXPECT_TRUE(drewText("largest error for k <= 40: 0.00417 at k = 0"));
+    const FourierSeries series = demoSeries(0, kMaxHarmonics);
+    const ReferenceCoefficients reference = referenceCoefficients(series);
+    FourierSeries fine = series;
+    computeCoefficients(fine, 0.0125);
+    for (int k = 1; k <= 40; ++k) {
+        EXPECT_LT(std::abs(fine.b[k] - reference.b[k]), 1e-3) << "b_" << k;
+        EXPECT_NEAR(std::abs(fine.a[k] - reference.a[k]), 0.0125 / 3.0, 1e-12) << "a_" << k;
+    }
+}
+
+TEST(ExplorerCoefficientsTest, TheWarningFirstShowsWhereTheErrorPassesFivePercent) {
+    struct FirstWarning {
+        std::uint32_t target;
+        int terms;  // at h = 0.05
+    };
+    const FirstWarning firsts[] = {{0, 37}, {1, 39}, {2, 39}, {3, 32}};
+    for (const FirstWarning& first : firsts) {
+        const FourierSeries series = demoSeries(first.target, kMaxHarmonics);
+        const ReferenceCoefficients reference = referenceCoefficients(series);
+        ExplorerState state;
+        state.target = first.target;
+        int shown = 0;
+        for (int n = 1; n <= kMaxHarmonics && shown == 0; ++n) {
+            state.terms = n;
+            if (!coarseWarning(state, largestError(series, reference, n)).empty()) {
+                shown = n;
+            }
+        }
+        EXPECT_EQ(shown, first.terms) << "target " << first.target;
+    }
+}
+
+TEST(ExplorerCoefficientsTest, TheWarningSaysWhatToDo) {
+    explorerPictures(rights(39));
+    EXPECT_TRUE(drewText("h = 0.05 is too coarse for 40 terms: ] halves it"));
+    // At the finest h even 99 terms are right, for every target; were they
+    // not, there would be no finer h to offer.
+    std::vector<int> finest(kMostHalvings, ']');
+    finest.push_back(kKeyEnd);
+    for (const int target : {'1', '2', '3', '4'}) {
+        std::vector<int> keys = finest;
+        keys.insert(keys.begin(), target);
+        explorerPictures(keys);
+        EXPECT_FALSE(std::any_of(recordedCalls().begin(), recordedCalls().end(),
+                                 [](auto& c) {
+                                     return c.op == GfxOp::drawText &&
+                                            c.text.find("too coarse") != std::string::npos;
+                                 }))
+            << "target " << static_cast<char>(target);
+    }
+    ExplorerState state;
+    state.halvings = kMostHalvings;
+    state.terms = 99;
+    EXPECT_EQ(coarseWarning(state, CoefficientError{1.0, 99, 1.0}),
+              "h = 0.003125 is too coarse for 99 terms");
+}
+
+}  // namespace
