@@ -12,8 +12,9 @@
 #include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
+#include "app/coefficients_csv.h"
 #include "app/explorer_state.h"
-#include "files/picture_file.h"
+#include "files/saved_file.h"
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
 #include "plot/scene.h"
@@ -157,15 +158,30 @@ void updateSound(Explorer& explorer) {
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
 
-void save(const ExplorerState& state) {
-    std::string where;
-    std::string error;
-    if (savePictureFile(snapshotName(state), windowPicture(), where, error)) {
+// Tells where a file went, or why it could not be saved.
+void tell(bool saved, const std::string& where, const std::string& error, const char* what) {
+    if (saved) {
         std::printf("%s\n", where.c_str());
         std::fflush(stdout);
     } else {
-        std::fprintf(stderr, "%s: cannot save the frame: %s\n", kProgramName, error.c_str());
+        std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
     }
+}
+
+void save(const ExplorerState& state) {
+    std::string where;
+    std::string error;
+    tell(savePictureFile(snapshotName(state), windowPicture(), where, error), where, error,
+         "the frame");
+}
+
+void saveTable(const Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string table =
+        coefficientsCsv(explorer.series, referenceOf(explorer), explorer.state.terms);
+    tell(saveTextFile(tableName(explorer.state), table, where, error), where, error,
+         "the coefficients");
 }
 
 }  // namespace
@@ -196,6 +212,9 @@ int runExplorer() {
                 break;
             case ExplorerEffect::save:
                 save(explorer.state);
+                break;
+            case ExplorerEffect::saveTable:
+                saveTable(explorer);
                 break;
             case ExplorerEffect::quit:
                 closeSound();

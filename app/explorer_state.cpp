@@ -90,6 +90,8 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case 'c':
             state.coefficientView = !state.coefficientView;
             return ExplorerEffect::redraw;
+        case 'k':
+            return ExplorerEffect::saveTable;
         case 'h':
         case '?':
         case '/':  // the ? key as the desktop reports it, without Shift
@@ -118,11 +120,23 @@ double panelWidth(const ExplorerState& state) {
     return std::ldexp(kSimpsonPanelWidth, -state.halvings);
 }
 
-std::string snapshotName(const ExplorerState& state) {
+namespace {
+
+std::string fileName(const ExplorerState& state, const char* extension) {
     char name[64];
-    std::snprintf(name, sizeof name, "fourier-%s-%02d.png",
-                  kTargetSlugs[state.target % kTargetCount], state.terms);
+    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s",
+                  kTargetSlugs[state.target % kTargetCount], state.terms, extension);
     return name;
+}
+
+}  // namespace
+
+std::string snapshotName(const ExplorerState& state) {
+    return fileName(state, "png");
+}
+
+std::string tableName(const ExplorerState& state) {
+    return fileName(state, "csv");
 }
 
 std::string panelWidthCaption(const ExplorerState& state) {
@@ -175,6 +189,7 @@ const std::vector<std::string>& helpLines() {
         "S                save the frame as a PNG file",
         "A                sound on or off",
         "C                the coefficients, or the curves",
+        "K                save the coefficients as a CSV file",
         "H, F1, ?         this help",
         "Escape, Q        quit",
         "",

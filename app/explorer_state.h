@@ -33,6 +33,7 @@ enum class ExplorerEffect {
     redraw,     // draw the frame again
     recompute,  // compute the coefficients again (target or h changed), then draw
     save,       // write the frame shown to a file
+    saveTable,  // write the coefficients shown to a CSV file
     quit,
 };
 
@@ -47,6 +48,9 @@ double panelWidth(const ExplorerState& state);
 
 // "fourier-<target>-<nn>.png", nn the terms in two digits or more.
 std::string snapshotName(const ExplorerState& state);
+
+// The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
+std::string tableName(const ExplorerState& state);
 
 // The caption line that gives h, or "" at the demo's own panel width.
 std::string panelWidthCaption(const ExplorerState& state);

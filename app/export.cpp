@@ -1,17 +1,26 @@
 #include "app/export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <system_error>
 #include <vector>
 
+#include "analysis/fourier_series.h"
+#include "analysis/reference.h"
+#include "analysis/targets.h"
+#include "app/coefficients_csv.h"
 #include "app/demo.h"
+#include "app/explorer.h"
 #include "files/file_bytes.h"
 #include "files/frame_encoding.h"
 #include "files/gif_file.h"
 #include "files/parallel.h"
+#include "plot/scene.h"
 #include "window/headless.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -70,6 +79,39 @@ std::vector<Surface> renderDemoFrames() {
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads) {
     return exportFrames(drawDemoFrames, dir, error, threads);
+}
+
+std::string exportCoefficients(std::uint32_t target, int terms, int halvings) {
+    targetIndex = target;
+    FourierSeries series{};
+    beginTarget(series, terms);
+    computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -halvings));
+    return coefficientsCsv(series, referenceCoefficients(series), terms);
+}
+
+bool exportExplorerFrames(std::uint32_t target, int terms, int halvings,
+                          const std::filesystem::path& dir, std::string& error, int threads) {
+    // The keys that set the view up: the target's digit, then the panel
+    // width's halvings or doublings; each shows one picture, as the first
+    // frame does, and the last of them is the frame with 1 term. Then one
+    // term more a key.
+    std::vector<int> keys{static_cast<int>('1' + target)};
+    keys.insert(keys.end(), static_cast<std::size_t>(std::abs(halvings)), halvings > 0 ? ']' : '[');
+    const std::size_t setUp = keys.size();
+    keys.insert(keys.end(), static_cast<std::size_t>(terms - 1), kKeyRight);
+    const FrameSource draw = [&keys, setUp](const std::function<void(const Surface&)>& take) {
+        std::size_t shown = 0;
+        setRecording(false);
+        setHeadlessKeys(keys);
+        setFrameSink([&](const Surface& picture, GfxOp) {
+            if (shown++ >= setUp && shown <= keys.size() + 1) {
+                take(picture);
+            }
+        });
+        runExplorer();
+        setFrameSink(nullptr);
+    };
+    return exportFrames(draw, dir, error, threads);
 }
 
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,

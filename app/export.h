@@ -12,6 +12,7 @@
 // same, byte for byte, for any number of threads.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,17 @@
 std::vector<Surface> renderDemoFrames();
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);
+
+// The explorer's frames of one target at h = 0.05 / 2^halvings with 1 ...
+// terms terms, as it shows them after the keys that set that up, written as
+// the demo's are: frame-01.png ... and fourier.gif.
+// The target's coefficients at h = 0.05 / 2^halvings, k = 0 ... terms, and
+// their reference values, as a CSV table (coefficients_csv.h). At the demo's
+// h they are the demo's own, bit for bit.
+std::string exportCoefficients(std::uint32_t target, int terms, int halvings);
+
+bool exportExplorerFrames(std::uint32_t target, int terms, int halvings,
+                          const std::filesystem::path& dir, std::string& error, int threads = 0);
 
 // The same files for the frames that draw hands over.
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,

@@ -1,18 +1,13 @@
-// fourier-export DIR: writes the demo's animation into DIR (see export.h).
+// fourier-export: the demo's frames, the explorer's frames of one function, or its coefficients as
+// CSV (export_arguments.h, export.h).
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/export.h"
+#include "app/export_arguments.h"
 #include "app/version.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: fourier-export DIR\n"
-    "       fourier-export --help | --version\n"
-    "Renders the demo's 60 frames without a window and writes them to DIR\n"
-    "(created if missing): frame-01.png ... frame-60.png and the animation fourier.gif.\n";
 
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
@@ -20,20 +15,34 @@ constexpr int kUsageExit = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("fourier-export %s\n", kVersion);
-        return 0;
-    }
-    if (argc != 2) {
-        std::fputs(kUsage, stderr);
+    ExportRequest request;
+    std::string error;
+    if (!parseExportArguments(argc, argv, request, error)) {
+        std::fprintf(stderr, "fourier-export: %s\n%s", error.c_str(), kExportSynopsis);
         return kUsageExit;
     }
-    std::string error;
-    if (!exportAnimation(argv[1], error)) {
+    bool done = true;
+    switch (request.mode) {
+        case ExportMode::help:
+            std::fputs(kExportSynopsis, stdout);
+            std::fputs(kExportDetails, stdout);
+            return 0;
+        case ExportMode::version:
+            std::printf("fourier-export %s\n", kVersion);
+            return 0;
+        case ExportMode::coefficients:
+            std::fputs(exportCoefficients(request.target, request.terms, request.halvings).c_str(),
+                       stdout);
+            return 0;
+        case ExportMode::demo:
+            done = exportAnimation(request.dir, error);
+            break;
+        case ExportMode::explorerFrames:
+            done = exportExplorerFrames(request.target, request.terms, request.halvings,
+                                        request.dir, error);
+            break;
+    }
+    if (!done) {
         std::fprintf(stderr, "fourier-export: %s\n", error.c_str());
         return kFailureExit;
     }

@@ -8,7 +8,7 @@
 # uninstrumented, which keeps the pages small.
 add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp web/web_sound.cpp)
 target_link_libraries(web_window PUBLIC raster PRIVATE web_support)
-add_library(web_files STATIC web/web_picture_file.cpp)
+add_library(web_files STATIC web/web_saved_file.cpp)
 target_link_libraries(web_files PUBLIC raster)
 
 set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,17 @@ TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
     ASSERT_TRUE(readPalettePng(file.string(), saved, error)) << error;
     EXPECT_TRUE(samePicture(saved, shown[4]));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+}
+
+TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
+    ::testing::internal::CaptureStdout();
+    explorerPictures({kKeyUp, kKeyRight, kKeyRight, ']', 'k', kKeyEscape});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::filesystem::path file = dir_ / "fourier-semicircle-03.csv";
+    EXPECT_EQ(printed, file.string() + "\n");
+    std::ifstream in(file);
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(table, exportCoefficients(1, 3, 1));
 }
 
 TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {

@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
   // scanlines (each a filter byte and the pixels, 4 bits each), palette its
   // colours as RGB. The browser's deflate compresses the rows; the chunks and
   // their CRCs are put together here. 0 when the browser cannot compress.
+  pageDownloadPng__deps: ['$offerDownload'],
   pageDownloadPng: function (name, rows, rowsLength, width, height, palette, colours) {
     if (typeof CompressionStream !== 'function') return 0;
     const fileName = UTF8ToString(name);
@@ -69,15 +70,27 @@ mergeInto(LibraryManager.library, {
       const file = new Blob([signature, chunk('IHDR', header), chunk('PLTE', rgb),
         chunk('IDAT', new Uint8Array(zlib)), chunk('IEND', new Uint8Array(0))],
         { type: 'image/png' });
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(file);
-      link.download = fileName;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+      offerDownload(file, fileName);
     });
     return 1;
+  },
+
+  // Offers text as a download named name, of the given media type.
+  pageDownloadText__deps: ['$offerDownload'],
+  pageDownloadText: function (name, text, type) {
+    offerDownload(new Blob([UTF8ToString(text)], { type: UTF8ToString(type) }),
+      UTF8ToString(name));
+  },
+
+  // The browser's download of a blob, named name.
+  $offerDownload: function (blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
   },
 
   // Sleeps, through Asyncify, until pageWake is called or ms pass (ms < 0:

@@ -1,15 +1,16 @@
-// Saving a picture in the browser: the indexed-colour PNG is offered as a
-// download named name. The scanlines are packed here; the page compresses
-// them with the browser's own deflate and puts the file together
-// (web_window.js), since libpng is not to be had in the browser.
+// Saving in the browser: each file is offered as a download named name. A
+// picture's scanlines are packed here; the page compresses them with the
+// browser's own deflate and puts the PNG together (web_window.js), since
+// libpng is not to be had in the browser.
 #include <cstdint>
 #include <vector>
 
-#include "files/picture_file.h"
+#include "files/saved_file.h"
 #include "raster/palette.h"
 
 extern "C" int pageDownloadPng(const char* name, const std::uint8_t* rows, int rowsLength,
                                int width, int height, const std::uint8_t* palette, int colours);
+extern "C" void pageDownloadText(const char* name, const char* text, const char* type);
 
 namespace {
 
@@ -48,6 +49,13 @@ bool savePictureFile(const std::string& name, const Surface& picture, std::strin
         error = name + ": this browser cannot compress a PNG file (it has no CompressionStream)";
         return false;
     }
+    where = name;
+    return true;
+}
+
+bool saveTextFile(const std::string& name, const std::string& text, std::string& where,
+                  std::string&) {
+    pageDownloadText(name.c_str(), text.c_str(), "text/csv");
     where = name;
     return true;
 }

@@ -1,0 +1,14 @@
+// The coefficients as a CSV table, for a spreadsheet:
+//   k,a_k,b_k,a_k_reference,b_k_reference
+// then one row for each k = 0 ... n, every number with 17 significant digits,
+// so that it reads back as the same double; b_0 is 0. The computed values are
+// the series' (Simpson's rule at its h), the reference ones to 1e-10.
+#pragma once
+
+#include <string>
+
+#include "analysis/fourier_series.h"
+#include "analysis/reference.h"
+
+std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
+                            int n);

@@ -1,0 +1,31 @@
+// fourier-export's command line:
+//   fourier-export DIR                 the demo's 60 frames
+//   fourier-export [CHOICE...] DIR     the explorer's frames of one function, 1 ... N terms
+//   fourier-export --coefficients [CHOICE...]   that function's coefficients, CSV on stdout
+//   fourier-export --help | --version
+// where CHOICE is --target NAME (step, semicircle, quintic, cube; the step by
+// default), --terms N (1 ... 99, 15 by default) or --panel-width H (one of the
+// explorer's: 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125; the demo's
+// 0.05 by default), each at most once, in any order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class ExportMode { help, version, demo, explorerFrames, coefficients };
+
+struct ExportRequest {
+    ExportMode mode = ExportMode::demo;
+    std::string dir;
+    std::uint32_t target = 0;  // as targetIndex
+    int terms = 15;
+    int halvings = 0;  // h = 0.05 / 2^halvings, as the explorer keeps it
+};
+
+// False, with what is wrong in error, for arguments that make no request.
+bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
+                          std::string& error);
+
+// The usage's first lines, and what follows them for --help.
+extern const char* const kExportSynopsis;
+extern const char* const kExportDetails;

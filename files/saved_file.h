@@ -1,0 +1,20 @@
+// Saving what the explorer offers: the picture shown, as an indexed-colour
+// PNG with the 16-colour palette, or a text such as the coefficients' table.
+//
+// On the desktop (saved_file.cpp) the file goes into the current directory,
+// written under a temporary name and renamed once complete, so a failure
+// leaves no partial file; where is then its absolute path. In the browser
+// (web/web_saved_file.cpp) it is offered as a download, and where is its name.
+//
+// Each returns false, with the reason in error, when it could not be saved.
+#pragma once
+
+#include <string>
+
+#include "raster/surface.h"
+
+bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
+                     std::string& error);
+
+bool saveTextFile(const std::string& name, const std::string& text, std::string& where,
+                  std::string& error);

@@ -1,0 +1,162 @@
+// What the export is asked for beyond the demo's frames: the command line as
+// a table of requests and refusals; the coefficients' CSV against the series
+// and the reference, the demo's own at its h; and the explorer's frames of a
+// chosen view against what the explorer shows after the keys that set it up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/reference.h"
+#include "app/export.h"
+#include "app/export_arguments.h"
+#include "demo_series.h"
+#include "files/png_file.h"
+#include "shown_pictures.h"
+#include "window/keys.h"
+
+namespace {
+
+struct ArgumentsCase {
+    std::vector<const char*> args;  // after the program's name
+    bool ok;
+    ExportMode mode;
+    std::uint32_t target;
+    int terms;
+    int halvings;
+    const char* error;  // a part of it, when refused
+};
+
+TEST(ExportChoiceTest, TheCommandLineAsRequests) {
+    using enum ExportMode;
+    const ArgumentsCase cases[] = {
+        {{"out"}, true, demo, 0, 15, 0, ""},
+        {{"--help"}, true, help, 0, 15, 0, ""},
+        {{"--version"}, true, version, 0, 15, 0, ""},
+        {{"--terms", "40", "--panel-width", "0.0125", "out"}, true, explorerFrames, 0, 40, 2, ""},
+        {{"out", "--target", "cube"}, true, explorerFrames, 3, 15, 0, ""},
+        {{"--panel-width", "0.2", "--target", "semicircle", "x"},
+         true,
+         explorerFrames,
+         1,
+         15,
+         -2,
+         ""},
+        {{"--coefficients"}, true, coefficients, 0, 15, 0, ""},
+        {{"--coefficients", "--terms", "99", "--panel-width", "0.003125"},
+         true,
+         coefficients,
+         0,
+         99,
+         4,
+         ""},
+        {{}, false, demo, 0, 0, 0, "no DIR"},
+        {{"a", "b"}, false, demo, 0, 0, 0, "more than one DIR"},
+        {{"--coefficients", "out"}, false, demo, 0, 0, 0, "takes no DIR"},
+        {{"--terms", "0", "out"}, false, demo, 0, 0, 0, "--terms 0: not a whole number"},
+        {{"--terms", "100", "out"}, false, demo, 0, 0, 0, "--terms 100"},
+        {{"--terms", "4x", "out"}, false, demo, 0, 0, 0, "--terms 4x"},
+        {{"--panel-width", "0.3", "out"}, false, demo, 0, 0, 0, "--panel-width 0.3: not one of"},
+        {{"--panel-width", "0.4", "out"}, false, demo, 0, 0, 0, "--panel-width 0.4"},
+        {{"--target", "square", "out"}, false, demo, 0, 0, 0, "--target square"},
+        {{"--terms"}, false, demo, 0, 0, 0, "--terms needs a value"},
+        {{"--terms", "3", "--terms", "4", "out"}, false, demo, 0, 0, 0, "--terms is given twice"},
+        {{"--frames", "out"}, false, demo, 0, 0, 0, "unknown option --frames"},
+    };
+    for (const ArgumentsCase& c : cases) {
+        std::vector<const char*> argv{"fourier-export"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::ostringstream what;
+        for (const char* arg : c.args) {
+            what << arg << ' ';
+        }
+        SCOPED_TRACE(what.str());
+        ExportRequest request;
+        std::string error;
+        ASSERT_EQ(parseExportArguments(static_cast<int>(argv.size()), argv.data(), request, error),
+                  c.ok)
+            << error;
+        if (c.ok) {
+            EXPECT_EQ(request.mode, c.mode);
+            EXPECT_EQ(request.target, c.target);
+            EXPECT_EQ(request.terms, c.terms);
+            EXPECT_EQ(request.halvings, c.halvings);
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+// The table's rows, read back: k, a_k, b_k, and the reference's.
+std::vector<std::vector<double>> rowsOf(const std::string& table) {
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "k,a_k,b_k,a_k_reference,b_k_reference");
+    std::vector<std::vector<double>> rows;
+    while (std::getline(lines, line)) {
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            row.push_back(std::strtod(cell.c_str(), nullptr));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
+    struct CsvCase {
+        std::uint32_t target;
+        int terms;
+        int halvings;
+    };
+    for (const CsvCase& c :
+         {CsvCase{0, 15, 0}, CsvCase{1, 40, 2}, CsvCase{3, 99, 4}, CsvCase{2, 1, -2}}) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << ", " << c.terms << " terms");
+        const auto rows = rowsOf(exportCoefficients(c.target, c.terms, c.halvings));
+        FourierSeries series = demoSeries(c.target, c.terms);
+        computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -c.halvings));
+        const ReferenceCoefficients reference = referenceCoefficients(series);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.terms) + 1);
+        for (int k = 0; k <= c.terms; ++k) {
+            ASSERT_EQ(rows[k].size(), 5u);
+            EXPECT_EQ(rows[k][0], k);
+            EXPECT_EQ(rows[k][1], series.a[k]) << "a_" << k;
+            EXPECT_EQ(rows[k][2], k == 0 ? 0.0 : series.b[k]) << "b_" << k;
+            EXPECT_EQ(rows[k][3], reference.a[k]);
+            EXPECT_EQ(rows[k][4], reference.b[k]);
+        }
+    }
+    // At the demo's h, the demo's own coefficients.
+    const auto rows = rowsOf(exportCoefficients(0, 15, 0));
+    const FourierSeries demo = demoSeries(0);
+    for (int k = 1; k <= 15; ++k) {
+        EXPECT_EQ(rows[k][2], demo.b[k]);
+    }
+}
+
+TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "choice";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(exportExplorerFrames(3, 3, 2, dir, error)) << error;
+    // The cube, h halved twice, then two terms more.
+    const std::vector<Surface> shown =
+        explorerPictures({'4', ']', ']', kKeyRight, kKeyRight, kKeyEscape});
+    for (int n = 1; n <= 3; ++n) {
+        Surface back;
+        ASSERT_TRUE(
+            readPalettePng((dir / ("frame-0" + std::to_string(n) + ".png")).string(), back, error))
+            << error;
+        EXPECT_EQ(back.pixels, shown[2 + n].pixels) << n << " terms";
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+}  // namespace
