@@ -11,7 +11,8 @@
 #
 # SCENARIO is one of:
 #   keys       key sequences and the window's picture after each, against the
-#              headless picture; the help; S and the PNG it writes; Escape: exit 0
+#              headless picture; the help; the coefficient view and back; S and
+#              the PNG it writes; Escape: exit 0
 #   play       Space plays one term more every 500 ms and pauses again; SIGTERM: exit 0
 #   sound      A plays the step at 5 terms, then at 7, into a file, which
 #              tone_check hears; the caption as headless
@@ -80,6 +81,9 @@ keys)
     type_keys 4 Home                        # the cube with 1 term
     type_keys question                      # the help
     type_keys x                             # hides it, and does nothing else
+    type_keys c                             # the coefficient view
+    type_keys End c                         # 99 terms, back on the curves
+    type_keys Home                          # 1 term again
     type_keys Right s                       # saves fourier-cube-02.png
     saved="$work/cwd/fourier-cube-02.png"
     for _ in $(seq 30); do [ -s "$work/explore.out" ] && break; sleep 0.1; done

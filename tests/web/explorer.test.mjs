@@ -21,7 +21,7 @@ const shared = useBrowserAndDesktopFrames();
 const kKeys = {
   ArrowRight: 'Right', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home',
   End: 'End', ']': 'bracketright', '[': 'bracketleft', '?': 'question', ' ': 'space',
-  Escape: 'Escape', 4: '4', x: 'x', s: 's', a: 'a',
+  Escape: 'Escape', 4: '4', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
 };
 
 // The hash of what the desktop explorer shows after these keys.
@@ -107,6 +107,31 @@ describe('the explorer page', () => {
         'a']), 'the button turns it off');
     assert.equal(await page.evaluate(() => window.fourierTone.playing), null, 'silent');
     await page.close();
+  });
+
+  test('C and the Coefficients button show the coefficients; their CSV is the export\'s', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-csv-'));
+    try {
+      const session = await shared.browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+      const page = await openOnVirtualClock(shared.browser);
+      await press(page, ['ArrowUp', 'ArrowRight', ']', 'c']);
+      assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c']));
+      await page.click('#controls [aria-label="Coefficients"]');
+      assert.equal(await canvasHash(page),
+        desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c', 'c']), 'the button goes back');
+      await page.click('#controls [aria-label="coefficients.csv"]');
+      const file = path.join(dir, 'fourier-semicircle-02.csv');
+      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const exported = execFileSync(process.env.FOURIER_EXPORT,
+        ['--coefficients', '--target', 'semicircle', '--terms', '2', '--panel-width', '0.025']);
+      assert.equal(fs.readFileSync(file, 'utf8'), exported.toString());
+      await page.close();
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('S downloads the frame shown as an indexed PNG', async () => {
