@@ -36,6 +36,25 @@ function desktopAfter(keys) {
   }
 }
 
+// Runs use(downloaded) with the browser's downloads going to a directory of
+// their own; downloaded(name) waits up to 5 s for that file and gives its bytes.
+async function withDownloads(use) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-download-'));
+  try {
+    const session = await shared.browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await use(async (name) => {
+      const file = path.join(dir, name);
+      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return fs.readFileSync(file);
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 async function press(page, keys) {
   for (const key of keys) {
     await page.keyboard.press(key);
@@ -110,10 +129,7 @@ describe('the explorer page', () => {
   });
 
   test('C and the Coefficients button show the coefficients; their CSV is the export\'s', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-csv-'));
-    try {
-      const session = await shared.browser.target().createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await withDownloads(async (downloaded) => {
       const page = await openOnVirtualClock(shared.browser);
       await press(page, ['ArrowUp', 'ArrowRight', ']', 'c']);
       assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c']));
@@ -121,39 +137,25 @@ describe('the explorer page', () => {
       assert.equal(await canvasHash(page),
         desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c', 'c']), 'the button goes back');
       await page.click('#controls [aria-label="coefficients.csv"]');
-      const file = path.join(dir, 'fourier-semicircle-02.csv');
-      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
+      const table = await downloaded('fourier-semicircle-02.csv');
       const exported = execFileSync(process.env.FOURIER_EXPORT,
         ['--coefficients', '--target', 'semicircle', '--terms', '2', '--panel-width', '0.025']);
-      assert.equal(fs.readFileSync(file, 'utf8'), exported.toString());
+      assert.equal(table.toString(), exported.toString());
       await page.close();
-    } finally {
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
+    });
   });
 
   test('S downloads the frame shown as an indexed PNG', async () => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-download-'));
-    try {
-      const session = await shared.browser.target().createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await withDownloads(async (downloaded) => {
       const page = await openOnVirtualClock(shared.browser);
       await press(page, ['ArrowRight', 'ArrowRight', 's']);
-      const file = path.join(dir, 'fourier-step-03.png');
-      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-      const bytes = fs.readFileSync(file);
+      const bytes = await downloaded('fourier-step-03.png');
       assert.equal(bytes.readUInt32BE(16), kWidth);
       assert.equal(bytes.readUInt32BE(20), kHeight);
       assert.deepEqual([bytes[24], bytes[25]], [4, 3], '4 bits a pixel, palette colour');
       assert.equal(pictureHash(PNG.sync.read(bytes).data), await canvasHash(page));
       await page.close();
-    } finally {
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
+    });
   });
 
   test('Escape closes it, and it opens again on the step with 1 term', async () => {
