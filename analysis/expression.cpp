@@ -1,0 +1,652 @@
+#include "analysis/expression.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string_view>
+
+namespace {
+
+enum Op : std::uint8_t {
+    kNumber,  // pushes the next of the numbers
+    kT,
+    kNegate,
+    kNot,
+    kAdd,
+    kSubtract,
+    kMultiply,
+    kDivide,
+    kPower,
+    kLess,
+    kLessOrEqual,
+    kGreater,
+    kGreaterOrEqual,
+    kEqual,
+    kUnequal,
+    kAnd,
+    kOr,
+    kSelect,  // c ? a : b, all three on the stack
+    kAbs,
+    kSign,
+    kSqrt,
+    kExp,
+    kLn,
+    kLog10,
+    kSin,
+    kCos,
+    kTan,
+    kAsin,
+    kAcos,
+    kAtan,
+    kSinh,
+    kCosh,
+    kTanh,
+    kFloor,
+    kCeil,
+    kRound,
+    kMin,
+    kMax,
+    kMod,
+};
+
+struct Function {
+    std::string_view name;
+    Op op;
+    int arguments;
+};
+
+constexpr std::array<Function, 21> kFunctions{{
+    {"abs", kAbs, 1},   {"sign", kSign, 1},   {"sqrt", kSqrt, 1}, {"exp", kExp, 1},
+    {"ln", kLn, 1},     {"log10", kLog10, 1}, {"sin", kSin, 1},   {"cos", kCos, 1},
+    {"tan", kTan, 1},   {"asin", kAsin, 1},   {"acos", kAcos, 1}, {"atan", kAtan, 1},
+    {"sinh", kSinh, 1}, {"cosh", kCosh, 1},   {"tanh", kTanh, 1}, {"floor", kFloor, 1},
+    {"ceil", kCeil, 1}, {"round", kRound, 1}, {"min", kMin, 2},   {"max", kMax, 2},
+    {"mod", kMod, 2},
+}};
+
+struct Binary {
+    std::string_view symbol;
+    Op op;
+};
+
+// The binary operators by precedence, lowest first; each level is
+// left-associative. ^ and the unary operators bind tighter than all.
+constexpr std::array<std::array<Binary, 4>, 6> kLevels{{
+    {{{"||", kOr}}},
+    {{{"&&", kAnd}}},
+    {{{"==", kEqual}, {"!=", kUnequal}}},
+    {{{"<=", kLessOrEqual}, {">=", kGreaterOrEqual}, {"<", kLess}, {">", kGreater}}},
+    {{{"+", kAdd}, {"-", kSubtract}}},
+    {{{"*", kMultiply}, {"/", kDivide}}},
+}};
+
+const Function* functionNamed(const std::string& word) {
+    const auto found =
+        std::find_if(kFunctions.begin(), kFunctions.end(),
+                     [&word](const Function& function) { return word == function.name; });
+    return found == kFunctions.end() ? nullptr : &*found;
+}
+
+// A recursive-descent parser that emits the stack machine's program as it
+// goes, and the canonical text of each part; the first error stops it.
+class Parser {
+  public:
+    Parser(const std::string& text, Expression& out) : text_(text), out_(out) {}
+
+    bool parse(ExpressionError& error) {
+        skipBlanks();
+        if (at_ == text_.size()) {
+            fail(1, "type a function of t, such as sin(pi*t)");
+        } else {
+            out_.canonical = ternary();
+            skipBlanks();
+            if (!failed() && at_ < text_.size()) {
+                extra();
+            }
+        }
+        error = error_;
+        return !failed();
+    }
+
+  private:
+    bool failed() const { return error_.column != 0; }
+
+    void fail(std::size_t column, const std::string& message) {
+        if (!failed()) {
+            error_.column = static_cast<int>(column);
+            error_.message = message;
+        }
+    }
+
+    int column() const { return static_cast<int>(at_) + 1; }
+
+    void skipBlanks() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) {
+            ++at_;
+        }
+    }
+
+    bool accept(std::string_view symbol) {
+        skipBlanks();
+        if (text_.compare(at_, symbol.size(), symbol) == 0) {
+            // "<" must not take the start of "<=", nor "!" of "!=".
+            at_ += symbol.size();
+            return true;
+        }
+        return false;
+    }
+
+    bool peekIs(std::string_view symbol) {
+        skipBlanks();
+        return text_.compare(at_, symbol.size(), symbol) == 0;
+    }
+
+    void emit(Op op) { out_.code.push_back(op); }
+
+    // Each construct that nests, a '(', a unary operator, a '^' or a '?',
+    // is a level deeper; none may go past kDeepestNesting, so that no input,
+    // however nested, can exhaust the stack. symbol: where it stands.
+    bool enter(std::size_t symbol) {
+        if (++depth_ > kDeepestNesting) {
+            fail(symbol + 1, "nested more than " + std::to_string(kDeepestNesting) + " deep");
+            return false;
+        }
+        return true;
+    }
+
+    // What follows a complete expression: an operand is an operator missing.
+    void extra() {
+        const char c = text_[at_];
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '(') {
+            fail(static_cast<std::size_t>(column()),
+                 "missing operator between '" + lastToken_ + "' and '" + tokenAt(at_) + "'");
+        } else if (c == ')') {
+            fail(static_cast<std::size_t>(column()), "')' without its '('");
+        } else {
+            unexpected();
+        }
+    }
+
+    void unexpected() {
+        const auto c = static_cast<unsigned char>(text_[at_]);
+        std::string what;
+        if (c == 0) {
+            what = "a NUL byte";
+        } else if (c >= 0x80) {
+            what = "a character that is not ASCII";
+        } else if (std::isprint(c) == 0) {
+            what = "a control character";
+        } else {
+            what = std::string("'") + static_cast<char>(c) + "'";
+        }
+        fail(static_cast<std::size_t>(column()), "unexpected " + what);
+    }
+
+    std::string tokenAt(std::size_t from) const {
+        std::size_t end = from + 1;
+        const auto isWord = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+        };
+        if (isWord(text_[from])) {
+            while (end < text_.size() && isWord(text_[end])) {
+                ++end;
+            }
+        }
+        return text_.substr(from, end - from);
+    }
+
+    std::string ternary() {
+        std::string condition = binary(0);
+        if (!failed() && peekIs("?")) {
+            if (!enter(at_)) {
+                return "";
+            }
+            ++at_;
+            lastToken_ = "?";
+            const std::string whenTrue = operand("?", [&] { return ternary(); });
+            if (!failed() && !accept(":")) {
+                fail(static_cast<std::size_t>(column()), "':' expected");
+            }
+            lastToken_ = ":";
+            const std::string whenFalse = failed() ? "" : operand(":", [&] { return ternary(); });
+            --depth_;
+            emit(kSelect);
+            condition = "(" + condition + " ? " + whenTrue + " : " + whenFalse + ")";
+        }
+        return condition;
+    }
+
+    std::string binary(std::size_t level) {
+        if (level == kLevels.size()) {
+            return unary();
+        }
+        std::string left = binary(level + 1);
+        while (!failed()) {
+            // "!" alone is no binary operator, and "=" alone is none at all.
+            const auto found = std::find_if(
+                kLevels[level].begin(), kLevels[level].end(),
+                [this](const Binary& op) { return !op.symbol.empty() && peekIs(op.symbol); });
+            if (found == kLevels[level].end()) {
+                break;
+            }
+            at_ += found->symbol.size();
+            lastToken_ = std::string(found->symbol);
+            const std::string right = operand(found->symbol, [&] { return binary(level + 1); });
+            emit(found->op);
+            left = "(" + left + " " + std::string(found->symbol) + " " + right + ")";
+        }
+        return left;
+    }
+
+    // The operand after an operator: its absence is told as such.
+    template <typename Parse>
+    std::string operand(std::string_view after, Parse parse) {
+        skipBlanks();
+        if (at_ == text_.size()) {
+            fail(static_cast<std::size_t>(column()),
+                 "a number, t, a function or '(' expected after '" + std::string(after) + "'");
+            return "";
+        }
+        return parse();
+    }
+
+    std::string unary() {
+        skipBlanks();
+        for (const auto& [symbol, op] :
+             {std::pair{"-", kNegate}, std::pair{"+", kNegate}, std::pair{"!", kNot}}) {
+            if (peekIs(symbol) && !peekIs("!=")) {
+                if (!enter(at_)) {
+                    return "";
+                }
+                ++at_;
+                lastToken_ = symbol;
+                const std::string inner = operand(symbol, [&] { return unary(); });
+                --depth_;
+                if (std::string_view(symbol) == "+") {
+                    return inner;  // unary plus changes nothing
+                }
+                emit(op);
+                return "(" + std::string(symbol) + inner + ")";
+            }
+        }
+        return power();
+    }
+
+    std::string power() {
+        std::string base = primary();
+        if (!failed() && peekIs("^")) {
+            if (!enter(at_)) {
+                return "";
+            }
+            ++at_;
+            lastToken_ = "^";
+            // The exponent may be negated: 2^-t.
+            const std::string exponent = operand("^", [&] { return unary(); });
+            --depth_;
+            emit(kPower);
+            base = "(" + base + " ^ " + exponent + ")";
+        }
+        return base;
+    }
+
+    std::string primary() {
+        skipBlanks();
+        if (at_ == text_.size()) {
+            fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
+            return "";
+        }
+        const char c = text_[at_];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            return number();
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            return name();
+        }
+        if (c == '(') {
+            const std::size_t open = at_;
+            if (!enter(open)) {
+                return "";
+            }
+            ++at_;
+            lastToken_ = "(";
+            const std::string inner = operand("(", [&] { return ternary(); });
+            --depth_;
+            if (!failed() && !accept(")")) {
+                if (at_ == text_.size()) {
+                    fail(static_cast<std::size_t>(column()),
+                         "')' expected, for the '(' at column " + std::to_string(open + 1));
+                } else {
+                    extra();
+                }
+            }
+            lastToken_ = ")";
+            return inner;
+        }
+        if (c == ')') {
+            fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
+            return "";
+        }
+        unexpected();
+        return "";
+    }
+
+    std::string number() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+            ++at_;
+        }
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+                ++at_;
+            }
+        }
+        if (at_ == start + 1 && text_[start] == '.') {
+            fail(start + 1, "a digit expected after '.'");
+            return "";
+        }
+        // An exponent only where digits follow: "2e" is 2 then the name e.
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            std::size_t digits = at_ + 1;
+            if (digits < text_.size() && (text_[digits] == '+' || text_[digits] == '-')) {
+                ++digits;
+            }
+            if (digits < text_.size() && std::isdigit(static_cast<unsigned char>(text_[digits]))) {
+                at_ = digits;
+                while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+                    ++at_;
+                }
+            }
+        }
+        const std::string literal = text_.substr(start, at_ - start);
+        errno = 0;
+        const double value = std::strtod(literal.c_str(), nullptr);
+        if (!std::isfinite(value) || (errno == ERANGE && value != 0.0)) {
+            fail(start + 1, "the number " + literal + " is too large");
+            return "";
+        }
+        lastToken_ = literal;
+        return pushNumber(value);
+    }
+
+    std::string pushNumber(double value) {
+        emit(kNumber);
+        out_.numbers.push_back(value);
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.17g", value);
+        return printed;
+    }
+
+    std::string name() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() &&
+               (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) {
+            ++at_;
+        }
+        const std::string word = text_.substr(start, at_ - start);
+        lastToken_ = word;
+        if (peekIs("(")) {
+            return call(word, start);
+        }
+        if (word == "t") {
+            emit(kT);
+            return "t";
+        }
+        if (word == "pi") {
+            emit(kNumber);
+            out_.numbers.push_back(std::numbers::pi);
+            return "pi";
+        }
+        if (word == "e") {
+            emit(kNumber);
+            out_.numbers.push_back(std::numbers::e);
+            return "e";
+        }
+        if (functionNamed(word) != nullptr) {
+            fail(static_cast<std::size_t>(column()), "'(' expected after " + word);
+            return "";
+        }
+        fail(start + 1, "unknown name '" + word + "'; the variable is t");
+        return "";
+    }
+
+    std::string call(const std::string& word, std::size_t start) {
+        const Function* function = functionNamed(word);
+        if (function == nullptr) {
+            std::string message = "unknown function '" + word + "'";
+            if (word == "log") {
+                message += "; use ln or log10";
+            }
+            fail(start + 1, message);
+            return "";
+        }
+        skipBlanks();
+        const std::size_t open = at_;
+        if (!enter(open)) {
+            return "";
+        }
+        ++at_;
+        std::string arguments;
+        int count = 0;
+        if (!peekIs(")")) {
+            do {
+                const std::string argument = operand("(", [&] { return ternary(); });
+                arguments += (count > 0 ? ", " : "") + argument;
+                ++count;
+            } while (!failed() && accept(","));
+        }
+        --depth_;
+        if (!failed() && !accept(")")) {
+            if (at_ == text_.size()) {
+                fail(static_cast<std::size_t>(column()),
+                     "')' expected, for the '(' at column " + std::to_string(open + 1));
+            } else {
+                extra();
+            }
+        }
+        if (!failed() && count != function->arguments) {
+            fail(start + 1, word + " takes " + std::to_string(function->arguments) +
+                                (function->arguments == 1 ? " argument" : " arguments") +
+                                ", here " + std::to_string(count));
+        }
+        emit(function->op);
+        lastToken_ = ")";
+        return word + "(" + arguments + ")";
+    }
+
+    const std::string& text_;
+    Expression& out_;
+    std::size_t at_ = 0;
+    int depth_ = 0;
+    std::string lastToken_;
+    ExpressionError error_;
+};
+
+double sign(double x) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
+}
+
+// The floored modulo: the result has b's sign, so mod(-1, 2) is 1.
+double floorMod(double a, double b) {
+    return a - b * std::floor(a / b);
+}
+
+double truth(bool value) {
+    return value ? 1.0 : 0.0;
+}
+
+}  // namespace
+
+bool compileExpression(const std::string& text, Expression& expression, ExpressionError& error) {
+    expression = Expression{};
+    error = ExpressionError{};
+    if (text.size() > kLongestExpression) {
+        error.column = static_cast<int>(kLongestExpression) + 1;
+        error.message = "longer than " + std::to_string(kLongestExpression) + " characters";
+        return false;
+    }
+    Parser parser(text, expression);
+    if (!parser.parse(error)) {
+        expression = Expression{};
+        return false;
+    }
+    return true;
+}
+
+std::string describeError(const ExpressionError& error) {
+    return "column " + std::to_string(error.column) + ": " + error.message;
+}
+
+double evaluateExpression(const Expression& expression, double t) {
+    // No program is longer than its text, so its stack is never deeper.
+    std::array<double, kLongestExpression + 1> stack;
+    std::size_t top = 0;
+    std::size_t number = 0;
+    for (const std::uint8_t op : expression.code) {
+        switch (op) {
+            case kNumber:
+                stack[top++] = expression.numbers[number++];
+                continue;
+            case kT:
+                stack[top++] = t;
+                continue;
+            default:
+                break;
+        }
+        double& x = stack[top - 1];
+        switch (op) {
+            case kNegate:
+                x = -x;
+                continue;
+            case kNot:
+                x = truth(!(x != 0.0));
+                continue;
+            case kAbs:
+                x = std::fabs(x);
+                continue;
+            case kSign:
+                x = sign(x);
+                continue;
+            case kSqrt:
+                x = std::sqrt(x);
+                continue;
+            case kExp:
+                x = std::exp(x);
+                continue;
+            case kLn:
+                x = std::log(x);
+                continue;
+            case kLog10:
+                x = std::log10(x);
+                continue;
+            case kSin:
+                x = std::sin(x);
+                continue;
+            case kCos:
+                x = std::cos(x);
+                continue;
+            case kTan:
+                x = std::tan(x);
+                continue;
+            case kAsin:
+                x = std::asin(x);
+                continue;
+            case kAcos:
+                x = std::acos(x);
+                continue;
+            case kAtan:
+                x = std::atan(x);
+                continue;
+            case kSinh:
+                x = std::sinh(x);
+                continue;
+            case kCosh:
+                x = std::cosh(x);
+                continue;
+            case kTanh:
+                x = std::tanh(x);
+                continue;
+            case kFloor:
+                x = std::floor(x);
+                continue;
+            case kCeil:
+                x = std::ceil(x);
+                continue;
+            case kRound:
+                x = std::round(x);
+                continue;
+            default:
+                break;
+        }
+        if (op == kSelect) {
+            const double whenFalse = stack[--top];
+            const double whenTrue = stack[--top];
+            double& condition = stack[top - 1];
+            condition = condition != 0.0 ? whenTrue : whenFalse;
+            continue;
+        }
+        const double b = stack[--top];
+        double& a = stack[top - 1];
+        switch (op) {
+            case kAdd:
+                a = a + b;
+                break;
+            case kSubtract:
+                a = a - b;
+                break;
+            case kMultiply:
+                a = a * b;
+                break;
+            case kDivide:
+                a = a / b;
+                break;
+            case kPower:
+                a = std::pow(a, b);
+                break;
+            case kLess:
+                a = truth(a < b);
+                break;
+            case kLessOrEqual:
+                a = truth(a <= b);
+                break;
+            case kGreater:
+                a = truth(a > b);
+                break;
+            case kGreaterOrEqual:
+                a = truth(a >= b);
+                break;
+            case kEqual:
+                a = truth(a == b);
+                break;
+            case kUnequal:
+                a = truth(a != b);
+                break;
+            case kAnd:
+                a = truth(a != 0.0 && b != 0.0);
+                break;
+            case kOr:
+                a = truth(a != 0.0 || b != 0.0);
+                break;
+            case kMin:
+                a = std::fmin(a, b);
+                break;
+            case kMax:
+                a = std::fmax(a, b);
+                break;
+            case kMod:
+                a = floorMod(a, b);
+                break;
+            default:
+                break;
+        }
+    }
+    return top == 1 ? stack[0] : 0.0;
+}
