@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,24 @@ const Function* functionNamed(const std::string& word) {
     return found == kFunctions.end() ? nullptr : &*found;
 }
 
+// The canonical text of a part of an expression, and how tightly it binds:
+// kLevels' index + 1 for a binary operator, 0 for c ? a : b, and the two
+// above the binary levels for the unary operators and ^; an operand is
+// bracketed only where it binds less tightly than its place needs.
+struct Part {
+    std::string text;
+    int binding;
+};
+
+constexpr int kTernaryBinding = 0;
+constexpr int kUnaryBinding = static_cast<int>(kLevels.size()) + 1;
+constexpr int kPowerBinding = kUnaryBinding + 1;
+constexpr int kAtomBinding = kPowerBinding + 1;
+
+std::string within(const Part& part, int least) {
+    return part.binding < least ? "(" + part.text + ")" : part.text;
+}
+
 // A recursive-descent parser that emits the stack machine's program as it
 // goes, and the canonical text of each part; the first error stops it.
 class Parser {
@@ -103,7 +122,7 @@ class Parser {
         if (at_ == text_.size()) {
             fail(1, "type a function of t, such as sin(pi*t)");
         } else {
-            out_.canonical = ternary();
+            out_.canonical = ternary().text;
             skipBlanks();
             if (!failed() && at_ < text_.size()) {
                 extra();
@@ -200,32 +219,35 @@ class Parser {
         return text_.substr(from, end - from);
     }
 
-    std::string ternary() {
-        std::string condition = binary(0);
+    Part ternary() {
+        Part condition = binary(0);
         if (!failed() && peekIs("?")) {
             if (!enter(at_)) {
-                return "";
+                return {};
             }
             ++at_;
             lastToken_ = "?";
-            const std::string whenTrue = operand("?", [&] { return ternary(); });
+            const Part whenTrue = operand("?", [&] { return ternary(); });
             if (!failed() && !accept(":")) {
                 fail(static_cast<std::size_t>(column()), "':' expected");
             }
             lastToken_ = ":";
-            const std::string whenFalse = failed() ? "" : operand(":", [&] { return ternary(); });
+            const Part whenFalse = failed() ? Part{} : operand(":", [&] { return ternary(); });
             --depth_;
             emit(kSelect);
-            condition = "(" + condition + " ? " + whenTrue + " : " + whenFalse + ")";
+            condition = {
+                within(condition, kTernaryBinding + 1) + "?" + whenTrue.text + ":" + whenFalse.text,
+                kTernaryBinding};
         }
         return condition;
     }
 
-    std::string binary(std::size_t level) {
+    Part binary(std::size_t level) {
         if (level == kLevels.size()) {
             return unary();
         }
-        std::string left = binary(level + 1);
+        const int binding = static_cast<int>(level) + 1;
+        Part left = binary(level + 1);
         while (!failed()) {
             // "!" alone is no binary operator, and "=" alone is none at all.
             const auto found = std::find_if(
@@ -236,69 +258,72 @@ class Parser {
             }
             at_ += found->symbol.size();
             lastToken_ = std::string(found->symbol);
-            const std::string right = operand(found->symbol, [&] { return binary(level + 1); });
+            const Part right = operand(found->symbol, [&] { return binary(level + 1); });
             emit(found->op);
-            left = "(" + left + " " + std::string(found->symbol) + " " + right + ")";
+            // Left-associative: the right operand of a - (b - c) keeps its brackets.
+            left = {within(left, binding) + std::string(found->symbol) + within(right, binding + 1),
+                    binding};
         }
         return left;
     }
 
     // The operand after an operator: its absence is told as such.
     template <typename Parse>
-    std::string operand(std::string_view after, Parse parse) {
+    Part operand(std::string_view after, Parse parse) {
         skipBlanks();
         if (at_ == text_.size()) {
             fail(static_cast<std::size_t>(column()),
                  "a number, t, a function or '(' expected after '" + std::string(after) + "'");
-            return "";
+            return {};
         }
         return parse();
     }
 
-    std::string unary() {
+    Part unary() {
         skipBlanks();
         for (const auto& [symbol, op] :
              {std::pair{"-", kNegate}, std::pair{"+", kNegate}, std::pair{"!", kNot}}) {
             if (peekIs(symbol) && !peekIs("!=")) {
                 if (!enter(at_)) {
-                    return "";
+                    return {};
                 }
                 ++at_;
                 lastToken_ = symbol;
-                const std::string inner = operand(symbol, [&] { return unary(); });
+                const Part inner = operand(symbol, [&] { return unary(); });
                 --depth_;
                 if (std::string_view(symbol) == "+") {
                     return inner;  // unary plus changes nothing
                 }
                 emit(op);
-                return "(" + std::string(symbol) + inner + ")";
+                return {std::string(symbol) + within(inner, kUnaryBinding), kUnaryBinding};
             }
         }
         return power();
     }
 
-    std::string power() {
-        std::string base = primary();
+    Part power() {
+        Part base = primary();
         if (!failed() && peekIs("^")) {
             if (!enter(at_)) {
-                return "";
+                return {};
             }
             ++at_;
             lastToken_ = "^";
             // The exponent may be negated: 2^-t.
-            const std::string exponent = operand("^", [&] { return unary(); });
+            const Part exponent = operand("^", [&] { return unary(); });
             --depth_;
             emit(kPower);
-            base = "(" + base + " ^ " + exponent + ")";
+            base = {within(base, kAtomBinding) + "^" + within(exponent, kUnaryBinding),
+                    kPowerBinding};
         }
         return base;
     }
 
-    std::string primary() {
+    Part primary() {
         skipBlanks();
         if (at_ == text_.size()) {
             fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
-            return "";
+            return {};
         }
         const char c = text_[at_];
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
@@ -310,11 +335,11 @@ class Parser {
         if (c == '(') {
             const std::size_t open = at_;
             if (!enter(open)) {
-                return "";
+                return {};
             }
             ++at_;
             lastToken_ = "(";
-            const std::string inner = operand("(", [&] { return ternary(); });
+            const Part inner = operand("(", [&] { return ternary(); });
             --depth_;
             if (!failed() && !accept(")")) {
                 if (at_ == text_.size()) {
@@ -329,13 +354,13 @@ class Parser {
         }
         if (c == ')') {
             fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
-            return "";
+            return {};
         }
         unexpected();
-        return "";
+        return {};
     }
 
-    std::string number() {
+    Part number() {
         const std::size_t start = at_;
         while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
             ++at_;
@@ -348,7 +373,7 @@ class Parser {
         }
         if (at_ == start + 1 && text_[start] == '.') {
             fail(start + 1, "a digit expected after '.'");
-            return "";
+            return {};
         }
         // An exponent only where digits follow: "2e" is 2 then the name e.
         if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
@@ -368,21 +393,18 @@ class Parser {
         const double value = std::strtod(literal.c_str(), nullptr);
         if (!std::isfinite(value) || (errno == ERANGE && value != 0.0)) {
             fail(start + 1, "the number " + literal + " is too large");
-            return "";
+            return {};
         }
         lastToken_ = literal;
-        return pushNumber(value);
-    }
-
-    std::string pushNumber(double value) {
         emit(kNumber);
         out_.numbers.push_back(value);
+        // The shortest text that reads back as the same double.
         char printed[32];
-        std::snprintf(printed, sizeof printed, "%.17g", value);
-        return printed;
+        const auto written = std::to_chars(printed, printed + sizeof printed, value);
+        return {std::string(printed, written.ptr), kAtomBinding};
     }
 
-    std::string name() {
+    Part name() {
         const std::size_t start = at_;
         while (at_ < text_.size() &&
                (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) {
@@ -395,27 +417,22 @@ class Parser {
         }
         if (word == "t") {
             emit(kT);
-            return "t";
+            return {"t", kAtomBinding};
         }
-        if (word == "pi") {
+        if (word == "pi" || word == "e") {
             emit(kNumber);
-            out_.numbers.push_back(std::numbers::pi);
-            return "pi";
-        }
-        if (word == "e") {
-            emit(kNumber);
-            out_.numbers.push_back(std::numbers::e);
-            return "e";
+            out_.numbers.push_back(word == "pi" ? std::numbers::pi : std::numbers::e);
+            return {word, kAtomBinding};
         }
         if (functionNamed(word) != nullptr) {
             fail(static_cast<std::size_t>(column()), "'(' expected after " + word);
-            return "";
+            return {};
         }
         fail(start + 1, "unknown name '" + word + "'; the variable is t");
-        return "";
+        return {};
     }
 
-    std::string call(const std::string& word, std::size_t start) {
+    Part call(const std::string& word, std::size_t start) {
         const Function* function = functionNamed(word);
         if (function == nullptr) {
             std::string message = "unknown function '" + word + "'";
@@ -423,20 +440,20 @@ class Parser {
                 message += "; use ln or log10";
             }
             fail(start + 1, message);
-            return "";
+            return {};
         }
         skipBlanks();
         const std::size_t open = at_;
         if (!enter(open)) {
-            return "";
+            return {};
         }
         ++at_;
         std::string arguments;
         int count = 0;
         if (!peekIs(")")) {
             do {
-                const std::string argument = operand("(", [&] { return ternary(); });
-                arguments += (count > 0 ? ", " : "") + argument;
+                const Part argument = operand("(", [&] { return ternary(); });
+                arguments += (count > 0 ? "," : "") + argument.text;
                 ++count;
             } while (!failed() && accept(","));
         }
@@ -456,7 +473,7 @@ class Parser {
         }
         emit(function->op);
         lastToken_ = ")";
-        return word + "(" + arguments + ")";
+        return {word + "(" + arguments + ")", kAtomBinding};
     }
 
     const std::string& text_;

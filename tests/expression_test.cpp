@@ -108,6 +108,38 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
+// Printed back without blanks and with only the brackets that the binding of
+// the operators needs, so that it stays within the limits of what it came from.
+TEST(ExpressionTest, TheCanonicalFormKeepsOnlyTheBracketsNeeded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-t^2", "-t^2"},
+        {"(-2)^2", "(-2)^2"},
+        {"2^-t", "2^-t"},
+        {"2^(3^2)", "2^3^2"},
+        {"(2^3)^2", "(2^3)^2"},
+        {"(1 - 2) - 3", "1-2-3"},
+        {"1 - (2 - 3)", "1-(2-3)"},
+        {"1 - -t", "1--t"},
+        {"-(1 + 2)", "-(1+2)"},
+        {"((t))", "t"},
+        {"+t", "t"},
+        {"t > 0 ? 1 : -1", "t>0?1:-1"},
+        {"(t ? 1 : 2) ? 3 : 4", "(t?1:2)?3:4"},
+        {"t ? 1 : (2 ? 3 : 4)", "t?1:2?3:4"},
+        {"!(t > 0)", "!(t>0)"},
+        {"1 < 2 == 1", "1<2==1"},
+        {"min(1, 2)", "min(1,2)"},
+        {"0.1 + .5 + 1e-3 + 2e30", "0.1+0.5+0.001+2e+30"},
+        {"pi*e", "pi*e"},
+    };
+    for (const auto& [text, canonical] : cases) {
+        Expression expression;
+        ExpressionError error;
+        ASSERT_TRUE(compileExpression(text, expression, error)) << text;
+        EXPECT_EQ(expression.canonical, canonical) << text;
+    }
+}
+
 struct ErrorCase {
     std::string text;
     int column;
