@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +84,18 @@ constexpr std::array<std::array<Binary, 4>, 6> kLevels{{
     {{{"+", kAdd}, {"-", kSubtract}}},
     {{{"*", kMultiply}, {"/", kDivide}}},
 }};
+
+// The shortest "%g" text that reads back as the same double (std::to_chars
+// would do, but the browser build's library lacks it for doubles).
+std::string shortestText(double value) {
+    char printed[32];
+    for (int digits = 1;; ++digits) {
+        std::snprintf(printed, sizeof printed, "%.*g", digits, value);
+        if (digits == 17 || std::strtod(printed, nullptr) == value) {
+            return printed;
+        }
+    }
+}
 
 const Function* functionNamed(const std::string& word) {
     const auto found =
@@ -398,10 +409,7 @@ class Parser {
         lastToken_ = literal;
         emit(kNumber);
         out_.numbers.push_back(value);
-        // The shortest text that reads back as the same double.
-        char printed[32];
-        const auto written = std::to_chars(printed, printed + sizeof printed, value);
-        return {std::string(printed, written.ptr), kAtomBinding};
+        return {shortestText(value), kAtomBinding};
     }
 
     Part name() {
