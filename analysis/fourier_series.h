@@ -20,7 +20,8 @@ inline constexpr int kMaxHarmonics = kCoefficientCapacity - 1;  // a[0] holds a_
 // The demo's; the explorer varies it.
 inline constexpr double kSimpsonPanelWidth = 0.05;
 
-// A fixed-size value: nothing here allocates.
+// A fixed-size value. Nothing here allocates, but for a formula's values at the
+// nodes while computeCoefficients runs.
 struct FourierSeries {
     double a[kCoefficientCapacity];
     double b[kCoefficientCapacity];
@@ -38,7 +39,9 @@ double integrateTarget(const FourierSeries& series, double h);
 // Writes a[0] ... a[terms] and b[1] ... b[terms] for the current target, from
 // period, omega, t0, t1 and terms, with Simpson panels of width h. Nothing else
 // in the record changes. Each coefficient is computed on its own, so a record
-// with more terms holds the same first ones.
+// with more terms holds the same first ones. A formula (kExpressionTarget) is
+// evaluated once at each node, and gives the same bits as a built-in target
+// written in the same order of operations.
 void computeCoefficients(FourierSeries& series, double h = kSimpsonPanelWidth);
 
 // S_n(t). Reads a[0] ... a[n], b[1] ... b[n] and omega; not terms.

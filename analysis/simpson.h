@@ -11,6 +11,10 @@
 // just short of t1 (h = 0.025, 0.0125 or 0.2 on [-1, 1]), a test "t < t1"
 // would take one node too many.
 //
+// g is called at t0, then t1, then each interior node from left to right, once
+// each, the same on every call with the same bounds and h: a caller may keep
+// the values by their position.
+//
 // Precondition: t0 < t1, and (t1 - t0) / h a whole number of panels.
 #pragma once
 

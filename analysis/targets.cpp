@@ -8,6 +8,11 @@ std::uint32_t targetIndex = 0;
 
 namespace {
 
+Expression& expressionTarget() {
+    static Expression expression;
+    return expression;
+}
+
 // Strict: t = 0 and t = -0 give -1.
 double step(double t) {
     return t > 0.0 ? 1.0 : -1.0;
@@ -43,15 +48,36 @@ double evaluateTarget(double t) {
             return quintic(t);
         case 3:
             return cube(t);
+        case kExpressionTarget:
+            return expressionTarget().code.empty() ? 0.0
+                                                   : evaluateExpression(expressionTarget(), t);
         default:
             return 0.0;
     }
 }
 
+double evaluatePeriodicTarget(const FourierSeries& series, double t) {
+    const double width = series.t1 - series.t0;
+    const double shifted = t - series.t0;
+    return evaluateTarget(series.t0 + (shifted - width * std::floor(shifted / width)));
+}
+
+void setTargetExpression(const Expression& expression) {
+    expressionTarget() = expression;
+}
+
 double cosIntegrand(const FourierSeries& series, int n, double t) {
-    return std::cos(harmonicArgument(series, n, t)) * evaluateTarget(t);
+    return cosIntegrandOf(series, n, t, evaluateTarget(t));
 }
 
 double sinIntegrand(const FourierSeries& series, int n, double t) {
-    return std::sin(harmonicArgument(series, n, t)) * evaluateTarget(t);
+    return sinIntegrandOf(series, n, t, evaluateTarget(t));
+}
+
+double cosIntegrandOf(const FourierSeries& series, int n, double t, double f) {
+    return std::cos(harmonicArgument(series, n, t)) * f;
+}
+
+double sinIntegrandOf(const FourierSeries& series, int n, double t, double f) {
+    return std::sin(harmonicArgument(series, n, t)) * f;
 }

@@ -1,8 +1,10 @@
-// The four target functions of t that the demo expands, and the selector.
+// The four target functions of t that the demo expands, the selector, and the
+// one target that a formula sets.
 //
 // targetIndex picks the current target: 0 the step, 1 the upper unit
-// semicircle, 2 the quintic, 3 the cube. Every function here reads it; only the
-// driver writes it. For any other index evaluateTarget gives 0.
+// semicircle, 2 the quintic, 3 the cube, kExpressionTarget the expression last
+// given to setTargetExpression (0 everywhere until one is). Every function here
+// reads it; only the driver writes it. For any other index evaluateTarget gives 0.
 //
 // The definitions hold for every real t, not only on the working interval,
 // and the order of every product is fixed: the pixels depend on the last bit.
@@ -10,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+
+#include "analysis/expression.h"
 
 struct FourierSeries;
 
@@ -26,10 +30,23 @@ inline constexpr std::array<const char*, kTargetCount> kTargetDisplayNames{
     "t^3",
 };
 
+inline constexpr std::uint32_t kExpressionTarget = kTargetCount;
+
+// The function of targetIndex kExpressionTarget, kept until the next call.
+void setTargetExpression(const Expression& expression);
+
 // The current target's value at t.
 double evaluateTarget(double t);
+
+// The current target repeated with the series' period: f(t0 + mod(t - t0, t1 - t0)),
+// mod floored, the function that the series converges to. Reads t0 and t1.
+double evaluatePeriodicTarget(const FourierSeries& series, double t);
 
 // cos(x) * f(t) and sin(x) * f(t), with x = (n * series.omega) * t and f the
 // current target. Only omega is read from the record.
 double cosIntegrand(const FourierSeries& series, int n, double t);
 double sinIntegrand(const FourierSeries& series, int n, double t);
+
+// The same, for a target whose value f at t is already known: the same bits.
+double cosIntegrandOf(const FourierSeries& series, int n, double t, double f);
+double sinIntegrandOf(const FourierSeries& series, int n, double t, double f);

@@ -1,44 +1,44 @@
 #include "app/explorer.h"
 
-#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "analysis/expression.h"
+#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/coefficients_csv.h"
+#include "app/explorer_overlays.h"
 #include "app/explorer_state.h"
 #include "files/saved_file.h"
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
 #include "plot/scene.h"
-#include "raster/font8x8.h"
+#include "window/page.h"
 #include "window/picture.h"
 #include "window/sound.h"
 #include "window/window.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kProgramName = "fourier-explore";
 constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 constexpr int kCloseAllWindows = -2;
-
-constexpr int kHelpLineHeight = 14;  // pixels: a glyph and a gap
-constexpr int kHelpPadding = 16;     // pixels between the box's edge and its text
-constexpr int kHelpBackground = 1;   // blue
-constexpr int kHelpForeground = 15;  // white: border and text
 
 enum class Sound { unopened, open, noDevice };
 
 // What a tone depends on: a change of any of these plays a new one.
 struct ToneShown {
     std::uint32_t target = 0;
+    std::string ownFormula;
     int terms = 0;
     int halvings = 0;
     bool on = false;
@@ -51,15 +51,28 @@ struct Explorer {
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
+    // The formulas of the presets and the user's function, compiled, by target.
+    std::array<Expression, kAllTargets> expressions;
     // Each target's reference coefficients, computed the first time it is
     // shown: they do not depend on h.
-    std::array<std::optional<ReferenceCoefficients>, kTargetCount> references;
+    std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
+    Clock::time_point noticeEnds;
 };
+
+void selectTarget(const Explorer& explorer) {
+    const std::uint32_t target = explorer.state.target;
+    if (target < kTargetCount) {
+        targetIndex = target;
+    } else {
+        targetIndex = kExpressionTarget;
+        setTargetExpression(explorer.expressions[target]);
+    }
+}
 
 // Every coefficient the explorer can show, for the state's target and h, and
 // the target's reference values.
 void recompute(Explorer& explorer) {
-    targetIndex = explorer.state.target;
+    selectTarget(explorer);
     beginTarget(explorer.series, kMaxHarmonics);
     computeCoefficients(explorer.series, panelWidth(explorer.state));
     std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
@@ -72,45 +85,15 @@ const ReferenceCoefficients& referenceOf(const Explorer& explorer) {
     return *explorer.references[explorer.state.target];
 }
 
-// A box in the middle of the frame, over the plot, listing the keys.
-void drawHelp(const PlotFrame& frame) {
-    const std::vector<std::string>& lines = helpLines();
-    std::size_t widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, line.size());
-    }
-    const int width = static_cast<int>(widest) * kGlyphSize + 2 * kHelpPadding;
-    const int height = static_cast<int>(lines.size()) * kHelpLineHeight -
-                       (kHelpLineHeight - kGlyphSize) + 2 * kHelpPadding;
-    const int left = (frame.left + frame.right + 1 - width) / 2;
-    const int top = (frame.top + frame.bottom + 1 - height) / 2;
-    const int right = left + width - 1;
-    const int bottom = top + height - 1;
-
-    setDrawColor(kHelpBackground);
-    for (int y = top; y <= bottom; ++y) {
-        drawLine(left, y, right, y);
-    }
-    setDrawColor(kHelpForeground);
-    drawLine(left, top, right, top);
-    drawLine(left, bottom, right, bottom);
-    drawLine(left, top, left, bottom);
-    drawLine(right, top, right, bottom);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        drawText(left + kHelpPadding, top + kHelpPadding + static_cast<int>(i) * kHelpLineHeight,
-                 lines[i].c_str());
-    }
-}
-
 // The view chosen, then what only the explorer adds: the curves are the
 // demo's frame, with a warning where the quadrature is too coarse for them;
 // the coefficients have the demo's captions and their largest error. Both
 // give the panel width when it is not the demo's, the sound while it is on,
-// and the help.
+// a notice such as a save's, the entry line and the help.
 void draw(const Explorer& explorer) {
     const ExplorerState& state = explorer.state;
-    targetIndex = state.target;
-    const char* name = kTargetDisplayNames[state.target];
+    selectTarget(explorer);
+    const std::string name = captionName(state);
     const CoefficientError error =
         largestError(explorer.series, referenceOf(explorer), state.terms);
     std::string viewLine;
@@ -120,15 +103,19 @@ void draw(const Explorer& explorer) {
         drawCaptions(name, state.terms);
         viewLine = errorCaption(error, state.terms);
     } else {
-        drawScene(explorer.frame, explorer.series, name, state.terms);
+        drawScene(explorer.frame, explorer.series, name, state.terms, state.periodic);
         viewLine = coarseWarning(state, error);
     }
     int line = kPanelWidthCaptionLine;
-    for (const std::string& caption : {panelWidthCaption(state), viewLine,
-                                       soundCaption(state, explorer.sound == Sound::noDevice)}) {
+    for (const std::string& caption :
+         {panelWidthCaption(state), viewLine,
+          soundCaption(state, explorer.sound == Sound::noDevice), state.notice}) {
         if (!caption.empty()) {
             drawCaptionLine(line++, caption);
         }
+    }
+    if (state.entry.open) {
+        drawEntry(explorer.frame, state.entry);
     }
     if (state.helpShown) {
         drawHelp(explorer.frame);
@@ -148,7 +135,9 @@ void updateSound(Explorer& explorer) {
     }
     // Off is one tone, silence, whatever is shown.
     const ToneShown shown =
-        state.soundOn ? ToneShown{state.target, state.terms, state.halvings, true} : ToneShown{};
+        state.soundOn ? ToneShown{state.target, state.target == kOwnTarget ? state.ownFormula : "",
+                                  state.terms, state.halvings, true}
+                      : ToneShown{};
     if (explorer.sound != Sound::open || shown == explorer.toneShown) {
         return;
     }
@@ -158,48 +147,143 @@ void updateSound(Explorer& explorer) {
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
 
-// Tells where a file went, or why it could not be saved.
-void tell(bool saved, const std::string& where, const std::string& error, const char* what) {
+// Tells where a file went, or why it could not be saved: on the terminal, and
+// for a while in a caption line, where a user looks.
+void tell(Explorer& explorer, bool saved, const std::string& name, const std::string& where,
+          const std::string& error, const char* what) {
     if (saved) {
         std::printf("%s\n", where.c_str());
         std::fflush(stdout);
+        explorer.state.notice = "saved " + name;
     } else {
         std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
+        explorer.state.notice = "cannot save " + name + ": " + error;
+    }
+    explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
+}
+
+void save(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = snapshotName(explorer.state);
+    const bool saved = savePictureFile(name, windowPicture(), where, error);
+    tell(explorer, saved, name, where, error, "the frame");
+}
+
+void saveTable(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = tableName(explorer.state);
+    const std::string table =
+        coefficientsCsv(explorer.series, referenceOf(explorer), explorer.state.terms);
+    const bool saved = saveTextFile(name, table, where, error);
+    tell(explorer, saved, name, where, error, "the coefficients");
+}
+
+// Compiles formula as the user's function; on success it is the target shown.
+ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula) {
+    Expression expression;
+    ExpressionError error;
+    if (compileTarget(formula, explorer.series.t0, explorer.series.t1, panelWidthsOffered(),
+                      expression, error)) {
+        explorer.expressions[kOwnTarget] = expression;
+        explorer.references[kOwnTarget].reset();
+        showFormula(formula, "");
+    } else {
+        showFormula(formula, describeTargetError(error));
+    }
+    return applyFormula(explorer.state, formula, error);
+}
+
+void startAt(Explorer& explorer, const ExplorerStart& start) {
+    for (std::uint32_t i = 0; i < kPresets.size(); ++i) {
+        ExpressionError ignored;  // the presets are finite on every node
+        compileExpression(kPresets[i].formula, explorer.expressions[kFirstPreset + i], ignored);
+    }
+    beginTarget(explorer.series, kMaxHarmonics);
+    ExplorerStart from = start;
+    std::string linkError;
+    if (const std::string link = linkedState(); !link.empty()) {
+        if (!parseStateLink(link, from, linkError)) {
+            from = ExplorerStart{};
+        }
+    }
+    explorer.state.terms = from.terms;
+    explorer.state.halvings = from.halvings;
+    explorer.state.target = from.formula.empty() ? from.target : 0;
+    showFormula(formulaOf(explorer.state, explorer.state.target), linkError);
+    if (!from.formula.empty() &&
+        applyOwnFormula(explorer, from.formula) != ExplorerEffect::recompute) {
+        explorer.state = ExplorerState{};  // a link's bad formula: the step, its error shown
     }
 }
 
-void save(const ExplorerState& state) {
-    std::string where;
-    std::string error;
-    tell(savePictureFile(snapshotName(state), windowPicture(), where, error), where, error,
-         "the frame");
-}
-
-void saveTable(const Explorer& explorer) {
-    std::string where;
-    std::string error;
-    const std::string table =
-        coefficientsCsv(explorer.series, referenceOf(explorer), explorer.state.terms);
-    tell(saveTextFile(tableName(explorer.state), table, where, error), where, error,
-         "the coefficients");
+// How long the next wait may last: until the next step of playing, or until
+// the notice goes, whichever is first; -1 for no limit. fresh: the play step
+// has only just begun, so it lasts a whole step.
+int nextWaitMs(const Explorer& explorer, Clock::time_point stepEnds, bool fresh,
+               bool& untilNotice) {
+    const Clock::time_point now = Clock::now();
+    const auto msUntil = [now](Clock::time_point end) {
+        return static_cast<int>(std::max<long long>(
+            0, std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+    };
+    int ms = -1;
+    if (explorer.state.playing) {
+        ms = fresh ? kPlayStepMs : msUntil(stepEnds);
+    }
+    untilNotice = false;
+    if (!explorer.state.notice.empty()) {
+        const int noticeMs = msUntil(explorer.noticeEnds);
+        if (ms < 0 || noticeMs < ms) {
+            ms = noticeMs;
+            untilNotice = true;
+        }
+    }
+    return ms;
 }
 
 }  // namespace
 
-int runExplorer() {
+int runExplorer(const ExplorerStart& start) {
     Explorer explorer;
     explorer.frame = openSceneWindow();
+    startAt(explorer, start);
     recompute(explorer);
     draw(explorer);
+    showLinkedState(stateLink(explorer.state));
+    Clock::time_point stepEnds = Clock::now();
+    bool freshStep = true;
     for (;;) {
         // Playing shows each frame for one step, unless a key comes first; any
         // key starts the step afresh.
-        const int key = waitKeyFor(explorer.state.playing ? kPlayStepMs : -1);
-        const ExplorerEffect effect = key == kNoKey && explorer.state.playing
-                                          ? stepPlay(explorer.state)
-                                          : applyKey(explorer.state, key);
+        bool untilNotice = false;
+        const int ms = nextWaitMs(explorer, stepEnds, freshStep, untilNotice);
+        if (freshStep) {
+            stepEnds = Clock::now() + std::chrono::milliseconds(kPlayStepMs);
+            freshStep = false;
+        }
+        std::string text;
+        const int key = waitTextFor(ms, text);
+        const std::uint32_t shownTarget = explorer.state.target;
+        ExplorerEffect effect = ExplorerEffect::nothing;
+        if (key == kNoKey && untilNotice) {
+            explorer.state.notice.clear();
+            effect = ExplorerEffect::redraw;
+        } else if (key == kNoKey) {
+            effect = explorer.state.playing ? stepPlay(explorer.state) : ExplorerEffect::nothing;
+            freshStep = true;
+        } else {
+            effect = applyTypedKey(explorer.state, key, text);
+            freshStep = true;
+        }
+        if (effect == ExplorerEffect::apply) {
+            effect =
+                applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
+        }
         switch (effect) {
             case ExplorerEffect::nothing:
+            case ExplorerEffect::apply:
                 break;
             case ExplorerEffect::recompute:
                 recompute(explorer);
@@ -211,15 +295,21 @@ int runExplorer() {
                 draw(explorer);
                 break;
             case ExplorerEffect::save:
-                save(explorer.state);
+                save(explorer);
+                draw(explorer);
                 break;
             case ExplorerEffect::saveTable:
                 saveTable(explorer);
+                draw(explorer);
                 break;
             case ExplorerEffect::quit:
                 closeSound();
                 closeWindow(kCloseAllWindows);
                 return 0;
         }
+        if (explorer.state.target != shownTarget) {
+            showFormula(formulaOf(explorer.state, explorer.state.target), "");
+        }
+        showLinkedState(stateLink(explorer.state));
     }
 }

@@ -1,9 +1,18 @@
 // fourier-explore: the demo's frames at the user's own pace. It opens the same
-// window, starts on the step with 1 term, paused, and then serves keys
+// window, starts where start says (the step with 1 term by default, or the
+// state of the page's link in the browser), paused, and then serves keys
 // (explorer_state.h) until Escape or Q, or until the window is closed; the
 // window layer ends the process on SIGINT and SIGTERM. S saves the frame shown
 // into the current directory and prints its path on stdout; a failure to save
-// is told on stderr and the explorer goes on. Returns the exit code, 0.
+// is told on stderr and the explorer goes on; either way a caption line says
+// so for kNoticeMs. Returns the exit code, 0.
+//
+// A start formula must be one that compiles as a target (formula_target.h);
+// the caller checks it first.
 #pragma once
 
-int runExplorer();
+#include "app/state_link.h"
+
+inline constexpr int kNoticeMs = 2000;
+
+int runExplorer(const ExplorerStart& start = ExplorerStart{});

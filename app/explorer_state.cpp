@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -17,8 +18,17 @@ namespace {
 // and at 15 terms their largest is 1.3 %.
 constexpr double kCoarseShare = 0.05;
 
-constexpr std::array<const char*, kTargetCount> kTargetSlugs{"step", "semicircle", "quintic",
-                                                             "cube"};
+constexpr const char* kBuiltinSlugs[kTargetCount] = {"step", "semicircle", "quintic", "cube"};
+constexpr const char* kOwnSlug = "own";
+
+// The built-ins in the language, each in its own order of operations, so that
+// they give the same bits.
+constexpr std::array<const char*, kTargetCount> kBuiltinFormulas{
+    "t > 0 ? 1 : -1",
+    "abs(t) <= 1 ? sqrt(1 - t*t) : 0",
+    "(t + 2)*0.1*(t + 1)*t*(t - 1)*(t - 3)",
+    "t*t*t",
+};
 
 ExplorerEffect setTerms(ExplorerState& state, int terms) {
     terms = std::clamp(terms, 1, kMaxHarmonics);
@@ -30,7 +40,7 @@ ExplorerEffect setTerms(ExplorerState& state, int terms) {
 }
 
 ExplorerEffect setTarget(ExplorerState& state, std::uint32_t target) {
-    target %= kTargetCount;
+    target %= targetsOffered(state);
     if (target == state.target) {
         return ExplorerEffect::nothing;
     }
@@ -69,12 +79,24 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case kKeyUp:
             return setTarget(state, state.target + 1);
         case kKeyDown:
-            return setTarget(state, state.target + kTargetCount - 1);
+            return setTarget(state, state.target + targetsOffered(state) - 1);
         case '1':
         case '2':
         case '3':
         case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
             return setTarget(state, static_cast<std::uint32_t>(key - '1'));
+        case 'e':
+            state.periodic = !state.periodic;
+            return ExplorerEffect::redraw;
+        case 'f':
+            state.entry = FormulaEntry{true, formulaOf(state, state.target), 0, {}};
+            state.entry.cursor = state.entry.text.size();
+            return ExplorerEffect::redraw;
         case ']':
             return setHalvings(state, state.halvings + 1);
         case '[':
@@ -106,14 +128,161 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
     }
 }
 
+namespace {
+
+bool continuesUtf8(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t previousCharacter(const std::string& text, std::size_t at) {
+    while (at > 0 && continuesUtf8(text[--at])) {
+    }
+    return at;
+}
+
+std::size_t nextCharacter(const std::string& text, std::size_t at) {
+    if (at < text.size()) {
+        ++at;
+    }
+    while (at < text.size() && continuesUtf8(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
+ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text) {
+    if (state.entry.open) {
+        return applyEntryKey(state, key, text);
+    }
+    if (key == kKeyText) {
+        // A typed character counts as its key: Shift+S as S, ? as ?.
+        if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= 0x80) {
+            return ExplorerEffect::nothing;
+        }
+        key = std::tolower(static_cast<unsigned char>(text[0]));
+    }
+    if (key == kKeyTextLine) {
+        return ExplorerEffect::apply;
+    }
+    return applyKey(state, key);
+}
+
+ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& text) {
+    FormulaEntry& entry = state.entry;
+    switch (key) {
+        case kKeyText:
+            entry.text.insert(entry.cursor, text);
+            entry.cursor += text.size();
+            return ExplorerEffect::redraw;
+        case kKeyBackspace:
+            if (entry.cursor == 0) {
+                return ExplorerEffect::nothing;
+            } else {
+                const std::size_t from = previousCharacter(entry.text, entry.cursor);
+                entry.text.erase(from, entry.cursor - from);
+                entry.cursor = from;
+            }
+            return ExplorerEffect::redraw;
+        case kKeyDelete:
+            if (entry.cursor == entry.text.size()) {
+                return ExplorerEffect::nothing;
+            }
+            entry.text.erase(entry.cursor, nextCharacter(entry.text, entry.cursor) - entry.cursor);
+            return ExplorerEffect::redraw;
+        case kKeyLeft:
+            entry.cursor = previousCharacter(entry.text, entry.cursor);
+            return ExplorerEffect::redraw;
+        case kKeyRight:
+            entry.cursor = nextCharacter(entry.text, entry.cursor);
+            return ExplorerEffect::redraw;
+        case kKeyHome:
+            entry.cursor = 0;
+            return ExplorerEffect::redraw;
+        case kKeyEnd:
+            entry.cursor = entry.text.size();
+            return ExplorerEffect::redraw;
+        case kKeyReturn:
+        case kKeyTextLine:
+            return ExplorerEffect::apply;
+        case kKeyEscape:
+            entry = FormulaEntry{};
+            return ExplorerEffect::redraw;
+        default:
+            return ExplorerEffect::nothing;
+    }
+}
+
+ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
+                            const ExpressionError& error) {
+    if (error.column != 0 || !error.message.empty()) {
+        if (state.entry.open) {
+            state.entry.error = error;
+        }
+        return ExplorerEffect::redraw;
+    }
+    state.ownFormula = formula;
+    state.target = kOwnTarget;
+    state.entry = FormulaEntry{};
+    return ExplorerEffect::recompute;
+}
+
 ExplorerEffect stepPlay(ExplorerState& state) {
     if (state.terms < kPlayTermsPerTarget) {
         ++state.terms;
         return ExplorerEffect::redraw;
     }
-    state.target = (state.target + 1) % kTargetCount;
+    state.target = state.target < kTargetCount ? (state.target + 1) % kTargetCount
+                                               : (state.target + 1) % targetsOffered(state);
     state.terms = 1;
     return ExplorerEffect::recompute;
+}
+
+std::uint32_t targetsOffered(const ExplorerState& state) {
+    return state.ownFormula.empty() ? kOwnTarget : kAllTargets;
+}
+
+std::string formulaOf(const ExplorerState& state, std::uint32_t target) {
+    if (target < kTargetCount) {
+        return kBuiltinFormulas[target];
+    }
+    if (target < kOwnTarget) {
+        return kPresets[target - kFirstPreset].formula;
+    }
+    return state.ownFormula;
+}
+
+std::string captionName(const ExplorerState& state) {
+    return state.target < kTargetCount ? kTargetDisplayNames[state.target]
+                                       : formulaOf(state, state.target);
+}
+
+const char* targetSlug(std::uint32_t target) {
+    if (target < kTargetCount) {
+        return kBuiltinSlugs[target];
+    }
+    if (target < kOwnTarget) {
+        return kPresets[target - kFirstPreset].slug;
+    }
+    return kOwnSlug;
+}
+
+std::uint32_t targetOfSlug(const std::string& slug) {
+    for (std::uint32_t target = 0; target < kOwnTarget; ++target) {
+        if (slug == targetSlug(target)) {
+            return target;
+        }
+    }
+    return kAllTargets;
+}
+
+std::vector<double> panelWidthsOffered() {
+    std::vector<double> widths;
+    for (int m = kFewestHalvings; m <= kMostHalvings; ++m) {
+        widths.push_back(std::ldexp(kSimpsonPanelWidth, -m));
+    }
+    return widths;
 }
 
 double panelWidth(const ExplorerState& state) {
@@ -124,8 +293,8 @@ namespace {
 
 std::string fileName(const ExplorerState& state, const char* extension) {
     char name[64];
-    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s",
-                  kTargetSlugs[state.target % kTargetCount], state.terms, extension);
+    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s", targetSlug(state.target), state.terms,
+                  extension);
     return name;
 }
 
@@ -183,6 +352,9 @@ const std::vector<std::string>& helpLines() {
         "Right, Left      one term more, one term less (1 ... 99)",
         "Up, Down         next or previous function",
         "1, 2, 3, 4       step, semicircle, quintic, cube",
+        "5 ... 9          triangle, sawtooth, parabola, pulse, exponential",
+        "F                type your own f(t); Enter applies it",
+        "E                the red curve as f, or as its periodic extension",
         "Home, End        1 term, 99 terms",
         "Space            play or pause",
         "], [             halve or double the Simpson panel width h",

@@ -10,16 +10,37 @@
 #include <string>
 #include <vector>
 
+#include "analysis/formula_target.h"
 #include "analysis/reference.h"
+#include "analysis/targets.h"
+
+// The targets, in the order that Up goes round them: the four built-ins (as
+// targetIndex), the presets, then the user's own function once there is one.
+inline constexpr std::uint32_t kFirstPreset = kTargetCount;
+inline constexpr std::uint32_t kOwnTarget = kFirstPreset + kPresets.size();
+inline constexpr std::uint32_t kAllTargets = kOwnTarget + 1;
+
+// The line where the user types a formula (F): its text, the cursor as a byte
+// offset into it, and the error of the last Enter, if it failed.
+struct FormulaEntry {
+    bool open = false;
+    std::string text;
+    std::size_t cursor = 0;
+    ExpressionError error;
+};
 
 struct ExplorerState {
-    std::uint32_t target = 0;  // as targetIndex: 0 step, 1 semicircle, 2 quintic, 3 cube
+    std::uint32_t target = 0;  // 0 ... 3 as targetIndex, then the presets, then kOwnTarget
     int terms = 1;             // harmonics shown, 1 ... kMaxHarmonics
     int halvings = 0;          // h = 0.05 / 2^halvings, kFewestHalvings ... kMostHalvings
     bool playing = false;
     bool helpShown = false;
     bool soundOn = false;          // the partial sum shown, also as a tone
     bool coefficientView = false;  // the coefficients instead of the curves
+    bool periodic = false;         // the target drawn as its periodic extension
+    std::string ownFormula;        // the user's function as typed; "" while there is none
+    FormulaEntry entry;
+    std::string notice;  // a caption line shown for a while, as "saved ..."
 };
 
 inline constexpr int kFewestHalvings = -2;  // h = 0.2
@@ -34,19 +55,52 @@ enum class ExplorerEffect {
     recompute,  // compute the coefficients again (target or h changed), then draw
     save,       // write the frame shown to a file
     saveTable,  // write the coefficients shown to a CSV file
+    apply,      // compile the entry's text as the user's function (applyFormula)
     quit,
 };
 
 // The key codes of keys.h. While the help is shown, any key only hides it.
 ExplorerEffect applyKey(ExplorerState& state, int key);
 
+// While the entry is open, keys edit it instead (applyEntryKey). kKeyText
+// stands for the typed text given.
+ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text);
+
+// The entry's keys: kKeyText inserts text at the cursor; Backspace, Delete,
+// Left, Right, Home and End edit and move by whole UTF-8 characters; Enter
+// asks to apply; Escape closes the entry, changing nothing else.
+ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& text);
+
+// After apply: a formula that compiled becomes the user's function and the
+// target shown, and the entry closes; otherwise the entry stays open with the
+// error. Gives recompute or redraw.
+ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
+                            const ExpressionError& error);
+
 // One step of playing: one term more up to 15, else the next target's first
-// term, the cube wrapping round to the step.
+// term, the cube wrapping round to the step, and a preset or the user's
+// function going on round all of them.
 ExplorerEffect stepPlay(ExplorerState& state);
+
+// How many targets Up and Down go round: the user's function counts once there is one.
+std::uint32_t targetsOffered(const ExplorerState& state);
+
+// The target's formula as text: a preset's, the user's, or the built-ins'
+// written in the language, in their own order of operations.
+std::string formulaOf(const ExplorerState& state, std::uint32_t target);
+
+// The name in the caption's first line, after "f(t) = ".
+std::string captionName(const ExplorerState& state);
+
+// The slug of a target in file names and links: step, ..., triangle, ..., own.
+const char* targetSlug(std::uint32_t target);
+
+// The target that a slug names, or kAllTargets.
+std::uint32_t targetOfSlug(const std::string& slug);
 
 double panelWidth(const ExplorerState& state);
 
-// "fourier-<target>-<nn>.png", nn the terms in two digits or more.
+// "fourier-<slug>-<nn>.png", nn the terms in two digits or more.
 std::string snapshotName(const ExplorerState& state);
 
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
@@ -66,6 +120,9 @@ std::string coarseWarning(const ExplorerState& state, const CoefficientError& er
 // The caption line of the sound: "" while it is off, else its pitch, or that
 // there is no sound device to play it on.
 std::string soundCaption(const ExplorerState& state, bool noDevice);
+
+// Every panel width offered, coarsest first: what a formula must be finite on.
+std::vector<double> panelWidthsOffered();
 
 // The help overlay's lines: the keys and what they do.
 const std::vector<std::string>& helpLines();

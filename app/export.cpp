@@ -8,12 +8,15 @@
 #include <system_error>
 #include <vector>
 
+#include "analysis/expression.h"
+#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "app/coefficients_csv.h"
 #include "app/demo.h"
 #include "app/explorer.h"
+#include "app/explorer_state.h"
 #include "files/file_bytes.h"
 #include "files/frame_encoding.h"
 #include "files/gif_file.h"
@@ -77,45 +80,49 @@ std::vector<Surface> renderDemoFrames() {
     return frames;
 }
 
-bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads) {
-    return exportFrames(drawDemoFrames, dir, error, threads);
+bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads,
+                     const Palette& palette) {
+    return exportFrames(drawDemoFrames, dir, error, threads, palette);
 }
 
-std::string exportCoefficients(std::uint32_t target, int terms, int halvings) {
-    targetIndex = target;
+std::string exportCoefficients(const ExplorerStart& start, int terms) {
+    Expression expression;
+    if (start.formula.empty()) {
+        targetIndex = start.target < kTargetCount ? start.target : kExpressionTarget;
+        if (start.target >= kTargetCount) {
+            ExpressionError ignored;  // the presets are finite on every node
+            compileExpression(kPresets[start.target - kFirstPreset].formula, expression, ignored);
+        }
+    } else {
+        targetIndex = kExpressionTarget;
+        ExpressionError ignored;  // checked by the caller
+        compileExpression(start.formula, expression, ignored);
+    }
+    setTargetExpression(expression);
     FourierSeries series{};
     beginTarget(series, terms);
-    computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -halvings));
+    computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -start.halvings));
     return coefficientsCsv(series, referenceCoefficients(series), terms);
 }
 
-bool exportExplorerFrames(std::uint32_t target, int terms, int halvings,
-                          const std::filesystem::path& dir, std::string& error, int threads) {
-    // The keys that set the view up: the target's digit, then the panel
-    // width's halvings or doublings; each shows one picture, as the first
-    // frame does, and the last of them is the frame with 1 term. Then one
-    // term more a key.
-    std::vector<int> keys{static_cast<int>('1' + target)};
-    keys.insert(keys.end(), static_cast<std::size_t>(std::abs(halvings)), halvings > 0 ? ']' : '[');
-    const std::size_t setUp = keys.size();
-    keys.insert(keys.end(), static_cast<std::size_t>(terms - 1), kKeyRight);
-    const FrameSource draw = [&keys, setUp](const std::function<void(const Surface&)>& take) {
-        std::size_t shown = 0;
+bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                          std::string& error, int threads, const Palette& palette) {
+    // The explorer starts on the first frame, with 1 term; then one term more a key.
+    ExplorerStart first = start;
+    first.terms = 1;
+    const std::vector<int> keys(static_cast<std::size_t>(terms - 1), kKeyRight);
+    const FrameSource draw = [&keys, &first](const std::function<void(const Surface&)>& take) {
         setRecording(false);
         setHeadlessKeys(keys);
-        setFrameSink([&](const Surface& picture, GfxOp) {
-            if (shown++ >= setUp && shown <= keys.size() + 1) {
-                take(picture);
-            }
-        });
-        runExplorer();
+        setFrameSink([&](const Surface& picture, GfxOp) { take(picture); });
+        runExplorer(first);
         setFrameSink(nullptr);
     };
-    return exportFrames(draw, dir, error, threads);
+    return exportFrames(draw, dir, error, threads, palette);
 }
 
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
-                  int threads) {
+                  int threads, const Palette& palette) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
@@ -123,8 +130,9 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
         return false;
     }
 
-    EncodedFrames encoded = drawAndEncode(draw, threads > 0 ? threads : usableCores(),
-                                          GifTiming{kFrameCentiseconds, kLastFrameCentiseconds});
+    EncodedFrames encoded =
+        drawAndEncode(draw, threads > 0 ? threads : usableCores(),
+                      GifTiming{kFrameCentiseconds, kLastFrameCentiseconds}, palette);
     if (!encoded.sourceError.empty()) {
         error = encoded.sourceError;
         return false;
@@ -143,7 +151,7 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
     if (ok && count > 0) {
         written.push_back(dir / kGifName);
         ok = writeGif(temporaryOf(written.back()), encoded.width, encoded.height, encoded.table,
-                      encoded.gifFrames, error);
+                      encoded.gifFrames, error, palette);
     }
     for (std::size_t i = 0; ok && i < written.size(); ++i) {
         std::filesystem::rename(temporaryOf(written[i]), written[i], failed);

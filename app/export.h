@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state_link.h"
 #include "files/frame_encoding.h"
 #include "raster/surface.h"
 
@@ -25,19 +26,21 @@
 // headless with call recording off: what the export encodes.
 std::vector<Surface> renderDemoFrames();
 
-bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0);
+// palette: the colours the files give the pictures' indices (kLightPalette for print).
+bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0,
+                     const Palette& palette = kPalette);
 
-// The explorer's frames of one target at h = 0.05 / 2^halvings with 1 ...
-// terms terms, as it shows them after the keys that set that up, written as
-// the demo's are: frame-01.png ... and fourier.gif.
-// The target's coefficients at h = 0.05 / 2^halvings, k = 0 ... terms, and
-// their reference values, as a CSV table (coefficients_csv.h). At the demo's
-// h they are the demo's own, bit for bit.
-std::string exportCoefficients(std::uint32_t target, int terms, int halvings);
+// The target's coefficients (a start's target or formula, at its h),
+// k = 0 ... terms, and their reference values, as a CSV table
+// (coefficients_csv.h). At the demo's h they are the demo's own, bit for bit.
+std::string exportCoefficients(const ExplorerStart& start, int terms);
 
-bool exportExplorerFrames(std::uint32_t target, int terms, int halvings,
-                          const std::filesystem::path& dir, std::string& error, int threads = 0);
+// The explorer's frames from start (its terms ignored) with 1 ... terms
+// terms, as it shows them, written as the demo's are: frame-01.png ... and
+// fourier.gif. A start formula must compile as a target.
+bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                          std::string& error, int threads = 0, const Palette& palette = kPalette);
 
 // The same files for the frames that draw hands over.
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0);
+                  int threads = 0, const Palette& palette = kPalette);

@@ -1,12 +1,14 @@
 // fourier-export's command line:
-//   fourier-export DIR                 the demo's 60 frames
-//   fourier-export [CHOICE...] DIR     the explorer's frames of one function, 1 ... N terms
-//   fourier-export --coefficients [CHOICE...]   that function's coefficients, CSV on stdout
+//   fourier-export [--light] DIR               the demo's 60 frames
+//   fourier-export [--light] [CHOICE...] DIR   the explorer's frames of one function, 1 ... N terms
+//   fourier-export --coefficients [CHOICE...]  that function's coefficients, CSV on stdout
 //   fourier-export --help | --version
-// where CHOICE is --target NAME (step, semicircle, quintic, cube; the step by
-// default), --terms N (1 ... 99, 15 by default) or --panel-width H (one of the
+// where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
+// name; the step by default), --function EXPR (a formula instead of a target),
+// --terms N (1 ... 99, 15 by default) or --panel-width H (one of the
 // explorer's: 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125; the demo's
-// 0.05 by default), each at most once, in any order.
+// 0.05 by default), each at most once, in any order. --light writes the
+// frames for print: the same pictures with the light palette.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,9 @@ enum class ExportMode { help, version, demo, explorerFrames, coefficients };
 struct ExportRequest {
     ExportMode mode = ExportMode::demo;
     std::string dir;
-    std::uint32_t target = 0;  // as targetIndex
+    std::uint32_t target = 0;  // as the explorer's: built-ins, then presets, then kOwnTarget
+    std::string formula;       // --function's, checked; target is then kOwnTarget
+    bool light = false;
     int terms = 15;
     int halvings = 0;  // h = 0.05 / 2^halvings, as the explorer keeps it
 };

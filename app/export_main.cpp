@@ -12,6 +12,18 @@ namespace {
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 
+ExplorerStart startOf(const ExportRequest& request) {
+    ExplorerStart start;
+    start.target = request.target;
+    start.formula = request.formula;
+    start.halvings = request.halvings;
+    return start;
+}
+
+const Palette& paletteOf(const ExportRequest& request) {
+    return request.light ? kLightPalette : kPalette;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,15 +43,14 @@ int main(int argc, char** argv) {
             std::printf("fourier-export %s\n", kVersion);
             return 0;
         case ExportMode::coefficients:
-            std::fputs(exportCoefficients(request.target, request.terms, request.halvings).c_str(),
-                       stdout);
+            std::fputs(exportCoefficients(startOf(request), request.terms).c_str(), stdout);
             return 0;
         case ExportMode::demo:
-            done = exportAnimation(request.dir, error);
+            done = exportAnimation(request.dir, error, 0, paletteOf(request));
             break;
         case ExportMode::explorerFrames:
-            done = exportExplorerFrames(request.target, request.terms, request.halvings,
-                                        request.dir, error);
+            done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
+                                        paletteOf(request));
             break;
     }
     if (!done) {

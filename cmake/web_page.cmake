@@ -6,7 +6,8 @@
 # programs keep their straight passes. No indirect call lies on the way to a
 # sleep (main, the program, a wait), so indirect calls are left
 # uninstrumented, which keeps the pages small.
-add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp web/web_sound.cpp)
+add_library(web_window STATIC window/window_drawing.cpp web/web_window.cpp web/web_sound.cpp
+                              web/web_page_state.cpp)
 target_link_libraries(web_window PUBLIC raster PRIVATE web_support)
 add_library(web_files STATIC web/web_saved_file.cpp)
 target_link_libraries(web_files PUBLIC raster)
@@ -33,6 +34,7 @@ function(add_web_page name main ended replay controls)
   configure_file(${FOURIER_PAGE_TEMPLATE} ${page} @ONLY)
 
   add_executable(${name} ${main})
+  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PRIVATE ${ARGN} web_window)
   set_target_properties(${name} PROPERTIES SUFFIX ".html"
                         LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT}")
@@ -44,7 +46,7 @@ function(add_web_page name main ended replay controls)
     -sENVIRONMENT=web
     # The HTML minifier of Emscripten 3.1 fails inside htmlmin.
     -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=callMain
+    -sEXPORTED_RUNTIME_METHODS=callMain,ccall
     # SHELL: keeps each option with its file: CMake drops a repeated option.
     "SHELL:--js-library ${FOURIER_PAGE_SCRIPT}"
     "SHELL:--js-library ${FOURIER_SOUND_SCRIPT}"

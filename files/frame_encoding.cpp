@@ -58,6 +58,7 @@ struct Work {
     std::mutex lock;
     std::condition_variable changed;
     GifTiming timing;
+    const Palette* palette = &kPalette;
     bool drawerEncodes = true;
 
     std::vector<std::unique_ptr<PackedPicture>> buffers;  // at most bufferLimit
@@ -152,7 +153,7 @@ void encodePng(Work& work, std::size_t k, std::unique_lock<std::mutex>& held) {
     held.unlock();
     std::vector<std::uint8_t> png;
     std::string error;
-    encodePackedPng(frame, png, error);
+    encodePackedPng(frame, png, error, *work.palette);
     held.lock();
     work.pngs[k] = std::move(png);
     work.errors[k] = std::move(error);
@@ -282,9 +283,11 @@ bool markStaleImages(Work& work) {
 
 }  // namespace
 
-EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing) {
+EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing,
+                            const Palette& palette) {
     Work work;
     work.timing = timing;
+    work.palette = &palette;
     work.drawerEncodes = threads <= kMostThreadsForDrawerToEncode;
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) {

@@ -38,5 +38,6 @@ struct EncodedFrames {
     std::vector<GifFrame> gifFrames;              // each frame's image, encoded with table
 };
 
-// threads: at least 1, the calling one among them.
-EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing);
+// threads: at least 1, the calling one among them. The PNGs carry palette's colours.
+EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTiming& timing,
+                            const Palette& palette = kPalette);

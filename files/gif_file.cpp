@@ -335,7 +335,7 @@ void setGifFrameDelay(GifFrame& frame, int delayCentiseconds) {
 }
 
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,
-              const std::vector<GifFrame>& frames, std::string& error) {
+              const std::vector<GifFrame>& frames, std::string& error, const Palette& palette) {
     const int entries = tableEntries(table);
     int sizeField = 0;  // the table holds 2^(sizeField + 1) entries
     while ((2 << sizeField) < entries) {
@@ -348,7 +348,7 @@ bool writeGif(const std::string& path, int width, int height, const GifColourTab
     file.push_back(0);  // background: slot 0
     file.push_back(0);  // square pixels
     for (int slot = 0; slot < entries; ++slot) {
-        const Rgb& colour = kPalette[table.colourAt[slot]];
+        const Rgb& colour = palette[table.colourAt[slot]];
         file.insert(file.end(), {colour.r, colour.g, colour.b});
     }
     // The application extension that viewers read as "repeat forever" (count 0).

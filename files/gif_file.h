@@ -68,5 +68,7 @@ GifFrame encodeGifFrame(const GifColourTable& table, const PackedPicture* previo
 void setGifFrameDelay(GifFrame& frame, int delayCentiseconds);
 
 // The whole file at path; on failure it may leave a partial file there.
+// palette: the colours of the table's palette indices.
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,
-              const std::vector<GifFrame>& frames, std::string& error);
+              const std::vector<GifFrame>& frames, std::string& error,
+              const Palette& palette = kPalette);

@@ -106,7 +106,7 @@ bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out, s
 }  // namespace
 
 bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
-                     std::string& error) {
+                     std::string& error, const Palette& colours) {
     bytes.clear();
     if (picture.width <= 0 || picture.height <= 0) {
         error = "cannot encode a PNG picture: it has no pixels";
@@ -118,7 +118,7 @@ bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& by
     // Bit depth, colour type; compression, filter method, interlace: all 0.
     header.insert(header.end(), {kBitsPerPixel, kColourTypePalette, 0, 0, 0});
     std::vector<std::uint8_t> palette;
-    for (const Rgb& colour : kPalette) {
+    for (const Rgb& colour : colours) {
         palette.insert(palette.end(), {colour.r, colour.g, colour.b});
     }
     bytes.assign(std::begin(kSignature), std::end(kSignature));

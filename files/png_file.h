@@ -23,13 +23,15 @@
 #include <vector>
 
 #include "files/packed_picture.h"
+#include "raster/palette.h"
 #include "raster/surface.h"
 
 // The file's bytes, in memory: any thread may encode any picture. The packed
 // picture gives the same file as the surface it was packed from.
 bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error);
+// palette: the colour table written, for the same indices.
 bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
-                     std::string& error);
+                     std::string& error, const Palette& palette = kPalette);
 
 bool writePalettePng(const std::string& path, const Surface& surface, std::string& error);
 

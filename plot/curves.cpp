@@ -9,7 +9,8 @@ constexpr double kSampleStep = 0.01;  // world x units between samples
 constexpr int kPartialSumColor = 10;
 constexpr int kTargetColor = 12;
 
-// Truncation toward zero, only ever of a value that passed insideFrame.
+// Truncation toward zero, only ever of a value that passed insideFrame, which
+// no NaN or infinity does.
 void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colour) {
     if (insideFrame(frame, screenX, screenY)) {
         setPixel(static_cast<int>(screenX), static_cast<int>(screenY), colour);
@@ -18,7 +19,7 @@ void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colou
 
 }  // namespace
 
-void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n) {
+void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool periodic) {
     if (!(frame.xMax > frame.xMin)) {
         return;  // also when either bound is NaN
     }
@@ -29,7 +30,8 @@ void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n) {
         const double screenX = toScreenX(frame, x);
         plotPoint(frame, screenX, toScreenY(frame, evaluatePartialSum(series, n, x)),
                   kPartialSumColor);
-        plotPoint(frame, screenX, toScreenY(frame, evaluateTarget(x)), kTargetColor);
+        const double target = periodic ? evaluatePeriodicTarget(series, x) : evaluateTarget(x);
+        plotPoint(frame, screenX, toScreenY(frame, target), kTargetColor);
         x = x + kSampleStep;
     } while (x < frame.xMax);
 }

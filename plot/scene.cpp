@@ -40,10 +40,10 @@ void beginTarget(FourierSeries& series, int terms) {
     series.omega = kOmega;
 }
 
-void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name,
-               int n) {
+void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
+               bool periodic) {
     clearScreen();
     drawAxes(frame);
-    plotCurves(frame, series, n);
+    plotCurves(frame, series, n, periodic);
     drawCaptions(name, n);
 }

@@ -20,5 +20,7 @@ PlotFrame openSceneWindow();
 void beginTarget(FourierSeries& series, int terms);
 
 // One frame, drawn from an empty surface: clearScreen, the axes, the two curves
-// with n harmonics of the current target, and the captions naming it.
-void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n);
+// with n harmonics of the current target (periodic: its periodic extension,
+// curves.h), and the captions naming it.
+void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
+               bool periodic = false);

@@ -35,6 +35,30 @@ inline constexpr std::array<Rgb, kPaletteSize> kPalette{{
     {255, 255, 255},
 }};
 
+using Palette = std::array<Rgb, kPaletteSize>;
+
+// The same indices for print, on white paper: the background white, the axes
+// and text black, and each colour darker, so that the curves read on paper.
+// The files differ from the screen's only in their colour table.
+inline constexpr Palette kLightPalette{{
+    {255, 255, 255},
+    {0, 0, 140},
+    {0, 110, 0},
+    {0, 110, 110},
+    {140, 0, 0},
+    {130, 0, 130},
+    {130, 70, 0},
+    {90, 90, 90},
+    {150, 150, 150},
+    {40, 40, 210},
+    {0, 140, 0},
+    {0, 130, 150},
+    {210, 0, 0},
+    {180, 0, 180},
+    {150, 110, 0},
+    {0, 0, 0},
+}};
+
 inline constexpr std::uint8_t paletteIndex(int colour) {
     return static_cast<std::uint8_t>(static_cast<unsigned>(colour) % kPaletteSize);
 }

@@ -13,7 +13,13 @@ using Effect = ExplorerEffect;
 
 ExplorerState at(std::uint32_t target, int terms, int halvings = 0, bool playing = false,
                  bool helpShown = false) {
-    return ExplorerState{target, terms, halvings, playing, helpShown};
+    ExplorerState state;
+    state.target = target;
+    state.terms = terms;
+    state.halvings = halvings;
+    state.playing = playing;
+    state.helpShown = helpShown;
+    return state;
 }
 
 void expectState(const ExplorerState& actual, const ExplorerState& expected, const char* what) {
@@ -47,8 +53,11 @@ TEST(ExplorerStateTest, Keys) {
         {"Home", at(3, 40), kKeyHome, at(3, 1), Effect::redraw},
         {"End", at(3, 4), kKeyEnd, at(3, 99), Effect::redraw},
         {"Up keeps n", at(0, 9), kKeyUp, at(1, 9), Effect::recompute},
-        {"Up wraps", at(3, 9), kKeyUp, at(0, 9), Effect::recompute},
-        {"Down wraps", at(0, 40), kKeyDown, at(3, 40), Effect::recompute},
+        {"Up from the cube to the presets", at(3, 9), kKeyUp, at(4, 9), Effect::recompute},
+        {"Up wraps past the presets", at(8, 9), kKeyUp, at(0, 9), Effect::recompute},
+        {"Down wraps to the last preset", at(0, 40), kKeyDown, at(8, 40), Effect::recompute},
+        {"5 is the triangle", at(0, 5), '5', at(4, 5), Effect::recompute},
+        {"9 is the exponential", at(0, 5), '9', at(8, 5), Effect::recompute},
         {"Down", at(2, 5), kKeyDown, at(1, 5), Effect::recompute},
         {"1", at(3, 5), '1', at(0, 5), Effect::recompute},
         {"4", at(1, 5), '4', at(3, 5), Effect::recompute},

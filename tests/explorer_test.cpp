@@ -170,7 +170,7 @@ TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
 
     std::vector<int> waits;
     for (const GfxCall& call : recordedCalls()) {
-        if (call.op == GfxOp::waitKeyFor) {
+        if (call.op == GfxOp::waitTextFor) {
             waits.push_back(call.args[0]);
         }
     }
@@ -225,7 +225,7 @@ TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
     EXPECT_EQ(printed, file.string() + "\n");
     std::ifstream in(file);
     const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(table, exportCoefficients(1, 3, 1));
+    EXPECT_EQ(table, exportCoefficients(ExplorerStart{1, "", 1, 1}, 3));
 }
 
 TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {

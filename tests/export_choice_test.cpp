@@ -66,6 +66,26 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--terms"}, false, demo, 0, 0, 0, "--terms needs a value"},
         {{"--terms", "3", "--terms", "4", "out"}, false, demo, 0, 0, 0, "--terms is given twice"},
         {{"--frames", "out"}, false, demo, 0, 0, 0, "unknown option --frames"},
+        {{"--target", "pulse", "out"}, true, explorerFrames, 7, 15, 0, ""},
+        {{"--function", "abs(t)", "--terms", "7", "out"}, true, explorerFrames, 9, 7, 0, ""},
+        {{"--light", "out"}, true, demo, 0, 15, 0, ""},
+        {{"--coefficients", "--function", "t^2"}, true, coefficients, 9, 15, 0, ""},
+        {{"--function", "sin(t", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--function: column 6: ')' expected, for the '(' at column 4\nsin(t\n     ^"},
+        {{"--function", "1/t", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--function: f(t) is not finite at t = 0"},
+        {{"--function", "t", "--target", "cube", "out"}, false, demo, 0, 0, 0, "give one"},
+        {{"--coefficients", "--light"}, false, demo, 0, 0, 0, "--light is for frames"},
     };
     for (const ArgumentsCase& c : cases) {
         std::vector<const char*> argv{"fourier-export"};
@@ -118,7 +138,8 @@ TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
     for (const CsvCase& c :
          {CsvCase{0, 15, 0}, CsvCase{1, 40, 2}, CsvCase{3, 99, 4}, CsvCase{2, 1, -2}}) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << ", " << c.terms << " terms");
-        const auto rows = rowsOf(exportCoefficients(c.target, c.terms, c.halvings));
+        const auto rows =
+            rowsOf(exportCoefficients(ExplorerStart{c.target, "", 1, c.halvings}, c.terms));
         FourierSeries series = demoSeries(c.target, c.terms);
         computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -c.halvings));
         const ReferenceCoefficients reference = referenceCoefficients(series);
@@ -133,7 +154,7 @@ TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
         }
     }
     // At the demo's h, the demo's own coefficients.
-    const auto rows = rowsOf(exportCoefficients(0, 15, 0));
+    const auto rows = rowsOf(exportCoefficients(ExplorerStart{}, 15));
     const FourierSeries demo = demoSeries(0);
     for (int k = 1; k <= 15; ++k) {
         EXPECT_EQ(rows[k][2], demo.b[k]);
@@ -144,7 +165,7 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "choice";
     std::filesystem::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(3, 3, 2, dir, error)) << error;
+    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{3, "", 1, 2}, 3, dir, error)) << error;
     // The cube, h halved twice, then two terms more.
     const std::vector<Surface> shown =
         explorerPictures({'4', ']', ']', kKeyRight, kKeyRight, kKeyEscape});

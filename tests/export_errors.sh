@@ -20,12 +20,12 @@ empty_dir() { [ -z "$(ls -A "$1")" ]; }
 
 run "$tool"
 check "no argument: usage on stderr, exit 2" test "$rc" -eq 2 -a -s "$work/err"
-contains "$work/err" "usage: fourier-export DIR" || check "usage text" false
+contains "$work/err" "usage: fourier-export [--light] DIR" || check "usage text" false
 run "$tool" a b
 check "two arguments: exit 2" test "$rc" -eq 2
 run "$tool" --help
 check "--help: usage on stdout, exit 0" test "$rc" -eq 0
-contains "$work/out" "usage: fourier-export DIR" || check "--help usage text" false
+contains "$work/out" "usage: fourier-export [--light] DIR" || check "--help usage text" false
 run "$tool" --version
 check "--version: the name and version on stdout, exit 0" test "$rc" -eq 0
 grep -qxE 'fourier-export [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || check "--version text: $(cat "$work/out")" false

@@ -20,6 +20,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "raster/palette.h"
@@ -40,7 +41,8 @@ constexpr std::size_t kKeyQueueCapacity = 64;
 
 struct KeyPress {
     int code;
-    bool repeat;  // the browser's auto-repeat of a held key
+    bool repeat;       // the browser's auto-repeat of a held key
+    std::string text;  // what the key typed, as the browser names it ("(", "A"), or ""
 };
 
 struct WebWindow {
@@ -102,13 +104,17 @@ void takeKey(KeyPress press) {
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (const std::optional<int> code = keyCodeOfDomKey(event->key)) {
-        takeKey({*code, event->repeat != 0});
+        // A key named by one character types it, unless Ctrl or the system
+        // key makes it a shortcut.
+        const bool types = *code >= ' ' && *code < kKeyPositionFlag && *code != kKeyDelete &&
+                           event->ctrlKey == 0 && event->metaKey == 0;
+        takeKey({*code, event->repeat != 0, types ? std::string(event->key) : std::string()});
     }
     return EM_FALSE;  // the browser's own shortcuts keep working
 }
 
 EM_BOOL onClick(int, const EmscriptenMouseEvent*, void*) {
-    takeKey({kKeyReturn, false});
+    takeKey({kKeyReturn, false, ""});
     return EM_FALSE;
 }
 
@@ -172,6 +178,39 @@ int waitKeyFor(int ms) {
             const int code = state.keys.front().code;
             state.keys.pop_front();
             return code;
+        }
+        const double now = emscripten_get_now();
+        if (ms >= 0 && now >= deadline) {
+            return kNoKey;
+        }
+        pageAwaitWake(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
+    }
+}
+
+// The page's formula field applies its line through this (web_page.html.in).
+extern "C" EMSCRIPTEN_KEEPALIVE void pageEnterLine(const char* line) {
+    web().keys.push_back({kKeyTextLine, false, line});
+    pageWake();
+}
+
+int waitTextFor(int ms, std::string& text) {
+    const double deadline = emscripten_get_now() + std::max(ms, 0);
+    text.clear();
+    present();
+    WebWindow& state = web();
+    for (;;) {
+        if (!state.keys.empty()) {
+            KeyPress press = std::move(state.keys.front());
+            state.keys.pop_front();
+            if (press.code == kKeyTextLine) {
+                text = std::move(press.text);
+                return kKeyTextLine;
+            }
+            if (!press.text.empty()) {
+                text = std::move(press.text);
+                return kKeyText;
+            }
+            return press.code;
         }
         const double now = emscripten_get_now();
         if (ms >= 0 && now >= deadline) {

@@ -93,6 +93,28 @@ mergeInto(LibraryManager.library, {
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
   },
 
+  // The page's URL fragment without its '#', as UTF-8 into buffer, cut to
+  // fit capacity bytes with the terminating 0.
+  pageLinkedState: function (buffer, capacity) {
+    stringToUTF8(window.location.hash.replace(/^#/, ''), buffer, capacity);
+    return 0;
+  },
+
+  // The state in the fragment, replacing the history entry: a key is not a page to go back to.
+  pageShowLinkedState: function (state) {
+    const fragment = '#' + UTF8ToString(state);
+    if (window.location.hash !== fragment) history.replaceState(null, '', fragment);
+  },
+
+  // The formula field and its error, always as text, never as markup.
+  pageShowFormula: function (formula, error) {
+    const field = document.getElementById('formula-text');
+    const problem = document.getElementById('formula-error');
+    if (!field || !problem) return;
+    field.value = UTF8ToString(formula);
+    problem.textContent = UTF8ToString(error);
+  },
+
   // Sleeps, through Asyncify, until pageWake is called or ms pass (ms < 0:
   // no limit). Listed in ASYNCIFY_IMPORTS, so the callers that wait are
   // instrumented.

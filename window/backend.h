@@ -19,6 +19,7 @@ enum class GfxOp {
     waitKey,
     waitKeyFor,
     closeWindow,
+    waitTextFor,
 };
 
 inline constexpr int kInitialDrawColor = 15;

@@ -9,6 +9,8 @@
 //   of a script (setHeadlessKeys), where kNoKey stands for a waitKeyFor whose
 //   time runs out. Once the script is used up, waitKey gives kHeadlessKey and
 //   waitKeyFor gives kKeyEscape, so that a scripted run cannot go on forever.
+//   waitTextFor takes the same script, a code from ' ' up that is no key's
+//   own (keys.h) typing that character: ')' types ")", 0xE9 types "é".
 #pragma once
 
 #include <array>
@@ -47,6 +49,18 @@ void setFrameSink(FrameSink sink);
 
 // The keys that the waits return from now on, in order; forgotten by resetHeadless.
 void setHeadlessKeys(std::vector<int> keys);
+
+// page.h without a page: the state that linkedState gives (setHeadlessLinkedState,
+// "" at first), and the last state and formula shown. resetHeadless forgets them.
+struct HeadlessPage {
+    std::string linked;
+    std::string shownState;
+    std::string shownFormula;
+    std::string shownError;
+    int formulaShows = 0;
+};
+void setHeadlessLinkedState(std::string state);
+const HeadlessPage& headlessPage();
 
 // The tones that playTone was given, in order, and how often openSound was
 // called. The device opens unless told it is missing, and then openSound

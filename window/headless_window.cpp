@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "window/headless.h"
+#include "window/page.h"
 #include "window/window.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct Headless {
     std::vector<GfxCall> calls;
     FrameSink sink;
     std::deque<int> keys;
+    HeadlessPage page;
 };
 
 Headless& headless() {
@@ -36,6 +38,7 @@ void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text) {
 void resetHeadless() {
     headless().calls.clear();
     headless().keys.clear();
+    headless().page = HeadlessPage{};
     windowState() = WindowState{};
     resetHeadlessSound();
 }
@@ -62,6 +65,29 @@ void setFrameSink(FrameSink sink) {
 
 void setHeadlessKeys(std::vector<int> keys) {
     headless().keys.assign(keys.begin(), keys.end());
+}
+
+void setHeadlessLinkedState(std::string state) {
+    headless().page.linked = std::move(state);
+}
+
+const HeadlessPage& headlessPage() {
+    return headless().page;
+}
+
+std::string linkedState() {
+    return headless().page.linked;
+}
+
+void showLinkedState(const std::string& state) {
+    headless().page.shownState = state;
+}
+
+void showFormula(const std::string& formula, const std::string& error) {
+    HeadlessPage& page = headless().page;
+    page.shownFormula = formula;
+    page.shownError = error;
+    ++page.formulaShows;
 }
 
 int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
@@ -98,6 +124,48 @@ int waitKeyFor(int ms) {
     }
     const int key = keys.front();
     keys.pop_front();
+    return key;
+}
+
+namespace {
+
+// The character of code point c in UTF-8.
+std::string utf8(int c) {
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace
+
+int waitTextFor(int ms, std::string& text) {
+    noteCall(GfxOp::waitTextFor, ms, 0, 0, 0, nullptr);
+    showFrame(GfxOp::waitTextFor);
+    text.clear();
+    std::deque<int>& keys = headless().keys;
+    if (keys.empty()) {
+        return kKeyEscape;
+    }
+    const int key = keys.front();
+    keys.pop_front();
+    if (key >= ' ' && key != kKeyDelete && key <= 0x10FFFF) {
+        text = utf8(key);
+        return kKeyText;
+    }
     return key;
 }
 

@@ -27,3 +27,7 @@ inline constexpr int kKeyRight = kKeyPositionFlag | 79;
 inline constexpr int kKeyLeft = kKeyPositionFlag | 80;
 inline constexpr int kKeyDown = kKeyPositionFlag | 81;
 inline constexpr int kKeyUp = kKeyPositionFlag | 82;
+
+// What waitTextFor gives for text rather than a key; no key of SDL's has these.
+inline constexpr int kKeyText = kKeyPositionFlag | 1000;      // a key typed a character
+inline constexpr int kKeyTextLine = kKeyPositionFlag | 1001;  // the page's field gave a whole line

@@ -177,6 +177,14 @@ bool isModifier(SDL_Scancode key) {
 
 enum class Repeats { ignored, counted };
 
+// A key press that SDL follows with a text event of what it typed, while text
+// input is on: a printable character without Ctrl, the left Alt or the
+// system key (AltGr still types).
+bool typesText(const SDL_Keysym& key) {
+    return SDL_IsTextInputActive() == SDL_TRUE && key.sym >= ' ' && key.sym < kKeyDelete &&
+           (key.mod & (KMOD_CTRL | KMOD_LALT | KMOD_GUI)) == 0;
+}
+
 // Serves one event; true when it is a key press that counts for a key wait.
 bool serve(const SDL_Event& event, Repeats repeats) {
     switch (event.type) {
@@ -306,6 +314,34 @@ int waitKeyFor(int ms) {
         // A zero slice still serves an event that is already queued.
         if (const std::optional<int> key = waitAndServe(slice, Repeats::counted)) {
             return *key;
+        }
+        if (ms >= 0 && Clock::now() >= deadline) {
+            return kNoKey;
+        }
+    }
+}
+
+int waitTextFor(int ms, std::string& text) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    text.clear();
+    present();
+    SDL_StartTextInput();
+    for (;;) {
+        Uint32 slice = kWaitSliceMs;
+        if (ms >= 0) {
+            const auto remaining =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            slice = static_cast<Uint32>(std::clamp<long long>(remaining, 0, kWaitSliceMs));
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0) {
+            if (event.type == SDL_TEXTINPUT) {
+                text = event.text.text;
+                return kKeyText;
+            }
+            if (serve(event, Repeats::counted) && !typesText(event.key.keysym)) {
+                return event.key.keysym.sym;
+            }
         }
         if (ms >= 0 && Clock::now() >= deadline) {
             return kNoKey;

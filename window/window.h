@@ -1,5 +1,5 @@
 // The window layer: the twelve operations the demo draws with, and waitKeyFor
-// for the explorer.
+// and waitTextFor for the explorer.
 //
 // There is one window with one drawing surface, a palette picture of the
 // window's size (raster/surface.h). All drawing goes into that picture; the window
@@ -26,6 +26,8 @@
 // key press (kKeyReturn). closeWindow hides the picture and shows the page's
 // line and button for playing again.
 #pragma once
+
+#include <string>
 
 #include "window/keys.h"
 
@@ -65,6 +67,14 @@ int waitKey();
 // order, and counts a held key's repeats, so that a program can be typed at,
 // and a key held down, faster than it draws. A modifier key alone does not count.
 int waitKeyFor(int ms);
+
+// For a line of text being typed: as waitKeyFor, but a key that types a
+// character gives kKeyText, with text set to what it typed, in UTF-8, as Shift
+// and the keyboard layout make it ("(" for Shift+9 on a US keyboard), and that
+// key gives no code of its own. A key that types nothing, or with Ctrl held,
+// gives its code, and text is "". In the browser, a line applied in the page's
+// own formula field comes whole, as kKeyTextLine with the line in text.
+int waitTextFor(int ms, std::string& text);
 
 // Closes the window and releases it. The argument names the window to close;
 // as there is only one, any value closes it.

@@ -11,8 +11,8 @@
 #
 # SCENARIO is one of:
 #   keys       key sequences and the window's picture after each, against the
-#              headless picture; the help; the coefficient view and back; S and
-#              the PNG it writes; Escape: exit 0
+#              headless picture; the help; the coefficient view and back; S,
+#              the PNG it writes and its notice for 2 s; Escape: exit 0
 #   play       Space plays one term more every 500 ms and pauses again; SIGTERM: exit 0
 #   sound      A plays the step at 5 terms, then at 7, into a file, which
 #              tone_check hears; the caption as headless
@@ -84,13 +84,19 @@ keys)
     type_keys c                             # the coefficient view
     type_keys End c                         # 99 terms, back on the curves
     type_keys Home                          # 1 term again
-    type_keys Right s                       # saves fourier-cube-02.png
+    type_keys Right
+    pressed=$(now_ms)
+    type_keys s                             # saves fourier-cube-02.png, and says so
     saved="$work/cwd/fourier-cube-02.png"
     for _ in $(seq 30); do [ -s "$work/explore.out" ] && break; sleep 0.1; done
     [ "$(cat "$work/explore.out")" = "$saved" ] ||
         fail "S printed '$(cat "$work/explore.out")', not '$saved'"
-    shows "$saved" || fail "the saved PNG is not the window's picture"
-    echo "S wrote $saved, equal to the window's picture"
+    # The caption line "saved ..." goes after 2 s, and leaves the frame as saved.
+    for _ in $(seq 50); do shows "$saved" && break; sleep 0.1; done
+    gone=$(( $(now_ms) - pressed ))
+    shows "$saved" || fail "the saved PNG is not the window's picture once the notice has gone"
+    [ "$gone" -ge 1800 ] && [ "$gone" -le 3500 ] || fail "the notice went after ${gone} ms, not 2 s"
+    echo "S wrote $saved, the window's picture once the notice went, ${gone} ms later"
     pressed=$(now_ms)
     xdotool key Escape
     await_exit "$pressed" 2000

@@ -1,0 +1,55 @@
+#include "analysis/formula_target.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/simpson.h"
+
+namespace {
+
+// The first node where f is not finite, in the order the rule takes them, then
+// at their exact places; NaN when there is none.
+double firstNonFiniteNode(const Expression& expression, double t0, double t1, double h) {
+    double found = std::nan("");
+    simpsonIntegral(t0, t1, h, [&](double t) {
+        if (std::isnan(found) && !std::isfinite(evaluateExpression(expression, t))) {
+            found = t;
+        }
+        return 0.0;
+    });
+    const long spacings = 2 * std::lround((t1 - t0) / h);
+    for (long i = 0; std::isnan(found) && i <= spacings; ++i) {
+        // Whole numbers times the ends, so that the middle of [-1, 1] is 0 exactly.
+        const double t = (t0 * static_cast<double>(spacings - i) + t1 * static_cast<double>(i)) /
+                         static_cast<double>(spacings);
+        if (!std::isfinite(evaluateExpression(expression, t))) {
+            found = t;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+bool compileTarget(const std::string& text, double t0, double t1,
+                   const std::vector<double>& panelWidths, Expression& expression,
+                   ExpressionError& error) {
+    if (!compileExpression(text, expression, error)) {
+        return false;
+    }
+    for (const double h : panelWidths) {
+        const double t = firstNonFiniteNode(expression, t0, t1, h);
+        if (!std::isnan(t)) {
+            char message[64];
+            std::snprintf(message, sizeof message, "f(t) is not finite at t = %g", t + 0.0);
+            error = ExpressionError{0, message};
+            expression = Expression{};
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string describeTargetError(const ExpressionError& error) {
+    return error.column > 0 ? describeError(error) : error.message;
+}

@@ -1,0 +1,84 @@
+#include "app/explorer_overlays.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/formula_target.h"
+#include "raster/font8x8.h"
+#include "window/window.h"
+
+namespace {
+
+constexpr int kLineHeight = 14;     // pixels: a glyph and a gap
+constexpr int kHelpPadding = 16;    // pixels between the help box's edge and its text
+constexpr int kEntryPadding = 8;    // pixels between the entry band's edge and its text
+constexpr int kEntryLines = 3;      // the text, the error's mark, the error
+constexpr int kBoxBackground = 1;   // blue
+constexpr int kBoxForeground = 15;  // white: border and text
+constexpr int kErrorColour = 14;    // yellow
+constexpr const char* kEntryPrompt = "f(t) = ";
+
+void fillBox(int left, int top, int right, int bottom) {
+    setDrawColor(kBoxBackground);
+    for (int y = top; y <= bottom; ++y) {
+        drawLine(left, y, right, y);
+    }
+    setDrawColor(kBoxForeground);
+    drawLine(left, top, right, top);
+    drawLine(left, bottom, right, bottom);
+    drawLine(left, top, left, bottom);
+    drawLine(right, top, right, bottom);
+}
+
+}  // namespace
+
+void drawHelp(const PlotFrame& frame) {
+    const std::vector<std::string>& lines = helpLines();
+    std::size_t widest = 0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, line.size());
+    }
+    const int width = static_cast<int>(widest) * kGlyphSize + 2 * kHelpPadding;
+    const int height = static_cast<int>(lines.size()) * kLineHeight - (kLineHeight - kGlyphSize) +
+                       2 * kHelpPadding;
+    const int left = (frame.left + frame.right + 1 - width) / 2;
+    const int top = (frame.top + frame.bottom + 1 - height) / 2;
+    fillBox(left, top, left + width - 1, top + height - 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        drawText(left + kHelpPadding, top + kHelpPadding + static_cast<int>(i) * kLineHeight,
+                 lines[i].c_str());
+    }
+}
+
+void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
+    const int height = kEntryLines * kLineHeight - (kLineHeight - kGlyphSize) + 2 * kEntryPadding;
+    const int top = frame.bottom - height + 1;
+    fillBox(frame.left, top, frame.right, frame.bottom);
+
+    // The text is drawn byte by byte, a cell each, as the error's columns count.
+    const int promptCells = static_cast<int>(std::string(kEntryPrompt).size());
+    const int cells = (frame.right - frame.left + 1 - 2 * kEntryPadding) / kGlyphSize - promptCells;
+    const int length = static_cast<int>(entry.text.size());
+    const int cursor = static_cast<int>(entry.cursor);
+    // The cursor needs a cell of its own after the last character.
+    const int first = std::clamp(cursor + 1 - cells, 0, std::max(0, length + 1 - cells));
+    const std::string shown =
+        entry.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(cells));
+    const int textLeft = frame.left + kEntryPadding;
+    const int textTop = top + kEntryPadding;
+    drawText(textLeft, textTop, (kEntryPrompt + shown).c_str());
+    const int cursorX = textLeft + (promptCells + cursor - first) * kGlyphSize - 1;
+    drawLine(cursorX, textTop - 2, cursorX, textTop + kGlyphSize + 1);
+
+    if (entry.error.message.empty()) {
+        return;
+    }
+    setDrawColor(kErrorColour);
+    const int markCell = entry.error.column - 1 - first;
+    if (entry.error.column > 0 && markCell >= 0 && markCell <= cells) {
+        drawText(textLeft + (promptCells + markCell) * kGlyphSize, textTop + kLineHeight, "^");
+    }
+    drawText(textLeft, textTop + 2 * kLineHeight, describeTargetError(entry.error).c_str());
+    setDrawColor(kBoxForeground);
+}

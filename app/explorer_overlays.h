@@ -1,0 +1,14 @@
+// What the explorer draws over the frame: the help box, and the entry line
+// where a formula is typed.
+#pragma once
+
+#include "app/explorer_state.h"
+#include "plot/plot_frame.h"
+
+// A box in the middle of the frame, over the plot, listing the keys.
+void drawHelp(const PlotFrame& frame);
+
+// A band across the bottom of the frame: "f(t) = " and the entry's text with
+// its cursor, and under it, after a failed Enter, a mark under the error's
+// column and the error. A text too long for the band scrolls to the cursor.
+void drawEntry(const PlotFrame& frame, const FormulaEntry& entry);

@@ -1,0 +1,36 @@
+// The explorer's state as a link's fragment, so that a link shows the same
+// thing: "f=abs(t)&n=7&h=0.0125". f is a target's slug (step, ..., triangle,
+// ...) or a formula, percent-encoded; n the terms; h the panel width, left out
+// at the demo's 0.05.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/explorer_state.h"
+
+// Where the explorer starts: a target, or a formula as the user's function.
+struct ExplorerStart {
+    std::uint32_t target = 0;
+    std::string formula;  // when not "", the user's function, and target is kOwnTarget
+    int terms = 1;
+    int halvings = 0;
+};
+
+// The fragment for state, without the '#'.
+std::string stateLink(const ExplorerState& state);
+
+// Reads a fragment written by stateLink, or by hand. False, with what is wrong
+// in error, for one that names no state; "" is the start.
+bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);
+
+// Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ),
+// which stay readable in a link; and its inverse, false on a broken escape.
+std::string percentEncode(const std::string& text);
+bool percentDecode(const std::string& text, std::string& decoded);
+
+// "1" ... "99" as a number of terms; false for anything else.
+bool parseTermsText(const std::string& text, int& terms);
+
+// One of the panel widths offered, as a decimal ("0.0125"), as halvings.
+bool parsePanelWidthText(const std::string& text, int& halvings);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A bad --function, as fourier-explore and fourier-export tell it: the message
+# with its column, the expression, a ^ under the column, the usage, exit 2; and
+# the explorer tells it before it needs a display.
+#
+#   function_errors.sh EXPLORE EXPORT
+set -uo pipefail
+
+explore=$1
+export_tool=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/checks.sh"
+
+# expect_error EXPR LINE...: both programs refuse EXPR with exit 2, printing
+# "PROGRAM: " before the first LINE, then the others, then their usage.
+expect_error() {
+    local expr=$1
+    shift
+    local program
+    for program in "$explore" "$export_tool"; do
+        local name
+        name=$(basename "$program")
+        local args=(--function "$expr")
+        [ "$program" = "$export_tool" ] && args+=("$work/out")
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${args[@]}" >"$work/out.txt" 2>"$work/err"
+        local rc=$?
+        printf '%s\n' "$name: $1" "${@:2}" >"$work/expected"
+        check "$name --function '$expr': exit 2" test "$rc" -eq 2
+        head -n $# "$work/err" >"$work/head"
+        check "  says: $1" cmp -s "$work/head" "$work/expected"
+        check "  then its usage" grep -q "^usage: $name" "$work/err"
+        check "  and nothing on stdout" test ! -s "$work/out.txt"
+    done
+    check "  no frames written" test ! -e "$work/out"
+}
+
+expect_error 'sin(t' "--function: column 6: ')' expected, for the '(' at column 4" 'sin(t' '     ^'
+expect_error '2t' "--function: column 2: missing operator between '2' and 't'" '2t' ' ^'
+expect_error 'x' "--function: column 1: unknown name 'x'; the variable is t" 'x' '^'
+expect_error '1/t' '--function: f(t) is not finite at t = 0'
+expect_error 'sqrt(t)' '--function: f(t) is not finite at t = -1'
+
+env -u DISPLAY "$explore" --terms 0 >"$work/out.txt" 2>"$work/err"
+check "--terms 0: exit 2" test $? -eq 2
+check "  says why" grep -q "^fourier-explore: --terms 0: not a whole number from 1 to 99$" "$work/err"
+env -u DISPLAY "$explore" --help >"$work/out.txt" 2>"$work/err"
+check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR\]" "$work/out.txt"
+env -u DISPLAY "$explore" --version >"$work/out.txt" 2>"$work/err"
+check "--version" grep -qxE 'fourier-explore [0-9]+\.[0-9]+\.[0-9]+' "$work/out.txt"
+env -u DISPLAY "$explore" --function 'abs(t)' >"$work/out.txt" 2>"$work/err"
+check "a good formula without a display: exit 1, for the display" test $? -eq 1
+check "  says so" grep -q "cannot open a window" "$work/err"
+checks_passed

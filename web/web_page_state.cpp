@@ -1,0 +1,29 @@
+// page.h in the browser: the URL fragment and the formula field of the page
+// (web_page.html.in), through web_window.js.
+#include <string>
+#include <vector>
+
+#include "window/page.h"
+
+extern "C" {
+int pageLinkedState(char* buffer, int capacity);
+void pageShowLinkedState(const char* state);
+void pageShowFormula(const char* formula, const char* error);
+}
+
+std::string linkedState() {
+    // A fragment longer than this is no state the explorer wrote, and is cut:
+    // its formula then reads as too long, or as a different one.
+    constexpr int kLongestFragment = 4096;  // bytes
+    std::vector<char> buffer(kLongestFragment + 1);
+    pageLinkedState(buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.data();
+}
+
+void showLinkedState(const std::string& state) {
+    pageShowLinkedState(state.c_str());
+}
+
+void showFormula(const std::string& formula, const std::string& error) {
+    pageShowFormula(formula.c_str(), error.c_str());
+}

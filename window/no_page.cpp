@@ -1,0 +1,9 @@
+#include "window/page.h"
+
+std::string linkedState() {
+    return "";
+}
+
+void showLinkedState(const std::string&) {}
+
+void showFormula(const std::string&, const std::string&) {}
