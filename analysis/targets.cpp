@@ -57,6 +57,10 @@ double evaluateTarget(double t) {
 }
 
 double evaluatePeriodicTarget(const FourierSeries& series, double t) {
+    // On the interval itself f as it is: the shift there would round t.
+    if (series.t0 <= t && t <= series.t1) {
+        return evaluateTarget(t);
+    }
     const double width = series.t1 - series.t0;
     const double shifted = t - series.t0;
     return evaluateTarget(series.t0 + (shifted - width * std::floor(shifted / width)));
@@ -67,17 +71,9 @@ void setTargetExpression(const Expression& expression) {
 }
 
 double cosIntegrand(const FourierSeries& series, int n, double t) {
-    return cosIntegrandOf(series, n, t, evaluateTarget(t));
+    return std::cos(harmonicArgument(series, n, t)) * evaluateTarget(t);
 }
 
 double sinIntegrand(const FourierSeries& series, int n, double t) {
-    return sinIntegrandOf(series, n, t, evaluateTarget(t));
-}
-
-double cosIntegrandOf(const FourierSeries& series, int n, double t, double f) {
-    return std::cos(harmonicArgument(series, n, t)) * f;
-}
-
-double sinIntegrandOf(const FourierSeries& series, int n, double t, double f) {
-    return std::sin(harmonicArgument(series, n, t)) * f;
+    return std::sin(harmonicArgument(series, n, t)) * evaluateTarget(t);
 }

@@ -39,14 +39,11 @@ void setTargetExpression(const Expression& expression);
 double evaluateTarget(double t);
 
 // The current target repeated with the series' period: f(t0 + mod(t - t0, t1 - t0)),
-// mod floored, the function that the series converges to. Reads t0 and t1.
+// mod floored, the function that the series converges to; on [t0, t1] f(t)
+// itself. Reads t0 and t1.
 double evaluatePeriodicTarget(const FourierSeries& series, double t);
 
 // cos(x) * f(t) and sin(x) * f(t), with x = (n * series.omega) * t and f the
 // current target. Only omega is read from the record.
 double cosIntegrand(const FourierSeries& series, int n, double t);
 double sinIntegrand(const FourierSeries& series, int n, double t);
-
-// The same, for a target whose value f at t is already known: the same bits.
-double cosIntegrandOf(const FourierSeries& series, int n, double t, double f);
-double sinIntegrandOf(const FourierSeries& series, int n, double t, double f);

@@ -219,6 +219,11 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
     if (error.column != 0 || !error.message.empty()) {
         if (state.entry.open) {
             state.entry.error = error;
+            // The cursor goes where the error is, to mend it there.
+            if (error.column > 0) {
+                state.entry.cursor =
+                    std::min(static_cast<std::size_t>(error.column - 1), state.entry.text.size());
+            }
         }
         return ExplorerEffect::redraw;
     }

@@ -18,10 +18,12 @@ namespace {
 
 // As SDL reports them: a key without Shift ("question" is the / key).
 const std::pair<const char*, int> kKeyNames[] = {
-    {"Right", kKeyRight}, {"Left", kKeyLeft},     {"Up", kKeyUp}, {"Down", kKeyDown},
-    {"Home", kKeyHome},   {"End", kKeyEnd},       {"space", ' '}, {"bracketright", ']'},
-    {"bracketleft", '['}, {"question", '/'},      {"slash", '/'}, {"Escape", kKeyEscape},
-    {"F1", kKeyF1},       {"Return", kKeyReturn},
+    {"Right", kKeyRight},   {"Left", kKeyLeft},     {"Up", kKeyUp},
+    {"Down", kKeyDown},     {"Home", kKeyHome},     {"End", kKeyEnd},
+    {"space", ' '},         {"bracketright", ']'},  {"bracketleft", '['},
+    {"question", '/'},      {"slash", '/'},         {"Escape", kKeyEscape},
+    {"F1", kKeyF1},         {"Return", kKeyReturn}, {"BackSpace", kKeyBackspace},
+    {"Delete", kKeyDelete},
 };
 
 int keyCode(const std::string& name) {

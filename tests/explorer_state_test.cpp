@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/explorer_state.h"
+#include "app/state_link.h"
 #include "window/keys.h"
 
 namespace {
@@ -134,6 +135,172 @@ TEST(ExplorerStateTest, SnapshotNames) {
     EXPECT_EQ(snapshotName(at(1, 15)), "fourier-semicircle-15.png");
     EXPECT_EQ(snapshotName(at(2, 1)), "fourier-quintic-01.png");
     EXPECT_EQ(snapshotName(at(3, 99)), "fourier-cube-99.png");
+}
+
+TEST(ExplorerStateTest, TheEntryLineEditsByWholeCharacters) {
+    // The text typed so far, the cursor marked by |.
+    const struct {
+        const char* before;
+        int key;
+        const char* typed;
+        const char* after;
+        Effect effect;
+    } cases[] = {
+        {"sin(t|", kKeyText, ")", "sin(t)|", Effect::redraw},
+        {"|t", kKeyText, "2*", "2*|t", Effect::redraw},
+        {"ab|c", kKeyBackspace, "", "a|c", Effect::redraw},
+        {"|abc", kKeyBackspace, "", "|abc", Effect::nothing},
+        {"ab|c", kKeyDelete, "", "ab|", Effect::redraw},
+        {"abc|", kKeyDelete, "", "abc|", Effect::nothing},
+        {"t\xC3\xA9|", kKeyBackspace, "", "t|", Effect::redraw},  // a two-byte character
+        {"t\xC3\xA9|", kKeyLeft, "", "t|\xC3\xA9", Effect::redraw},
+        {"t|\xC3\xA9", kKeyRight, "", "t\xC3\xA9|", Effect::redraw},
+        {"t|\xC3\xA9x", kKeyDelete, "", "t|x", Effect::redraw},
+        {"ab|c", kKeyHome, "", "|abc", Effect::redraw},
+        {"a|bc", kKeyEnd, "", "abc|", Effect::redraw},
+        {"|a", kKeyLeft, "", "|a", Effect::redraw},
+        {"a|", kKeyRight, "", "a|", Effect::redraw},
+        {"t|", kKeyReturn, "", "t|", Effect::apply},
+        {"t|", kKeyUp, "", "t|", Effect::nothing},  // not the explorer's keys while typing
+        {"t|", 's', "", "t|", Effect::nothing},
+    };
+    for (const auto& c : cases) {
+        ExplorerState state;
+        const std::string before = c.before;
+        state.entry.open = true;
+        state.entry.cursor = before.find('|');
+        state.entry.text =
+            before.substr(0, state.entry.cursor) + before.substr(state.entry.cursor + 1);
+        EXPECT_EQ(applyTypedKey(state, c.key, c.typed), c.effect) << c.before;
+        std::string after = state.entry.text;
+        after.insert(state.entry.cursor, 1, '|');
+        EXPECT_EQ(after, c.after) << c.before;
+        EXPECT_TRUE(state.entry.open);
+    }
+}
+
+TEST(ExplorerStateTest, FOpensTheEntryOnTheFormulaShownAndEscapeChangesNothing) {
+    ExplorerState state = at(2, 7);
+    EXPECT_EQ(applyTypedKey(state, kKeyText, "F"), Effect::redraw);
+    ASSERT_TRUE(state.entry.open);
+    EXPECT_EQ(state.entry.text, "(t + 2)*0.1*(t + 1)*t*(t - 1)*(t - 3)");
+    EXPECT_EQ(state.entry.cursor, state.entry.text.size());
+    applyTypedKey(state, kKeyText, "+1");
+    EXPECT_EQ(applyTypedKey(state, kKeyEscape, ""), Effect::redraw);
+    EXPECT_FALSE(state.entry.open);
+    expectState(state, at(2, 7), "after Escape");
+    EXPECT_EQ(state.ownFormula, "");
+}
+
+TEST(ExplorerStateTest, AFormulaAppliedBecomesTheOwnTargetAndAnErrorKeepsTheEntryOpen) {
+    ExplorerState state = at(0, 5);
+    applyKey(state, 'f');
+    state.entry.text = "sin(t";
+    EXPECT_EQ(applyFormula(state, "sin(t", ExpressionError{6, "')' expected"}), Effect::redraw);
+    EXPECT_TRUE(state.entry.open);
+    EXPECT_EQ(state.entry.error.column, 6);
+    EXPECT_EQ(state.entry.cursor, 5u) << "at the error";
+    EXPECT_EQ(state.target, 0u);
+
+    EXPECT_EQ(applyFormula(state, "abs(t)", ExpressionError{}), Effect::recompute);
+    EXPECT_FALSE(state.entry.open);
+    EXPECT_EQ(state.target, kOwnTarget);
+    EXPECT_EQ(state.terms, 5);
+    EXPECT_EQ(captionName(state), "abs(t)");
+    EXPECT_EQ(snapshotName(state), "fourier-own-05.png");
+    // Up now goes round ten targets, the own one last.
+    EXPECT_EQ(applyKey(state, kKeyUp), Effect::recompute);
+    EXPECT_EQ(state.target, 0u);
+    EXPECT_EQ(applyKey(state, kKeyDown), Effect::recompute);
+    EXPECT_EQ(state.target, kOwnTarget);
+}
+
+TEST(ExplorerStateTest, TypedCharactersCountAsTheirKeysOutsideTheEntry) {
+    const struct {
+        const char* typed;
+        Effect effect;
+    } cases[] = {
+        {"S", Effect::save},           {"s", Effect::save},     {"?", Effect::redraw},
+        {"\xC3\xA9", Effect::nothing}, {"ab", Effect::nothing}, {"7", Effect::recompute},
+    };
+    for (const auto& c : cases) {
+        ExplorerState state;
+        EXPECT_EQ(applyTypedKey(state, kKeyText, c.typed), c.effect) << c.typed;
+    }
+    ExplorerState state;
+    EXPECT_EQ(applyTypedKey(state, kKeyTextLine, "abs(t)"), Effect::apply) << "the page's field";
+    EXPECT_EQ(applyKey(state, 'e'), Effect::redraw);
+    EXPECT_TRUE(state.periodic);
+}
+
+TEST(ExplorerStateTest, PresetsAreNamedByTheirFormulasAndSlugs) {
+    const char* const slugs[] = {"triangle", "sawtooth", "parabola", "pulse", "exponential"};
+    const char* const formulas[] = {"abs(t)", "t", "t^2", "abs(t) < 0.5 ? 1 : 0", "exp(t)"};
+    for (int i = 0; i < 5; ++i) {
+        ExplorerState state;
+        EXPECT_EQ(applyKey(state, '5' + i), Effect::recompute);
+        EXPECT_EQ(captionName(state), formulas[i]);
+        EXPECT_EQ(snapshotName(state), std::string("fourier-") + slugs[i] + "-01.png");
+        EXPECT_EQ(targetOfSlug(slugs[i]), state.target);
+    }
+    EXPECT_EQ(targetOfSlug("own"), kAllTargets) << "the own function is a formula in a link";
+}
+
+TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
+    ExplorerState state = at(1, 7, 2);
+    EXPECT_EQ(stateLink(state), "f=semicircle&n=7&h=0.0125");
+    state = at(kFirstPreset, 1);
+    EXPECT_EQ(stateLink(state), "f=triangle&n=1");
+    state.target = kOwnTarget;
+    state.ownFormula = "t > 0 ? t^2 : -1 & 2";
+    const std::string link = stateLink(state);
+    EXPECT_EQ(link, "f=t%20%3E%200%20%3F%20t%5E2%20%3A%20-1%20%26%202&n=1");
+    ExplorerStart start;
+    std::string error;
+    ASSERT_TRUE(parseStateLink(link, start, error)) << error;
+    EXPECT_EQ(start.formula, state.ownFormula);
+    EXPECT_EQ(start.target, kOwnTarget);
+}
+
+TEST(ExplorerStateTest, Links) {
+    const struct {
+        const char* fragment;
+        bool ok;
+        std::uint32_t target;
+        const char* formula;
+        int terms;
+        int halvings;
+        const char* error;
+    } cases[] = {
+        {"", true, 0, "", 1, 0, ""},
+        {"f=abs(t)&n=7&h=0.0125", true, kOwnTarget, "abs(t)", 7, 2, ""},
+        {"f=cube&n=99", true, 3, "", 99, 0, ""},
+        {"n=3&f=pulse", true, 7, "", 3, 0, ""},
+        {"f=t%2B1", true, kOwnTarget, "t+1", 1, 0, ""},
+        {"f=t+1", true, kOwnTarget, "t+1", 1, 0, ""},  // a + typed into a link by hand
+        {"f=step&n=0", false, 0, "", 0, 0, "link: n=0 is not a whole number from 1 to 99"},
+        {"f=step&n=1e1", false, 0, "", 0, 0, "link: n=1e1 is not a whole number from 1 to 99"},
+        {"f=step&h=0.3", false, 0, "", 0, 0, "link: h=0.3 is not one of"},
+        {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
+        {"f=%2", false, 0, "", 0, 0, "is not name=value"},
+        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n and h"},
+        {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
+        {"f", false, 0, "", 0, 0, "'f' is not name=value"},
+        {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},
+    };
+    for (const auto& c : cases) {
+        ExplorerStart start;
+        std::string error;
+        ASSERT_EQ(parseStateLink(c.fragment, start, error), c.ok) << c.fragment << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(start.target, c.target) << c.fragment;
+            EXPECT_EQ(start.formula, c.formula) << c.fragment;
+            EXPECT_EQ(start.terms, c.terms) << c.fragment;
+            EXPECT_EQ(start.halvings, c.halvings) << c.fragment;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.fragment << ": " << error;
+        }
+    }
 }
 
 }  // namespace

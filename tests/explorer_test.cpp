@@ -217,6 +217,24 @@ TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
 
+TEST_F(ExplorerSaveTest, ASaveIsSaidInACaptionLineUntilItsTimeRunsOut) {
+    ::testing::internal::CaptureStdout();
+    const std::vector<Surface> shown =
+        explorerPictures({kKeyRight, 's', kNoKey, 'k', kKeyRight, kNoKey, kKeyEscape});
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(shown.size(), 7u);
+    const std::vector<GfxCall> texts = textsDrawn();
+    const auto said = [&texts](const std::string& line) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&line](const GfxCall& call) { return call.text == line; });
+    };
+    EXPECT_EQ(said("saved fourier-step-02.png"), 1) << "drawn once, after the save";
+    EXPECT_EQ(said("saved fourier-step-02.csv"), 2) << "and kept through a key";
+    EXPECT_FALSE(samePicture(shown[2], shown[1])) << "the notice shows";
+    EXPECT_TRUE(samePicture(shown[3], shown[1])) << "and goes when its time runs out";
+    EXPECT_TRUE(samePicture(shown[6], explorerPictures({kKeyRight, kKeyRight, kKeyEscape})[2]));
+}
+
 TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
     ::testing::internal::CaptureStdout();
     explorerPictures({kKeyUp, kKeyRight, kKeyRight, ']', 'k', kKeyEscape});

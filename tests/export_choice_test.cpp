@@ -4,9 +4,12 @@
 // chosen view against what the explorer shows after the keys that set it up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +181,82 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each palette colour's index in the screen's palette.
+int screenIndexOf(const std::uint8_t* rgb) {
+    for (int i = 0; i < kPaletteSize; ++i) {
+        if (kPalette[i].r == rgb[0] && kPalette[i].g == rgb[1] && kPalette[i].b == rgb[2]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST(ExportChoiceTest, LightFilesAreTheSameButForTheirColourTables) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "light";
+    std::filesystem::remove_all(root);
+    std::string error;
+    const ExplorerStart pulse{kOwnTarget, "abs(t) < 0.5 ? 1 : 0", 1, 0};
+    ASSERT_TRUE(exportAnimation(root / "screen", error)) << error;
+    ASSERT_TRUE(exportAnimation(root / "print", error, 0, kLightPalette)) << error;
+    ASSERT_TRUE(exportExplorerFrames(pulse, 4, root / "screen-pulse", error)) << error;
+    ASSERT_TRUE(exportExplorerFrames(pulse, 4, root / "print-pulse", error, 0, kLightPalette))
+        << error;
+    constexpr std::size_t kPaletteAt = 8 + 25 + 8;  // signature, IHDR, PLTE's length and type
+    constexpr std::size_t kPaletteBytes = 3 * kPaletteSize;
+    for (const char* form : {"", "-pulse"}) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(root / (std::string("screen") + form))) {
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(name);
+            const std::vector<std::uint8_t> screen = bytesOf(entry.path());
+            const std::vector<std::uint8_t> print =
+                bytesOf(root / (std::string("print") + form) / name);
+            ASSERT_EQ(screen.size(), print.size());
+            std::size_t tableAt = kPaletteAt;
+            std::size_t tableEnd = kPaletteAt + kPaletteBytes + 4;  // and the chunk's CRC
+            if (name.ends_with(".gif")) {
+                tableAt = 13;  // after the header and the screen descriptor
+                tableEnd = tableAt + 3 * (std::size_t{2} << (screen[10] & 7));
+            }
+            EXPECT_TRUE(std::equal(screen.begin(), screen.begin() + tableAt, print.begin()));
+            EXPECT_TRUE(
+                std::equal(screen.begin() + tableEnd, screen.end(), print.begin() + tableEnd));
+            for (std::size_t at = tableAt;
+                 at + 3 <= tableAt + (name.ends_with(".gif") ? tableEnd - tableAt : kPaletteBytes);
+                 at += 3) {
+                const int index = screenIndexOf(&screen[at]);
+                ASSERT_GE(index, 0);
+                EXPECT_EQ(print[at], kLightPalette[index].r);
+                EXPECT_EQ(print[at + 1], kLightPalette[index].g);
+                EXPECT_EQ(print[at + 2], kLightPalette[index].b);
+            }
+        }
+    }
+    EXPECT_EQ(kLightPalette[0].r + kLightPalette[0].g + kLightPalette[0].b, 3 * 255)
+        << "paper white behind";
+}
+
+TEST(ExportChoiceTest, AFunctionsFramesAreThePresetsOfTheSameFormula) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "function";
+    std::filesystem::remove_all(root);
+    std::string error;
+    ASSERT_TRUE(
+        exportExplorerFrames(ExplorerStart{kOwnTarget, "t^2", 1, 1}, 5, root / "own", error))
+        << error;
+    ASSERT_TRUE(
+        exportExplorerFrames(ExplorerStart{kFirstPreset + 2, "", 1, 1}, 5, root / "preset", error))
+        << error;
+    for (const char* name : {"frame-01.png", "frame-03.png", "frame-05.png", "fourier.gif"}) {
+        EXPECT_EQ(bytesOf(root / "own" / name), bytesOf(root / "preset" / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "own" / "frame-06.png"));
 }
 
 }  // namespace

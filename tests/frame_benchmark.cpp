@@ -1,6 +1,9 @@
 // The costs of one frame's parts, drawn through the headless layer.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "analysis/expression.h"
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
@@ -64,5 +67,37 @@ void toneOfTerms(benchmark::State& state) {
     }
 }
 BENCHMARK(toneOfTerms)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// A user's formula, its 99 coefficients at the finest h: what Enter or a
+// preset recomputes (warm: the harmonics at the nodes kept from the last
+// time), and what a change of h to the finest does (cold), to be done within 10 ms.
+const char* const kFormulas[] = {"abs(t)", "abs(t) < 0.5 ? 1 : 0", "exp(t)",
+                                 "t > 0 ? sin(3*pi*t)*exp(-t) : min(t^2, cosh(t) - 1)"};
+
+void ownFunctionCoefficients(benchmark::State& state) {
+    Expression expression;
+    ExpressionError error;
+    compileExpression(kFormulas[state.range(0)], expression, error);
+    setTargetExpression(expression);
+    targetIndex = kExpressionTarget;
+    FourierSeries series = demoSeries(kExpressionTarget, kMaxHarmonics);
+    constexpr double kFinestPanelWidth = kSimpsonPanelWidth / 16;
+    constexpr double kCoarsestPanelWidth = kSimpsonPanelWidth * 4;
+    const bool cold = state.range(1) != 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            computeCoefficients(series, kCoarsestPanelWidth);
+            state.ResumeTiming();
+        }
+        computeCoefficients(series, kFinestPanelWidth);
+        benchmark::DoNotOptimize(series.b[kMaxHarmonics]);
+    }
+    state.SetLabel(std::string(cold ? "cold " : "warm ") + kFormulas[state.range(0)]);
+    targetIndex = 0;
+}
+BENCHMARK(ownFunctionCoefficients)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,148 @@
+// Whole runs of the explorer with a function of the user's: typed on the
+// entry line, given at the start, or carried by the page's link; the presets;
+// and E's periodic extension.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/explorer.h"
+#include "app/explorer_state.h"
+#include "window/headless.h"
+#include "window/keys.h"
+
+namespace {
+
+// What the explorer shows at each wait, started as start says, with the
+// page's link if one is given; the calls stay recorded.
+std::vector<Surface> run(std::vector<int> keys, const ExplorerStart& start = ExplorerStart{},
+                         const std::string& link = "") {
+    resetHeadless();
+    setRecording(true);
+    setHeadlessLinkedState(link);
+    keys.push_back(kKeyEscape);
+    setHeadlessKeys(keys);
+    std::vector<Surface> pictures;
+    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+    runExplorer(start);
+    setFrameSink(nullptr);
+    return pictures;
+}
+
+// The keys that type text, one character each.
+std::vector<int> typing(const std::string& text) {
+    return std::vector<int>(text.begin(), text.end());
+}
+
+std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool drew(const std::string& text) {
+    return std::any_of(
+        recordedCalls().begin(), recordedCalls().end(),
+        [&text](const GfxCall& call) { return call.op == GfxOp::drawText && call.text == text; });
+}
+
+// F opens the entry on the step's formula, which this many Backspaces clear.
+const std::vector<int> kClearStep(std::string("t > 0 ? 1 : -1").size(), kKeyBackspace);
+
+TEST(ExplorerOwnTest, AFormulaTypedAndEnteredIsShownAsThePresetOfTheSameFormula) {
+    const std::vector<int> keys =
+        concat(concat(concat({'f'}, kClearStep), typing("abs(t)")), {kKeyReturn, kKeyRight});
+    const std::vector<Surface> own = run(keys);
+    EXPECT_TRUE(drew("f(t) = abs(t)"));
+    EXPECT_TRUE(drew("Number of Fourier Terms = 2"));
+    EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=2");
+    EXPECT_EQ(headlessPage().shownFormula, "abs(t)");
+    // The triangle preset is abs(t) too, and its caption the same.
+    const std::vector<Surface> preset = run({'5', kKeyRight});
+    EXPECT_EQ(own.back().pixels, preset.back().pixels);
+}
+
+TEST(ExplorerOwnTest, AnErrorIsShownUnderTheLineWhichStaysOpenAndEscapeChangesNothing) {
+    const std::vector<int> keys =
+        concat(concat(concat({kKeyRight, 'f'}, kClearStep), typing("sin(t")), {kKeyReturn});
+    const std::vector<Surface> shown = run(concat(keys, {kKeyEscape, kKeyRight}));
+    EXPECT_TRUE(drew("f(t) = sin(t"));
+    EXPECT_TRUE(drew("column 6: ')' expected, for the '(' at column 4"));
+    EXPECT_TRUE(drew("^")) << "the mark under the column";
+    EXPECT_EQ(headlessPage().shownError, "column 6: ')' expected, for the '(' at column 4");
+    const std::size_t afterEscape = keys.size() + 1;
+    EXPECT_EQ(shown[afterEscape].pixels, shown[1].pixels) << "Escape: as before F";
+    EXPECT_TRUE(drew("Number of Fourier Terms = 3")) << "the keys are the explorer's again";
+}
+
+TEST(ExplorerOwnTest, AFormulaNotFiniteOnTheIntervalIsRefusedOnTheLine) {
+    run(concat(concat({'f'}, kClearStep), concat(typing("1/t"), {kKeyReturn})));
+    EXPECT_TRUE(drew("f(t) is not finite at t = 0"));
+    EXPECT_TRUE(drew("f(t) = Step Function")) << "the step stays";
+}
+
+TEST(ExplorerOwnTest, StartsOnTheFunctionGivenPausedWithItsTerms) {
+    const std::vector<Surface> shown = run({}, ExplorerStart{kOwnTarget, "t^2", 7, 0});
+    EXPECT_TRUE(drew("f(t) = t^2"));
+    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
+    const std::vector<Surface> preset = run(concat({'7'}, std::vector<int>(6, kKeyRight)));
+    EXPECT_EQ(shown.front().pixels, preset.back().pixels) << "the parabola preset, t^2";
+}
+
+TEST(ExplorerOwnTest, TheLinkSetsTheStartAndEachChangeRewritesIt) {
+    run({kKeyRight}, ExplorerStart{}, "f=abs(t)&n=7&h=0.0125");
+    EXPECT_TRUE(drew("f(t) = abs(t)"));
+    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
+    EXPECT_TRUE(drew("Simpson panel width h = 0.0125"));
+    EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=8&h=0.0125");
+
+    run({kKeyUp}, ExplorerStart{}, "f=pulse&n=3");
+    EXPECT_TRUE(drew("f(t) = abs(t) < 0.5 ? 1 : 0"));
+    EXPECT_EQ(headlessPage().shownState, "f=exponential&n=3");
+    EXPECT_EQ(headlessPage().shownFormula, "exp(t)") << "the field follows the target";
+}
+
+TEST(ExplorerOwnTest, ABadLinkShowsItsErrorAndStartsOnTheStep) {
+    const struct {
+        const char* link;
+        const char* error;
+    } cases[] = {
+        {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4"},
+        {"f=1%2Ft&n=3", "f(t) is not finite at t = 0"},
+        {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99"},
+    };
+    for (const auto& c : cases) {
+        run({}, ExplorerStart{}, c.link);
+        EXPECT_TRUE(drew("f(t) = Step Function")) << c.link;
+        EXPECT_TRUE(drew("Number of Fourier Terms = 1")) << c.link;
+        EXPECT_EQ(headlessPage().shownError, c.error) << c.link;
+        EXPECT_EQ(headlessPage().shownState, "f=step&n=1") << c.link;
+    }
+}
+
+TEST(ExplorerOwnTest, EDrawsThePeriodicExtensionAndBackThePictureAsBefore) {
+    const std::vector<Surface> shown = run({'e', 'e'});
+    // Screen pixels of world (1.5, 1) and (1.5, -1): the step itself is +1
+    // at t = 1.5, its periodic extension -1.
+    constexpr int kColumn = 703;
+    constexpr int kRowAtPlusOne = 255;
+    constexpr int kRowAtMinusOne = 511;
+    constexpr int kTargetColour = 12;
+    const auto redNear = [](const Surface& picture, int row) {
+        for (int y = row - 1; y <= row + 1; ++y) {
+            for (int x = kColumn - 2; x <= kColumn + 2; ++x) {
+                if (pixelAt(picture, x, y) == kTargetColour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(redNear(shown[0], kRowAtPlusOne));
+    EXPECT_FALSE(redNear(shown[0], kRowAtMinusOne));
+    EXPECT_TRUE(redNear(shown[1], kRowAtMinusOne));
+    EXPECT_FALSE(redNear(shown[1], kRowAtPlusOne));
+    EXPECT_EQ(shown[2].pixels, shown[0].pixels);
+}
+
+}  // namespace
