@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "analysis/fourier_series.h"
+#include "analysis/target_hooks.h"
 
 std::uint32_t targetIndex = 0;
 
-namespace {
+FormulaValue formulaValue = nullptr;
 
-Expression& expressionTarget() {
-    static Expression expression;
-    return expression;
-}
+namespace {
 
 // Strict: t = 0 and t = -0 give -1.
 double step(double t) {
@@ -49,8 +47,7 @@ double evaluateTarget(double t) {
         case 3:
             return cube(t);
         case kExpressionTarget:
-            return expressionTarget().code.empty() ? 0.0
-                                                   : evaluateExpression(expressionTarget(), t);
+            return formulaValue != nullptr ? formulaValue(t) : 0.0;
         default:
             return 0.0;
     }
@@ -64,10 +61,6 @@ double evaluatePeriodicTarget(const FourierSeries& series, double t) {
     const double width = series.t1 - series.t0;
     const double shifted = t - series.t0;
     return evaluateTarget(series.t0 + (shifted - width * std::floor(shifted / width)));
-}
-
-void setTargetExpression(const Expression& expression) {
-    expressionTarget() = expression;
 }
 
 double cosIntegrand(const FourierSeries& series, int n, double t) {

@@ -33,6 +33,8 @@ inline constexpr std::array<const char*, kTargetCount> kTargetDisplayNames{
 inline constexpr std::uint32_t kExpressionTarget = kTargetCount;
 
 // The function of targetIndex kExpressionTarget, kept until the next call.
+// Defined apart (expression_target.cpp), so that a program that never calls it,
+// as the demo, links none of the formula language.
 void setTargetExpression(const Expression& expression);
 
 // The current target's value at t.

@@ -11,8 +11,8 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, kHeight, kWidth, openOnVirtualClock, pageState, pictureHash,
-  useBrowserAndDesktopFrames,
+  advanceFrames, canvasHash, kHeight, kWidth, openOnVirtualClock, pagePath, pageState, pageUrl,
+  pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
@@ -21,7 +21,7 @@ const shared = useBrowserAndDesktopFrames();
 const kKeys = {
   ArrowRight: 'Right', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home',
   End: 'End', ']': 'bracketright', '[': 'bracketleft', '?': 'question', ' ': 'space',
-  Escape: 'Escape', 4: '4', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
+  Escape: 'Escape', 4: '4', 5: '5', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
 };
 
 // The hash of what the desktop explorer shows after these keys.
@@ -148,12 +148,18 @@ describe('the explorer page', () => {
   test('S downloads the frame shown as an indexed PNG', async () => {
     await withDownloads(async (downloaded) => {
       const page = await openOnVirtualClock(shared.browser);
-      await press(page, ['ArrowRight', 'ArrowRight', 's']);
+      await press(page, ['ArrowRight', 'ArrowRight']);
+      const shown = await canvasHash(page);
+      await press(page, ['s']);
       const bytes = await downloaded('fourier-step-03.png');
       assert.equal(bytes.readUInt32BE(16), kWidth);
       assert.equal(bytes.readUInt32BE(20), kHeight);
       assert.deepEqual([bytes[24], bytes[25]], [4, 3], '4 bits a pixel, palette colour');
-      assert.equal(pictureHash(PNG.sync.read(bytes).data), await canvasHash(page));
+      assert.equal(pictureHash(PNG.sync.read(bytes).data), shown);
+      assert.notEqual(await canvasHash(page), shown, 'a caption line says it was saved');
+      assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight', 's']));
+      await advanceFrames(page, 4); // 2 s
+      assert.equal(await canvasHash(page), shown, 'and goes after 2 s');
       await page.close();
     });
   });
@@ -198,5 +204,76 @@ describe('the explorer page', () => {
       assert.ok(Math.abs(fit.canvas.width / fit.canvas.height - kWidth / kHeight) < 0.01, what);
       await page.close();
     }
+  });
+
+  test('the formula field applies a function; its keys are its own; the link follows', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const historyLength = await page.evaluate(() => history.length);
+    assert.equal(await page.$eval('#formula-text', (field) => field.value), 't > 0 ? 1 : -1',
+      'the step, as a formula');
+    const apply = async (formula, how) => {
+      await page.$eval('#formula-text', (field) => { field.value = ''; });
+      await page.type('#formula-text', formula);
+      if (how === 'button') {
+        await page.click('#formula button[type="submit"]');
+      } else {
+        await page.keyboard.press('Enter');
+      }
+    };
+    // Typed into the field, a, b and s would otherwise be the sound, nothing and a save.
+    await apply('abs(t)', 'Enter');
+    assert.equal(await canvasHash(page), desktopAfter(['5']), 'as the triangle preset, abs(t)');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=abs(t)&n=1');
+    await page.evaluate(() => document.activeElement.blur());
+    await press(page, ['ArrowRight', 'ArrowRight']);
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=abs(t)&n=3');
+    assert.equal(await page.evaluate(() => history.length), historyLength,
+      'the fragment is replaced, not a new entry per key');
+
+    const shown = await canvasHash(page);
+    await apply('sin(t', 'button');
+    const error = () => page.$eval('#formula-error',
+      (element) => ({ text: element.textContent, role: element.getAttribute('role'),
+        children: element.children.length }));
+    assert.deepEqual(await error(),
+      { text: "column 6: ')' expected, for the '(' at column 4", role: 'alert', children: 0 });
+    assert.equal(await page.$eval('#formula-text', (field) => field.value), 'sin(t',
+      'the field keeps what was typed');
+    assert.equal(await canvasHash(page), shown, 'the function stays');
+
+    await apply('<img src=x onerror="window.injected=1">', 'Enter');
+    assert.match((await error()).text, /^column 1: /);
+    assert.equal((await error()).children, 0, 'the error is text, not markup');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    await page.close();
+  });
+
+  test('a link opens on its state; a bad one says why and starts on the step', async () => {
+    const at = (fragment) => openOnVirtualClock(shared.browser,
+      { url: `${pageUrl}#${fragment}`, label: 'f(t) = ' });
+    let page = await at('f=abs(t)&n=7&h=0.0125');
+    assert.equal(await canvasHash(page), desktopAfter(['5', ...Array(6).fill('ArrowRight'),
+      ']', ']']));
+    assert.equal(await page.$eval('#formula-text', (field) => field.value), 'abs(t)');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=abs(t)&n=7&h=0.0125');
+    await page.close();
+
+    const start = desktopAfter([]);
+    for (const [fragment, message] of [
+      ['f=sin(t&n=3', "column 6: ')' expected, for the '(' at column 4"],
+      [`f=${encodeURIComponent('<b>1/t</b>')}`, "column 1: unexpected '<'"],
+      ['f=step&n=300', 'link: n=300 is not a whole number from 1 to 99'],
+    ]) {
+      page = await at(fragment);
+      assert.equal(await canvasHash(page), start, fragment);
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent), message);
+      assert.equal(await page.$eval('#formula-error', (element) => element.children.length), 0);
+      await page.close();
+    }
+  });
+
+  test('the page is one file of at most 200 KB', () => {
+    assert.ok(fs.statSync(pagePath).size <= 200000, `${fs.statSync(pagePath).size} bytes`);
   });
 });

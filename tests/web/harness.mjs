@@ -210,15 +210,19 @@ function installVirtualClock() {
   };
 }
 
-// A page on the virtual clock, opened and at its first frame.
-export async function openOnVirtualClock(browser, { url = pageUrl, viewport } = {}) {
+// A page on the virtual clock, opened and at its first frame: the demo's
+// first unless label names another (a prefix of its accessible name).
+export async function openOnVirtualClock(browser, { url = pageUrl, viewport, label } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport ?? { width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   await page.evaluateOnNewDocument(installVirtualClock);
   await page.goto(url);
   await page.waitForFunction(
-    (label) => document.getElementById('canvas').getAttribute('aria-label') === label,
-    {}, frameLabel(1));
+    (wanted, prefix) => {
+      const shown = document.getElementById('canvas').getAttribute('aria-label') ?? '';
+      return prefix === null ? shown === wanted : shown.startsWith(prefix);
+    },
+    {}, frameLabel(1), label ?? null);
   return page;
 }
 
