@@ -18,6 +18,8 @@
 #              tone_check hears; the caption as headless
 #   nosound    an audio driver that cannot open: A says so once on stderr and
 #              in the caption, the explorer goes on; Escape: exit 0
+#   formula    F, a formula typed with shifted characters, Enter: the window
+#              shows the headless picture of the same characters
 #   nodisplay  no display at all: a non-zero exit and a clear message
 set -uo pipefail
 
@@ -171,6 +173,28 @@ nosound)
     grep -q "^fourier-explore: no sound: ." "$work/explore.err" ||
         fail "no message 'fourier-explore: no sound: <reason>'"
     echo "no device: $(grep "no sound" "$work/explore.err"), once"
+    ;;
+formula)
+    # Typed as a user types: xdotool presses Shift for ( ) < and ?, and the
+    # window must take the characters they make, not the keys.
+    typed=()
+    start_explorer
+    type_keys f
+    for _ in $(seq 14); do type_keys BackSpace; done # the step's formula, cleared
+    formula='abs(t) < 0.5 ? 1 : 0'
+    xdotool type --delay 30 "$formula"
+    for ((i = 0; i < ${#formula}; i++)); do
+        c=${formula:i:1}
+        typed+=("$([ "$c" = " " ] && echo space || echo "$c")")
+    done
+    expect_keys
+    echo "typed '$formula': the headless picture"
+    type_keys Return Right
+    type_keys E                             # Shift+e: the periodic extension
+    echo "Return, Right and E: the headless picture of the pulse"
+    xdotool key Escape
+    await_exit "$(now_ms)" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     ;;
 nodisplay)
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$explore" 2>"$work/explore.err"
