@@ -46,7 +46,7 @@ function(add_web_page name main ended replay controls)
     -sENVIRONMENT=web
     # The HTML minifier of Emscripten 3.1 fails inside htmlmin.
     -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=callMain,ccall
+    -sEXPORTED_RUNTIME_METHODS=callMain
     # SHELL: keeps each option with its file: CMake drops a repeated option.
     "SHELL:--js-library ${FOURIER_PAGE_SCRIPT}"
     "SHELL:--js-library ${FOURIER_SOUND_SCRIPT}"
@@ -58,3 +58,7 @@ add_web_page(fourier-demo app/main.cpp
 add_web_page(fourier-explore app/explore_main.cpp
              "The explorer has closed." "Open it again"
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
+# Within 200 KB as one file (see the top CMakeLists.txt); its formula field
+# hands lines to the program (web_window.cpp). A setting given again wins.
+target_link_options(fourier-explore PRIVATE -Oz -sEXPORTED_FUNCTIONS=_main,_pageEnterLine
+                    -sEXPORTED_RUNTIME_METHODS=callMain,ccall)

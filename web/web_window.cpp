@@ -39,10 +39,13 @@ constexpr const char* kCanvasSelector = "#canvas";
 // while nothing waits could reach this many; later ones are then dropped.
 constexpr std::size_t kKeyQueueCapacity = 64;
 
+// A character in UTF-8, NUL-terminated: the browser names a key that types by it.
+constexpr std::size_t kCharacterBytes = 5;
+
 struct KeyPress {
     int code;
-    bool repeat;       // the browser's auto-repeat of a held key
-    std::string text;  // what the key typed, as the browser names it ("(", "A"), or ""
+    bool repeat;                                // the browser's auto-repeat of a held key
+    std::array<char, kCharacterBytes> text{};  // what the key typed ("(", "A"), or ""
 };
 
 struct WebWindow {
@@ -50,6 +53,7 @@ struct WebWindow {
     std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
     std::deque<KeyPress> keys;
+    std::deque<std::string> lines;  // the field's lines, one for each kKeyTextLine press
 };
 
 WebWindow& web() {
@@ -102,19 +106,35 @@ void takeKey(KeyPress press) {
     pageWake();  // wakes a wait that sleeps, if one does
 }
 
+// The next press, and with a line's press its line, so that the two queues keep in step.
+KeyPress takePress(WebWindow& state, std::string& line) {
+    const KeyPress press = state.keys.front();
+    state.keys.pop_front();
+    if (press.code == kKeyTextLine) {
+        line = std::move(state.lines.front());
+        state.lines.pop_front();
+    }
+    return press;
+}
+
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (const std::optional<int> code = keyCodeOfDomKey(event->key)) {
         // A key named by one character types it, unless Ctrl or the system
         // key makes it a shortcut.
         const bool types = *code >= ' ' && *code < kKeyPositionFlag && *code != kKeyDelete &&
                            event->ctrlKey == 0 && event->metaKey == 0;
-        takeKey({*code, event->repeat != 0, types ? std::string(event->key) : std::string()});
+        KeyPress press{*code, event->repeat != 0, {}};
+        if (types) {
+            // keyCodeOfDomKey took the name as one character, of at most 4 bytes.
+            std::copy_n(event->key, kCharacterBytes - 1, press.text.begin());
+        }
+        takeKey(press);
     }
     return EM_FALSE;  // the browser's own shortcuts keep working
 }
 
 EM_BOOL onClick(int, const EmscriptenMouseEvent*, void*) {
-    takeKey({kKeyReturn, false, ""});
+    takeKey({kKeyReturn, false, {}});
     return EM_FALSE;
 }
 
@@ -135,6 +155,7 @@ int openWindow(int width, int height, const char* title, int, int, bool, bool) {
     state.title = title;
     state.words = FrameWords{};
     state.keys.clear();
+    state.lines.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKeyDown);
     emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, onClick);
     present();
@@ -157,10 +178,11 @@ int waitKey() {
     present();
     WebWindow& state = web();
     state.keys.clear();  // presses made during the animation do not count
+    state.lines.clear();
     for (;;) {
         while (!state.keys.empty()) {
-            const KeyPress press = state.keys.front();
-            state.keys.pop_front();
+            std::string line;
+            const KeyPress press = takePress(state, line);
             if (!press.repeat) {
                 return press.code;
             }
@@ -175,9 +197,8 @@ int waitKeyFor(int ms) {
     WebWindow& state = web();
     for (;;) {
         if (!state.keys.empty()) {
-            const int code = state.keys.front().code;
-            state.keys.pop_front();
-            return code;
+            std::string line;
+            return takePress(state, line).code;
         }
         const double now = emscripten_get_now();
         if (ms >= 0 && now >= deadline) {
@@ -187,9 +208,11 @@ int waitKeyFor(int ms) {
     }
 }
 
-// The page's formula field applies its line through this (web_page.html.in).
-extern "C" EMSCRIPTEN_KEEPALIVE void pageEnterLine(const char* line) {
-    web().keys.push_back({kKeyTextLine, false, line});
+// The page's formula field applies its line through this (web_page.html.in);
+// only the explorer's page exports it (cmake/web_page.cmake).
+extern "C" void pageEnterLine(const char* line) {
+    web().keys.push_back({kKeyTextLine, false, {}});
+    web().lines.emplace_back(line);
     pageWake();
 }
 
@@ -200,14 +223,12 @@ int waitTextFor(int ms, std::string& text) {
     WebWindow& state = web();
     for (;;) {
         if (!state.keys.empty()) {
-            KeyPress press = std::move(state.keys.front());
-            state.keys.pop_front();
+            const KeyPress press = takePress(state, text);
             if (press.code == kKeyTextLine) {
-                text = std::move(press.text);
                 return kKeyTextLine;
             }
-            if (!press.text.empty()) {
-                text = std::move(press.text);
+            if (press.text[0] != '\0') {
+                text = press.text.data();
                 return kKeyText;
             }
             return press.code;
@@ -222,6 +243,7 @@ int waitTextFor(int ms, std::string& text) {
 
 void closeWindow(int) {
     web().keys.clear();
+    web().lines.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, nullptr);
     pageCloseWindow();
