@@ -44,7 +44,7 @@ constexpr std::size_t kCharacterBytes = 5;
 
 struct KeyPress {
     int code;
-    bool repeat;                                // the browser's auto-repeat of a held key
+    bool repeat;                               // the browser's auto-repeat of a held key
     std::array<char, kCharacterBytes> text{};  // what the key typed ("(", "A"), or ""
 };
 
