@@ -83,6 +83,7 @@ void computeFromNodeValues(FourierSeries& series, double h, double scale) {
                                   }) *
                   scale;
     const NodeHarmonics& table = harmonicsAt(series, h, nodes);
+    // The two sums are written out: through one shared lambda they ran at half the speed.
     for (int k = 1; k <= series.terms; ++k) {
         const std::size_t first = static_cast<std::size_t>(k - 1) * table.nodes;
         std::size_t node = 0;

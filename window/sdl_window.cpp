@@ -301,16 +301,26 @@ int waitKey() {
     }
 }
 
+namespace {
+
+// How long the next wait for events may last: a slice, or what is left
+// until deadline when ms >= 0 (a wait with a limit of ms).
+Uint32 nextSlice(Clock::time_point deadline, int ms) {
+    if (ms < 0) {
+        return kWaitSliceMs;
+    }
+    const auto remaining =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<Uint32>(std::clamp<long long>(remaining, 0, kWaitSliceMs));
+}
+
+}  // namespace
+
 int waitKeyFor(int ms) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     present();
     for (;;) {
-        Uint32 slice = kWaitSliceMs;
-        if (ms >= 0) {
-            const auto remaining =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            slice = static_cast<Uint32>(std::clamp<long long>(remaining, 0, kWaitSliceMs));
-        }
+        const Uint32 slice = nextSlice(deadline, ms);
         // A zero slice still serves an event that is already queued.
         if (const std::optional<int> key = waitAndServe(slice, Repeats::counted)) {
             return *key;
@@ -327,12 +337,7 @@ int waitTextFor(int ms, std::string& text) {
     present();
     SDL_StartTextInput();
     for (;;) {
-        Uint32 slice = kWaitSliceMs;
-        if (ms >= 0) {
-            const auto remaining =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            slice = static_cast<Uint32>(std::clamp<long long>(remaining, 0, kWaitSliceMs));
-        }
+        const Uint32 slice = nextSlice(deadline, ms);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0) {
             if (event.type == SDL_TEXTINPUT) {
