@@ -94,6 +94,7 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             state.periodic = !state.periodic;
             return ExplorerEffect::redraw;
         case 'f':
+            state.playing = false;  // the frames hold still while a formula is typed
             state.entry = FormulaEntry{true, formulaOf(state, state.target), 0, {}};
             state.entry.cursor = state.entry.text.size();
             return ExplorerEffect::redraw;

@@ -180,9 +180,10 @@ TEST(ExplorerStateTest, TheEntryLineEditsByWholeCharacters) {
 }
 
 TEST(ExplorerStateTest, FOpensTheEntryOnTheFormulaShownAndEscapeChangesNothing) {
-    ExplorerState state = at(2, 7);
+    ExplorerState state = at(2, 7, 0, true);
     EXPECT_EQ(applyTypedKey(state, kKeyText, "F"), Effect::redraw);
     ASSERT_TRUE(state.entry.open);
+    EXPECT_FALSE(state.playing) << "paused while typing";
     EXPECT_EQ(state.entry.text, "(t + 2)*0.1*(t + 1)*t*(t - 1)*(t - 3)");
     EXPECT_EQ(state.entry.cursor, state.entry.text.size());
     applyTypedKey(state, kKeyText, "+1");
