@@ -1,5 +1,5 @@
-// The formula as the target of kExpressionTarget: its value, and its
-// coefficients from its values at the nodes.
+// The formula as the target of kExpressionTarget: its value, and the
+// coefficients of any such target from its values at the nodes.
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -65,10 +65,12 @@ double valueOfFormula(double t) {
     return evaluateExpression(targetFormula(), t);
 }
 
+}  // namespace
+
 // A formula costs far more to evaluate than a built-in, so it is evaluated once
 // at each node, by the a_0 integral, and those values serve every harmonic.
 // simpsonIntegral visits the same nodes in the same order on every call.
-void computeFromNodeValues(FourierSeries& series, double h, double scale) {
+void coefficientsFromNodeValues(FourierSeries& series, double h, double scale) {
     const std::size_t count =
         static_cast<std::size_t>(2 * std::lround((series.t1 - series.t0) / h) + 1);
     std::vector<double> nodes;
@@ -103,10 +105,8 @@ void computeFromNodeValues(FourierSeries& series, double h, double scale) {
     }
 }
 
-}  // namespace
-
 void setTargetExpression(const Expression& expression) {
     targetFormula() = expression;
     formulaValue = expression.code.empty() ? nullptr : valueOfFormula;
-    formulaCoefficients = computeFromNodeValues;
+    formulaCoefficients = coefficientsFromNodeValues;
 }

@@ -13,3 +13,7 @@ extern FormulaValue formulaValue;
 // each integral times scale.
 using FormulaCoefficients = void (*)(FourierSeries& series, double h, double scale);
 extern FormulaCoefficients formulaCoefficients;
+
+// The one such computation: from formulaValue's values at the nodes
+// (expression_target.cpp).
+void coefficientsFromNodeValues(FourierSeries& series, double h, double scale);

@@ -3,7 +3,8 @@
 //
 // targetIndex picks the current target: 0 the step, 1 the upper unit
 // semicircle, 2 the quintic, 3 the cube, kExpressionTarget the expression last
-// given to setTargetExpression (0 everywhere until one is). Every function here
+// given to setTargetExpression or samples given to setTargetSamples
+// (samples.h; 0 everywhere until one is). Every function here
 // reads it; only the driver writes it. For any other index evaluateTarget gives 0.
 //
 // The definitions hold for every real t, not only on the working interval,

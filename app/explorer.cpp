@@ -11,6 +11,7 @@
 #include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/samples.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/coefficients_csv.h"
@@ -53,6 +54,7 @@ struct Explorer {
     ToneShown toneShown;  // what the tone playing was made of
     // The formulas of the presets and the user's function, compiled, by target.
     std::array<Expression, kAllTargets> expressions;
+    Samples samples;  // of kSampledTarget
     // Each target's reference coefficients, computed the first time it is
     // shown: they do not depend on h.
     std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
@@ -63,6 +65,9 @@ void selectTarget(const Explorer& explorer) {
     const std::uint32_t target = explorer.state.target;
     if (target < kTargetCount) {
         targetIndex = target;
+    } else if (target == kSampledTarget) {
+        targetIndex = kExpressionTarget;
+        setTargetSamples(explorer.samples);
     } else {
         targetIndex = kExpressionTarget;
         setTargetExpression(explorer.expressions[target]);
@@ -211,6 +216,11 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
     explorer.state.terms = from.terms;
     explorer.state.halvings = from.halvings;
     explorer.state.target = from.formula.empty() ? from.target : 0;
+    if (!from.samples.t.empty()) {
+        explorer.samples = from.samples;
+        explorer.state.sampledName = from.samplesName;
+        explorer.state.target = kSampledTarget;
+    }
     showFormula(formulaOf(explorer.state, explorer.state.target), linkError);
     if (!from.formula.empty() &&
         applyOwnFormula(explorer, from.formula) != ExplorerEffect::recompute) {

@@ -20,6 +20,7 @@ constexpr double kCoarseShare = 0.05;
 
 constexpr const char* kBuiltinSlugs[kTargetCount] = {"step", "semicircle", "quintic", "cube"};
 constexpr const char* kOwnSlug = "own";
+constexpr const char* kSampledSlug = "samples";
 
 // The built-ins in the language, each in its own order of operations, so that
 // they give the same bits.
@@ -39,8 +40,19 @@ ExplorerEffect setTerms(ExplorerState& state, int terms) {
     return ExplorerEffect::redraw;
 }
 
+// The next target offered from the state's, going round by step (1 or -1).
+std::uint32_t nextTarget(const ExplorerState& state, int step) {
+    std::uint32_t target = state.target;
+    do {
+        target = (target + kAllTargets + static_cast<std::uint32_t>(step)) % kAllTargets;
+    } while (!offersTarget(state, target));
+    return target;
+}
+
 ExplorerEffect setTarget(ExplorerState& state, std::uint32_t target) {
-    target %= targetsOffered(state);
+    if (!offersTarget(state, target)) {
+        return ExplorerEffect::nothing;
+    }
     if (target == state.target) {
         return ExplorerEffect::nothing;
     }
@@ -77,9 +89,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case kKeyEnd:
             return setTerms(state, kMaxHarmonics);
         case kKeyUp:
-            return setTarget(state, state.target + 1);
+            return setTarget(state, nextTarget(state, 1));
         case kKeyDown:
-            return setTarget(state, state.target + targetsOffered(state) - 1);
+            return setTarget(state, nextTarget(state, -1));
         case '1':
         case '2':
         case '3':
@@ -239,14 +251,15 @@ ExplorerEffect stepPlay(ExplorerState& state) {
         ++state.terms;
         return ExplorerEffect::redraw;
     }
-    state.target = state.target < kTargetCount ? (state.target + 1) % kTargetCount
-                                               : (state.target + 1) % targetsOffered(state);
+    state.target =
+        state.target < kTargetCount ? (state.target + 1) % kTargetCount : nextTarget(state, 1);
     state.terms = 1;
     return ExplorerEffect::recompute;
 }
 
-std::uint32_t targetsOffered(const ExplorerState& state) {
-    return state.ownFormula.empty() ? kOwnTarget : kAllTargets;
+bool offersTarget(const ExplorerState& state, std::uint32_t target) {
+    return target < kOwnTarget || (target == kOwnTarget && !state.ownFormula.empty()) ||
+           (target == kSampledTarget && !state.sampledName.empty());
 }
 
 std::string formulaOf(const ExplorerState& state, std::uint32_t target) {
@@ -256,10 +269,13 @@ std::string formulaOf(const ExplorerState& state, std::uint32_t target) {
     if (target < kOwnTarget) {
         return kPresets[target - kFirstPreset].formula;
     }
-    return state.ownFormula;
+    return target == kOwnTarget ? state.ownFormula : "";
 }
 
 std::string captionName(const ExplorerState& state) {
+    if (state.target == kSampledTarget) {
+        return state.sampledName;
+    }
     return state.target < kTargetCount ? kTargetDisplayNames[state.target]
                                        : formulaOf(state, state.target);
 }
@@ -271,7 +287,7 @@ const char* targetSlug(std::uint32_t target) {
     if (target < kOwnTarget) {
         return kPresets[target - kFirstPreset].slug;
     }
-    return kOwnSlug;
+    return target == kOwnTarget ? kOwnSlug : kSampledSlug;
 }
 
 std::uint32_t targetOfSlug(const std::string& slug) {

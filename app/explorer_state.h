@@ -15,10 +15,12 @@
 #include "analysis/targets.h"
 
 // The targets, in the order that Up goes round them: the four built-ins (as
-// targetIndex), the presets, then the user's own function once there is one.
+// targetIndex), the presets, then the user's own function and the function of
+// samples, each once there is one.
 inline constexpr std::uint32_t kFirstPreset = kTargetCount;
 inline constexpr std::uint32_t kOwnTarget = kFirstPreset + kPresets.size();
-inline constexpr std::uint32_t kAllTargets = kOwnTarget + 1;
+inline constexpr std::uint32_t kSampledTarget = kOwnTarget + 1;
+inline constexpr std::uint32_t kAllTargets = kSampledTarget + 1;
 
 // The line where the user types a formula (F): its text, the cursor as a byte
 // offset into it, and the error of the last Enter, if it failed.
@@ -39,6 +41,7 @@ struct ExplorerState {
     bool coefficientView = false;  // the coefficients instead of the curves
     bool periodic = false;         // the target drawn as its periodic extension
     std::string ownFormula;        // the user's function as typed; "" while there is none
+    std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
     FormulaEntry entry;
     std::string notice;  // a caption line shown for a while, as "saved ..."
 };
@@ -82,8 +85,9 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 // function going on round all of them.
 ExplorerEffect stepPlay(ExplorerState& state);
 
-// How many targets Up and Down go round: the user's function counts once there is one.
-std::uint32_t targetsOffered(const ExplorerState& state);
+// Whether Up and Down reach the target: the user's function and the samples
+// once there are such.
+bool offersTarget(const ExplorerState& state, std::uint32_t target);
 
 // The target's formula as text: a preset's, the user's, or the built-ins'
 // written in the language, in their own order of operations.
@@ -92,7 +96,8 @@ std::string formulaOf(const ExplorerState& state, std::uint32_t target);
 // The name in the caption's first line, after "f(t) = ".
 std::string captionName(const ExplorerState& state);
 
-// The slug of a target in file names and links: step, ..., triangle, ..., own.
+// The slug of a target in file names and links: step, ..., triangle, ...,
+// own, samples.
 const char* targetSlug(std::uint32_t target);
 
 // The target that a slug names, or kAllTargets.

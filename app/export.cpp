@@ -12,6 +12,7 @@
 #include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/samples.h"
 #include "analysis/targets.h"
 #include "app/coefficients_csv.h"
 #include "app/demo.h"
@@ -87,7 +88,10 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
 
 std::string exportCoefficients(const ExplorerStart& start, int terms) {
     Expression expression;
-    if (start.formula.empty()) {
+    if (!start.samples.t.empty()) {
+        targetIndex = kExpressionTarget;
+        setTargetSamples(start.samples);
+    } else if (start.formula.empty()) {
         targetIndex = start.target < kTargetCount ? start.target : kExpressionTarget;
         if (start.target >= kTargetCount) {
             ExpressionError ignored;  // the presets are finite on every node
@@ -98,7 +102,9 @@ std::string exportCoefficients(const ExplorerStart& start, int terms) {
         ExpressionError ignored;  // checked by the caller
         compileExpression(start.formula, expression, ignored);
     }
-    setTargetExpression(expression);
+    if (start.samples.t.empty()) {
+        setTargetExpression(expression);
+    }
     FourierSeries series{};
     beginTarget(series, terms);
     computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -start.halvings));

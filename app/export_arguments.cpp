@@ -10,14 +10,15 @@
 #include "analysis/targets.h"
 #include "app/explorer_state.h"
 #include "app/function_argument.h"
+#include "app/samples_file.h"
 #include "app/state_link.h"
 
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
-    "       fourier-export [--light] [--target NAME | --function EXPR] [--terms N]\n"
-    "                      [--panel-width H] DIR\n"
-    "       fourier-export --coefficients [--target NAME | --function EXPR] [--terms N]\n"
-    "                      [--panel-width H]\n"
+    "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
+    "                      [--terms N] [--panel-width H] DIR\n"
+    "       fourier-export --coefficients [--target NAME | --function EXPR | --samples FILE]\n"
+    "                      [--terms N] [--panel-width H]\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -31,6 +32,7 @@ const char* const kExportDetails =
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
+    "  FILE  t,f rows, t rising and covering [-1, 1]: the function through them\n"
     "  N     1 ... 99, 15 by default\n"
     "  H     0.2, 0.1, 0.05 (the default), 0.025, 0.0125, 0.00625 or 0.003125\n";
 
@@ -57,7 +59,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
             (arg == "--light" ? light : coefficients) = true;
             continue;
         }
-        if (arg == "--target" || arg == "--function" || arg == "--terms" ||
+        if (arg == "--target" || arg == "--function" || arg == "--samples" || arg == "--terms" ||
             arg == "--panel-width") {
             if (std::find(given.begin(), given.end(), arg) != given.end()) {
                 error = arg + " is given twice";
@@ -86,6 +88,13 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
                 request.formula = value;
                 request.target = kOwnTarget;
             }
+            if (arg == "--samples") {
+                if (!readSamplesArgument(value, request.samples, error)) {
+                    return false;
+                }
+                request.samplesName = samplesCaption(value);
+                request.target = kSampledTarget;
+            }
             if (arg == "--terms" && !parseTermsText(value, request.terms)) {
                 error = "--terms " + value + ": not a whole number from 1 to 99";
                 return false;
@@ -103,9 +112,11 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         }
         dirs.push_back(arg);
     }
-    if (!request.formula.empty() &&
-        std::find(given.begin(), given.end(), "--target") != given.end()) {
-        error = "--target and --function both name the function: give one";
+    const auto count = [&given](const char* option) {
+        return std::count(given.begin(), given.end(), option);
+    };
+    if (count("--target") + count("--function") + count("--samples") > 1) {
+        error = "--target, --function and --samples each name the function: give one";
         return false;
     }
     if (coefficients) {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/samples.h"
+
 enum class ExportMode { help, version, demo, explorerFrames, coefficients };
 
 struct ExportRequest {
@@ -21,6 +23,8 @@ struct ExportRequest {
     std::string dir;
     std::uint32_t target = 0;  // as the explorer's: built-ins, then presets, then kOwnTarget
     std::string formula;       // --function's, checked; target is then kOwnTarget
+    Samples samples;           // --samples', read; target is then kSampledTarget
+    std::string samplesName;   // their caption name
     bool light = false;
     int terms = 15;
     int halvings = 0;  // h = 0.05 / 2^halvings, as the explorer keeps it

@@ -17,6 +17,8 @@ ExplorerStart startOf(const ExportRequest& request) {
     start.target = request.target;
     start.formula = request.formula;
     start.halvings = request.halvings;
+    start.samples = request.samples;
+    start.samplesName = request.samplesName;
     return start;
 }
 

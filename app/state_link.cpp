@@ -133,6 +133,10 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
             return false;
         }
         seen[which] = true;
+        if (which == 0 && value == targetSlug(kSampledTarget)) {
+            error = "link: f=" + value + " names samples, which a link does not carry";
+            return false;
+        }
         if (which == 0) {
             start.target = targetOfSlug(value);
             if (start.target == kAllTargets) {

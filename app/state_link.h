@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/samples.h"
 #include "app/explorer_state.h"
 
-// Where the explorer starts: a target, or a formula as the user's function.
+// Where the explorer starts: a target, a formula as the user's function, or
+// samples.
 struct ExplorerStart {
     std::uint32_t target = 0;
     std::string formula;  // when not "", the user's function, and target is kOwnTarget
     int terms = 1;
     int halvings = 0;
+    Samples samples;          // when not empty, the function, and target is kSampledTarget
+    std::string samplesName;  // its caption name
 };
 
 // The fragment for state, without the '#'.

@@ -9,6 +9,7 @@
 
 #include "app/explorer.h"
 #include "app/explorer_state.h"
+#include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"
 
@@ -82,7 +83,7 @@ TEST(ExplorerOwnTest, AFormulaNotFiniteOnTheIntervalIsRefusedOnTheLine) {
 }
 
 TEST(ExplorerOwnTest, StartsOnTheFunctionGivenPausedWithItsTerms) {
-    const std::vector<Surface> shown = run({}, ExplorerStart{kOwnTarget, "t^2", 7, 0});
+    const std::vector<Surface> shown = run({}, startOn(kOwnTarget, "t^2", 7, 0));
     EXPECT_TRUE(drew("f(t) = t^2"));
     EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
     const std::vector<Surface> preset = run(concat({'7'}, std::vector<int>(6, kKeyRight)));

@@ -243,7 +243,7 @@ TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
     EXPECT_EQ(printed, file.string() + "\n");
     std::ifstream in(file);
     const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(table, exportCoefficients(ExplorerStart{1, "", 1, 1}, 3));
+    EXPECT_EQ(table, exportCoefficients(startOn(1, "", 1, 1), 3));
 }
 
 TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {

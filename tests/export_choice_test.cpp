@@ -141,8 +141,7 @@ TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
     for (const CsvCase& c :
          {CsvCase{0, 15, 0}, CsvCase{1, 40, 2}, CsvCase{3, 99, 4}, CsvCase{2, 1, -2}}) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << ", " << c.terms << " terms");
-        const auto rows =
-            rowsOf(exportCoefficients(ExplorerStart{c.target, "", 1, c.halvings}, c.terms));
+        const auto rows = rowsOf(exportCoefficients(startOn(c.target, "", 1, c.halvings), c.terms));
         FourierSeries series = demoSeries(c.target, c.terms);
         computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -c.halvings));
         const ReferenceCoefficients reference = referenceCoefficients(series);
@@ -168,7 +167,7 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "choice";
     std::filesystem::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{3, "", 1, 2}, 3, dir, error)) << error;
+    ASSERT_TRUE(exportExplorerFrames(startOn(3, "", 1, 2), 3, dir, error)) << error;
     // The cube, h halved twice, then two terms more.
     const std::vector<Surface> shown =
         explorerPictures({'4', ']', ']', kKeyRight, kKeyRight, kKeyEscape});
@@ -202,7 +201,7 @@ TEST(ExportChoiceTest, LightFilesAreTheSameButForTheirColourTables) {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "light";
     std::filesystem::remove_all(root);
     std::string error;
-    const ExplorerStart pulse{kOwnTarget, "abs(t) < 0.5 ? 1 : 0", 1, 0};
+    const ExplorerStart pulse = startOn(kOwnTarget, "abs(t) < 0.5 ? 1 : 0", 1, 0);
     ASSERT_TRUE(exportAnimation(root / "screen", error)) << error;
     ASSERT_TRUE(exportAnimation(root / "print", error, 0, kLightPalette)) << error;
     ASSERT_TRUE(exportExplorerFrames(pulse, 4, root / "screen-pulse", error)) << error;
@@ -247,11 +246,10 @@ TEST(ExportChoiceTest, AFunctionsFramesAreThePresetsOfTheSameFormula) {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "function";
     std::filesystem::remove_all(root);
     std::string error;
-    ASSERT_TRUE(
-        exportExplorerFrames(ExplorerStart{kOwnTarget, "t^2", 1, 1}, 5, root / "own", error))
+    ASSERT_TRUE(exportExplorerFrames(startOn(kOwnTarget, "t^2", 1, 1), 5, root / "own", error))
         << error;
     ASSERT_TRUE(
-        exportExplorerFrames(ExplorerStart{kFirstPreset + 2, "", 1, 1}, 5, root / "preset", error))
+        exportExplorerFrames(startOn(kFirstPreset + 2, "", 1, 1), 5, root / "preset", error))
         << error;
     for (const char* name : {"frame-01.png", "frame-03.png", "frame-05.png", "fourier.gif"}) {
         EXPECT_EQ(bytesOf(root / "own" / name), bytesOf(root / "preset" / name)) << name;

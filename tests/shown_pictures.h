@@ -1,11 +1,23 @@
 // The pictures that a headless run shows, at the moments the window would.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/explorer.h"
 #include "app/export.h"
 #include "window/headless.h"
+
+// Where the explorer starts, as the tests give it.
+inline ExplorerStart startOn(std::uint32_t target, std::string formula, int terms, int halvings) {
+    ExplorerStart start;
+    start.target = target;
+    start.formula = std::move(formula);
+    start.terms = terms;
+    start.halvings = halvings;
+    return start;
+}
 
 // The demo's 60 frames, in order: frame k of target t is [15 t + k - 1].
 inline std::vector<Surface> demoFrames() {

@@ -1,0 +1,159 @@
+#include "analysis/samples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "analysis/target_hooks.h"
+
+namespace {
+
+constexpr const char* kHeader = "t,f";
+constexpr int kShortestDigits = 17;  // %.17g reads back as the same double
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The field as a number; false when it is not one, whole.
+bool numberOf(const std::string& field, double& value) {
+    if (field.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(field.c_str(), &end);
+    return *end == '\0';
+}
+
+std::string numberText(double value) {
+    // The shortest of %.15g ... %.17g that reads back as the same double.
+    char text[32];
+    for (int digits = 15; digits <= kShortestDigits; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) {
+            break;
+        }
+    }
+    return text;
+}
+
+Samples& targetSamples() {
+    static Samples samples;
+    return samples;
+}
+
+double valueOfSamples(double t) {
+    return evaluateSamples(targetSamples(), t);
+}
+
+}  // namespace
+
+bool parseSamples(const std::string& text, double t0, double t1, Samples& samples,
+                  SamplesError& error) {
+    samples = Samples{};
+    error = SamplesError{};
+    const auto fail = [&](int line, const std::string& message) {
+        error = SamplesError{line, message};
+        samples = Samples{};
+        return false;
+    };
+    int line = 0;
+    bool header = false;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find('\n', from);
+        if (to == std::string::npos) {
+            to = text.size();
+        }
+        std::string row = text.substr(from, to - from);
+        from = to + 1;
+        ++line;
+        if (const std::size_t comment = row.find('#'); comment != std::string::npos) {
+            row.erase(comment);
+        }
+        row = trimmed(row);
+        if (row.empty()) {
+            continue;
+        }
+        const std::size_t comma = row.find(',');
+        const std::string tText = trimmed(row.substr(0, comma));
+        const std::string fText = comma == std::string::npos ? "" : trimmed(row.substr(comma + 1));
+        double t = 0.0;
+        double f = 0.0;
+        if (!header && samples.t.empty() && !numberOf(tText, t)) {
+            header = true;  // names for the columns, before the first row
+            continue;
+        }
+        if (comma == std::string::npos || fText.find(',') != std::string::npos) {
+            return fail(line, "'" + row + "' is not a row of two values, t,f");
+        }
+        if (!numberOf(tText, t)) {
+            return fail(line, "t '" + tText + "' is not a number");
+        }
+        if (!numberOf(fText, f)) {
+            return fail(line, "f '" + fText + "' is not a number");
+        }
+        if (!std::isfinite(t) || !std::isfinite(f)) {
+            return fail(line, std::string(std::isfinite(t) ? "f" : "t") + " is not finite");
+        }
+        if (!samples.t.empty() && !(t > samples.t.back())) {
+            return fail(line, "t = " + tText + " does not rise above the t before it, " +
+                                  numberText(samples.t.back()));
+        }
+        if (samples.t.size() == kMostSamples) {
+            return fail(line, "more than 100000 rows");
+        }
+        samples.t.push_back(t);
+        samples.f.push_back(f);
+    }
+    if (samples.t.size() < 2) {
+        return fail(
+            0, "too few rows: " + std::to_string(samples.t.size()) + ", at least 2 are needed");
+    }
+    if (samples.t.front() > t0 || samples.t.back() < t1) {
+        char message[160];
+        std::snprintf(message, sizeof message, "the samples cover [%s, %s], not all of [%s, %s]",
+                      numberText(samples.t.front()).c_str(), numberText(samples.t.back()).c_str(),
+                      numberText(t0).c_str(), numberText(t1).c_str());
+        return fail(0, message);
+    }
+    return true;
+}
+
+std::string describeSamplesError(const SamplesError& error) {
+    return error.line > 0 ? "line " + std::to_string(error.line) + ": " + error.message
+                          : error.message;
+}
+
+double evaluateSamples(const Samples& samples, double t) {
+    const std::vector<double>& ts = samples.t;
+    if (!(t >= ts.front() && t <= ts.back())) {
+        return std::nan("");
+    }
+    // The first sample above t, or the last for t at the end.
+    const std::size_t above = std::min<std::size_t>(
+        static_cast<std::size_t>(std::upper_bound(ts.begin(), ts.end(), t) - ts.begin()),
+        ts.size() - 1);
+    const std::size_t below = above - 1;
+    const std::vector<double>& f = samples.f;
+    return (f[below] * (ts[above] - t) + f[above] * (t - ts[below])) / (ts[above] - ts[below]);
+}
+
+void setTargetSamples(const Samples& samples) {
+    targetSamples() = samples;
+    formulaValue = valueOfSamples;
+    formulaCoefficients = coefficientsFromNodeValues;
+}
+
+std::string samplesCsv(const Samples& samples) {
+    std::string csv = std::string(kHeader) + "\n";
+    for (std::size_t i = 0; i < samples.t.size(); ++i) {
+        csv += numberText(samples.t[i]) + "," + numberText(samples.f[i]) + "\n";
+    }
+    return csv;
+}

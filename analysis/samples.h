@@ -1,0 +1,44 @@
+// A function given by samples, measured or drawn: the piecewise-linear
+// function through (t[i], f[i]), with t rising strictly, and not a number
+// outside [t.front(), t.back()]. Between two samples the value is
+//   (f[i] * (t[i+1] - t) + f[i+1] * (t - t[i])) / (t[i+1] - t[i]),
+// which is exact where the samples are those of abs(t) at -1, -0.5, 0, 0.5, 1.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t kMostSamples = 100000;  // rows of a file
+
+struct Samples {
+    std::vector<double> t;
+    std::vector<double> f;
+};
+
+struct SamplesError {
+    int line = 0;  // 1-based; 0 for an error of the whole file
+    std::string message;
+};
+
+// Reads "t,f" rows, one a line: blanks around the numbers, a header line
+// before the first row, '#' comments and blank lines are allowed. The t must
+// rise strictly, from at most t0 to at least t1, and every value be a finite
+// number; at most kMostSamples rows. False, with the line and what is wrong,
+// otherwise.
+bool parseSamples(const std::string& text, double t0, double t1, Samples& samples,
+                  SamplesError& error);
+
+// "line L: message", or the message alone for the whole file.
+std::string describeSamplesError(const SamplesError& error);
+
+// The function's value at t. Precondition: at least two samples.
+double evaluateSamples(const Samples& samples, double t);
+
+// The function of targetIndex kExpressionTarget from now on, in place of a
+// formula (targets.h), kept until the next call of either.
+void setTargetSamples(const Samples& samples);
+
+// The samples as parseSamples reads them back, bit for bit: a header, then
+// each row with every number in its shortest exact text.
+std::string samplesCsv(const Samples& samples);

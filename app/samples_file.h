@@ -1,0 +1,16 @@
+// --samples FILE: a file of t,f rows (samples.h) read as the function, for
+// fourier-explore and fourier-export.
+#pragma once
+
+#include <string>
+
+#include "analysis/samples.h"
+
+// Reads path as samples over the explorer's interval. False, with what the
+// programs print after their name, otherwise: "--samples FILE: line 3: ...",
+// or why the file cannot be read.
+bool readSamplesArgument(const std::string& path, Samples& samples, std::string& error);
+
+// The caption's name of samples read from path: "samples of NAME", NAME the
+// file's name without its folders.
+std::string samplesCaption(const std::string& path);
