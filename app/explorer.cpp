@@ -97,6 +97,10 @@ const ReferenceCoefficients& referenceOf(const Explorer& explorer) {
 // a notice such as a save's, the entry line and the help.
 void draw(const Explorer& explorer) {
     const ExplorerState& state = explorer.state;
+    if (state.drawing.open) {
+        drawDrawing(explorer.frame, state.drawing);
+        return;
+    }
     selectTarget(explorer);
     const std::string name = captionName(state);
     const CoefficientError error =
@@ -200,6 +204,24 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula) {
     return applyFormula(explorer.state, formula, error);
 }
 
+// Makes the drawing the function shown, or says in it why not.
+ExplorerEffect useDrawing(Explorer& explorer) {
+    Samples samples;
+    std::string error;
+    ExplorerState& state = explorer.state;
+    if (!finishDrawing(state.drawing, explorer.frame, explorer.series.t0, explorer.series.t1,
+                       samples, error)) {
+        state.drawing.message = error;
+        return ExplorerEffect::redraw;
+    }
+    explorer.samples = samples;
+    explorer.references[kSampledTarget].reset();
+    state.sampledName = kDrawingName;
+    state.target = kSampledTarget;
+    state.drawing = Drawing{};
+    return ExplorerEffect::recompute;
+}
+
 void startAt(Explorer& explorer, const ExplorerStart& start) {
     for (std::uint32_t i = 0; i < kPresets.size(); ++i) {
         ExpressionError ignored;  // the presets are finite on every node
@@ -274,7 +296,9 @@ int runExplorer(const ExplorerStart& start) {
             freshStep = false;
         }
         std::string text;
-        const int key = waitTextFor(ms, text);
+        int x = 0;
+        int y = 0;
+        const int key = waitInputFor(ms, text, x, y);
         const std::uint32_t shownTarget = explorer.state.target;
         ExplorerEffect effect = ExplorerEffect::nothing;
         if (key == kNoKey && untilNotice) {
@@ -290,10 +314,23 @@ int runExplorer(const ExplorerStart& start) {
         if (effect == ExplorerEffect::apply) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
+        } else if (effect == ExplorerEffect::startDrawing) {
+            beginDrawing(explorer.state.drawing, explorer.frame, explorer.series.t0,
+                         explorer.series.t1);
+            effect = ExplorerEffect::redraw;
+        } else if (effect == ExplorerEffect::pointer) {
+            effect = drawPointer(explorer.state.drawing, explorer.frame, key, x, y)
+                         ? ExplorerEffect::redraw
+                         : ExplorerEffect::nothing;
+        } else if (effect == ExplorerEffect::finishDrawing) {
+            effect = useDrawing(explorer);
         }
         switch (effect) {
             case ExplorerEffect::nothing:
             case ExplorerEffect::apply:
+            case ExplorerEffect::startDrawing:
+            case ExplorerEffect::pointer:
+            case ExplorerEffect::finishDrawing:
                 break;
             case ExplorerEffect::recompute:
                 recompute(explorer);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/formula_target.h"
+#include "plot/axes.h"
+#include "plot/captions.h"
 #include "raster/font8x8.h"
 #include "window/window.h"
 
@@ -18,6 +20,9 @@ constexpr int kBoxBackground = 1;   // blue
 constexpr int kBoxForeground = 15;  // white: border and text
 constexpr int kErrorColour = 14;    // yellow
 constexpr const char* kEntryPrompt = "f(t) = ";
+constexpr int kEdgeColour = 8;    // dark grey: the edges of the drawing's interval
+constexpr int kDrawnColour = 12;  // as the target's curve
+constexpr const char* kDrawingCaption = "draw f(t) over [-1, 1]: Enter uses it, Escape cancels";
 
 void fillBox(int left, int top, int right, int bottom) {
     setDrawColor(kBoxBackground);
@@ -48,6 +53,30 @@ void drawHelp(const PlotFrame& frame) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         drawText(left + kHelpPadding, top + kHelpPadding + static_cast<int>(i) * kLineHeight,
                  lines[i].c_str());
+    }
+}
+
+void drawDrawing(const PlotFrame& frame, const Drawing& drawing) {
+    clearScreen();
+    drawAxes(frame);
+    setDrawColor(kEdgeColour);
+    for (const int column :
+         {drawing.firstColumn - 1, drawing.firstColumn + static_cast<int>(drawing.values.size())}) {
+        drawLine(column, frame.top, column, frame.bottom);
+    }
+    setDrawColor(kBoxForeground);
+    drawCaptionLine(0, kDrawingCaption);
+    if (!drawing.message.empty()) {
+        setDrawColor(kErrorColour);
+        drawCaptionLine(1, drawing.message);
+        setDrawColor(kBoxForeground);
+    }
+    for (std::size_t i = 0; i < drawing.values.size(); ++i) {
+        const double row = toScreenY(frame, drawing.values[i]);
+        const int column = drawing.firstColumn + static_cast<int>(i);
+        if (insideFrame(frame, column + 0.5, row)) {
+            setPixel(column, static_cast<int>(row), kDrawnColour);
+        }
     }
 }
 

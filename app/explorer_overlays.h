@@ -8,6 +8,11 @@
 // A box in the middle of the frame, over the plot, listing the keys.
 void drawHelp(const PlotFrame& frame);
 
+// The drawing's frame: the axes, the edges of [t0, t1] in grey, a caption
+// line saying what to do (and why the last Enter failed), and what has been
+// drawn, a pixel a column in colour 12.
+void drawDrawing(const PlotFrame& frame, const Drawing& drawing);
+
 // A band across the bottom of the frame: "f(t) = " and the entry's text with
 // its cursor, and under it, after a failed Enter, a mark under the error's
 // column and the error. A text too long for the band scrolls to the cursor.

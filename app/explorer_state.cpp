@@ -21,6 +21,7 @@ constexpr double kCoarseShare = 0.05;
 constexpr const char* kBuiltinSlugs[kTargetCount] = {"step", "semicircle", "quintic", "cube"};
 constexpr const char* kOwnSlug = "own";
 constexpr const char* kSampledSlug = "samples";
+constexpr const char* kDrawingSlug = "drawing";
 
 // The built-ins in the language, each in its own order of operations, so that
 // they give the same bits.
@@ -105,6 +106,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case 'e':
             state.periodic = !state.periodic;
             return ExplorerEffect::redraw;
+        case 'd':
+            state.playing = false;
+            return ExplorerEffect::startDrawing;
         case 'f':
             state.playing = false;  // the frames hold still while a formula is typed
             state.entry = FormulaEntry{true, formulaOf(state, state.target), 0, {}};
@@ -168,6 +172,21 @@ std::size_t nextCharacter(const std::string& text, std::size_t at) {
 ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text) {
     if (state.entry.open) {
         return applyEntryKey(state, key, text);
+    }
+    if (state.drawing.open) {
+        switch (key) {
+            case kPointerPress:
+            case kPointerMove:
+            case kPointerRelease:
+                return ExplorerEffect::pointer;
+            case kKeyReturn:
+                return ExplorerEffect::finishDrawing;
+            case kKeyEscape:
+                state.drawing = Drawing{};
+                return ExplorerEffect::redraw;
+            default:
+                return ExplorerEffect::nothing;
+        }
     }
     if (key == kKeyText) {
         // A typed character counts as its key: Shift+S as S, ? as ?.
@@ -313,10 +332,16 @@ double panelWidth(const ExplorerState& state) {
 
 namespace {
 
+const char* slugOf(const ExplorerState& state) {
+    if (state.target == kSampledTarget && state.sampledName == kDrawingName) {
+        return kDrawingSlug;
+    }
+    return targetSlug(state.target);
+}
+
 std::string fileName(const ExplorerState& state, const char* extension) {
     char name[64];
-    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s", targetSlug(state.target), state.terms,
-                  extension);
+    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s", slugOf(state), state.terms, extension);
     return name;
 }
 
@@ -377,6 +402,7 @@ const std::vector<std::string>& helpLines() {
         "5 ... 9          triangle, sawtooth, parabola, pulse, exponential",
         "F                type your own f(t); Enter applies it",
         "E                the red curve as f, or as its periodic extension",
+        "D                draw your own f(t) with the mouse; Enter uses it",
         "Home, End        1 term, 99 terms",
         "Space            play or pause",
         "], [             halve or double the Simpson panel width h",

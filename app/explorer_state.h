@@ -13,6 +13,7 @@
 #include "analysis/formula_target.h"
 #include "analysis/reference.h"
 #include "analysis/targets.h"
+#include "app/drawing.h"
 
 // The targets, in the order that Up goes round them: the four built-ins (as
 // targetIndex), the presets, then the user's own function and the function of
@@ -43,6 +44,7 @@ struct ExplorerState {
     std::string ownFormula;        // the user's function as typed; "" while there is none
     std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
     FormulaEntry entry;
+    Drawing drawing;     // open while a function is drawn (D)
     std::string notice;  // a caption line shown for a while, as "saved ..."
 };
 
@@ -53,20 +55,24 @@ inline constexpr int kPlayTermsPerTarget = 15;
 
 // What the caller must do after a change of state.
 enum class ExplorerEffect {
-    nothing,    // the frame stays as it is
-    redraw,     // draw the frame again
-    recompute,  // compute the coefficients again (target or h changed), then draw
-    save,       // write the frame shown to a file
-    saveTable,  // write the coefficients shown to a CSV file
-    apply,      // compile the entry's text as the user's function (applyFormula)
+    nothing,        // the frame stays as it is
+    redraw,         // draw the frame again
+    recompute,      // compute the coefficients again (target or h changed), then draw
+    save,           // write the frame shown to a file
+    saveTable,      // write the coefficients shown to a CSV file
+    apply,          // compile the entry's text as the user's function (applyFormula)
+    startDrawing,   // open the drawing (beginDrawing), then draw
+    pointer,        // a pointer event for the drawing (drawPointer)
+    finishDrawing,  // make the drawing the function (finishDrawing), or say why not
     quit,
 };
 
 // The key codes of keys.h. While the help is shown, any key only hides it.
 ExplorerEffect applyKey(ExplorerState& state, int key);
 
-// While the entry is open, keys edit it instead (applyEntryKey). kKeyText
-// stands for the typed text given.
+// While the entry is open, keys edit it instead (applyEntryKey); while the
+// drawing is open, Enter finishes it, Escape closes it and the pointer draws.
+// kKeyText stands for the typed text given.
 ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text);
 
 // The entry's keys: kKeyText inserts text at the cursor; Backspace, Delete,
@@ -92,6 +98,9 @@ bool offersTarget(const ExplorerState& state, std::uint32_t target);
 // The target's formula as text: a preset's, the user's, or the built-ins'
 // written in the language, in their own order of operations.
 std::string formulaOf(const ExplorerState& state, std::uint32_t target);
+
+// The samples' caption name of a drawing.
+inline constexpr const char* kDrawingName = "your drawing";
 
 // The name in the caption's first line, after "f(t) = ".
 std::string captionName(const ExplorerState& state);

@@ -60,5 +60,6 @@ add_web_page(fourier-explore app/explore_main.cpp
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
 # Within 200 KB as one file (see the top CMakeLists.txt); its formula field
 # hands lines to the program (web_window.cpp). A setting given again wins.
-target_link_options(fourier-explore PRIVATE -Oz -sEXPORTED_FUNCTIONS=_main,_pageEnterLine
+target_link_options(fourier-explore PRIVATE -Oz
+                    -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer
                     -sEXPORTED_RUNTIME_METHODS=callMain,ccall)

@@ -12,6 +12,19 @@ double toScreenY(const PlotFrame& frame, double y) {
     return static_cast<double>(frame.bottom) - scaled + 1.0;
 }
 
+double worldXOfColumn(const PlotFrame& frame, int column) {
+    const double width = static_cast<double>(frame.right - frame.left);
+    const double offset = static_cast<double>(column) + 0.5 - static_cast<double>(frame.left) - 1.0;
+    return frame.xMin + offset * (frame.xMax - frame.xMin) / width;
+}
+
+double worldYOfRow(const PlotFrame& frame, int row) {
+    const double height = static_cast<double>(frame.bottom - frame.top);
+    const double offset =
+        static_cast<double>(frame.bottom) + 1.0 - (static_cast<double>(row) + 0.5);
+    return frame.yMin + offset * (frame.yMax - frame.yMin) / height;
+}
+
 bool insideFrame(const PlotFrame& frame, double screenX, double screenY) {
     return static_cast<double>(frame.left) < screenX &&
            screenX < static_cast<double>(frame.right) && static_cast<double>(frame.top) < screenY &&

@@ -29,5 +29,10 @@ double toScreenX(const PlotFrame& frame, double x);
 // bottom - (bottom - top) * (y - yMin) / (yMax - yMin) + 1, in that order.
 double toScreenY(const PlotFrame& frame, double y);
 
+// The world x and y at the centre of a screen pixel: the inverses of the two
+// above at column + 0.5 and row + 0.5.
+double worldXOfColumn(const PlotFrame& frame, int column);
+double worldYOfRow(const PlotFrame& frame, int row);
+
 // Strictly inside the screen rectangle; NaN and infinities are outside.
 bool insideFrame(const PlotFrame& frame, double screenX, double screenY);

@@ -3,7 +3,8 @@
 // --no-sound-device, as it shows them where no sound can be had. The
 // end-to-end tests send the same keys to the real program and compare its
 // window with this. KEY is xdotool's name of a key: Right, Up, Home, space,
-// bracketright, question, a, 4 ...
+// bracketright, question, a, 4 ...; or a pointer event at picture pixel
+// (X, Y): press:X,Y, move:X,Y or release:X,Y.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -49,12 +50,25 @@ int main(int argc, char** argv) {
     }
     const char* out = argv[first];
     std::vector<int> keys;
-    for (int i = first + 1; i < argc; ++i) {
-        keys.push_back(keyCode(argv[i]));
+    std::size_t events = 0;
+    for (int i = first + 1; i < argc; ++i, ++events) {
+        int x = 0;
+        int y = 0;
+        char kind[16] = "";
+        if (std::sscanf(argv[i], "%15[a-z]:%d,%d", kind, &x, &y) == 3) {
+            const std::string pointer = kind;
+            keys.push_back(pointer == "press"  ? kPointerPress
+                           : pointer == "move" ? kPointerMove
+                                               : kPointerRelease);
+            keys.insert(keys.end(), {x, y});
+        } else {
+            keys.push_back(keyCode(argv[i]));
+        }
     }
-    // One wait shows the first frame and one follows each key: the picture
-    // wanted is at the wait after the last key, whatever Escape then does.
-    const std::size_t wanted = keys.size();
+    // One wait shows the first frame and one follows each key or pointer
+    // event: the picture wanted is at the wait after the last, whatever
+    // Escape then does.
+    const std::size_t wanted = events;
     keys.push_back(kKeyEscape);
     setRecording(false);
     setHeadlessKeys(keys);

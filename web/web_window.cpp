@@ -46,6 +46,8 @@ struct KeyPress {
     int code;
     bool repeat;                               // the browser's auto-repeat of a held key
     std::array<char, kCharacterBytes> text{};  // what the key typed ("(", "A"), or ""
+    int x = 0;                                 // a pointer event's picture pixel
+    int y = 0;
 };
 
 struct WebWindow {
@@ -54,6 +56,7 @@ struct WebWindow {
     FrameWords words;
     std::deque<KeyPress> keys;
     std::deque<std::string> lines;  // the field's lines, one for each kKeyTextLine press
+    bool dragged = false;           // the pointer moved while down: its click is no key
 };
 
 WebWindow& web() {
@@ -134,7 +137,9 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
 }
 
 EM_BOOL onClick(int, const EmscriptenMouseEvent*, void*) {
-    takeKey({kKeyReturn, false, {}});
+    if (!std::exchange(web().dragged, false)) {
+        takeKey({kKeyReturn, false, {}});
+    }
     return EM_FALSE;
 }
 
@@ -216,14 +221,42 @@ extern "C" void pageEnterLine(const char* line) {
     pageWake();
 }
 
-int waitTextFor(int ms, std::string& text) {
+// The page's pointer events on the canvas (web_window.js), in picture pixels;
+// only the explorer's page exports it (cmake/web_page.cmake).
+extern "C" void pageTakePointer(int code, int x, int y) {
+    WebWindow& state = web();
+    if (code == kPointerMove) {
+        state.dragged = true;
+    } else if (code == kPointerPress) {
+        state.dragged = false;
+    }
+    KeyPress press{code, false, {}};
+    press.x = x;
+    press.y = y;
+    takeKey(press);
+}
+
+namespace {
+
+// waitTextFor, and with pointer waitInputFor; pointer events that come while
+// only text is waited for are dropped.
+int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
     const double deadline = emscripten_get_now() + std::max(ms, 0);
     text.clear();
     present();
     WebWindow& state = web();
     for (;;) {
-        if (!state.keys.empty()) {
+        while (!state.keys.empty()) {
             const KeyPress press = takePress(state, text);
+            if (press.code == kPointerPress || press.code == kPointerMove ||
+                press.code == kPointerRelease) {
+                if (!pointer) {
+                    continue;
+                }
+                x = press.x;
+                y = press.y;
+                return press.code;
+            }
             if (press.code == kKeyTextLine) {
                 return kKeyTextLine;
             }
@@ -239,6 +272,18 @@ int waitTextFor(int ms, std::string& text) {
         }
         pageAwaitWake(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
     }
+}
+
+}  // namespace
+
+int waitTextFor(int ms, std::string& text) {
+    int x = 0;
+    int y = 0;
+    return waitInput(ms, text, x, y, false);
+}
+
+int waitInputFor(int ms, std::string& text, int& x, int& y) {
+    return waitInput(ms, text, x, y, true);
 }
 
 void closeWindow(int) {

@@ -12,6 +12,33 @@ mergeInto(LibraryManager.library, {
     canvas.style.setProperty('--aspect', width / height);
     canvas.hidden = false;
     document.getElementById('ended').hidden = true;
+    // The pointer on the canvas, for a page whose program takes it: mouse, pen
+    // and touch alike, in picture pixels, the drag kept by the canvas.
+    if (Module._pageTakePointer && !canvas.fourierPointer) {
+      canvas.fourierPointer = true;
+      const send = function (code, event) {
+        const box = canvas.getBoundingClientRect();
+        const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+        const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+        Module._pageTakePointer(code, x, y);
+      };
+      const kPointerPress = (1 << 30) | 1002;
+      canvas.addEventListener('pointerdown', function (event) {
+        if (event.button !== 0) return;
+        canvas.setPointerCapture(event.pointerId);
+        send(kPointerPress, event);
+      });
+      canvas.addEventListener('pointermove', function (event) {
+        if (canvas.hasPointerCapture(event.pointerId)) send(kPointerPress + 1, event);
+      });
+      const release = function (event) {
+        if (!canvas.hasPointerCapture(event.pointerId)) return;
+        canvas.releasePointerCapture(event.pointerId);
+        send(kPointerPress + 2, event);
+      };
+      canvas.addEventListener('pointerup', release);
+      canvas.addEventListener('pointercancel', release);
+    }
     const controls = document.getElementById('controls');
     if (controls) controls.hidden = false;
     return 1;

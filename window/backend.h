@@ -20,6 +20,7 @@ enum class GfxOp {
     waitKeyFor,
     closeWindow,
     waitTextFor,
+    waitInputFor,
 };
 
 inline constexpr int kInitialDrawColor = 15;

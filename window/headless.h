@@ -11,6 +11,8 @@
 //   waitKeyFor gives kKeyEscape, so that a scripted run cannot go on forever.
 //   waitTextFor takes the same script, a code from ' ' up that is no key's
 //   own (keys.h) typing that character: ')' types ")", 0xE9 types "é".
+//   waitInputFor too, where kPointerPress, kPointerMove and kPointerRelease
+//   take the next two entries as x and y.
 #pragma once
 
 #include <array>

@@ -152,9 +152,10 @@ std::string utf8(int c) {
 
 }  // namespace
 
-int waitTextFor(int ms, std::string& text) {
-    noteCall(GfxOp::waitTextFor, ms, 0, 0, 0, nullptr);
-    showFrame(GfxOp::waitTextFor);
+namespace {
+
+// The next scripted entry as waitTextFor and waitInputFor give it.
+int nextInput(std::string& text, int& x, int& y) {
     text.clear();
     std::deque<int>& keys = headless().keys;
     if (keys.empty()) {
@@ -162,11 +163,40 @@ int waitTextFor(int ms, std::string& text) {
     }
     const int key = keys.front();
     keys.pop_front();
+    if (key == kPointerPress || key == kPointerMove || key == kPointerRelease) {
+        for (int* coordinate : {&x, &y}) {
+            *coordinate = keys.empty() ? 0 : keys.front();
+            if (!keys.empty()) {
+                keys.pop_front();
+            }
+        }
+        return key;
+    }
     if (key >= ' ' && key != kKeyDelete && key <= 0x10FFFF) {
         text = utf8(key);
         return kKeyText;
     }
     return key;
+}
+
+}  // namespace
+
+int waitTextFor(int ms, std::string& text) {
+    noteCall(GfxOp::waitTextFor, ms, 0, 0, 0, nullptr);
+    showFrame(GfxOp::waitTextFor);
+    int x = 0;
+    int y = 0;
+    int key = nextInput(text, x, y);
+    while (key == kPointerPress || key == kPointerMove || key == kPointerRelease) {
+        key = nextInput(text, x, y);  // not for this wait
+    }
+    return key;
+}
+
+int waitInputFor(int ms, std::string& text, int& x, int& y) {
+    noteCall(GfxOp::waitInputFor, ms, 0, 0, 0, nullptr);
+    showFrame(GfxOp::waitInputFor);
+    return nextInput(text, x, y);
 }
 
 void closeWindow(int which) {

@@ -31,3 +31,9 @@ inline constexpr int kKeyUp = kKeyPositionFlag | 82;
 // What waitTextFor gives for text rather than a key; no key of SDL's has these.
 inline constexpr int kKeyText = kKeyPositionFlag | 1000;      // a key typed a character
 inline constexpr int kKeyTextLine = kKeyPositionFlag | 1001;  // the page's field gave a whole line
+
+// What waitInputFor gives for the pointer: the main mouse button, a pen or a
+// finger going down, moving while down, and coming up.
+inline constexpr int kPointerPress = kKeyPositionFlag | 1002;
+inline constexpr int kPointerMove = kKeyPositionFlag | 1003;
+inline constexpr int kPointerRelease = kKeyPositionFlag | 1004;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -331,7 +332,55 @@ int waitKeyFor(int ms) {
     }
 }
 
-int waitTextFor(int ms, std::string& text) {
+namespace {
+
+// A window position as the picture's pixel, through the fit that present
+// draws with; outside the picture where the position is on the border.
+void toPicture(int windowX, int windowY, int& x, int& y) {
+    const SdlWindow& state = sdl();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    const SDL_Rect fit = fitRect(width, height, state.picture->w, state.picture->h);
+    const auto scaled = [](int at, int from, int span, int size) {
+        return static_cast<int>(std::floor(static_cast<double>(at - from) * size / span));
+    };
+    x = scaled(windowX, fit.x, std::max(fit.w, 1), state.picture->w);
+    y = scaled(windowY, fit.y, std::max(fit.h, 1), state.picture->h);
+}
+
+// The pointer event that event is, if any: the main button's press on the
+// picture, and its moves and release while it is held.
+std::optional<int> pointerEvent(const SDL_Event& event, int& x, int& y) {
+    static bool held = false;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            toPicture(event.button.x, event.button.y, x, y);
+            held = x >= 0 && y >= 0 && x < sdl().picture->w && y < sdl().picture->h;
+            return held ? std::optional<int>(kPointerPress) : std::nullopt;
+        case SDL_MOUSEMOTION:
+            if (!held) {
+                return std::nullopt;
+            }
+            toPicture(event.motion.x, event.motion.y, x, y);
+            return kPointerMove;
+        case SDL_MOUSEBUTTONUP:
+            if (!held || event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            held = false;
+            toPicture(event.button.x, event.button.y, x, y);
+            return kPointerRelease;
+        default:
+            return std::nullopt;
+    }
+}
+
+// waitTextFor, and with pointer waitInputFor.
+int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     text.clear();
     present();
@@ -344,6 +393,11 @@ int waitTextFor(int ms, std::string& text) {
                 text = event.text.text;
                 return kKeyText;
             }
+            if (pointer) {
+                if (const std::optional<int> code = pointerEvent(event, x, y)) {
+                    return *code;
+                }
+            }
             if (serve(event, Repeats::counted) && !typesText(event.key.keysym)) {
                 return event.key.keysym.sym;
             }
@@ -352,6 +406,18 @@ int waitTextFor(int ms, std::string& text) {
             return kNoKey;
         }
     }
+}
+
+}  // namespace
+
+int waitTextFor(int ms, std::string& text) {
+    int x = 0;
+    int y = 0;
+    return waitInput(ms, text, x, y, false);
+}
+
+int waitInputFor(int ms, std::string& text, int& x, int& y) {
+    return waitInput(ms, text, x, y, true);
 }
 
 void closeWindow(int) {

@@ -1,5 +1,5 @@
-// The window layer: the twelve operations the demo draws with, and waitKeyFor
-// and waitTextFor for the explorer.
+// The window layer: the twelve operations the demo draws with, and waitKeyFor,
+// waitTextFor and waitInputFor for the explorer.
 //
 // There is one window with one drawing surface, a palette picture of the
 // window's size (raster/surface.h). All drawing goes into that picture; the window
@@ -75,6 +75,13 @@ int waitKeyFor(int ms);
 // gives its code, and text is "". In the browser, a line applied in the page's
 // own formula field comes whole, as kKeyTextLine with the line in text.
 int waitTextFor(int ms, std::string& text);
+
+// For drawing with the pointer: as waitTextFor, and a press of the main mouse
+// button, a pen or a finger on the picture gives kPointerPress, each move
+// while it is down kPointerMove, and its release kPointerRelease, with (x, y)
+// the picture's pixel under it, scaled back where the window is resized. A
+// move or release may lie outside the picture; a press lies within.
+int waitInputFor(int ms, std::string& text, int& x, int& y);
 
 // Closes the window and releases it. The argument names the window to close;
 // as there is only one, any value closes it.
