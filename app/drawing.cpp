@@ -1,5 +1,6 @@
 #include "app/drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "window/keys.h"
@@ -38,7 +39,8 @@ void beginDrawing(Drawing& drawing, const PlotFrame& frame, double t0, double t1
 }
 
 bool drawPointer(Drawing& drawing, const PlotFrame& frame, int code, int x, int y) {
-    const double value = worldYOfRow(frame, y);
+    // A drag that leaves the picture draws along its edge.
+    const double value = worldYOfRow(frame, std::clamp(y, frame.top, frame.bottom));
     if (code == kPointerPress) {
         drawing.pressed = true;
         drawing.lastColumn = x;

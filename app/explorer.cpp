@@ -189,6 +189,14 @@ void saveTable(Explorer& explorer) {
     tell(explorer, saved, name, where, error, "the coefficients");
 }
 
+void saveSamples(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = samplesFileName(explorer.state);
+    const bool saved = saveTextFile(name, samplesCsv(explorer.samples), where, error);
+    tell(explorer, saved, name, where, error, "the samples");
+}
+
 // Compiles formula as the user's function; on success it is the target shown.
 ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula) {
     Expression expression;
@@ -347,6 +355,10 @@ int runExplorer(const ExplorerStart& start) {
                 break;
             case ExplorerEffect::saveTable:
                 saveTable(explorer);
+                draw(explorer);
+                break;
+            case ExplorerEffect::saveSamples:
+                saveSamples(explorer);
                 draw(explorer);
                 break;
             case ExplorerEffect::quit:

@@ -131,6 +131,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             return ExplorerEffect::redraw;
         case 'k':
             return ExplorerEffect::saveTable;
+        case 'w':
+            return state.target == kSampledTarget ? ExplorerEffect::saveSamples
+                                                  : ExplorerEffect::nothing;
         case 'h':
         case '?':
         case '/':  // the ? key as the desktop reports it, without Shift
@@ -347,6 +350,10 @@ std::string fileName(const ExplorerState& state, const char* extension) {
 
 }  // namespace
 
+std::string samplesFileName(const ExplorerState& state) {
+    return std::string("fourier-") + slugOf(state) + ".csv";
+}
+
 std::string snapshotName(const ExplorerState& state) {
     return fileName(state, "png");
 }
@@ -403,6 +410,7 @@ const std::vector<std::string>& helpLines() {
         "F                type your own f(t); Enter applies it",
         "E                the red curve as f, or as its periodic extension",
         "D                draw your own f(t) with the mouse; Enter uses it",
+        "W                save the drawing's samples as a CSV file",
         "Home, End        1 term, 99 terms",
         "Space            play or pause",
         "], [             halve or double the Simpson panel width h",

@@ -60,6 +60,7 @@ enum class ExplorerEffect {
     recompute,      // compute the coefficients again (target or h changed), then draw
     save,           // write the frame shown to a file
     saveTable,      // write the coefficients shown to a CSV file
+    saveSamples,    // write the samples of the function shown, drawn or read, as CSV
     apply,          // compile the entry's text as the user's function (applyFormula)
     startDrawing,   // open the drawing (beginDrawing), then draw
     pointer,        // a pointer event for the drawing (drawPointer)
@@ -116,6 +117,10 @@ double panelWidth(const ExplorerState& state);
 
 // "fourier-<slug>-<nn>.png", nn the terms in two digits or more.
 std::string snapshotName(const ExplorerState& state);
+
+// The file W writes the samples to: "fourier-drawing.csv", or for samples
+// from a file "fourier-samples.csv".
+std::string samplesFileName(const ExplorerState& state);
 
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const ExplorerState& state);

@@ -1,37 +1,44 @@
 #include "app/samples_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "analysis/fourier_series.h"
 #include "plot/scene.h"
 
 namespace {
 
-// A file of kMostSamples rows is a few megabytes; a larger one is refused
-// before it is read whole.
-constexpr std::uintmax_t kLargestSamplesFile = 16u << 20;  // bytes
+// A file of kMostSamples rows is a few megabytes; reading stops past this.
+// Plain C files, not streams: the page links this too, and iostreams would
+// double its size.
+constexpr std::size_t kLargestSamplesFile = 16u << 20;  // bytes
+constexpr std::size_t kReadBlock = 1u << 16;            // bytes
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 }  // namespace
 
 bool readSamplesArgument(const std::string& path, Samples& samples, std::string& error) {
     const std::string what = "--samples " + path + ": ";
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed) {
-        error = what + "cannot read it: " + failed.message();
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = what + "cannot read it: " + std::strerror(errno);
         return false;
     }
-    if (size > kLargestSamplesFile) {
-        error = what + "larger than 16 MB, more than the 100000 rows taken";
-        return false;
+    std::string text;
+    char block[kReadBlock];
+    for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
+        text.append(block, got);
+        if (text.size() > kLargestSamplesFile) {
+            error = what + "larger than 16 MB, more than the 100000 rows taken";
+            return false;
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    if (std::ferror(file.get()) != 0) {
         error = what + "cannot read it: " + std::strerror(errno);
         return false;
     }
@@ -46,5 +53,5 @@ bool readSamplesArgument(const std::string& path, Samples& samples, std::string&
 }
 
 std::string samplesCaption(const std::string& path) {
-    return "samples of " + std::filesystem::path(path).filename().string();
+    return "samples of " + path.substr(path.find_last_of('/') + 1);
 }

@@ -44,6 +44,9 @@ function(add_web_page name main ended replay controls)
     -sASYNCIFY_IMPORTS=pageAwaitWake
     -sSINGLE_FILE
     -sENVIRONMENT=web
+    # No files but standard output and error: --samples's reading has no
+    # command line in a page, and Emscripten's file system would add 50 KB.
+    -sFILESYSTEM=0
     # The HTML minifier of Emscripten 3.1 fails inside htmlmin.
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=callMain
@@ -55,11 +58,13 @@ endfunction()
 
 add_web_page(fourier-demo app/main.cpp
              "The demonstration has ended." "Play again" "" demo scene)
-add_web_page(fourier-explore app/explore_main.cpp
+add_web_page(fourier-explore app/explore_page_main.cpp
              "The explorer has closed." "Open it again"
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
-# Within 200 KB as one file (see the top CMakeLists.txt); its formula field
-# hands lines to the program (web_window.cpp). A setting given again wins.
-target_link_options(fourier-explore PRIVATE -Oz
+# Within 200 KB as one file (see the top CMakeLists.txt), with the smaller of
+# Emscripten's allocators: the explorer allocates a little a key, never a
+# frame. Its formula field hands lines to the program and its canvas the
+# pointer (web_window.cpp). A setting given again wins.
+target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc
                     -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer
                     -sEXPORTED_RUNTIME_METHODS=callMain,ccall)

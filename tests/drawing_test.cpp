@@ -3,13 +3,20 @@
 // of D, a drag and Enter.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
 #include "app/drawing.h"
 #include "app/explorer_state.h"
+#include "app/samples_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 
@@ -89,23 +96,10 @@ TEST(DrawingTest, FewerThanTwoColumnsAreRefused) {
     EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, error));
 }
 
-std::vector<GfxCall> texts() {
-    std::vector<GfxCall> drawn;
-    for (const GfxCall& call : recordedCalls()) {
-        if (call.op == GfxOp::drawText) {
-            drawn.push_back(call);
-        }
-    }
-    return drawn;
-}
-
 bool said(const std::string& text) {
-    for (const GfxCall& call : texts()) {
-        if (call.text == text) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(
+        recordedCalls().begin(), recordedCalls().end(),
+        [&text](const GfxCall& call) { return call.op == GfxOp::drawText && call.text == text; });
 }
 
 TEST(DrawingTest, ADragAcrossTheIntervalThenEnterGivesTheConstantsSeries) {
@@ -151,6 +145,32 @@ TEST(DrawingTest, TheDrawingIsNamedAndReachedLikeTheOtherFunctions) {
     state.terms = 7;
     EXPECT_EQ(snapshotName(state), "fourier-drawing-07.png");
     EXPECT_EQ(captionName(state), "your drawing");
+}
+
+TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("drawing-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ::testing::internal::CaptureStdout();
+    explorerPictures({'d', kPointerPress, 390, 500, kPointerMove, 450, 200, kPointerMove, 636, 400,
+                      kPointerRelease, 636, 400, kKeyReturn, kKeyEnd, 'w', 'k'});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(printed, (dir / "fourier-drawing.csv").string() + "\n" +
+                           (dir / "fourier-drawing-99.csv").string() + "\n");
+    ExplorerStart start;
+    std::string error;
+    ASSERT_TRUE(readSamplesArgument((dir / "fourier-drawing.csv").string(), start.samples, error))
+        << error;
+    start.target = kSampledTarget;
+    std::ifstream table(dir / "fourier-drawing-99.csv");
+    const std::string drawn((std::istreambuf_iterator<char>(table)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(exportCoefficients(start, 99), drawn) << "the same coefficients, bit for bit";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

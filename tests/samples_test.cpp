@@ -3,6 +3,7 @@
 // files as a table of messages and lines, and the CSV read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -184,11 +185,10 @@ TEST(SamplesTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
     setHeadlessKeys({kKeyUp, kKeyDown});
     runExplorer(start);
     const auto drew = [](const std::string& text) {
-        int count = 0;
-        for (const GfxCall& call : recordedCalls()) {
-            count += call.op == GfxOp::drawText && call.text == text;
-        }
-        return count;
+        return std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                             [&text](const GfxCall& call) {
+                                 return call.op == GfxOp::drawText && call.text == text;
+                             });
     };
     EXPECT_EQ(drew("f(t) = samples of flat.csv"), 2) << "at start, and after Up and Down";
     EXPECT_EQ(drew("f(t) = Step Function"), 1) << "Up goes round to the step";

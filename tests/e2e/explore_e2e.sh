@@ -20,6 +20,8 @@
 #              in the caption, the explorer goes on; Escape: exit 0
 #   formula    F, a formula typed with shifted characters, Enter: the window
 #              shows the headless picture of the same characters
+#   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
+#              the window shows the headless picture of the same events
 #   nodisplay  no display at all: a non-zero exit and a clear message
 set -uo pipefail
 
@@ -192,6 +194,45 @@ formula)
     type_keys Return Right
     type_keys E                             # Shift+e: the periodic extension
     echo "Return, Right and E: the headless picture of the pulse"
+    xdotool key Escape
+    await_exit "$(now_ms)" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    ;;
+drawing)
+    # D, then drags with the real mouse; the window is at (0, 0) unscaled, so
+    # screen and picture pixels agree.
+    typed=()
+    start_explorer
+    type_keys d
+    drag() { # drag X,Y X,Y ...: press at the first point, move through the rest, release
+        local first=$1
+        shift
+        xdotool mousemove "${first%,*}" "${first#*,}" mousedown 1
+        typed+=("press:$first")
+        local point=$first
+        for point in "$@"; do
+            xdotool mousemove "${point%,*}" "${point#*,}"
+            typed+=("move:$point")
+        done
+        xdotool mouseup 1
+        typed+=("release:$point")
+        expect_keys
+        echo "after ${typed[*]}: the headless picture"
+    }
+    drag 390,500 450,200 520,450 600,250 636,400 # a stroke with jumps across [-1, 1]
+    type_keys Return Right Right
+    echo "Return: the drawing's series"
+    type_keys d
+    drag 400,320 620,320                    # flat at y = 0.5
+    type_keys Return
+    type_keys End
+    echo "the constant's series, flat at 0.5, with 99 terms"
+    type_keys d
+    drag 500,300                            # one column
+    type_keys Return
+    echo "one column: the message, and the drawing stays"
+    type_keys Escape
+    echo "Escape: as before D"
     xdotool key Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"

@@ -29,7 +29,8 @@ function desktopAfter(keys) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
   try {
     const file = path.join(dir, 'expected.png');
-    execFileSync(process.env.FOURIER_EXPLORE_RENDER, [file, ...keys.map((key) => kKeys[key])]);
+    execFileSync(process.env.FOURIER_EXPLORE_RENDER,
+      [file, ...keys.map((key) => kKeys[key] ?? key)]);
     return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -275,5 +276,45 @@ describe('the explorer page', () => {
 
   test('the page is one file of at most 200 KB', () => {
     assert.ok(fs.statSync(pagePath).size <= 200000, `${fs.statSync(pagePath).size} bytes`);
+  });
+
+  test('D and a drag with the mouse or a finger draw the function; Enter uses it', async () => {
+    // A stroke in picture pixels, as explore_render takes it.
+    const stroke = [[390, 500], [450, 200], [520, 450], [600, 250], [636, 400]];
+    const expected = desktopAfter(['d', `press:${stroke[0]}`,
+      ...stroke.slice(1).map((p) => `move:${p}`), `release:${stroke[stroke.length - 1]}`,
+      'Return', 'ArrowRight', 'ArrowRight']);
+    for (const how of ['mouse', 'touch']) {
+      const page = await openOnVirtualClock(shared.browser, how === 'touch'
+        ? { viewport: { width: kWidth, height: kHeight, hasTouch: true, isMobile: false } }
+        : {});
+      const box = await page.$eval('#canvas', (canvas) => {
+        const { left, top, width, height } = canvas.getBoundingClientRect();
+        return { left, top, width, height };
+      });
+      const at = ([x, y]) => ({ x: box.left + (x + 0.5) * box.width / kWidth,
+        y: box.top + (y + 0.5) * box.height / kHeight });
+      const before = await page.evaluate(() => history.length);
+      await page.click('#controls [aria-label="Draw"]');
+      if (how === 'mouse') {
+        await page.mouse.move(at(stroke[0]).x, at(stroke[0]).y);
+        await page.mouse.down();
+        for (const point of stroke.slice(1)) await page.mouse.move(at(point).x, at(point).y);
+        await page.mouse.up();
+      } else {
+        const session = await page.target().createCDPSession();
+        const touch = (type, point) => session.send('Input.dispatchTouchEvent',
+          { type, touchPoints: point ? [{ x: at(point).x, y: at(point).y }] : [] });
+        await touch('touchStart', stroke[0]);
+        for (const point of stroke.slice(1)) await touch('touchMove', point);
+        await touch('touchEnd');
+      }
+      await page.click('#controls [aria-label="Use drawing"]');
+      await press(page, ['ArrowRight', 'ArrowRight']);
+      assert.equal(await canvasHash(page), expected, `drawn by ${how}`);
+      assert.equal(await page.evaluate(() => history.length), before, `${how}: no page left`);
+      assert.equal(await page.evaluate(() => window.location.protocol), 'file:');
+      await page.close();
+    }
   });
 });
