@@ -69,7 +69,7 @@ bool drawPointer(Drawing& drawing, const PlotFrame& frame, int code, int x, int 
 }
 
 bool finishDrawing(const Drawing& drawing, const PlotFrame& frame, double t0, double t1,
-                   Samples& samples, std::string& error) {
+                   Samples& samples, std::vector<double>& columnValues, std::string& error) {
     std::vector<std::size_t> marked;
     for (std::size_t i = 0; i < drawing.values.size(); ++i) {
         if (drawn(drawing.values[i])) {
@@ -95,9 +95,16 @@ bool finishDrawing(const Drawing& drawing, const PlotFrame& frame, double t0, do
     for (std::size_t i = marked.back() + 1; i < values.size(); ++i) {
         values[i] = values[marked.back()];
     }
-    samples = Samples{};
+    columnValues = values;
+    samples = samplesOfColumns(frame, drawing.firstColumn, values, t0, t1);
+    return true;
+}
+
+Samples samplesOfColumns(const PlotFrame& frame, int firstColumn, const std::vector<double>& values,
+                         double t0, double t1) {
+    Samples samples;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const double t = worldXOfColumn(frame, drawing.firstColumn + static_cast<int>(i));
+        const double t = worldXOfColumn(frame, firstColumn + static_cast<int>(i));
         if (i == 0 && t > t0) {
             samples.t.push_back(t0);
             samples.f.push_back(values[0]);
@@ -108,6 +115,51 @@ bool finishDrawing(const Drawing& drawing, const PlotFrame& frame, double t0, do
     if (samples.t.back() < t1) {
         samples.t.push_back(t1);
         samples.f.push_back(values.back());
+    }
+    return samples;
+}
+
+namespace {
+
+constexpr const char* kCodeDigits =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr int kDigitBits = 6;
+constexpr int kDigitsPerValue = 3;
+constexpr double kLevels = (1 << (kDigitBits * kDigitsPerValue)) - 1;
+constexpr double kLowest = -3.0;  // the values a drawing takes: the frame's y range
+constexpr double kHighest = 3.0;
+
+}  // namespace
+
+std::string drawingCode(const std::vector<double>& values) {
+    std::string code;
+    for (const double value : values) {
+        const double share =
+            (std::clamp(value, kLowest, kHighest) - kLowest) / (kHighest - kLowest);
+        const auto level = static_cast<long>(std::lround(share * kLevels));
+        for (int d = kDigitsPerValue - 1; d >= 0; --d) {
+            code += kCodeDigits[(level >> (kDigitBits * d)) & 63];
+        }
+    }
+    return code;
+}
+
+bool valuesOfDrawingCode(const std::string& code, std::vector<double>& values) {
+    values.clear();
+    if (code.size() % kDigitsPerValue != 0) {
+        return false;
+    }
+    const std::string digits = kCodeDigits;
+    for (std::size_t at = 0; at < code.size(); at += kDigitsPerValue) {
+        long level = 0;
+        for (int d = 0; d < kDigitsPerValue; ++d) {
+            const std::size_t digit = digits.find(code[at + static_cast<std::size_t>(d)]);
+            if (digit == std::string::npos) {
+                return false;
+            }
+            level = (level << kDigitBits) | static_cast<long>(digit);
+        }
+        values.push_back(kLowest + static_cast<double>(level) / kLevels * (kHighest - kLowest));
     }
     return true;
 }

@@ -31,7 +31,17 @@ bool drawPointer(Drawing& drawing, const PlotFrame& frame, int code, int x, int 
 
 // The drawing as samples: columns never drawn on the straight line between
 // their drawn neighbours, held flat beyond the first and last drawn column,
-// out to t0 and t1. False, with a message, when fewer than two columns are
-// drawn.
+// out to t0 and t1; columnValues gets each column's value. False, with a
+// message, when fewer than two columns are drawn.
 bool finishDrawing(const Drawing& drawing, const PlotFrame& frame, double t0, double t1,
-                   Samples& samples, std::string& error);
+                   Samples& samples, std::vector<double>& columnValues, std::string& error);
+
+// The samples of a value for each column from firstColumn, out to t0 and t1.
+Samples samplesOfColumns(const PlotFrame& frame, int firstColumn, const std::vector<double>& values,
+                         double t0, double t1);
+
+// The columns' values for a link: three URL-safe characters each, the value
+// within the frame's y range [-3, 3] to 6 / 2^18; and back, false for a code
+// that is not one.
+std::string drawingCode(const std::vector<double>& values);
+bool valuesOfDrawingCode(const std::string& code, std::vector<double>& values);

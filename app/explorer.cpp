@@ -215,16 +215,18 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula) {
 // Makes the drawing the function shown, or says in it why not.
 ExplorerEffect useDrawing(Explorer& explorer) {
     Samples samples;
+    std::vector<double> values;
     std::string error;
     ExplorerState& state = explorer.state;
     if (!finishDrawing(state.drawing, explorer.frame, explorer.series.t0, explorer.series.t1,
-                       samples, error)) {
+                       samples, values, error)) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
     explorer.samples = samples;
     explorer.references[kSampledTarget].reset();
     state.sampledName = kDrawingName;
+    state.drawnValues = values;
     state.target = kSampledTarget;
     state.drawing = Drawing{};
     return ExplorerEffect::recompute;
@@ -250,6 +252,23 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
         explorer.samples = from.samples;
         explorer.state.sampledName = from.samplesName;
         explorer.state.target = kSampledTarget;
+    }
+    if (!from.drawnValues.empty()) {
+        // A link's drawing, on the columns it was drawn on.
+        Drawing columns;
+        beginDrawing(columns, explorer.frame, explorer.series.t0, explorer.series.t1);
+        if (from.drawnValues.size() == columns.values.size()) {
+            explorer.samples =
+                samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
+                                 explorer.series.t0, explorer.series.t1);
+            explorer.state.sampledName = kDrawingName;
+            explorer.state.drawnValues = from.drawnValues;
+            explorer.state.target = kSampledTarget;
+        } else {
+            explorer.state = ExplorerState{};
+            showFormula("", "link: the drawing has " + std::to_string(from.drawnValues.size()) +
+                                " columns, not " + std::to_string(columns.values.size()));
+        }
     }
     showFormula(formulaOf(explorer.state, explorer.state.target), linkError);
     if (!from.formula.empty() &&

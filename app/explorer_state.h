@@ -43,6 +43,7 @@ struct ExplorerState {
     bool periodic = false;         // the target drawn as its periodic extension
     std::string ownFormula;        // the user's function as typed; "" while there is none
     std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
+    std::vector<double> drawnValues;  // a drawing's value a column, for its link
     FormulaEntry entry;
     Drawing drawing;     // open while a function is drawn (D)
     std::string notice;  // a caption line shown for a while, as "saved ..."

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kDrawingPrefix = "drawing:";
+
 bool staysReadable(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            std::strchr("-_.~!*'()", c) != nullptr;
@@ -92,7 +94,12 @@ bool parsePanelWidthText(const std::string& text, int& halvings) {
 
 std::string stateLink(const ExplorerState& state) {
     std::string link = "f=";
-    link += state.target == kOwnTarget ? percentEncode(state.ownFormula) : targetSlug(state.target);
+    if (state.target == kSampledTarget && !state.drawnValues.empty()) {
+        link += kDrawingPrefix + drawingCode(state.drawnValues);
+    } else {
+        link +=
+            state.target == kOwnTarget ? percentEncode(state.ownFormula) : targetSlug(state.target);
+    }
     link += "&n=" + std::to_string(state.terms);
     if (state.halvings != 0) {
         char h[32];
@@ -133,6 +140,16 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
             return false;
         }
         seen[which] = true;
+        if (which == 0 && value.rfind(kDrawingPrefix, 0) == 0) {
+            if (!valuesOfDrawingCode(value.substr(std::strlen(kDrawingPrefix)),
+                                     start.drawnValues) ||
+                start.drawnValues.size() < 2) {
+                error = "link: f=drawing: is not a drawing's code";
+                return false;
+            }
+            start.target = kSampledTarget;
+            continue;
+        }
         if (which == 0 && value == targetSlug(kSampledTarget)) {
             error = "link: f=" + value + " names samples, which a link does not carry";
             return false;

@@ -17,13 +17,15 @@ struct ExplorerStart {
     std::string formula;  // when not "", the user's function, and target is kOwnTarget
     int terms = 1;
     int halvings = 0;
-    Samples samples;          // when not empty, the function, and target is kSampledTarget
-    std::string samplesName;  // its caption name
+    Samples samples;                  // when not empty, the function, and target is kSampledTarget
+    std::string samplesName;          // its caption name
+    std::vector<double> drawnValues;  // a link's drawing, a value a column; target kSampledTarget
 };
 
 // The fragment for state, without the '#'.
 std::string stateLink(const ExplorerState& state);
 
+// A drawing is "f=drawing:" and its code (drawing.h).
 // Reads a fragment written by stateLink, or by hand. False, with what is wrong
 // in error, for one that names no state; "" is the start.
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);

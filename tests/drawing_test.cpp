@@ -65,8 +65,9 @@ TEST(DrawingTest, AFastDragFillsTheColumnsBetweenAndNeverDrawnOnesAreFilledAtThe
     EXPECT_EQ(at(460), high);
 
     Samples samples;
+    std::vector<double> columns;
     std::string error;
-    ASSERT_TRUE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, error)) << error;
+    ASSERT_TRUE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, columns, error)) << error;
     EXPECT_EQ(samples.t.front(), -1.0);
     EXPECT_EQ(samples.t.back(), 1.0);
     EXPECT_EQ(samples.f.front(), high) << "held flat from the first drawn column";
@@ -85,15 +86,16 @@ TEST(DrawingTest, FewerThanTwoColumnsAreRefused) {
     Drawing drawing;
     beginDrawing(drawing, kFrame, -1.0, 1.0);
     Samples samples;
+    std::vector<double> columns;
     std::string error;
-    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, error));
+    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, columns, error));
     drawPointer(drawing, kFrame, kPointerPress, 500, 300);
     drawPointer(drawing, kFrame, kPointerRelease, 500, 300);
-    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, error));
+    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, columns, error));
     EXPECT_EQ(error, "draw at least two columns of f(t) first");
     drawPointer(drawing, kFrame, kPointerPress, 100, 300);  // outside [-1, 1]
     drawPointer(drawing, kFrame, kPointerRelease, 100, 300);
-    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, error));
+    EXPECT_FALSE(finishDrawing(drawing, kFrame, -1.0, 1.0, samples, columns, error));
 }
 
 bool said(const std::string& text) {
@@ -171,6 +173,42 @@ TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
                             std::istreambuf_iterator<char>());
     EXPECT_EQ(exportCoefficients(start, 99), drawn) << "the same coefficients, bit for bit";
     std::filesystem::remove_all(dir);
+}
+
+TEST(DrawingTest, ALinkCarriesTheDrawingWithinTwoKilobytes) {
+    const std::vector<int> drag{'d', kPointerPress, 390,      500, kPointerMove,    450,
+                                200, kPointerMove,  636,      400, kPointerRelease, 636,
+                                400, kKeyReturn,    kKeyRight};
+    const std::vector<Surface> drawn = explorerPictures(drag);
+    const std::string link = headlessPage().shownState;
+    ASSERT_EQ(link.rfind("f=drawing:", 0), 0u) << link;
+    EXPECT_LE(link.size(), 2048u);
+    EXPECT_EQ(link.substr(link.size() - 4), "&n=2");
+
+    resetHeadless();
+    setHeadlessLinkedState(link);
+    setHeadlessKeys({});
+    std::vector<Surface> linked;
+    setFrameSink([&linked](const Surface& picture, GfxOp) { linked.push_back(picture); });
+    runExplorer();
+    setFrameSink(nullptr);
+    EXPECT_TRUE(said("f(t) = your drawing"));
+    EXPECT_EQ(headlessPage().shownState, link) << "and its link again";
+    // The values come back to 6 / 2^18, far finer than a pixel's 6 / 767.
+    int differing = 0;
+    for (std::size_t i = 0; i < linked.front().pixels.size(); ++i) {
+        differing += linked.front().pixels[i] != drawn.back().pixels[i];
+    }
+    EXPECT_LE(differing, 4);
+
+    std::vector<double> values;
+    EXPECT_FALSE(valuesOfDrawingCode("AB", values)) << "not whole values";
+    EXPECT_FALSE(valuesOfDrawingCode("AB*", values)) << "not a digit";
+    ASSERT_TRUE(valuesOfDrawingCode(drawingCode({-3.0, 0.0, 3.0, 7.0}), values));
+    EXPECT_EQ(values.front(), -3.0);
+    EXPECT_NEAR(values[1], 0.0, 6.0 / (1 << 18));
+    EXPECT_EQ(values[2], 3.0);
+    EXPECT_EQ(values[3], 3.0) << "held within the frame";
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
 
     std::vector<int> waits;
     for (const GfxCall& call : recordedCalls()) {
-        if (call.op == GfxOp::waitTextFor) {
+        if (call.op == GfxOp::waitInputFor) {
             waits.push_back(call.args[0]);
         }
     }

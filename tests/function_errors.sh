@@ -45,7 +45,7 @@ env -u DISPLAY "$explore" --terms 0 >"$work/out.txt" 2>"$work/err"
 check "--terms 0: exit 2" test $? -eq 2
 check "  says why" grep -q "^fourier-explore: --terms 0: not a whole number from 1 to 99$" "$work/err"
 env -u DISPLAY "$explore" --help >"$work/out.txt" 2>"$work/err"
-check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR\]" "$work/out.txt"
+check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR | --samples FILE\] \[--terms N\]$" "$work/out.txt"
 env -u DISPLAY "$explore" --version >"$work/out.txt" 2>"$work/err"
 check "--version" grep -qxE 'fourier-explore [0-9]+\.[0-9]+\.[0-9]+' "$work/out.txt"
 env -u DISPLAY "$explore" --function 'abs(t)' >"$work/out.txt" 2>"$work/err"

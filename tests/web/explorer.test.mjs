@@ -11,8 +11,8 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, kHeight, kWidth, openOnVirtualClock, pagePath, pageState, pageUrl,
-  pictureHash, useBrowserAndDesktopFrames,
+  advanceFrames, canvasHash, differingPixels, kHeight, kWidth, openOnVirtualClock, pagePath,
+  pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
@@ -314,6 +314,20 @@ describe('the explorer page', () => {
       assert.equal(await canvasHash(page), expected, `drawn by ${how}`);
       assert.equal(await page.evaluate(() => history.length), before, `${how}: no page left`);
       assert.equal(await page.evaluate(() => window.location.protocol), 'file:');
+      if (how === 'mouse') {
+        // The link carries the drawing: a page opened on it shows the same,
+        // to the odd pixel of its values' rounding.
+        const hash = await page.evaluate(() => window.location.hash);
+        assert.match(hash, /^#f=drawing:[A-Za-z0-9_-]+&n=3$/);
+        assert.ok(hash.length <= 2048, `${hash.length} characters`);
+        const pixels = (p) => p.evaluate(() => Array.from(document.getElementById('canvas')
+          .getContext('2d').getImageData(0, 0, 1024, 768).data));
+        const drawn = await pixels(page);
+        const linked = await openOnVirtualClock(shared.browser,
+          { url: `${pageUrl}${hash}`, label: 'f(t) = your drawing' });
+        assert.ok(differingPixels(drawn, await pixels(linked)) <= 4);
+        await linked.close();
+      }
       await page.close();
     }
   });
