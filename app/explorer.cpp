@@ -17,6 +17,7 @@
 #include "app/coefficients_csv.h"
 #include "app/explorer_overlays.h"
 #include "app/explorer_state.h"
+#include "app/samples_file.h"
 #include "files/saved_file.h"
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
@@ -232,6 +233,28 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     return ExplorerEffect::recompute;
 }
 
+// The page's file of samples, "NAME\nCONTENT", as the function shown; or why
+// not, beside the formula field.
+ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
+    const std::size_t newline = file.find('\n');
+    const std::string name = file.substr(0, newline);
+    const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
+    ExplorerState& state = explorer.state;
+    Samples samples;
+    std::string error;
+    if (!parseSamplesText(content, samples, error)) {
+        showFormula(formulaOf(state, state.target), name + ": " + error);
+        return ExplorerEffect::nothing;
+    }
+    explorer.samples = samples;
+    explorer.references[kSampledTarget].reset();
+    state.sampledName = samplesCaption(name);
+    state.drawnValues.clear();
+    state.target = kSampledTarget;
+    showFormula("", "");
+    return ExplorerEffect::recompute;
+}
+
 void startAt(Explorer& explorer, const ExplorerStart& start) {
     for (std::uint32_t i = 0; i < kPresets.size(); ++i) {
         ExpressionError ignored;  // the presets are finite on every node
@@ -351,6 +374,8 @@ int runExplorer(const ExplorerStart& start) {
                          : ExplorerEffect::nothing;
         } else if (effect == ExplorerEffect::finishDrawing) {
             effect = useDrawing(explorer);
+        } else if (effect == ExplorerEffect::loadSamples) {
+            effect = loadSamples(explorer, text);
         }
         switch (effect) {
             case ExplorerEffect::nothing:
@@ -358,6 +383,7 @@ int runExplorer(const ExplorerStart& start) {
             case ExplorerEffect::startDrawing:
             case ExplorerEffect::pointer:
             case ExplorerEffect::finishDrawing:
+            case ExplorerEffect::loadSamples:
                 break;
             case ExplorerEffect::recompute:
                 recompute(explorer);

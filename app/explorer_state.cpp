@@ -201,6 +201,9 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     if (key == kKeyTextLine) {
         return ExplorerEffect::apply;
     }
+    if (key == kKeySamplesFile) {
+        return ExplorerEffect::loadSamples;
+    }
     return applyKey(state, key);
 }
 

@@ -66,6 +66,7 @@ enum class ExplorerEffect {
     startDrawing,   // open the drawing (beginDrawing), then draw
     pointer,        // a pointer event for the drawing (drawPointer)
     finishDrawing,  // make the drawing the function (finishDrawing), or say why not
+    loadSamples,    // read the page's file of samples as the function
     quit,
 };
 

@@ -34,19 +34,30 @@ bool readSamplesArgument(const std::string& path, Samples& samples, std::string&
     for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
         text.append(block, got);
         if (text.size() > kLargestSamplesFile) {
-            error = what + "larger than 16 MB, more than the 100000 rows taken";
-            return false;
+            break;  // parseSamplesText refuses it
         }
     }
     if (std::ferror(file.get()) != 0) {
         error = what + "cannot read it: " + std::strerror(errno);
         return false;
     }
+    if (!parseSamplesText(text, samples, error)) {
+        error = what + error;
+        return false;
+    }
+    return true;
+}
+
+bool parseSamplesText(const std::string& text, Samples& samples, std::string& error) {
+    if (text.size() > kLargestSamplesFile) {
+        error = "larger than 16 MB, more than the 100000 rows taken";
+        return false;
+    }
     FourierSeries interval{};
     beginTarget(interval, 0);
     SamplesError problem;
     if (!parseSamples(text, interval.t0, interval.t1, samples, problem)) {
-        error = what + describeSamplesError(problem);
+        error = describeSamplesError(problem);
         return false;
     }
     return true;

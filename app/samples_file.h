@@ -11,6 +11,10 @@
 // or why the file cannot be read.
 bool readSamplesArgument(const std::string& path, Samples& samples, std::string& error);
 
+// What a file holds, as samples over the explorer's interval, with the same
+// checks: false, with "line 3: ..." or why, otherwise.
+bool parseSamplesText(const std::string& text, Samples& samples, std::string& error);
+
 // The caption's name of samples read from path: "samples of NAME", NAME the
 // file's name without its folders.
 std::string samplesCaption(const std::string& path);

@@ -63,8 +63,7 @@ add_web_page(fourier-explore app/explore_page_main.cpp
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
 # Within 200 KB as one file (see the top CMakeLists.txt), with the smaller of
 # Emscripten's allocators: the explorer allocates a little a key, never a
-# frame. Its formula field hands lines to the program and its canvas the
-# pointer (web_window.cpp). A setting given again wins.
+# frame. Its formula field hands lines to the program, its canvas the pointer
+# and its file picker samples (web_window.cpp, web_window.js).
 target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc
-                    -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer
-                    -sEXPORTED_RUNTIME_METHODS=callMain,ccall)
+                    -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer,_pageEnterSamples)

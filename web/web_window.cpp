@@ -113,7 +113,7 @@ void takeKey(KeyPress press) {
 KeyPress takePress(WebWindow& state, std::string& line) {
     const KeyPress press = state.keys.front();
     state.keys.pop_front();
-    if (press.code == kKeyTextLine) {
+    if (press.code == kKeyTextLine || press.code == kKeySamplesFile) {
         line = std::move(state.lines.front());
         state.lines.pop_front();
     }
@@ -221,6 +221,14 @@ extern "C" void pageEnterLine(const char* line) {
     pageWake();
 }
 
+// The page's "Load samples" hands a file's name and what it holds through
+// this (web_window.js); only the explorer's page exports it.
+extern "C" void pageEnterSamples(const char* name, const char* text) {
+    web().keys.push_back({kKeySamplesFile, false, {}});
+    web().lines.push_back(std::string(name) + "\n" + text);
+    pageWake();
+}
+
 // The page's pointer events on the canvas (web_window.js), in picture pixels;
 // only the explorer's page exports it (cmake/web_page.cmake).
 extern "C" void pageTakePointer(int code, int x, int y) {
@@ -257,8 +265,11 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
                 y = press.y;
                 return press.code;
             }
-            if (press.code == kKeyTextLine) {
-                return kKeyTextLine;
+            if (press.code == kKeyTextLine || press.code == kKeySamplesFile) {
+                if (!pointer && press.code == kKeySamplesFile) {
+                    continue;
+                }
+                return press.code;
             }
             if (press.text[0] != '\0') {
                 text = press.text.data();

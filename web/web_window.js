@@ -3,6 +3,7 @@
 // page (web_page.html.in) holds the elements named here.
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
+  pageOpenWindow__deps: ['malloc', 'free'],
   pageOpenWindow: function (width, height, title) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
@@ -38,6 +39,38 @@ mergeInto(LibraryManager.library, {
       };
       canvas.addEventListener('pointerup', release);
       canvas.addEventListener('pointercancel', release);
+    }
+    // Strings for the program, copied into its memory for the call alone.
+    const withStrings = function (strings, call) {
+      const copies = strings.map(function (string) {
+        const size = lengthBytesUTF8(string) + 1;
+        const at = _malloc(size);
+        stringToUTF8(string, at, size);
+        return at;
+      });
+      call.apply(null, copies);
+      copies.forEach(function (at) { _free(at); });
+    };
+    // The formula field's line (web_page.html.in).
+    if (Module._pageEnterLine) {
+      Module.fourierEnterLine = function (line) {
+        withStrings([line], Module._pageEnterLine);
+      };
+    }
+    // "Load samples": the file's name and at most one byte past what the
+    // program takes (samples_file.cpp), for it to check and refuse.
+    const picker = document.getElementById('samples-file');
+    if (picker && Module._pageEnterSamples && !picker.fourierSamples) {
+      picker.fourierSamples = true;
+      const kLargestSamplesFile = 16 << 20;
+      picker.addEventListener('change', function () {
+        const file = picker.files[0];
+        if (!file) return;
+        file.slice(0, kLargestSamplesFile + 1).text().then(function (text) {
+          withStrings([file.name, text], Module._pageEnterSamples);
+          picker.value = '';
+        });
+      });
     }
     const controls = document.getElementById('controls');
     if (controls) controls.hidden = false;

@@ -32,6 +32,10 @@ inline constexpr int kKeyUp = kKeyPositionFlag | 82;
 inline constexpr int kKeyText = kKeyPositionFlag | 1000;      // a key typed a character
 inline constexpr int kKeyTextLine = kKeyPositionFlag | 1001;  // the page's field gave a whole line
 
+// The page's "Load samples" gave a file: waitInputFor's text holds its name,
+// a newline, then what it holds.
+inline constexpr int kKeySamplesFile = kKeyPositionFlag | 1005;
+
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a
 // finger going down, moving while down, and coming up.
 inline constexpr int kPointerPress = kKeyPositionFlag | 1002;

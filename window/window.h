@@ -80,7 +80,9 @@ int waitTextFor(int ms, std::string& text);
 // button, a pen or a finger on the picture gives kPointerPress, each move
 // while it is down kPointerMove, and its release kPointerRelease, with (x, y)
 // the picture's pixel under it, scaled back where the window is resized. A
-// move or release may lie outside the picture; a press lies within.
+// move or release may lie outside the picture; a press lies within. In the
+// browser, a file chosen with the page's "Load samples" comes as
+// kKeySamplesFile (keys.h).
 int waitInputFor(int ms, std::string& text, int& x, int& y);
 
 // Closes the window and releases it. The argument names the window to close;

@@ -331,4 +331,28 @@ describe('the explorer page', () => {
       await page.close();
     }
   });
+
+  test('Load samples takes a file of t,f rows, or says what is wrong with it', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-samples-'));
+    try {
+      fs.writeFileSync(path.join(dir, 'abs.csv'), 't,f\n-1,1\n-0.5,0.5\n0,0\n0.5,0.5\n1,1\n');
+      fs.writeFileSync(path.join(dir, 'bad.csv'), '-1,0\n0,abc\n1,1\n');
+      const page = await openOnVirtualClock(shared.browser);
+      const picker = await page.$('#samples-file');
+      await picker.uploadFile(path.join(dir, 'bad.csv'));
+      await page.waitForFunction(
+        () => document.getElementById('formula-error').textContent !== '');
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+        "bad.csv: line 2: f 'abc' is not a number");
+      assert.equal(await canvasHash(page), desktopAfter([]), 'the step stays');
+      await picker.uploadFile(path.join(dir, 'abs.csv'));
+      await page.waitForFunction(() => document.getElementById('canvas')
+        .getAttribute('aria-label').startsWith('f(t) = samples of abs.csv'));
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent), '');
+      assert.equal(await page.evaluate(() => window.location.hash), '#f=samples&n=1');
+      await page.close();
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
 });
