@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A bad --function, as fourier-explore and fourier-export tell it: the message
 # with its column, the expression, a ^ under the column, the usage, exit 2; and
-# the explorer tells it before it needs a display.
+# the explorer tells it before it needs a display; and a bad --samples file.
 #
 #   function_errors.sh EXPLORE EXPORT
 set -uo pipefail
@@ -40,6 +40,23 @@ expect_error '2t' "--function: column 2: missing operator between '2' and 't'" '
 expect_error 'x' "--function: column 1: unknown name 'x'; the variable is t" 'x' '^'
 expect_error '1/t' '--function: f(t) is not finite at t = 0'
 expect_error 'sqrt(t)' '--function: f(t) is not finite at t = -1'
+
+# A bad --samples file: the line and what is wrong, exit 2, before any window.
+printf 't,f\n-1,0\n0,abc\n1,1\n' >"$work/bad.csv"
+for program in "$explore" "$export_tool"; do
+    name=$(basename "$program")
+    env -u DISPLAY "$program" --samples "$work/bad.csv" $([ "$program" = "$export_tool" ] && echo "$work/out") \
+        >"$work/out.txt" 2>"$work/err"
+    check "$name --samples with a bad row: exit 2" test $? -eq 2
+    check "  says the line" grep -qxF "$name: --samples $work/bad.csv: line 3: f 'abc' is not a number" "$work/err"
+    env -u DISPLAY "$program" --samples "$work/missing.csv" $([ "$program" = "$export_tool" ] && echo "$work/out") \
+        >"$work/out.txt" 2>"$work/err"
+    check "$name --samples of a missing file: exit 2" test $? -eq 2
+    check "  says why" grep -qF "cannot read it: No such file or directory" "$work/err"
+done
+printf -- '-1,0\n1,2\n' >"$work/line.csv"
+"$export_tool" --coefficients --samples "$work/line.csv" --terms 2 >"$work/out.txt" 2>"$work/err"
+check "--coefficients --samples: the table, a_0 of t + 1 the reference 2" grep -qxE "0,2(\.0*[0-9]*)?,0,2,0" "$work/out.txt"
 
 env -u DISPLAY "$explore" --terms 0 >"$work/out.txt" 2>"$work/err"
 check "--terms 0: exit 2" test $? -eq 2
