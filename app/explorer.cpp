@@ -53,6 +53,7 @@ struct Explorer {
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
+    PageControls controlsShown;
     // The formulas of the presets and the user's function, compiled, by target.
     std::array<Expression, kAllTargets> expressions;
     Samples samples;  // of kSampledTarget
@@ -128,7 +129,7 @@ void draw(const Explorer& explorer) {
         drawEntry(explorer.frame, state.entry);
     }
     if (state.helpShown) {
-        drawHelp(explorer.frame);
+        drawHelp(explorer.frame, helpLines(state.onPage));
     }
 }
 
@@ -325,15 +326,29 @@ int nextWaitMs(const Explorer& explorer, Clock::time_point stepEnds, bool fresh,
     return ms;
 }
 
+// The page's buttons, told only of a change: most keys and steps change them.
+void showPage(Explorer& explorer) {
+    if (!explorer.state.onPage) {
+        return;
+    }
+    PageControls controls = pageControls(explorer.state);
+    if (!(controls == explorer.controlsShown)) {
+        showControls(controls);
+        explorer.controlsShown = std::move(controls);
+    }
+}
+
 }  // namespace
 
 int runExplorer(const ExplorerStart& start) {
     Explorer explorer;
     explorer.frame = openSceneWindow();
     startAt(explorer, start);
+    explorer.state.onPage = hasPage();
     recompute(explorer);
     draw(explorer);
     showLinkedState(stateLink(explorer.state));
+    showPage(explorer);
     Clock::time_point stepEnds = Clock::now();
     bool freshStep = true;
     for (;;) {
@@ -406,6 +421,9 @@ int runExplorer(const ExplorerStart& start) {
                 saveSamples(explorer);
                 draw(explorer);
                 break;
+            case ExplorerEffect::fullScreen:
+                toggleFullScreen();
+                break;
             case ExplorerEffect::quit:
                 closeSound();
                 closeWindow(kCloseAllWindows);
@@ -415,5 +433,6 @@ int runExplorer(const ExplorerStart& start) {
             showFormula(formulaOf(explorer.state, explorer.state.target), "");
         }
         showLinkedState(stateLink(explorer.state));
+        showPage(explorer);
     }
 }

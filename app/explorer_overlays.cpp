@@ -38,8 +38,7 @@ void fillBox(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-void drawHelp(const PlotFrame& frame) {
-    const std::vector<std::string>& lines = helpLines();
+void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
     std::size_t widest = 0;
     for (const std::string& line : lines) {
         widest = std::max(widest, line.size());

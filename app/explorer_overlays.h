@@ -2,11 +2,14 @@
 // where a formula is typed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/explorer_state.h"
 #include "plot/plot_frame.h"
 
-// A box in the middle of the frame, over the plot, listing the keys.
-void drawHelp(const PlotFrame& frame);
+// A box in the middle of the frame, over the plot, with the help's lines.
+void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines);
 
 // The drawing's frame: the axes, the edges of [t0, t1] in grey, a caption
 // line saying what to do (and why the last Enter failed), and what has been

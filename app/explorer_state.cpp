@@ -76,6 +76,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
     if (key == kNoKey) {
         return ExplorerEffect::nothing;
     }
+    if (key == kKeyF11) {
+        return ExplorerEffect::fullScreen;
+    }
     if (state.helpShown) {
         state.helpShown = false;
         return ExplorerEffect::redraw;
@@ -142,7 +145,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             return ExplorerEffect::redraw;
         case 'q':
         case kKeyEscape:
-            return ExplorerEffect::quit;
+            // A page's Escape must not lose the state set up: it only closes
+            // the help, the entry or the drawing, above.
+            return state.onPage ? ExplorerEffect::nothing : ExplorerEffect::quit;
         default:
             return ExplorerEffect::nothing;
     }
@@ -173,6 +178,9 @@ std::size_t nextCharacter(const std::string& text, std::size_t at) {
 }  // namespace
 
 ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text) {
+    if (key == kKeyF11) {
+        return ExplorerEffect::fullScreen;
+    }
     if (state.entry.open) {
         return applyEntryKey(state, key, text);
     }
@@ -403,28 +411,94 @@ std::string soundCaption(const ExplorerState& state, bool noDevice) {
     return caption;
 }
 
-const std::vector<std::string>& helpLines() {
-    static const std::vector<std::string> lines{
-        "Keys",
-        "Right, Left      one term more, one term less (1 ... 99)",
-        "Up, Down         next or previous function",
-        "1, 2, 3, 4       step, semicircle, quintic, cube",
-        "5 ... 9          triangle, sawtooth, parabola, pulse, exponential",
-        "F                type your own f(t); Enter applies it",
-        "E                the red curve as f, or as its periodic extension",
-        "D                draw your own f(t) with the mouse; Enter uses it",
-        "W                save the drawing's samples as a CSV file",
-        "Home, End        1 term, 99 terms",
-        "Space            play or pause",
-        "], [             halve or double the Simpson panel width h",
-        "S                save the frame as a PNG file",
-        "A                sound on or off",
-        "C                the coefficients, or the curves",
-        "K                save the coefficients as a CSV file",
-        "H, F1, ?         this help",
-        "Escape, Q        quit",
-        "",
-        "Any key closes this help.",
-    };
+namespace {
+
+// A line of the help: its keys, what they do, and the page's buttons that do
+// the same ("" for none); where the page's words differ, its own.
+struct HelpEntry {
+    const char* keys;
+    const char* what;
+    const char* buttons;
+    const char* pageWhat = nullptr;
+};
+
+constexpr std::array<HelpEntry, 19> kHelpEntries{{
+    {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
+    {"Up, Down", "next or previous function", "Next function, Previous function"},
+    {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
+    {"5 ... 9", "triangle, sawtooth, parabola, pulse, exponential", ""},
+    {"F", "type your own f(t); Enter applies it", "the f(t) = field, Apply"},
+    {"E", "the red curve as f, or as its periodic extension", "Periodic"},
+    {"D", "draw your own f(t) with the mouse; Enter uses it", "Draw, Use drawing",
+     "draw your own f(t) with a finger or the mouse"},
+    {"W", "save the drawing's samples as a CSV file", "Save samples"},
+    {"", "read samples from a CSV file", "Load samples"},
+    {"Home, End", "1 term, 99 terms", "1 term, 99 terms"},
+    {"Space", "play or pause", "Play"},
+    {"], [", "halve or double the Simpson panel width h", "Halve h, Double h"},
+    {"S", "save the frame as a PNG file", "Save picture"},
+    {"A", "sound on or off", "Sound"},
+    {"C", "the coefficients, or the curves", "Coefficients"},
+    {"K", "save the coefficients as a CSV file", "Save coefficients"},
+    {"H, F1, ?", "this help", "Help"},
+    {"F11", "full screen, or back", "Full screen"},
+    {"Escape, Q", "quit", "", "close the help, the entry or the drawing"},
+}};
+
+constexpr int kKeysColumn = 17;  // characters
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> helpLines(bool onPage) {
+    std::size_t whatColumn = 0;
+    for (const HelpEntry& entry : kHelpEntries) {
+        const char* what = onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
+        whatColumn = std::max(whatColumn, std::string(what).size() + 2);
+    }
+    std::vector<std::string> lines{onPage ? "Keys and buttons" : "Keys"};
+    for (const HelpEntry& entry : kHelpEntries) {
+        if (!onPage && entry.keys[0] == '\0') {
+            continue;  // only the page offers it
+        }
+        const char* what = onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
+        std::string line = padded(entry.keys, kKeysColumn) + what;
+        if (onPage && entry.buttons[0] != '\0') {
+            line = padded(line, kKeysColumn + whatColumn) + entry.buttons;
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    lines.push_back(onPage ? "Any key or button closes this help." : "Any key closes this help.");
     return lines;
+}
+
+const std::vector<int>& controlKeys() {
+    static const std::vector<int> keys{
+        kKeyDown, kKeyUp, 'e',     kKeyLeft, kKeyRight, kKeyHome, kKeyEnd, ']',        '[', ' ',
+        's',      'h',    kKeyF11, 'a',      'c',       'k',      'd',     kKeyReturn, 'w'};
+    return keys;
+}
+
+PageControls pageControls(const ExplorerState& state) {
+    PageControls controls;
+    controls.playing = state.playing;
+    controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");
+    char width[32];
+    std::snprintf(width, sizeof width, "h = %g", panelWidth(state));
+    controls.panelWidth = width;
+    for (const int key : controlKeys()) {
+        // A button is idle where its key would change nothing; Space changes
+        // only playing, and says nothing.
+        ExplorerState tried = state;
+        if (applyTypedKey(tried, key, "") == ExplorerEffect::nothing &&
+            tried.playing == state.playing) {
+            controls.idleKeys.push_back(key);
+        }
+    }
+    return controls;
 }

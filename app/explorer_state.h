@@ -14,6 +14,7 @@
 #include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "app/drawing.h"
+#include "window/page.h"
 
 // The targets, in the order that Up goes round them: the four built-ins (as
 // targetIndex), the presets, then the user's own function and the function of
@@ -45,8 +46,9 @@ struct ExplorerState {
     std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
     std::vector<double> drawnValues;  // a drawing's value a column, for its link
     FormulaEntry entry;
-    Drawing drawing;     // open while a function is drawn (D)
-    std::string notice;  // a caption line shown for a while, as "saved ..."
+    Drawing drawing;      // open while a function is drawn (D)
+    std::string notice;   // a caption line shown for a while, as "saved ..."
+    bool onPage = false;  // in a page, which has buttons and nothing to quit to
 };
 
 inline constexpr int kFewestHalvings = -2;  // h = 0.2
@@ -67,10 +69,12 @@ enum class ExplorerEffect {
     pointer,        // a pointer event for the drawing (drawPointer)
     finishDrawing,  // make the drawing the function (finishDrawing), or say why not
     loadSamples,    // read the page's file of samples as the function
-    quit,
+    fullScreen,     // switch the window to the whole screen or back (toggleFullScreen)
+    quit,           // on a page, Escape and Q only close what is open
+
 };
 
-// The key codes of keys.h. While the help is shown, any key only hides it.
+// The key codes of keys.h. While the help is shown, any key but F11 only hides it.
 ExplorerEffect applyKey(ExplorerState& state, int key);
 
 // While the entry is open, keys edit it instead (applyEntryKey); while the
@@ -145,5 +149,12 @@ std::string soundCaption(const ExplorerState& state, bool noDevice);
 // Every panel width offered, coarsest first: what a formula must be finite on.
 std::vector<double> panelWidthsOffered();
 
-// The help overlay's lines: the keys and what they do.
-const std::vector<std::string>& helpLines();
+// The help overlay's lines: the keys and what they do, and on a page the
+// buttons that do the same.
+std::vector<std::string> helpLines(bool onPage);
+
+// The keys that the page's buttons press, in the buttons' order.
+const std::vector<int>& controlKeys();
+
+// What the page's buttons show for the state: see PageControls.
+PageControls pageControls(const ExplorerState& state);

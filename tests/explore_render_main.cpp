@@ -1,6 +1,7 @@
-// explore_render [--no-sound-device] OUT.png [KEY...]: what fourier-explore
-// shows after these keys, rendered headless and written as a PNG; with
-// --no-sound-device, as it shows them where no sound can be had. The
+// explore_render [--no-sound-device] [--page] OUT.png [KEY...]: what
+// fourier-explore shows after these keys, rendered headless and written as a
+// PNG; with --no-sound-device, as it shows them where no sound can be had;
+// with --page, as its page shows them. The
 // end-to-end tests send the same keys to the real program and compare its
 // window with this. KEY is xdotool's name of a key: Right, Up, Home, space,
 // bracketright, question, a, 4 ...; or a pointer event at picture pixel
@@ -19,11 +20,14 @@ namespace {
 
 // As SDL reports them: a key without Shift ("question" is the / key).
 const std::pair<const char*, int> kKeyNames[] = {
-    {"Right", kKeyRight},   {"Left", kKeyLeft},     {"Up", kKeyUp},
-    {"Down", kKeyDown},     {"Home", kKeyHome},     {"End", kKeyEnd},
-    {"space", ' '},         {"bracketright", ']'},  {"bracketleft", '['},
-    {"question", '/'},      {"slash", '/'},         {"Escape", kKeyEscape},
-    {"F1", kKeyF1},         {"Return", kKeyReturn}, {"BackSpace", kKeyBackspace},
+    {"Right", kKeyRight},   {"Left", kKeyLeft},
+    {"Up", kKeyUp},         {"Down", kKeyDown},
+    {"Home", kKeyHome},     {"End", kKeyEnd},
+    {"space", ' '},         {"bracketright", ']'},
+    {"bracketleft", '['},   {"question", '/'},
+    {"slash", '/'},         {"Escape", kKeyEscape},
+    {"F1", kKeyF1},         {"F11", kKeyF11},
+    {"Return", kKeyReturn}, {"BackSpace", kKeyBackspace},
     {"Delete", kKeyDelete},
 };
 
@@ -40,12 +44,15 @@ int keyCode(const std::string& name) {
 
 int main(int argc, char** argv) {
     int first = 1;
-    const bool noSoundDevice = argc > 1 && std::string(argv[1]) == "--no-sound-device";
-    if (noSoundDevice) {
-        ++first;
+    bool noSoundDevice = false;
+    bool page = false;
+    for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
+        noSoundDevice = noSoundDevice || std::string(argv[first]) == "--no-sound-device";
+        page = page || std::string(argv[first]) == "--page";
     }
     if (argc <= first) {
-        std::fprintf(stderr, "usage: explore_render [--no-sound-device] OUT.png [KEY...]\n");
+        std::fprintf(stderr,
+                     "usage: explore_render [--no-sound-device] [--page] OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];
@@ -77,7 +84,12 @@ int main(int argc, char** argv) {
     }
     std::vector<Surface> shown;
     setFrameSink([&shown](const Surface& picture, GfxOp) { shown.push_back(picture); });
-    runExplorer();
+    setHeadlessHasPage(page);
+    try {
+        runExplorer();
+    } catch (const HeadlessKeysEnded&) {
+        // a page's explorer goes on until the page closes
+    }
     std::string error;
     if (!writePalettePng(out, shown.at(wanted), error)) {
         std::fprintf(stderr, "explore_render: %s\n", error.c_str());

@@ -1,7 +1,9 @@
 // What each key and each step of playing does to the explorer's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "app/explorer_state.h"
@@ -81,12 +83,93 @@ TEST(ExplorerStateTest, Keys) {
         {"Escape", at(0, 5), kKeyEscape, at(0, 5), Effect::quit},
         {"Q", at(0, 5), 'q', at(0, 5), Effect::quit},
         {"another key", at(0, 5), 'x', at(0, 5), Effect::nothing},
+        {"F11", at(0, 5), kKeyF11, at(0, 5), Effect::fullScreen},
+        {"F11 leaves the help shown", at(0, 5, 0, false, true), kKeyF11, at(0, 5, 0, false, true),
+         Effect::fullScreen},
         {"no key", at(0, 5, 0, false, true), kNoKey, at(0, 5, 0, false, true), Effect::nothing},
     };
     for (const auto& c : cases) {
         ExplorerState state = c.before;
         EXPECT_EQ(applyKey(state, c.key), c.effect) << c.what;
         expectState(state, c.after, c.what);
+    }
+}
+
+ExplorerState onPage(ExplorerState state) {
+    state.onPage = true;
+    return state;
+}
+
+TEST(ExplorerStateTest, OnAPageEscapeAndQCloseWhatIsOpenAndNothingElse) {
+    for (const int key : {kKeyEscape, static_cast<int>('q')}) {
+        ExplorerState state = onPage(at(2, 7, 1));
+        EXPECT_EQ(applyTypedKey(state, key, ""), Effect::nothing);
+        expectState(state, at(2, 7, 1), "Escape or Q on a page");
+    }
+    ExplorerState help = onPage(at(2, 7, 0, false, true));
+    EXPECT_EQ(applyTypedKey(help, kKeyEscape, ""), Effect::redraw);
+    EXPECT_FALSE(help.helpShown);
+
+    ExplorerState entry = onPage(at(2, 7));
+    applyTypedKey(entry, 'f', "");
+    ASSERT_TRUE(entry.entry.open);
+    EXPECT_EQ(applyTypedKey(entry, kKeyEscape, ""), Effect::redraw);
+    EXPECT_FALSE(entry.entry.open);
+
+    ExplorerState drawing = onPage(at(2, 7));
+    drawing.drawing.open = true;
+    EXPECT_EQ(applyTypedKey(drawing, kKeyEscape, ""), Effect::redraw);
+    EXPECT_FALSE(drawing.drawing.open);
+    EXPECT_EQ(applyTypedKey(drawing, kKeyF11, ""), Effect::fullScreen);
+}
+
+TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) {
+    const auto idle = [](const ExplorerState& state) {
+        const std::vector<int> keys = pageControls(state).idleKeys;
+        return std::set<int>(keys.begin(), keys.end());
+    };
+    // Enter is Use drawing and W Save samples: neither acts without a drawing.
+    EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, 'w'}));
+    EXPECT_EQ(idle(at(0, 99, kMostHalvings)),
+              (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, 'w'}));
+    EXPECT_EQ(idle(at(0, 7, kFewestHalvings)), (std::set<int>{'[', kKeyReturn, 'w'}));
+    EXPECT_EQ(idle(at(0, 1, 0, false, true)), std::set<int>{}) << "any button hides the help";
+
+    ExplorerState drawing = at(0, 7);
+    drawing.drawing.open = true;
+    std::set<int> busy(controlKeys().begin(), controlKeys().end());
+    busy.erase(kKeyReturn);
+    busy.erase(kKeyF11);
+    EXPECT_EQ(idle(drawing), busy) << "a drawing takes only Use drawing";
+
+    ExplorerState sampled = at(kSampledTarget, 7);
+    sampled.sampledName = kDrawingName;
+    EXPECT_EQ(idle(sampled).count('w'), 0U);
+
+    const PageControls playing = pageControls(at(0, 1, 1, true));
+    EXPECT_TRUE(playing.playing);
+    EXPECT_EQ(playing.terms, "1 term");
+    EXPECT_EQ(playing.panelWidth, "h = 0.025");
+    EXPECT_EQ(pageControls(at(0, 12)).terms, "12 terms");
+}
+
+TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {
+    const std::vector<std::string> desktop = helpLines(false);
+    const std::vector<std::string> page = helpLines(true);
+    const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has(desktop, "quit"));
+    EXPECT_FALSE(has(desktop, "Load samples"));
+    EXPECT_FALSE(has(page, "quit"));
+    for (const char* button : {"One term more", "Previous function", "99 terms", "Halve h",
+                               "Save picture", "Full screen", "Load samples", "Help"}) {
+        EXPECT_TRUE(has(page, button)) << button;
+    }
+    for (const std::string& line : page) {
+        EXPECT_LE(line.size(), 120U) << line;  // 8-pixel characters across 1024 pixels, padded
     }
 }
 

@@ -68,6 +68,20 @@ TEST(DomKeysTest, AModifierAloneIsNoKeyPress) {
     }
 }
 
+// The page's buttons are matched to idle keys by name: every code a button
+// presses must come back as the name it was read from.
+TEST(DomKeysTest, CodesGoBackToTheNamesTheyCameFrom) {
+    for (const char* name : {"ArrowLeft", "ArrowUp", "Home", "End", "Enter", "Escape", "F1", "F11",
+                             " ", "[", "]", "s", "h", "?"}) {
+        const std::optional<int> code = keyCodeOfDomKey(name);
+        ASSERT_TRUE(code.has_value()) << name;
+        EXPECT_EQ(domKeyOfCode(*code), name);
+    }
+    EXPECT_EQ(domKeyOfCode(kKeyUnknown), "");
+    EXPECT_EQ(domKeyOfCode(kPointerPress), "");
+    EXPECT_EQ(domKeyOfCode(kKeyF1 + 12), "");
+}
+
 // The words of every picture the demo shows, as the headless layer records them.
 std::vector<std::string> describedPictures() {
     resetHeadless();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "window/keys.h"
@@ -75,4 +76,21 @@ std::optional<int> keyCodeOfDomKey(std::string_view domKey) {
         }
     }
     return functionKey(domKey);
+}
+
+std::string domKeyOfCode(int code) {
+    for (const auto& [name, named] : kNamedKeys) {
+        if (named == code) {
+            return std::string(name);
+        }
+    }
+    if (code >= kKeyF1 && code < kKeyF1 + kFunctionKeyCount) {
+        std::string name = std::to_string(code - kKeyF1 + 1);
+        name.insert(name.begin(), 'F');
+        return name;
+    }
+    if (code > ' ' - 1 && code < 0x80 && code != kKeyDelete) {
+        return std::string(1, static_cast<char>(code));
+    }
+    return "";
 }

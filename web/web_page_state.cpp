@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "web/dom_keys.h"
 #include "window/page.h"
 
 extern "C" {
 int pageLinkedState(char* buffer, int capacity);
 void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
+void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys);
 }
 
 std::string linkedState() {
@@ -26,4 +28,18 @@ void showLinkedState(const std::string& state) {
 
 void showFormula(const std::string& formula, const std::string& error) {
     pageShowFormula(formula.c_str(), error.c_str());
+}
+
+bool hasPage() {
+    return true;
+}
+
+void showControls(const PageControls& controls) {
+    // The buttons carry the browser's key names (data-key); one a line.
+    std::string idle;
+    for (const int key : controls.idleKeys) {
+        idle += domKeyOfCode(key) + "\n";
+    }
+    pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
+                     idle.c_str());
 }

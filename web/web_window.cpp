@@ -73,6 +73,7 @@ void pageShowPicture(const std::uint32_t* rgba, int width, int height, const cha
 void pageCloseWindow();
 void pageAwaitWake(int ms);
 void pageWake();
+void pageToggleFullScreen();
 }
 
 namespace {
@@ -295,6 +296,10 @@ int waitTextFor(int ms, std::string& text) {
 
 int waitInputFor(int ms, std::string& text, int& x, int& y) {
     return waitInput(ms, text, x, y, true);
+}
+
+void toggleFullScreen() {
+    pageToggleFullScreen();
 }
 
 void closeWindow(int) {

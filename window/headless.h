@@ -23,6 +23,7 @@
 #include "raster/surface.h"
 #include "window/backend.h"
 #include "window/keys.h"
+#include "window/page.h"
 
 inline constexpr int kHeadlessKey = ' ';
 
@@ -60,8 +61,17 @@ struct HeadlessPage {
     std::string shownFormula;
     std::string shownError;
     int formulaShows = 0;
+    bool present = false;  // what hasPage gives (setHeadlessHasPage)
+    PageControls controls;
+    int controlShows = 0;
+    bool fullScreen = false;  // toggled by toggleFullScreen
 };
 void setHeadlessLinkedState(std::string state);
+
+// With a page, where Escape quits nothing, waitTextFor and waitInputFor throw
+// this once the keys run out, to end the run; without one they give Escape.
+void setHeadlessHasPage(bool present);
+struct HeadlessKeysEnded {};
 const HeadlessPage& headlessPage();
 
 // The tones that playTone was given, in order, and how often openSound was

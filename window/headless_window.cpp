@@ -71,6 +71,23 @@ void setHeadlessLinkedState(std::string state) {
     headless().page.linked = std::move(state);
 }
 
+void setHeadlessHasPage(bool present) {
+    headless().page.present = present;
+}
+
+bool hasPage() {
+    return headless().page.present;
+}
+
+void showControls(const PageControls& controls) {
+    headless().page.controls = controls;
+    ++headless().page.controlShows;
+}
+
+void toggleFullScreen() {
+    headless().page.fullScreen = !headless().page.fullScreen;
+}
+
 const HeadlessPage& headlessPage() {
     return headless().page;
 }
@@ -159,6 +176,9 @@ int nextInput(std::string& text, int& x, int& y) {
     text.clear();
     std::deque<int>& keys = headless().keys;
     if (keys.empty()) {
+        if (headless().page.present) {
+            throw HeadlessKeysEnded{};
+        }
         return kKeyEscape;
     }
     const int key = keys.front();

@@ -18,6 +18,7 @@ inline constexpr int kKeyDelete = 127;
 // Keys that type nothing carry this flag over their keyboard position.
 inline constexpr int kKeyPositionFlag = 1 << 30;
 inline constexpr int kKeyF1 = kKeyPositionFlag | 58;  // F2 ... F12 follow in order
+inline constexpr int kKeyF11 = kKeyF1 + 10;
 inline constexpr int kKeyInsert = kKeyPositionFlag | 73;
 inline constexpr int kKeyHome = kKeyPositionFlag | 74;
 inline constexpr int kKeyPageUp = kKeyPositionFlag | 75;

@@ -7,3 +7,9 @@ std::string linkedState() {
 void showLinkedState(const std::string&) {}
 
 void showFormula(const std::string&, const std::string&) {}
+
+bool hasPage() {
+    return false;
+}
+
+void showControls(const PageControls&) {}

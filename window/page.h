@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The state the page was opened with: its URL fragment without the '#', or "".
 std::string linkedState();
@@ -18,3 +19,18 @@ void showLinkedState(const std::string& state);
 
 // Shows formula in the page's field, and error beside it ("" for none), as text.
 void showFormula(const std::string& formula, const std::string& error);
+
+// Whether the picture has a page around it, with a button for each key: in
+// the browser. A page has nothing to quit to.
+bool hasPage();
+
+// What the page's buttons show: the state in force beside them, and which of
+// them can do nothing now (disabled).
+struct PageControls {
+    bool playing = false;
+    std::string terms;          // "7 terms"
+    std::string panelWidth;     // "h = 0.05"
+    std::vector<int> idleKeys;  // keys.h codes whose buttons would change nothing
+    bool operator==(const PageControls&) const = default;
+};
+void showControls(const PageControls& controls);

@@ -420,6 +420,22 @@ int waitInputFor(int ms, std::string& text, int& x, int& y) {
     return waitInput(ms, text, x, y, true);
 }
 
+void toggleFullScreen() {
+    SdlWindow& state = sdl();
+    if (state.window == nullptr) {
+        return;
+    }
+    // The desktop's own resolution, not a mode change: the picture is scaled
+    // to fit it as in any resized window (present).
+    const bool full = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                      SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(state.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::fprintf(stderr, "%s: cannot switch to full screen: %s\n",
+                     program_invocation_short_name, SDL_GetError());
+    }
+    present();
+}
+
 void closeWindow(int) {
     SdlWindow& state = sdl();
     if (state.picture != nullptr) {

@@ -85,6 +85,11 @@ int waitTextFor(int ms, std::string& text);
 // kKeySamplesFile (keys.h).
 int waitInputFor(int ms, std::string& text, int& x, int& y);
 
+// Switches the window to the whole screen, the picture scaled to fit, or
+// back. In the browser that is the page's full screen, asked for while a key
+// or a button's press still counts as the user's.
+void toggleFullScreen();
+
 // Closes the window and releases it. The argument names the window to close;
 // as there is only one, any value closes it.
 void closeWindow(int which);
