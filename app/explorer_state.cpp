@@ -484,19 +484,57 @@ const std::vector<int>& controlKeys() {
     return keys;
 }
 
+namespace {
+
+// Whether the key would change nothing in the state, as applyTypedKey takes it.
+bool buttonIdle(const ExplorerState& state, int key) {
+    if (key == kKeyF11) {
+        return false;
+    }
+    if (state.entry.open) {
+        return key != kKeyLeft && key != kKeyRight && key != kKeyHome && key != kKeyEnd &&
+               key != kKeyReturn;
+    }
+    if (state.drawing.open) {
+        return key != kKeyReturn;
+    }
+    if (state.helpShown) {
+        return false;  // any key hides it
+    }
+    switch (key) {
+        case kKeyLeft:
+        case kKeyHome:
+            return state.terms == 1;
+        case kKeyRight:
+        case kKeyEnd:
+            return state.terms == kMaxHarmonics;
+        case ']':
+            return state.halvings == kMostHalvings;
+        case '[':
+            return state.halvings == kFewestHalvings;
+        case kKeyReturn:
+            return true;  // it finishes a drawing only
+        case 'w':
+            return state.target != kSampledTarget;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 PageControls pageControls(const ExplorerState& state) {
     PageControls controls;
     controls.playing = state.playing;
+    controls.soundOn = state.soundOn;
+    controls.coefficientView = state.coefficientView;
+    controls.periodic = state.periodic;
     controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");
     char width[32];
     std::snprintf(width, sizeof width, "h = %g", panelWidth(state));
     controls.panelWidth = width;
     for (const int key : controlKeys()) {
-        // A button is idle where its key would change nothing; Space changes
-        // only playing, and says nothing.
-        ExplorerState tried = state;
-        if (applyTypedKey(tried, key, "") == ExplorerEffect::nothing &&
-            tried.playing == state.playing) {
+        if (buttonIdle(state, key)) {
             controls.idleKeys.push_back(key);
         }
     }

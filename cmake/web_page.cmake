@@ -1,6 +1,6 @@
 # The demo and the explorer as self-contained web pages, built with Emscripten
 # (emcmake): build-web/fourier-demo.html and build-web/fourier-explore.html
-# each hold the page, the script and the WebAssembly.
+# each hold the page, the script and the WebAssembly, compressed.
 #
 # Asyncify lets the waits sleep on the browser's timers and events while the
 # programs keep their straight passes. No indirect call lies on the way to a
@@ -13,8 +13,37 @@ add_library(web_files STATIC web/web_saved_file.cpp)
 target_link_libraries(web_files PUBLIC raster)
 
 set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
-set(FOURIER_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_window.js)
-set(FOURIER_SOUND_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_sound.js)
+
+# The page's own scripts as they go into the pages: compressed, their local
+# names shortened, by Debian's terser. Emscripten only takes out their
+# whitespace, and the explorer's page must stay within 200 KB.
+find_program(TERSER terser REQUIRED)
+set(FOURIER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_window.js)
+set(FOURIER_SOUND_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_sound.js)
+foreach(script ${FOURIER_PAGE_SCRIPT} ${FOURIER_SOUND_SCRIPT})
+  get_filename_component(script_name ${script} NAME)
+  # Debian's terser finds its modules only under Debian's own Node.js path.
+  add_custom_command(OUTPUT ${script}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+            ${TERSER} ${PROJECT_SOURCE_DIR}/web/${script_name} --compress --mangle -o ${script}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${script_name}
+    COMMENT "Compressing ${script_name}")
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/page-scripts)
+add_custom_target(page_scripts DEPENDS ${FOURIER_PAGE_SCRIPT} ${FOURIER_SOUND_SCRIPT})
+
+# The page's text without what only its readers need: comments, and the
+# indentation of its lines. The template has no block comment inside its
+# script and no '>' inside its HTML comments.
+function(strip_page_text page)
+  file(READ ${page} text)
+  string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" text "${text}")
+  string(REGEX REPLACE "<!--[^>]*-->" "" text "${text}")
+  string(REGEX REPLACE "\n[ ]+" "\n" text "${text}")
+  string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "\n\n+" "\n" text "${text}")
+  file(WRITE ${page} "${text}")
+endfunction()
 
 # add_web_page(NAME MAIN ENDED_TEXT REPLAY_TEXT [CONTROLS_FILE] LIBRARIES...)
 # The linker lays out the WebAssembly's functions in the order in which it
@@ -23,7 +52,8 @@ set(FOURIER_SOUND_SCRIPT ${PROJECT_SOURCE_DIR}/web/web_sound.js)
 function(add_web_page name main ended replay controls)
   set(PAGE_ENDED_TEXT "${ended}")
   set(PAGE_REPLAY_TEXT "${replay}")
-  set(PAGE_CONTROLS "")
+  # A page without controls is its picture; its heading is for screen readers.
+  set(PAGE_CONTROLS "<h1 class=\"unseen\">Quorvane - Tessmarid</h1>")
   set(PAGE_BODY_CLASS "")
   if(controls)
     file(READ ${controls} PAGE_CONTROLS)
@@ -32,17 +62,25 @@ function(add_web_page name main ended replay controls)
   endif()
   set(page ${CMAKE_CURRENT_BINARY_DIR}/page-templates/${name}.html)
   configure_file(${FOURIER_PAGE_TEMPLATE} ${page} @ONLY)
+  strip_page_text(${page})
 
+  # Emscripten's page, script and WebAssembly go to page-parts/, and are put
+  # together as one file, NAME.html (web/inline_page.py).
   add_executable(${name} ${main})
   target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PRIVATE ${ARGN} web_window)
-  set_target_properties(${name} PROPERTIES SUFFIX ".html"
+  add_dependencies(${name} page_scripts)
+  set_target_properties(${name} PROPERTIES SUFFIX ".html" OUTPUT_NAME "${name}.parts"
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/page-parts
                         LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/inline_page.py $<TARGET_FILE:${name}>
+            ${CMAKE_CURRENT_BINARY_DIR}/${name}.html
+    COMMENT "Making ${name}.html one file")
   target_link_options(${name} PRIVATE
     -sASYNCIFY
     -sASYNCIFY_IGNORE_INDIRECT
     -sASYNCIFY_IMPORTS=pageAwaitWake
-    -sSINGLE_FILE
     -sENVIRONMENT=web
     # No files but standard output and error: --samples's reading has no
     # command line in a page, and Emscripten's file system would add 50 KB.

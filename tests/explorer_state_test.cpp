@@ -146,11 +146,29 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     sampled.sampledName = kDrawingName;
     EXPECT_EQ(idle(sampled).count('w'), 0U);
 
+    // Idle exactly where the key changes nothing, in every kind of state.
+    ExplorerState entry = at(0, 7);
+    entry.entry.open = true;
+    for (ExplorerState state : {at(0, 1), at(2, 99, kMostHalvings), at(5, 7, kFewestHalvings),
+                                at(0, 7, 0, true, true), drawing, sampled, entry}) {
+        const std::set<int> shown = idle(state);
+        for (const int key : controlKeys()) {
+            ExplorerState tried = state;
+            const bool changes = applyTypedKey(tried, key, "") != Effect::nothing ||
+                                 tried.playing != state.playing;
+            EXPECT_EQ(shown.count(key) == 0, changes) << "key " << key;
+        }
+    }
+
     const PageControls playing = pageControls(at(0, 1, 1, true));
     EXPECT_TRUE(playing.playing);
     EXPECT_EQ(playing.terms, "1 term");
     EXPECT_EQ(playing.panelWidth, "h = 0.025");
     EXPECT_EQ(pageControls(at(0, 12)).terms, "12 terms");
+    ExplorerState switched = at(0, 12);
+    switched.soundOn = switched.coefficientView = switched.periodic = true;
+    const PageControls on = pageControls(switched);
+    EXPECT_TRUE(on.soundOn && on.coefficientView && on.periodic);
 }
 
 TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {

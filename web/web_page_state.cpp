@@ -10,7 +10,8 @@ extern "C" {
 int pageLinkedState(char* buffer, int capacity);
 void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
-void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys);
+void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
+                      int pressed);
 }
 
 std::string linkedState() {
@@ -40,6 +41,9 @@ void showControls(const PageControls& controls) {
     for (const int key : controls.idleKeys) {
         idle += domKeyOfCode(key) + "\n";
     }
+    // The switches that are on, as the bits that web_window.js reads.
+    const int pressed = (controls.soundOn ? 1 : 0) | (controls.coefficientView ? 2 : 0) |
+                        (controls.periodic ? 4 : 0);
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
-                     idle.c_str());
+                     idle.c_str(), pressed);
 }

@@ -33,7 +33,8 @@
 namespace {
 
 constexpr const char* kProgramName = "fourier-demo";
-constexpr const char* kCanvasSelector = "#canvas";
+// The box that holds the picture: the canvas, or below 1:1 its reduced copy.
+constexpr const char* kPictureSelector = "#picture";
 
 // Key presses not yet taken by a wait. Only a key held down for a long time
 // while nothing waits could reach this many; later ones are then dropped.
@@ -163,7 +164,7 @@ int openWindow(int width, int height, const char* title, int, int, bool, bool) {
     state.keys.clear();
     state.lines.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKeyDown);
-    emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, onClick);
+    emscripten_set_click_callback(kPictureSelector, nullptr, EM_FALSE, onClick);
     present();
     return 1;
 }
@@ -306,6 +307,6 @@ void closeWindow(int) {
     web().keys.clear();
     web().lines.clear();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_click_callback(kCanvasSelector, nullptr, EM_FALSE, nullptr);
+    emscripten_set_click_callback(kPictureSelector, nullptr, EM_FALSE, nullptr);
     pageCloseWindow();
 }

@@ -3,42 +3,59 @@
 // page (web_page.html.in) holds the elements named here.
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
-  pageOpenWindow__deps: ['malloc', 'free'],
+  pageOpenWindow__deps: ['malloc', 'free', '$pageLayout'],
   pageOpenWindow: function (width, height, title) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
     document.title = UTF8ToString(title);
     canvas.width = width;
     canvas.height = height;
-    canvas.style.setProperty('--aspect', width / height);
     canvas.hidden = false;
     document.getElementById('ended').hidden = true;
-    // The pointer on the canvas, for a page whose program takes it: mouse, pen
-    // and touch alike, in picture pixels, the drag kept by the canvas.
-    if (Module._pageTakePointer && !canvas.fourierPointer) {
-      canvas.fourierPointer = true;
+    const picture = document.getElementById('picture');
+    picture.hidden = false;
+    const controls = document.getElementById('controls');
+    if (!picture.fourierLaidOut) {
+      picture.fourierLaidOut = true;
+      window.addEventListener('resize', pageLayout);
+      document.addEventListener('fullscreenchange', function () {
+        const button = document.querySelector('[data-key="F11"]');
+        if (button) button.setAttribute('aria-pressed', String(!!document.fullscreenElement));
+        pageLayout();
+      });
+      // F11 is the explorer's: the browser's own full screen would keep its frame.
+      if (controls) {
+        window.addEventListener('keydown', function (event) {
+          if (event.key === 'F11') event.preventDefault();
+        });
+      }
+    }
+    // The pointer on the picture, for a page whose program takes it: mouse,
+    // pen and touch alike, in picture pixels, the drag kept by the picture.
+    if (Module._pageTakePointer && !picture.fourierPointer) {
+      picture.fourierPointer = true;
       const send = function (code, event) {
-        const box = canvas.getBoundingClientRect();
+        const box = picture.getBoundingClientRect();
         const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
         const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
         Module._pageTakePointer(code, x, y);
       };
       const kPointerPress = (1 << 30) | 1002;
-      canvas.addEventListener('pointerdown', function (event) {
+      picture.addEventListener('pointerdown', function (event) {
         if (event.button !== 0) return;
-        canvas.setPointerCapture(event.pointerId);
+        picture.setPointerCapture(event.pointerId);
         send(kPointerPress, event);
       });
-      canvas.addEventListener('pointermove', function (event) {
-        if (canvas.hasPointerCapture(event.pointerId)) send(kPointerPress + 1, event);
+      picture.addEventListener('pointermove', function (event) {
+        if (picture.hasPointerCapture(event.pointerId)) send(kPointerPress + 1, event);
       });
       const release = function (event) {
-        if (!canvas.hasPointerCapture(event.pointerId)) return;
-        canvas.releasePointerCapture(event.pointerId);
+        if (!picture.hasPointerCapture(event.pointerId)) return;
+        picture.releasePointerCapture(event.pointerId);
         send(kPointerPress + 2, event);
       };
-      canvas.addEventListener('pointerup', release);
-      canvas.addEventListener('pointercancel', release);
+      picture.addEventListener('pointerup', release);
+      picture.addEventListener('pointercancel', release);
     }
     // Strings for the program, copied into its memory for the call alone.
     const withStrings = function (strings, call) {
@@ -72,24 +89,197 @@ mergeInto(LibraryManager.library, {
         });
       });
     }
-    const controls = document.getElementById('controls');
     if (controls) controls.hidden = false;
+    pageLayout();
     return 1;
   },
 
   // rgba: width * height pixels of 4 bytes, in the module's memory.
+  pageShowPicture__deps: ['$pageShowReduced'],
   pageShowPicture: function (rgba, width, height, description) {
     const canvas = document.getElementById('canvas');
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    canvas.setAttribute('aria-label', UTF8ToString(description));
+    const words = UTF8ToString(description);
+    canvas.setAttribute('aria-label', words);
+    document.getElementById('shown').setAttribute('aria-label', words);
+    pageShowReduced(pixels);
   },
 
   pageCloseWindow: function () {
     document.getElementById('canvas').hidden = true;
+    document.getElementById('shown').hidden = true;
+    document.getElementById('picture').hidden = true; // its box would lie over the replay
     const controls = document.getElementById('controls');
     if (controls) controls.hidden = true;
     document.getElementById('ended').hidden = false;
+  },
+
+  // The picture as large as fits: alone; or, on a page with controls, with
+  // them under it or beside it, whichever leaves it larger. Where neither
+  // leaves it half its size alone, it takes the width and the controls follow
+  // below, reached by scrolling. Sized in whole device pixels.
+  $pageLayout__deps: ['$pageShowReduced'],
+  $pageLayout: function () {
+    const canvas = document.getElementById('canvas');
+    if (canvas.hidden) return;
+    const page = document.getElementById('page');
+    const picture = document.getElementById('picture');
+    const intro = document.getElementById('intro');
+    const controls = document.getElementById('controls');
+    const aspect = canvas.width / canvas.height;
+    const kGap = 12; // CSS px, as #page's gap
+    const ratio = window.devicePixelRatio || 1;
+    const viewWidth = document.documentElement.clientWidth;
+    const viewHeight = window.innerHeight;
+    // Widths in whole device pixels, so that 1:1 is reached exactly.
+    const alone = Math.floor(Math.min(viewWidth, viewHeight * aspect) * ratio);
+    let mode = 'alone';
+    let width = alone;
+    if (controls && !controls.hidden) {
+      // The controls' height at a width, and whether they then fit across it.
+      const measure = function (kind, sideWidth) {
+        page.className = kind;
+        page.style.setProperty('--side', sideWidth + 'px');
+        const across = intro.scrollWidth <= sideWidth && controls.scrollWidth <= sideWidth;
+        return across ? intro.offsetHeight + controls.offsetHeight + kGap : Infinity;
+      };
+      const under = Math.floor(Math.min(viewWidth,
+        (viewHeight - measure('under', viewWidth) - kGap) * aspect) * ratio);
+      let fits = 0;
+      let misses = alone + 1;
+      while (misses - fits > 1) {
+        const tried = (fits + misses) >> 1;
+        if (measure('beside', viewWidth - tried / ratio - kGap) <= viewHeight) fits = tried;
+        else misses = tried;
+      }
+      if (fits > under && fits >= alone / 2) {
+        mode = 'beside';
+        width = fits;
+      } else {
+        mode = 'under';
+        width = under >= alone / 2 ? under : Math.floor(viewWidth * ratio);
+      }
+    }
+    page.className = mode;
+    page.style.setProperty('--side', (mode === 'beside' ? viewWidth - width / ratio - kGap : viewWidth) + 'px');
+    const deviceWidth = Math.max(1, width);
+    const deviceHeight = Math.max(1, Math.floor(deviceWidth / aspect));
+    picture.style.width = deviceWidth / ratio + 'px';
+    picture.style.height = deviceHeight / ratio + 'px';
+    const shown = document.getElementById('shown');
+    const reduced = deviceWidth < canvas.width;
+    if (reduced && (shown.width !== deviceWidth || shown.height !== deviceHeight || shown.hidden)) {
+      shown.width = deviceWidth;
+      shown.height = deviceHeight;
+      shown.hidden = false;
+      canvas.hidden = false;
+      canvas.style.display = 'none';
+      pageShowReduced(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    } else if (!reduced) {
+      shown.hidden = true;
+      canvas.style.display = '';
+    }
+  },
+
+  // Below 1:1 the copy shown has each of its pixels the mean of the picture
+  // pixels that it covers, in proportion to how much of each it covers, so
+  // that no line or dot of the picture disappears: a browser's own smoothing
+  // samples only a few of them. pixels: the picture's RGBA bytes.
+  $pageShowReduced: function (pixels) {
+    const shown = document.getElementById('shown');
+    if (shown.hidden) return;
+    const canvas = document.getElementById('canvas');
+    const from = [canvas.width, canvas.height];
+    const to = [shown.width, shown.height];
+    // For each shown column (then row): the first picture column it covers,
+    // and the share of each in turn, summing to 1.
+    const spans = function (source, target) {
+      const scale = source / target;
+      const result = [];
+      for (let i = 0; i < target; ++i) {
+        const start = i * scale;
+        const end = start + scale;
+        const weights = [];
+        for (let p = Math.floor(start); p < end && p < source; ++p) {
+          weights.push((Math.min(end, p + 1) - Math.max(start, p)) / scale);
+        }
+        result.push({ first: Math.floor(start), weights: weights });
+      }
+      return result;
+    };
+    const columns = spans(from[0], to[0]);
+    const rows = spans(from[1], to[1]);
+    const across = new Float32Array(from[1] * to[0] * 3);
+    for (let y = 0; y < from[1]; ++y) {
+      for (let x = 0; x < to[0]; ++x) {
+        const span = columns[x];
+        let r = 0, g = 0, b = 0;
+        for (let k = 0; k < span.weights.length; ++k) {
+          const at = (y * from[0] + span.first + k) * 4;
+          const w = span.weights[k];
+          r += pixels[at] * w;
+          g += pixels[at + 1] * w;
+          b += pixels[at + 2] * w;
+        }
+        const out = (y * to[0] + x) * 3;
+        across[out] = r;
+        across[out + 1] = g;
+        across[out + 2] = b;
+      }
+    }
+    const image = new ImageData(to[0], to[1]);
+    const data = image.data;
+    for (let y = 0; y < to[1]; ++y) {
+      const span = rows[y];
+      for (let x = 0; x < to[0]; ++x) {
+        let r = 0, g = 0, b = 0;
+        for (let k = 0; k < span.weights.length; ++k) {
+          const at = ((span.first + k) * to[0] + x) * 3;
+          const w = span.weights[k];
+          r += across[at] * w;
+          g += across[at + 1] * w;
+          b += across[at + 2] * w;
+        }
+        const out = (y * to[0] + x) * 4;
+        data[out] = r + 0.5;
+        data[out + 1] = g + 0.5;
+        data[out + 2] = b + 0.5;
+        data[out + 3] = 255;
+      }
+    }
+    shown.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  // The buttons' state (page.h's PageControls): pressed holds the switches
+  // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
+  pageShowControls__deps: ['$pageLayout'],
+  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed) {
+    const play = document.getElementById('play');
+    if (!play) return;
+    play.textContent = playing ? 'Pause' : 'Play';
+    document.getElementById('terms-shown').textContent = UTF8ToString(terms);
+    document.getElementById('h-shown').textContent = UTF8ToString(panelWidth);
+    const idle = UTF8ToString(idleKeys).split('\n');
+    document.querySelectorAll('#controls [data-key]').forEach(function (button) {
+      button.disabled = idle.indexOf(button.dataset.key) >= 0;
+    });
+    [['a', 1], ['c', 2], ['e', 4]].forEach(function (pair) {
+      document.querySelector('[data-key="' + pair[0] + '"]')
+        .setAttribute('aria-pressed', String((pressed & pair[1]) !== 0));
+    });
+    pageLayout();
+  },
+
+  // The whole screen for the page, or back, while a key or a button's press
+  // still lets the page ask for it.
+  pageToggleFullScreen: function () {
+    const root = document.documentElement;
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().catch(function (error) { console.error(error.message); });
+    }
   },
 
   // Offers an indexed-colour PNG as a download named name: rows holds its

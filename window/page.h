@@ -31,6 +31,9 @@ struct PageControls {
     std::string terms;          // "7 terms"
     std::string panelWidth;     // "h = 0.05"
     std::vector<int> idleKeys;  // keys.h codes whose buttons would change nothing
+    bool soundOn = false;       // the buttons that switch a view on and off
+    bool coefficientView = false;
+    bool periodic = false;
     bool operator==(const PageControls&) const = default;
 };
 void showControls(const PageControls& controls);

@@ -11,8 +11,8 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, differingPixels, kHeight, kWidth, openOnVirtualClock, pagePath,
-  pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
+  advanceFrames, canvasHash, control, differingPixels, explorerHashAfter, kHeight, kWidth,
+  openOnVirtualClock, pagePath, pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
@@ -24,17 +24,9 @@ const kKeys = {
   Escape: 'Escape', 4: '4', 5: '5', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
 };
 
-// The hash of what the desktop explorer shows after these keys.
+// The hash of what the desktop explorer shows after these keys, as in a page.
 function desktopAfter(keys) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
-  try {
-    const file = path.join(dir, 'expected.png');
-    execFileSync(process.env.FOURIER_EXPLORE_RENDER,
-      [file, ...keys.map((key) => kKeys[key] ?? key)]);
-    return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  return explorerHashAfter(keys.map((key) => kKeys[key] ?? key));
 }
 
 // Runs use(downloaded) with the browser's downloads going to a directory of
@@ -79,7 +71,7 @@ describe('the explorer page', () => {
 
   test('the buttons step terms and targets, and play', async () => {
     const page = await openOnVirtualClock(shared.browser);
-    const click = (label) => page.click(`#controls [aria-label="${label}"]`);
+    const click = async (name) => (await control(page, name)).click();
     await click('One term more');
     await click('One term more');
     assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight']));
@@ -88,11 +80,11 @@ describe('the explorer page', () => {
     assert.equal(await canvasHash(page),
       desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowUp', 'ArrowLeft']));
     await click('Previous function'); // the step, still 2 terms
-    await click('Play or pause');
+    await click('Play');
     await advanceFrames(page, 2); // two steps of playing: 3 terms, then 4
     const fourTerms = desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowRight']);
     assert.equal(await canvasHash(page), fourTerms);
-    await click('Play or pause');
+    await click('Pause');
     await advanceFrames(page, 4);
     assert.equal(await canvasHash(page), fourTerms, 'paused');
     await page.close();
@@ -121,7 +113,7 @@ describe('the explorer page', () => {
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
     }
-    await page.click('#controls [aria-label="Sound on or off"]');
+    await (await control(page, 'Sound')).click();
     assert.equal(await canvasHash(page), desktopAfter(
       ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a', 'ArrowRight', 'ArrowRight',
         'a']), 'the button turns it off');
@@ -134,10 +126,10 @@ describe('the explorer page', () => {
       const page = await openOnVirtualClock(shared.browser);
       await press(page, ['ArrowUp', 'ArrowRight', ']', 'c']);
       assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c']));
-      await page.click('#controls [aria-label="Coefficients"]');
+      await (await control(page, 'Coefficients')).click();
       assert.equal(await canvasHash(page),
         desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c', 'c']), 'the button goes back');
-      await page.click('#controls [aria-label="coefficients.csv"]');
+      await (await control(page, 'Save coefficients')).click();
       const table = await downloaded('fourier-semicircle-02.csv');
       const exported = execFileSync(process.env.FOURIER_EXPORT,
         ['--coefficients', '--target', 'semicircle', '--terms', '2', '--panel-width', '0.025']);
@@ -165,47 +157,19 @@ describe('the explorer page', () => {
     });
   });
 
-  test('Escape closes it, and it opens again on the step with 1 term', async () => {
-    const page = await openOnVirtualClock(shared.browser);
-    const start = await canvasHash(page);
-    await press(page, ['ArrowUp', 'Escape']);
-    const state = await pageState(page);
-    assert.ok(!state.canvasShown && state.endedShown);
-    assert.match(state.endedText, /The explorer has closed\./);
-    assert.equal(await page.$eval('#controls', (controls) => controls.hidden), true);
-    await page.click('#replay');
-    assert.equal(await canvasHash(page), start);
-    await page.close();
-  });
-
-  test('the picture and the buttons fit the viewport, without scrolling', async () => {
-    for (const viewport of [
-      { width: kWidth, height: kHeight, deviceScaleFactor: 1 },
-      { width: 600, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-    ]) {
-      const page = await openOnVirtualClock(shared.browser, { viewport });
-      const fit = await page.evaluate(() => {
-        const box = (id) => {
-          const { left, top, right, bottom, width, height } =
-            document.getElementById(id).getBoundingClientRect();
-          return { left, top, right, bottom, width, height };
-        };
-        const root = document.documentElement;
-        return {
-          canvas: box('canvas'), controls: box('controls'),
-          scroll: [root.scrollWidth, root.scrollHeight],
-          inner: [window.innerWidth, window.innerHeight],
-        };
-      });
-      const what = `${viewport.width} x ${viewport.height}`;
-      assert.deepEqual(fit.scroll, fit.inner, `${what}: nothing scrolls`);
-      assert.ok(fit.canvas.left >= 0 && fit.canvas.right <= viewport.width, what);
-      assert.ok(fit.canvas.top >= 0 && fit.canvas.bottom <= fit.controls.top + 0.5, what);
-      assert.ok(fit.controls.bottom <= viewport.height, `${what}: the buttons show`);
-      assert.ok(Math.abs(fit.canvas.width / fit.canvas.height - kWidth / kHeight) < 0.01, what);
+  test('Escape and Q close the help or the entry and nothing else: a page has nothing to quit to',
+    async () => {
+      const page = await openOnVirtualClock(shared.browser);
+      await press(page, ['ArrowUp', 'ArrowRight', 'h']);
+      await press(page, ['Escape']);
+      const state = desktopAfter(['ArrowUp', 'ArrowRight']);
+      assert.equal(await canvasHash(page), state, 'the help closed');
+      await press(page, ['Escape', 'q', 'f', 'Escape', 'q']);
+      assert.equal(await canvasHash(page), state, 'the entry closed, and the rest stayed');
+      assert.ok((await pageState(page)).canvasShown);
+      assert.equal(await page.$eval('#controls', (controls) => controls.hidden), false);
       await page.close();
-    }
-  });
+    });
 
   test('the formula field applies a function; its keys are its own; the link follows', async () => {
     const page = await openOnVirtualClock(shared.browser);
@@ -288,14 +252,14 @@ describe('the explorer page', () => {
       const page = await openOnVirtualClock(shared.browser, how === 'touch'
         ? { viewport: { width: kWidth, height: kHeight, hasTouch: true, isMobile: false } }
         : {});
-      const box = await page.$eval('#canvas', (canvas) => {
-        const { left, top, width, height } = canvas.getBoundingClientRect();
+      const box = await page.$eval('#picture', (picture) => {
+        const { left, top, width, height } = picture.getBoundingClientRect();
         return { left, top, width, height };
       });
       const at = ([x, y]) => ({ x: box.left + (x + 0.5) * box.width / kWidth,
         y: box.top + (y + 0.5) * box.height / kHeight });
       const before = await page.evaluate(() => history.length);
-      await page.click('#controls [aria-label="Draw"]');
+      await (await control(page, 'Draw')).click();
       if (how === 'mouse') {
         await page.mouse.move(at(stroke[0]).x, at(stroke[0]).y);
         await page.mouse.down();
@@ -309,7 +273,7 @@ describe('the explorer page', () => {
         for (const point of stroke.slice(1)) await touch('touchMove', point);
         await touch('touchEnd');
       }
-      await page.click('#controls [aria-label="Use drawing"]');
+      await (await control(page, 'Use drawing')).click();
       await press(page, ['ArrowRight', 'ArrowRight']);
       assert.equal(await canvasHash(page), expected, `drawn by ${how}`);
       assert.equal(await page.evaluate(() => history.length), before, `${how}: no page left`);

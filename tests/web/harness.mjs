@@ -2,8 +2,10 @@
 // program's frames to compare with, and a clock that the test moves by hand.
 //
 // Environment: FOURIER_PAGE, the page to test; FOURIER_EXPORT, the native
-// fourier-export, whose PNGs are the desktop frames; CHROMIUM, the browser
-// (else chromium on PATH).
+// fourier-export, whose PNGs are the desktop frames; FOURIER_EXPLORE_RENDER,
+// the desktop explorer's pictures; CHROMIUM, the browser (else chromium on
+// PATH); FOURIER_BROWSER=firefox for Firefox ESR instead, over WebDriver BiDi
+// (FIREFOX, else firefox-esr on PATH).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,6 +13,7 @@ import path from 'node:path';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import axe from 'axe-core';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
@@ -47,20 +50,27 @@ export function frameLabel(k) {
     `Number of Fourier Terms = ${terms}`;
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) {
-    return process.env.CHROMIUM;
+function onPath(name, variable) {
+  if (process.env[variable]) {
+    return process.env[variable];
   }
   for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    const candidate = path.join(dir, 'chromium');
+    const candidate = path.join(dir, name);
     if (dir && fs.existsSync(candidate)) {
       return candidate;
     }
   }
-  throw new Error('chromium not found on PATH; set CHROMIUM to the browser to use');
+  throw new Error(`${name} not found on PATH; set ${variable} to the browser to use`);
 }
 
+export const kFirefox = process.env.FOURIER_BROWSER === 'firefox';
+
 export async function launchBrowser() {
+  if (kFirefox) {
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: onPath('firefox-esr', 'FIREFOX'), headless: true,
+    });
+  }
   const args = [
     '--disable-gpu',
     '--no-first-run',
@@ -72,7 +82,32 @@ export async function launchBrowser() {
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  return puppeteer.launch({ executablePath: onPath('chromium', 'CHROMIUM'), headless: true, args });
+}
+
+// The hash of what the desktop explorer shows after these keys (xdotool's
+// names, or press:X,Y and the like), as it shows them in a page.
+export function explorerHashAfter(keys) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
+  try {
+    const file = path.join(dir, 'expected.png');
+    execFileSync(requiredFile('FOURIER_EXPLORE_RENDER'), ['--page', file, ...keys]);
+    return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The explorer page's control of this accessible name: its aria-label, else its text.
+export async function control(page, name) {
+  const handle = await page.evaluateHandle((wanted) => [...document.querySelectorAll(
+    '#controls button, #controls label')].find((element) =>
+    (element.getAttribute('aria-label') ?? element.textContent.trim()) === wanted), name);
+  const element = handle.asElement();
+  if (!element) {
+    throw new Error(`no control named "${name}"`);
+  }
+  return element;
 }
 
 // Registers hooks that start Chromium and decode the desktop frames before the
@@ -170,6 +205,7 @@ export function recordLabels() {
 // timer that falls due, in order, as if ms had passed; late(ms) lets only the
 // timers already waiting fire, ms late, as a hidden tab's throttled timers do.
 function installVirtualClock() {
+  const realSetTimeout = window.setTimeout;
   let now = 0;
   let nextId = 1;
   const timers = new Map();
@@ -186,6 +222,7 @@ function installVirtualClock() {
     timer.callback(...timer.args);
   };
   window.virtualClock = {
+    realSetTimeout,
     advance(ms) {
       const end = now + ms;
       for (;;) {
@@ -229,4 +266,76 @@ export async function openOnVirtualClock(browser, { url = pageUrl, viewport, lab
 // Moves the virtual clock on by one frame's pause, times count.
 export async function advanceFrames(page, count = 1) {
   await page.evaluate((ms) => window.virtualClock.advance(ms), count * kFramePauseMs);
+}
+
+// axe-core's audit of the page as it stands: each violation's rule, impact
+// and elements. The audit's own timers run on the real clock.
+export async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+    await page.addScriptTag({ content: axe.source });
+  }
+  return page.evaluate(async () => {
+    const virtual = window.setTimeout;
+    if (window.virtualClock) window.setTimeout = window.virtualClock.realSetTimeout;
+    try {
+      const { violations } = await window.axe.run(document);
+      return violations.map((violation) => ({
+        id: violation.id, impact: violation.impact,
+        nodes: violation.nodes.map((node) => node.target.join(' ')),
+      }));
+    } finally {
+      window.setTimeout = virtual;
+    }
+  });
+}
+
+// Below 1:1: how many columns of the horizontal axis, and rows of the
+// vertical one, that the full-size picture has but a screenshot of the page's
+// reduced copy does not show. The axes are the picture's yellow row and
+// column; a shown pixel shows them where it is plainly yellow, not the near
+// black that a browser's scaling leaves of a one-pixel line.
+export async function axesShown(page) {
+  const full = await page.evaluate(() => Array.from(document.getElementById('canvas')
+    .getContext('2d').getImageData(0, 0, 1024, 768).data));
+  const shot = PNG.sync.read(Buffer.from(await (await page.$('#shown')).screenshot()));
+  const yellow = (x, y) => {
+    const i = (y * kWidth + x) * 4;
+    return full[i] === 255 && full[i + 1] === 255 && full[i + 2] === 85;
+  };
+  const lit = (x, y) => {
+    const i = (y * shot.width + x) * 4;
+    const level = Math.min(shot.data[i], shot.data[i + 1]);
+    return level >= 30 && shot.data[i + 2] < level;
+  };
+  const busiest = (count, length, at) => {
+    let best = 0;
+    let most = -1;
+    for (let i = 0; i < count; ++i) {
+      let n = 0;
+      for (let j = 0; j < length; ++j) n += at(i, j) ? 1 : 0;
+      if (n > most) [best, most] = [i, n];
+    }
+    return best;
+  };
+  const row = busiest(kHeight, kWidth, (y, x) => yellow(x, y));
+  const column = busiest(kWidth, kHeight, (x, y) => yellow(x, y));
+  const scale = shot.width / kWidth;
+  // The shown pixels along one line of the picture that cover it wholly.
+  const missed = (shownCount, source, isYellow, isLit) => {
+    let misses = 0;
+    for (let i = 0; i < shownCount; ++i) {
+      const first = Math.floor(i / scale);
+      const last = Math.ceil((i + 1) / scale) - 1;
+      let covered = true;
+      for (let p = first; p <= last; ++p) covered = covered && isYellow(p);
+      if (!covered) continue;
+      const near = [Math.floor(source * scale), Math.floor((source + 1) * scale - 1e-9)];
+      if (!near.some((j) => isLit(i, j))) ++misses;
+    }
+    return misses;
+  };
+  return {
+    horizontal: missed(shot.width, row, (x) => yellow(x, row), (x, y) => lit(x, y)),
+    vertical: missed(shot.height, column, (y) => yellow(column, y), (y, x) => lit(x, y)),
+  };
 }

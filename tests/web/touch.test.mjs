@@ -1,0 +1,195 @@
+// The explorer's page on phones, tablets and desktops in headless Chromium
+// with touch: the layout at each size, a tap on every control against the
+// desktop explorer's picture of its key, the picture below 1:1, full screen,
+// and the accessibility audit in the explorer's states.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import {
+  advanceFrames, axeViolations, axesShown, canvasHash, canvasLabel, control,
+  explorerHashAfter, openOnVirtualClock, pageState, useBrowserAndDesktopFrames,
+} from './harness.mjs';
+
+const shared = useBrowserAndDesktopFrames();
+
+const touch = (width, height, deviceScaleFactor = 2) =>
+  ({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+
+// Every control's box and name, and what the page scrolls to.
+async function layoutOf(page) {
+  return page.evaluate(() => {
+    const controls = [...document.querySelectorAll(
+      '#controls button, #controls .file-button, #formula-text')].map((element) => {
+      const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+      const name = element.getAttribute('aria-label') ?? (element.textContent.trim() || element.id);
+      return { name, left, top, right, bottom, width, height };
+    });
+    const box = document.getElementById('picture').getBoundingClientRect();
+    const root = document.documentElement;
+    return {
+      controls,
+      picture: { left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+        width: box.width, height: box.height },
+      scroll: [root.scrollWidth, root.scrollHeight],
+      view: [root.clientWidth, window.innerHeight],
+    };
+  });
+}
+
+function overlap(a, b) {
+  return Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+}
+
+describe('the layout', () => {
+  for (const [width, height, scrolls] of [
+    [360, 740], [740, 360], [768, 1024], [1024, 768], [1920, 1080], [320, 568, true],
+  ]) {
+    test(`at ${width} x ${height}: nothing sideways or overlapping, every control 44 x 44${
+      scrolls ? ', the controls below' : ', all in view'}`, async () => {
+      const page = await openOnVirtualClock(shared.browser, { viewport: touch(width, height) });
+      const layout = await layoutOf(page);
+      assert.equal(layout.scroll[0], width, 'no sideways scroll');
+      const inView = (box) => box.left >= 0 && box.right <= width + 0.5 && box.top >= 0 &&
+        box.bottom <= height + 0.5;
+      assert.ok(inView(layout.picture), `the whole picture: ${JSON.stringify(layout.picture)}`);
+      assert.ok(Math.abs(layout.picture.width / layout.picture.height - 4 / 3) < 0.01);
+      if (!scrolls) {
+        assert.equal(layout.scroll[1], height, 'no scroll at all');
+      }
+      for (const [i, box] of layout.controls.entries()) {
+        assert.ok(box.width >= 44 && box.height >= 44, `${box.name}: ${box.width} x ${box.height}`);
+        assert.ok(box.left >= 0 && box.right <= width + 0.5, `${box.name} across`);
+        if (!scrolls) {
+          assert.ok(inView(box), `${box.name} in view: ${JSON.stringify(box)}`);
+        }
+        assert.ok(!overlap(box, layout.picture), `${box.name} off the picture`);
+        for (const other of layout.controls.slice(i + 1)) {
+          assert.ok(!overlap(box, other), `${box.name} and ${other.name} overlap`);
+        }
+      }
+      await page.close();
+    });
+  }
+
+  test('at 1366 x 768 the picture shows at 1:1 beside the controls', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 1366, height: 768, deviceScaleFactor: 1 } });
+    const layout = await layoutOf(page);
+    assert.deepEqual([layout.picture.width, layout.picture.height], [1024, 768]);
+    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), true,
+      'the canvas itself, not a reduced copy');
+    assert.ok(layout.controls.every((box) => box.left >= layout.picture.right));
+    await page.close();
+  });
+
+  test('the page can still be zoomed with two fingers', async () => {
+    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740) });
+    const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
+    assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/);
+    await page.close();
+  });
+});
+
+describe('taps', () => {
+  test('a tap on each control does what its key does, and shows its state', async () => {
+    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740) });
+    const keys = [];
+    const state = (name) => page.evaluate((wanted) => {
+      const element = [...document.querySelectorAll('#controls button')].find((button) =>
+        (button.getAttribute('aria-label') ?? button.textContent.trim()) === wanted);
+      return element && { disabled: element.disabled, pressed: element.getAttribute('aria-pressed') };
+    }, name);
+    const shownText = () => page.evaluate(() => [
+      document.getElementById('terms-shown').textContent,
+      document.getElementById('h-shown').textContent]);
+    assert.equal((await state('One term less')).disabled, true, 'at 1 term');
+    assert.equal((await state('1 term')).disabled, true);
+    for (const [name, key, terms, width] of [
+      ['One term more', 'Right', '2 terms'], ['One term more', 'Right', '3 terms'],
+      ['99 terms', 'End', '99 terms'], ['One term less', 'Left', '98 terms'],
+      ['1 term', 'Home', '1 term'], ['One term more', 'Right', '2 terms'],
+      ['Next function', 'Up'], ['Next function', 'Up'], ['Previous function', 'Down'],
+      ['Halve h', 'bracketright', '2 terms', 'h = 0.025'],
+      ['Double h', 'bracketleft', '2 terms', 'h = 0.05'],
+      ['Double h', 'bracketleft', '2 terms', 'h = 0.1'],
+      ['Periodic', 'e'], ['Coefficients', 'c'], ['Coefficients', 'c'], ['Help', 'h'],
+      ['Next function', 'Up'], // closes the help and does nothing else
+    ]) {
+      await (await control(page, name)).tap();
+      keys.push(key);
+      assert.equal(await canvasHash(page), explorerHashAfter(keys), `after ${keys.join(' ')}`);
+      if (terms) {
+        assert.deepEqual(await shownText(), [terms, width ?? (await shownText())[1]]);
+        assert.match(await canvasLabel(page), new RegExp(`Number of Fourier Terms = ${
+          terms.split(' ')[0]}(;|$)`), 'the canvas\'s name follows');
+      }
+    }
+    assert.equal((await state('Periodic')).pressed, 'true');
+    assert.equal((await state('Coefficients')).pressed, 'false');
+
+    for (let i = 0; i < 6; ++i) await (await control(page, 'Halve h')).tap();
+    assert.equal((await state('Halve h')).disabled, true, 'at the finest h');
+    assert.deepEqual(await shownText(), ['2 terms', 'h = 0.003125']);
+
+    await (await control(page, 'Play')).tap();
+    assert.ok(await state('Pause'), 'the play button says Pause while playing');
+    await advanceFrames(page, 1);
+    assert.deepEqual((await shownText())[0], '3 terms');
+    await (await control(page, 'Pause')).tap();
+    assert.ok(await state('Play'));
+    await page.close();
+  });
+
+  test('below 1:1 every row and column of the axes still shows', async () => {
+    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740, 1) });
+    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), false, 'a reduced copy');
+    assert.deepEqual(await axesShown(page), { horizontal: 0, vertical: 0 },
+      'columns or rows of an axis that the screenshot loses');
+    await page.close();
+  });
+});
+
+describe('full screen', () => {
+  test('F11 and the button enter full screen; Escape leaves the explorer open', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 1366, height: 768, deviceScaleFactor: 1 } });
+    const full = () => page.evaluate(() => document.fullscreenElement !== null);
+    const becomes = (wanted) => page.waitForFunction(
+      (on) => (document.fullscreenElement !== null) === on, { timeout: 5000 }, wanted);
+    await page.keyboard.press('ArrowRight');
+    const shown = await canvasHash(page);
+    await page.keyboard.press('F11');
+    await becomes(true);
+    await page.keyboard.press('F11');
+    await becomes(false);
+    await (await control(page, 'Full screen')).click();
+    await becomes(true);
+    assert.equal(await page.$eval('[data-key="F11"]', (button) =>
+      button.getAttribute('aria-pressed')), 'true');
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => document.exitFullscreen?.());
+    await becomes(false);
+    assert.equal(await full(), false);
+    assert.ok((await pageState(page)).canvasShown);
+    assert.equal(await canvasHash(page), shown, 'the state set up stays');
+    await page.close();
+  });
+});
+
+describe('accessibility', () => {
+  test('axe-core finds no violation, at load and in the explorer\'s states', async () => {
+    const page = await openOnVirtualClock(shared.browser, { viewport: touch(390, 844) });
+    const states = [['at load', []], ['playing', [' ']], ['with the help', [' ', 'h']],
+      ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'f']]];
+    for (const [what, keys] of states) {
+      for (const key of keys) await page.keyboard.press(key);
+      assert.deepEqual(await axeViolations(page), [], what);
+    }
+    await page.keyboard.press('Escape');
+    await page.$eval('#formula-text', (field) => { field.value = 'sin(t'; });
+    await page.click('#formula button[type="submit"]');
+    assert.deepEqual(await axeViolations(page), [], 'with an error');
+    await page.close();
+  });
+});
