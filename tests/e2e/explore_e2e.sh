@@ -22,6 +22,8 @@
 #              shows the headless picture of the same characters
 #   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
 #              the window shows the headless picture of the same events
+#   fullscreen F11 fills the screen with the picture scaled to fit, F11 goes
+#              back to the window, which shows the headless picture again
 #   nodisplay  no display at all: a non-zero exit and a clear message
 set -uo pipefail
 
@@ -233,6 +235,39 @@ drawing)
     echo "one column: the message, and the drawing stays"
     type_keys Escape
     echo "Escape: as before D"
+    xdotool key Escape
+    await_exit "$(now_ms)" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    ;;
+fullscreen)
+    # Full screen is the window manager's to grant: the X server alone has none.
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+    # Ready once its check window, which names it, is there.
+    for _ in $(seq 50); do xdotool search --name '^Openbox$' >/dev/null 2>&1 && break; sleep 0.1; done
+    typed=()
+    start_explorer
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    type_keys Right Right
+    size() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
+    screen=$(xdotool getdisplaygeometry | tr ' ' x)
+    xdotool key F11
+    for _ in $(seq 30); do [ "$(size)" = "$screen" ] && break; sleep 0.1; done
+    [ "$(size)" = "$screen" ] || fail "after F11 the window is $(size), not the screen's $screen"
+    # 1280 x 1024 holds the picture at 1280 x 960: black bands above and below.
+    sleep 0.3
+    import -window "$window" "$work/full.png" 2>/dev/null || fail "no screenshot"
+    band=$(convert "$work/full.png" -crop 1280x32+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
+    picture=$(convert "$work/full.png" -crop 1280x960+0+32 -format '%[fx:maxima.g]' info:)
+    [ "$band" = "0" ] || fail "the band above the picture is not black ($band)"
+    [ "$picture" != "0" ] || fail "the picture is not shown full screen"
+    echo "F11: the screen, $screen, with the picture scaled to fit"
+    xdotool key F11
+    for _ in $(seq 30); do [ "$(size)" = "1024x768" ] && break; sleep 0.1; done
+    [ "$(size)" = "1024x768" ] || fail "after F11 again the window is $(size)"
+    expect_keys
+    echo "F11 again: the window, with the headless picture"
     xdotool key Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"

@@ -7,7 +7,8 @@ import http from 'node:http';
 import { describe, test } from 'node:test';
 
 import {
-  advanceFrames, canvasHash, canvasLabel, frameLabel, kFrameCount, kHeight,
+  advanceFrames, axeViolations, axesShown, canvasHash, canvasLabel, frameLabel, kFrameCount,
+  kHeight,
   kTitle, kWidth, openOnVirtualClock, pageState, pagePath, pageUrl, pictureHash,
   screenshot, useBrowserAndDesktopFrames,
 } from './harness.mjs';
@@ -150,6 +151,31 @@ describe('layout', () => {
     await playToTheEnd(page);
     await page.touchscreen.tap(300, 400);
     assert.ok((await pageState(page)).endedShown);
+    await page.close();
+  });
+});
+
+describe('below 1:1 and for assistive technology', () => {
+  test('on a small screen every row and column of the axes still shows', async () => {
+    const page = await openOnVirtualClock(shared.browser, {
+      viewport: { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    });
+    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), false, 'a reduced copy');
+    assert.equal(await page.$eval('#shown', (shown) => shown.getAttribute('aria-label')),
+      frameLabel(1), 'named as the canvas is');
+    assert.deepEqual(await axesShown(page), { horizontal: 0, vertical: 0 });
+    await advanceFrames(page, 1);
+    assert.equal(await canvasHash(page), pictureHash(shared.desktop[2]), 'the canvas itself');
+    await page.close();
+  });
+
+  test('axe-core finds no violation, playing or ended', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    assert.deepEqual(await axeViolations(page), [], 'at load');
+    await playToTheEnd(page);
+    await page.keyboard.press('x');
+    assert.ok((await pageState(page)).endedShown);
+    assert.deepEqual(await axeViolations(page), [], 'ended');
     await page.close();
   });
 });

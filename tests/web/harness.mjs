@@ -295,30 +295,41 @@ export async function axeViolations(page) {
 // column; a shown pixel shows them where it is plainly yellow, not the near
 // black that a browser's scaling leaves of a one-pixel line.
 export async function axesShown(page) {
-  const full = await page.evaluate(() => Array.from(document.getElementById('canvas')
-    .getContext('2d').getImageData(0, 0, 1024, 768).data));
+  // The axes' row and column, and where along each the picture is yellow,
+  // found in the page: the picture itself is too large to hand over quickly.
+  const { row, column, alongRow, alongColumn } = await page.evaluate((width, height) => {
+    const data = document.getElementById('canvas').getContext('2d')
+      .getImageData(0, 0, width, height).data;
+    const yellow = (x, y) => {
+      const i = (y * width + x) * 4;
+      return data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 85;
+    };
+    const busiest = (count, length, at) => {
+      let best = 0;
+      let most = -1;
+      for (let i = 0; i < count; ++i) {
+        let n = 0;
+        for (let j = 0; j < length; ++j) n += at(i, j) ? 1 : 0;
+        if (n > most) [best, most] = [i, n];
+      }
+      return best;
+    };
+    const y0 = busiest(height, width, (y, x) => yellow(x, y));
+    const x0 = busiest(width, height, (x, y) => yellow(x, y));
+    return {
+      row: y0, column: x0,
+      alongRow: Array.from({ length: width }, (_, x) => yellow(x, y0)),
+      alongColumn: Array.from({ length: height }, (_, y) => yellow(x0, y)),
+    };
+  }, kWidth, kHeight);
   const shot = PNG.sync.read(Buffer.from(await (await page.$('#shown')).screenshot()));
-  const yellow = (x, y) => {
-    const i = (y * kWidth + x) * 4;
-    return full[i] === 255 && full[i + 1] === 255 && full[i + 2] === 85;
-  };
+  const yellowAlongRow = (x) => alongRow[x];
+  const yellowAlongColumn = (y) => alongColumn[y];
   const lit = (x, y) => {
     const i = (y * shot.width + x) * 4;
     const level = Math.min(shot.data[i], shot.data[i + 1]);
     return level >= 30 && shot.data[i + 2] < level;
   };
-  const busiest = (count, length, at) => {
-    let best = 0;
-    let most = -1;
-    for (let i = 0; i < count; ++i) {
-      let n = 0;
-      for (let j = 0; j < length; ++j) n += at(i, j) ? 1 : 0;
-      if (n > most) [best, most] = [i, n];
-    }
-    return best;
-  };
-  const row = busiest(kHeight, kWidth, (y, x) => yellow(x, y));
-  const column = busiest(kWidth, kHeight, (x, y) => yellow(x, y));
   const scale = shot.width / kWidth;
   // The shown pixels along one line of the picture that cover it wholly.
   const missed = (shownCount, source, isYellow, isLit) => {
@@ -335,7 +346,7 @@ export async function axesShown(page) {
     return misses;
   };
   return {
-    horizontal: missed(shot.width, row, (x) => yellow(x, row), (x, y) => lit(x, y)),
-    vertical: missed(shot.height, column, (y) => yellow(column, y), (y, x) => lit(x, y)),
+    horizontal: missed(shot.width, row, yellowAlongRow, (x, y) => lit(x, y)),
+    vertical: missed(shot.height, column, yellowAlongColumn, (y, x) => lit(x, y)),
   };
 }
