@@ -442,7 +442,7 @@ constexpr std::array<HelpEntry, 19> kHelpEntries{{
     {"K", "save the coefficients as a CSV file", "Save coefficients"},
     {"H, F1, ?", "this help", "Help"},
     {"F11", "full screen, or back", "Full screen"},
-    {"Escape, Q", "quit", "", "close the help, the entry or the drawing"},
+    {"Escape, Q", "quit", "Cancel drawing", "close the help, the entry or the drawing"},
 }};
 
 constexpr int kKeysColumn = 17;  // characters
@@ -479,8 +479,8 @@ std::vector<std::string> helpLines(bool onPage) {
 
 const std::vector<int>& controlKeys() {
     static const std::vector<int> keys{
-        kKeyDown, kKeyUp, 'e',     kKeyLeft, kKeyRight, kKeyHome, kKeyEnd, ']',        '[', ' ',
-        's',      'h',    kKeyF11, 'a',      'c',       'k',      'd',     kKeyReturn, 'w'};
+        kKeyDown, kKeyUp, 'e', 'd', kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight, kKeyHome,
+        kKeyEnd,  ']',    '[', ' ', 'c',        'a',        's', 'k',      'h',       kKeyF11};
     return keys;
 }
 
@@ -493,13 +493,16 @@ bool buttonIdle(const ExplorerState& state, int key) {
     }
     if (state.entry.open) {
         return key != kKeyLeft && key != kKeyRight && key != kKeyHome && key != kKeyEnd &&
-               key != kKeyReturn;
+               key != kKeyReturn && key != kKeyEscape;
     }
     if (state.drawing.open) {
-        return key != kKeyReturn;
+        return key != kKeyReturn && key != kKeyEscape;
     }
     if (state.helpShown) {
         return false;  // any key hides it
+    }
+    if (key == kKeyEscape) {
+        return state.onPage;  // the page's Escape closes only what is open
     }
     switch (key) {
         case kKeyLeft:

@@ -124,23 +124,26 @@ TEST(ExplorerStateTest, OnAPageEscapeAndQCloseWhatIsOpenAndNothingElse) {
 }
 
 TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) {
-    const auto idle = [](const ExplorerState& state) {
+    const auto idle = [](ExplorerState state) {
+        state.onPage = true;
         const std::vector<int> keys = pageControls(state).idleKeys;
         return std::set<int>(keys.begin(), keys.end());
     };
     // Enter is Use drawing and W Save samples: neither acts without a drawing.
-    EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, 'w'}));
+    // Escape is Cancel drawing; neither it nor these act without a drawing.
+    EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w'}));
     EXPECT_EQ(idle(at(0, 99, kMostHalvings)),
-              (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, 'w'}));
-    EXPECT_EQ(idle(at(0, 7, kFewestHalvings)), (std::set<int>{'[', kKeyReturn, 'w'}));
+              (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, kKeyEscape, 'w'}));
+    EXPECT_EQ(idle(at(0, 7, kFewestHalvings)), (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w'}));
     EXPECT_EQ(idle(at(0, 1, 0, false, true)), std::set<int>{}) << "any button hides the help";
 
     ExplorerState drawing = at(0, 7);
     drawing.drawing.open = true;
     std::set<int> busy(controlKeys().begin(), controlKeys().end());
     busy.erase(kKeyReturn);
+    busy.erase(kKeyEscape);
     busy.erase(kKeyF11);
-    EXPECT_EQ(idle(drawing), busy) << "a drawing takes only Use drawing";
+    EXPECT_EQ(idle(drawing), busy) << "a drawing takes only Use drawing and Cancel drawing";
 
     ExplorerState sampled = at(kSampledTarget, 7);
     sampled.sampledName = kDrawingName;
@@ -151,11 +154,12 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     entry.entry.open = true;
     for (ExplorerState state : {at(0, 1), at(2, 99, kMostHalvings), at(5, 7, kFewestHalvings),
                                 at(0, 7, 0, true, true), drawing, sampled, entry}) {
+        state.onPage = true;
         const std::set<int> shown = idle(state);
         for (const int key : controlKeys()) {
             ExplorerState tried = state;
-            const bool changes = applyTypedKey(tried, key, "") != Effect::nothing ||
-                                 tried.playing != state.playing;
+            const bool changes =
+                applyTypedKey(tried, key, "") != Effect::nothing || tried.playing != state.playing;
             EXPECT_EQ(shown.count(key) == 0, changes) << "key " << key;
         }
     }

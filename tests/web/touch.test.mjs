@@ -103,8 +103,9 @@ describe('taps', () => {
     const shownText = () => page.evaluate(() => [
       document.getElementById('terms-shown').textContent,
       document.getElementById('h-shown').textContent]);
-    assert.equal((await state('One term less')).disabled, true, 'at 1 term');
-    assert.equal((await state('1 term')).disabled, true);
+    for (const name of ['One term less', '1 term', 'Use drawing', 'Cancel drawing', 'Save samples']) {
+      assert.equal((await state(name)).disabled, true, `${name} at the start`);
+    }
     for (const [name, key, terms, width] of [
       ['One term more', 'Right', '2 terms'], ['One term more', 'Right', '3 terms'],
       ['99 terms', 'End', '99 terms'], ['One term less', 'Left', '98 terms'],
@@ -113,7 +114,8 @@ describe('taps', () => {
       ['Halve h', 'bracketright', '2 terms', 'h = 0.025'],
       ['Double h', 'bracketleft', '2 terms', 'h = 0.05'],
       ['Double h', 'bracketleft', '2 terms', 'h = 0.1'],
-      ['Periodic', 'e'], ['Coefficients', 'c'], ['Coefficients', 'c'], ['Help', 'h'],
+      ['Periodic', 'e'], ['Coefficients', 'c'], ['Coefficients', 'c'],
+      ['Draw', 'd'], ['Use drawing', 'Return'], ['Cancel drawing', 'Escape'], ['Help', 'h'],
       ['Next function', 'Up'], // closes the help and does nothing else
     ]) {
       await (await control(page, name)).tap();
