@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "raster/palette.h"
+#include "raster/reduced_picture.h"
 #include "web/dom_keys.h"
 #include "web/frame_words.h"
 #include "window/backend.h"
@@ -53,7 +54,8 @@ struct KeyPress {
 
 struct WebWindow {
     std::string title;
-    std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
+    std::vector<std::uint32_t> rgba;     // the picture as the canvas takes it, RGBA bytes
+    std::vector<std::uint32_t> reduced;  // the same below 1:1, as the page shows it
     FrameWords words;
     std::deque<KeyPress> keys;
     std::deque<std::string> lines;  // the field's lines, one for each kKeyTextLine press
@@ -70,7 +72,9 @@ WebWindow& web() {
 // The page's side, in web_window.js.
 extern "C" {
 int pageOpenWindow(int width, int height, const char* title);
-void pageShowPicture(const std::uint32_t* rgba, int width, int height, const char* description);
+void pageShowPicture(const std::uint32_t* rgba, int width, int height, const std::uint32_t* reduced,
+                     int reducedWidth, int reducedHeight, const char* description);
+int pageReducedSize();
 void pageCloseWindow();
 void pageAwaitWake(int ms);
 void pageWake();
@@ -99,8 +103,15 @@ void present() {
     state.rgba.resize(surface.pixels.size());
     std::transform(surface.pixels.begin(), surface.pixels.end(), state.rgba.begin(),
                    [](std::uint8_t index) { return kRgbaWords[index]; });
-    pageShowPicture(state.rgba.data(), surface.width, surface.height,
-                    describeFrame(state.words, state.title).c_str());
+    // Below 1:1 the page shows a reduced copy (web_window.js's pageLayout).
+    const int reducedSize = pageReducedSize();
+    const int reducedWidth = reducedSize >> 16;
+    const int reducedHeight = reducedSize & 0xFFFF;
+    if (reducedWidth > 0 && reducedHeight > 0) {
+        reducePicture(surface, kPalette, reducedWidth, reducedHeight, state.reduced);
+    }
+    pageShowPicture(state.rgba.data(), surface.width, surface.height, state.reduced.data(),
+                    reducedWidth, reducedHeight, describeFrame(state.words, state.title).c_str());
 }
 
 void takeKey(KeyPress press) {
@@ -213,6 +224,12 @@ int waitKeyFor(int ms) {
         }
         pageAwaitWake(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
     }
+}
+
+// The page's layout shows the picture again through this when the size of
+// its reduced copy changes (web_window.js); both pages export it.
+extern "C" void pageShowAgain() {
+    present();
 }
 
 // The page's formula field applies its line through this (web_page.html.in);

@@ -94,16 +94,31 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // rgba: width * height pixels of 4 bytes, in the module's memory.
-  pageShowPicture__deps: ['$pageShowReduced'],
-  pageShowPicture: function (rgba, width, height, description) {
+  // rgba: width * height pixels of 4 bytes, in the module's memory; reduced,
+  // where reducedWidth > 0, the same picture at the size that pageReducedSize
+  // gave, area-averaged (raster/reduced_picture.h).
+  pageShowPicture: function (rgba, width, height, reduced, reducedWidth, reducedHeight,
+    description) {
+    const show = function (element, at, w, h) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4);
+      element.getContext('2d').putImageData(new ImageData(pixels, w, h), 0, 0);
+    };
     const canvas = document.getElementById('canvas');
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    const shown = document.getElementById('shown');
+    show(canvas, rgba, width, height);
+    if (reducedWidth > 0 && shown.width === reducedWidth && shown.height === reducedHeight) {
+      show(shown, reduced, reducedWidth, reducedHeight);
+    }
     const words = UTF8ToString(description);
     canvas.setAttribute('aria-label', words);
-    document.getElementById('shown').setAttribute('aria-label', words);
-    pageShowReduced(pixels);
+    shown.setAttribute('aria-label', words);
+  },
+
+  // The size of the reduced copy shown below 1:1, as width * 65536 + height;
+  // 0 at 1:1 and above, where the canvas itself is shown.
+  pageReducedSize: function () {
+    const shown = document.getElementById('shown');
+    return shown.hidden ? 0 : shown.width * 65536 + shown.height;
   },
 
   pageCloseWindow: function () {
@@ -119,7 +134,6 @@ mergeInto(LibraryManager.library, {
   // them under it or beside it, whichever leaves it larger. Where neither
   // leaves it half its size alone, it takes the width and the controls follow
   // below, reached by scrolling. Sized in whole device pixels.
-  $pageLayout__deps: ['$pageShowReduced'],
   $pageLayout: function () {
     const canvas = document.getElementById('canvas');
     if (canvas.hidden) return;
@@ -173,82 +187,13 @@ mergeInto(LibraryManager.library, {
       shown.width = deviceWidth;
       shown.height = deviceHeight;
       shown.hidden = false;
-      canvas.hidden = false;
       canvas.style.display = 'none';
-      pageShowReduced(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+      // The program reduces the picture shown to the new size (web_window.cpp).
+      if (Module._pageShowAgain) Module._pageShowAgain();
     } else if (!reduced) {
       shown.hidden = true;
       canvas.style.display = '';
     }
-  },
-
-  // Below 1:1 the copy shown has each of its pixels the mean of the picture
-  // pixels that it covers, in proportion to how much of each it covers, so
-  // that no line or dot of the picture disappears: a browser's own smoothing
-  // samples only a few of them. pixels: the picture's RGBA bytes.
-  $pageShowReduced: function (pixels) {
-    const shown = document.getElementById('shown');
-    if (shown.hidden) return;
-    const canvas = document.getElementById('canvas');
-    const from = [canvas.width, canvas.height];
-    const to = [shown.width, shown.height];
-    // For each shown column (then row): the first picture column it covers,
-    // and the share of each in turn, summing to 1.
-    const spans = function (source, target) {
-      const scale = source / target;
-      const result = [];
-      for (let i = 0; i < target; ++i) {
-        const start = i * scale;
-        const end = start + scale;
-        const weights = [];
-        for (let p = Math.floor(start); p < end && p < source; ++p) {
-          weights.push((Math.min(end, p + 1) - Math.max(start, p)) / scale);
-        }
-        result.push({ first: Math.floor(start), weights: weights });
-      }
-      return result;
-    };
-    const columns = spans(from[0], to[0]);
-    const rows = spans(from[1], to[1]);
-    const across = new Float32Array(from[1] * to[0] * 3);
-    for (let y = 0; y < from[1]; ++y) {
-      for (let x = 0; x < to[0]; ++x) {
-        const span = columns[x];
-        let r = 0, g = 0, b = 0;
-        for (let k = 0; k < span.weights.length; ++k) {
-          const at = (y * from[0] + span.first + k) * 4;
-          const w = span.weights[k];
-          r += pixels[at] * w;
-          g += pixels[at + 1] * w;
-          b += pixels[at + 2] * w;
-        }
-        const out = (y * to[0] + x) * 3;
-        across[out] = r;
-        across[out + 1] = g;
-        across[out + 2] = b;
-      }
-    }
-    const image = new ImageData(to[0], to[1]);
-    const data = image.data;
-    for (let y = 0; y < to[1]; ++y) {
-      const span = rows[y];
-      for (let x = 0; x < to[0]; ++x) {
-        let r = 0, g = 0, b = 0;
-        for (let k = 0; k < span.weights.length; ++k) {
-          const at = ((span.first + k) * to[0] + x) * 3;
-          const w = span.weights[k];
-          r += across[at] * w;
-          g += across[at + 1] * w;
-          b += across[at + 2] * w;
-        }
-        const out = (y * to[0] + x) * 4;
-        data[out] = r + 0.5;
-        data[out + 1] = g + 0.5;
-        data[out + 2] = b + 0.5;
-        data[out + 3] = 255;
-      }
-    }
-    shown.getContext('2d').putImageData(image, 0, 0);
   },
 
   // The buttons' state (page.h's PageControls): pressed holds the switches

@@ -3,6 +3,9 @@
 // animation, from the DevTools performance metrics. Takes about 31 s.
 //
 //   FOURIER_PAGE=build-web/fourier-demo.html node tests/web/measure.mjs
+//
+// FOURIER_VIEWPORT=WxH measures at that size (1024x768 by default), where
+// below 1:1 each frame is also reduced for showing.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
@@ -16,7 +19,10 @@ console.log(`page: ${page.length} bytes, ${zlib.gzipSync(page, { level: 9 }).len
 const browser = await launchBrowser();
 try {
   const tab = await browser.newPage();
-  await tab.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+  const [width, height] = (process.env.FOURIER_VIEWPORT ?? `${kWidth}x${kHeight}`)
+    .split('x').map(Number);
+  console.log(`viewport: ${width} x ${height}`);
+  await tab.setViewport({ width, height, deviceScaleFactor: 1 });
   const session = await tab.createCDPSession();
   await session.send('Performance.enable');
   const metrics = async () => Object.fromEntries(
