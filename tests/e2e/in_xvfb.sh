@@ -8,7 +8,9 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
+# Up to 20 s: with its disk busy, this machine has been seen to take over 5 s
+# just to start a program.
+for _ in $(seq 400); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
