@@ -290,8 +290,8 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
             explorer.state.target = kSampledTarget;
         } else {
             explorer.state = ExplorerState{};
-            showFormula("", "link: the drawing has " + std::to_string(from.drawnValues.size()) +
-                                " columns, not " + std::to_string(columns.values.size()));
+            linkError = "link: the drawing has " + std::to_string(from.drawnValues.size()) +
+                        " columns, not " + std::to_string(columns.values.size());
         }
     }
     showFormula(formulaOf(explorer.state, explorer.state.target), linkError);

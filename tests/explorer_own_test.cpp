@@ -111,6 +111,8 @@ TEST(ExplorerOwnTest, ABadLinkShowsItsErrorAndStartsOnTheStep) {
         {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4"},
         {"f=1%2Ft&n=3", "f(t) is not finite at t = 0"},
         {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99"},
+        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code"},
+        {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255"},
     };
     for (const auto& c : cases) {
         run({}, ExplorerStart{}, c.link);
