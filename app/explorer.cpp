@@ -332,7 +332,7 @@ void showPage(Explorer& explorer) {
         return;
     }
     PageControls controls = pageControls(explorer.state);
-    if (!(controls == explorer.controlsShown)) {
+    if (controls != explorer.controlsShown) {
         showControls(controls);
         explorer.controlsShown = std::move(controls);
     }

@@ -447,6 +447,10 @@ constexpr std::array<HelpEntry, 19> kHelpEntries{{
 
 constexpr int kKeysColumn = 17;  // characters
 
+const char* whatOf(const HelpEntry& entry, bool onPage) {
+    return onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
+}
+
 std::string padded(std::string text, std::size_t width) {
     text.resize(std::max(text.size(), width), ' ');
     return text;
@@ -457,16 +461,14 @@ std::string padded(std::string text, std::size_t width) {
 std::vector<std::string> helpLines(bool onPage) {
     std::size_t whatColumn = 0;
     for (const HelpEntry& entry : kHelpEntries) {
-        const char* what = onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
-        whatColumn = std::max(whatColumn, std::string(what).size() + 2);
+        whatColumn = std::max(whatColumn, std::string(whatOf(entry, onPage)).size() + 2);
     }
     std::vector<std::string> lines{onPage ? "Keys and buttons" : "Keys"};
     for (const HelpEntry& entry : kHelpEntries) {
         if (!onPage && entry.keys[0] == '\0') {
             continue;  // only the page offers it
         }
-        const char* what = onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
-        std::string line = padded(entry.keys, kKeysColumn) + what;
+        std::string line = padded(entry.keys, kKeysColumn) + whatOf(entry, onPage);
         if (onPage && entry.buttons[0] != '\0') {
             line = padded(line, kKeysColumn + whatColumn) + entry.buttons;
         }
@@ -501,10 +503,9 @@ bool buttonIdle(const ExplorerState& state, int key) {
     if (state.helpShown) {
         return false;  // any key hides it
     }
-    if (key == kKeyEscape) {
-        return state.onPage;  // the page's Escape closes only what is open
-    }
     switch (key) {
+        case kKeyEscape:
+            return state.onPage;  // the page's Escape closes only what is open
         case kKeyLeft:
         case kKeyHome:
             return state.terms == 1;

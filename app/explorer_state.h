@@ -70,8 +70,7 @@ enum class ExplorerEffect {
     finishDrawing,  // make the drawing the function (finishDrawing), or say why not
     loadSamples,    // read the page's file of samples as the function
     fullScreen,     // switch the window to the whole screen or back (toggleFullScreen)
-    quit,           // on a page, Escape and Q only close what is open
-
+    quit,           // close the window and end the run; never on a page
 };
 
 // The key codes of keys.h. While the help is shown, any key but F11 only hides it.

@@ -25,9 +25,9 @@ struct ExplorerStart {
 // The fragment for state, without the '#'.
 std::string stateLink(const ExplorerState& state);
 
-// A drawing is "f=drawing:" and its code (drawing.h).
-// Reads a fragment written by stateLink, or by hand. False, with what is wrong
-// in error, for one that names no state; "" is the start.
+// Reads a fragment written by stateLink, or by hand; a drawing is
+// "f=drawing:" and its code (drawing.h). False, with what is wrong in error,
+// for one that names no state; "" is the start.
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);
 
 // Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ),

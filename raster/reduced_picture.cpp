@@ -60,12 +60,12 @@ void reducePicture(const Surface& picture, const Palette& palette, int width, in
     std::vector<int> lastTouched(static_cast<std::size_t>(width) + 1, -1);  // by picture row
     std::vector<int> touched;
     rgba.resize(static_cast<std::size_t>(width) * height);
+    const std::array<double, kChannels> base{static_cast<double>(background.r),
+                                             static_cast<double>(background.g),
+                                             static_cast<double>(background.b)};
     int row = 0;  // the shown row that current sums
     const auto emit = [&] {
         std::uint32_t* out = rgba.data() + static_cast<std::size_t>(row) * width;
-        const std::array<double, kChannels> base{static_cast<double>(background.r),
-                                                 static_cast<double>(background.g),
-                                                 static_cast<double>(background.b)};
         for (int x = 0; x < width; ++x) {
             std::uint32_t word = 0xFF000000u;
             for (int c = 0; c < kChannels; ++c) {

@@ -89,7 +89,7 @@ std::string domKeyOfCode(int code) {
         name.insert(name.begin(), 'F');
         return name;
     }
-    if (code > ' ' - 1 && code < 0x80 && code != kKeyDelete) {
+    if (code >= ' ' && code < 0x80 && code != kKeyDelete) {
         return std::string(1, static_cast<char>(code));
     }
     return "";

@@ -323,8 +323,6 @@ export async function axesShown(page) {
     };
   }, kWidth, kHeight);
   const shot = PNG.sync.read(Buffer.from(await (await page.$('#shown')).screenshot()));
-  const yellowAlongRow = (x) => alongRow[x];
-  const yellowAlongColumn = (y) => alongColumn[y];
   const lit = (x, y) => {
     const i = (y * shot.width + x) * 4;
     const level = Math.min(shot.data[i], shot.data[i + 1]);
@@ -346,7 +344,7 @@ export async function axesShown(page) {
     return misses;
   };
   return {
-    horizontal: missed(shot.width, row, yellowAlongRow, (x, y) => lit(x, y)),
-    vertical: missed(shot.height, column, yellowAlongColumn, (y, x) => lit(x, y)),
+    horizontal: missed(shot.width, row, (x) => alongRow[x], lit),
+    vertical: missed(shot.height, column, (y) => alongColumn[y], (y, x) => lit(x, y)),
   };
 }
