@@ -1,9 +1,11 @@
 #include "analysis/formula_target.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "analysis/simpson.h"
+#include "analysis/unbounded.h"
 
 namespace {
 
@@ -29,6 +31,22 @@ double firstNonFiniteNode(const Expression& expression, double t0, double t1, do
     return found;
 }
 
+// Whether f is not finite at any node for h: then it is so on the whole interval.
+bool notFiniteAtAnyNode(const Expression& expression, double t0, double t1, double h) {
+    bool finiteSomewhere = false;
+    simpsonIntegral(t0, t1, h, [&](double t) {
+        finiteSomewhere = finiteSomewhere || std::isfinite(evaluateExpression(expression, t));
+        return 0.0;
+    });
+    return !finiteSomewhere;
+}
+
+ExpressionError placedError(const char* format, double t) {
+    char message[96];
+    std::snprintf(message, sizeof message, format, t + 0.0);
+    return ExpressionError{0, message};
+}
+
 }  // namespace
 
 bool compileTarget(const std::string& text, double t0, double t1,
@@ -39,13 +57,30 @@ bool compileTarget(const std::string& text, double t0, double t1,
     }
     for (const double h : panelWidths) {
         const double t = firstNonFiniteNode(expression, t0, t1, h);
-        if (!std::isnan(t)) {
-            char message[64];
-            std::snprintf(message, sizeof message, "f(t) is not finite at t = %g", t + 0.0);
-            error = ExpressionError{0, message};
-            expression = Expression{};
-            return false;
+        if (std::isnan(t)) {
+            continue;
         }
+        if (notFiniteAtAnyNode(expression, t0, t1,
+                               *std::min_element(panelWidths.begin(), panelWidths.end()))) {
+            char message[96];
+            std::snprintf(message, sizeof message, "f(t) is not finite anywhere on [%g, %g]", t0,
+                          t1);
+            error = ExpressionError{0, message};
+        } else {
+            error = placedError("f(t) is not finite at t = %g", t);
+        }
+        expression = Expression{};
+        return false;
+    }
+    const BoundCheck check =
+        checkBounded([&expression](double t) { return evaluateExpression(expression, t); }, t0, t1);
+    if (check.kind != BoundCheck::Kind::bounded) {
+        error =
+            placedError(check.kind == BoundCheck::Kind::unbounded ? "f(t) is unbounded near t = %g"
+                                                                  : "f(t) is not finite at t = %g",
+                        check.at);
+        expression = Expression{};
+        return false;
     }
     return true;
 }

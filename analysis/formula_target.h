@@ -23,9 +23,11 @@ inline constexpr std::array<Preset, 5> kPresets{{
 // Compiles text as a target: true when it is a valid expression that is
 // finite at every node of the Simpson rule on [t0, t1] for each panel width,
 // both as the rule adds its way across (0.05 reaches 6.04e-16, not 0) and at
-// the nodes' exact places, so that 1/t is refused at t = 0. Otherwise error
-// says why: the expression's own error with its column, or, with column 0,
-// "f(t) is not finite at t = 0".
+// the nodes' exact places, so that 1/t is refused at t = 0; and bounded
+// between them (unbounded.h). Otherwise error says why: the expression's own
+// error with its column, or, with column 0, "f(t) is not finite at t = 0",
+// "f(t) is not finite anywhere on [-1, 1]" (not at a single node of the
+// finest h) or "f(t) is unbounded near t = 0.31".
 bool compileTarget(const std::string& text, double t0, double t1,
                    const std::vector<double>& panelWidths, Expression& expression,
                    ExpressionError& error);

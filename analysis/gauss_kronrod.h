@@ -1,16 +1,18 @@
-// Adaptive Gauss-Kronrod quadrature: the 15-point Kronrod rule and the 7-point
-// Gauss rule it extends (QUADPACK's qk15) on each piece; a piece whose two
-// rules differ by more than its share of the tolerance is halved, each half
-// getting half the share, down to 2^-50 of the interval, below which a
-// double can no longer tell the points apart. The sum is of the Kronrod
-// values, whose error on smooth pieces is far below the difference.
-//
-// Precondition: t0 < t1, tolerance > 0, g finite on [t0, t1].
+// The 15-point Kronrod rule and the 7-point Gauss rule it extends, on one
+// piece [t0, t1] (QUADPACK's qk15), with QUADPACK's error estimate: the
+// difference of the two rules, scaled down where it is already small against
+// the integrand's spread about its mean, and never below what rounding leaves
+// in the sum. The Kronrod value is the one to use; its error is far below the
+// plain difference of the rules on a smooth piece.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gauss_kronrod {
+
+inline constexpr int kPoints = 15;
 
 // Nodes from the outside in; the Gauss rule's are those at odd places.
 inline constexpr double kNodes[8] = {
@@ -31,33 +33,82 @@ inline constexpr double kGaussWeights[4] = {
     0.381830050505118944950369775488975,
     0.417959183673469387755102040816327,
 };
-inline constexpr int kDeepest = 50;
 
-template <typename Integrand>
-double refine(double t0, double t1, double tolerance, const Integrand& g, int depth) {
+// The 15 points of [t0, t1] in the order the weights below take them: the
+// middle, then each node's pair, left then right, from the outside in.
+inline void piecePoints(double t0, double t1, double (&points)[kPoints]) {
     const double middle = 0.5 * (t0 + t1);
     const double half = 0.5 * (t1 - t0);
-    const double centre = g(middle);
-    double kronrod = centre * kKronrodWeights[7];
-    double gauss = centre * kGaussWeights[3];
+    points[0] = middle;
     for (int i = 0; i < 7; ++i) {
         const double offset = half * kNodes[i];
-        const double sum = g(middle - offset) + g(middle + offset);
-        kronrod += kKronrodWeights[i] * sum;
-        if (i % 2 == 1) {
-            gauss += kGaussWeights[i / 2] * sum;
+        points[1 + 2 * i] = middle - offset;
+        points[2 + 2 * i] = middle + offset;
+    }
+}
+
+// The weights of those points in each rule (0 for the Kronrod-only points in
+// the Gauss rule).
+struct PointWeights {
+    double kronrod[kPoints];
+    double gauss[kPoints];
+};
+
+inline constexpr PointWeights kPointWeights = [] {
+    PointWeights weights{};
+    weights.kronrod[0] = kKronrodWeights[7];
+    weights.gauss[0] = kGaussWeights[3];
+    for (int i = 0; i < 7; ++i) {
+        weights.kronrod[1 + 2 * i] = kKronrodWeights[i];
+        weights.kronrod[2 + 2 * i] = kKronrodWeights[i];
+        const double gauss = i % 2 == 1 ? kGaussWeights[i / 2] : 0.0;
+        weights.gauss[1 + 2 * i] = gauss;
+        weights.gauss[2 + 2 * i] = gauss;
+    }
+    return weights;
+}();
+
+// The integral and its error bound on a piece of half-width half, from the
+// integrand's values there (values[i] at points[i]).
+struct PieceIntegral {
+    double value;
+    double error;
+    bool atRoundoff;  // the error is what rounding leaves: halving cannot lower it
+};
+
+inline PieceIntegral integratePiece(const double (&values)[kPoints], double half) {
+    double kronrod = 0.0;
+    double gauss = 0.0;
+    double absolute = 0.0;
+    for (int i = 0; i < kPoints; ++i) {
+        kronrod += kPointWeights.kronrod[i] * values[i];
+        gauss += kPointWeights.gauss[i] * values[i];
+        absolute += kPointWeights.kronrod[i] * std::abs(values[i]);
+    }
+    const double mean = 0.5 * kronrod;
+    double spread = 0.0;
+    for (int i = 0; i < kPoints; ++i) {
+        spread += kPointWeights.kronrod[i] * std::abs(values[i] - mean);
+    }
+    const double width = std::abs(half);
+    spread *= width;
+    absolute *= width;
+    double error = std::abs((kronrod - gauss) * half);
+    if (spread != 0.0 && error != 0.0) {
+        const double share = std::min(1.0, 200.0 * error / spread);
+        error = spread * (share * std::sqrt(share));  // share^1.5
+    }
+    constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+    constexpr double kTiny = std::numeric_limits<double>::min();
+    bool atRoundoff = false;
+    if (absolute > kTiny / (50.0 * kEpsilon)) {
+        const double roundoff = 50.0 * kEpsilon * absolute;
+        if (roundoff >= error) {
+            error = roundoff;
+            atRoundoff = true;
         }
     }
-    if (std::abs(kronrod - gauss) * half <= tolerance || depth == kDeepest) {
-        return kronrod * half;
-    }
-    return refine(t0, middle, 0.5 * tolerance, g, depth + 1) +
-           refine(middle, t1, 0.5 * tolerance, g, depth + 1);
+    return {kronrod * half, error, atRoundoff};
 }
 
 }  // namespace gauss_kronrod
-
-template <typename Integrand>
-double adaptiveIntegral(double t0, double t1, double tolerance, Integrand g) {
-    return gauss_kronrod::refine(t0, t1, tolerance, g, 0);
-}

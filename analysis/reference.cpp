@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <limits>
+#include <numeric>
+#include <queue>
+#include <utility>
 
 #include "analysis/gauss_kronrod.h"
 #include "analysis/targets.h"
 
 namespace {
+
+using gauss_kronrod::kPoints;
+
+constexpr int kValues = 2 * kMaxHarmonics + 1;  // a_0 ... a_99, then b_1 ... b_99
+// A piece narrower than this power of two of the interval is not halved: its
+// points would no longer be told apart.
+constexpr int kNarrowestHalvings = 50;
 
 // Where the current target jumps inside the interval.
 std::vector<double> jumpsOf(std::uint32_t target, double t0, double t1) {
@@ -18,35 +28,181 @@ std::vector<double> jumpsOf(std::uint32_t target, double t0, double t1) {
     return jumps;
 }
 
+// The pieces of the partition and, a row of kValues each, their integrals and
+// error bounds.
+struct Partition {
+    std::vector<double> starts;
+    std::vector<double> ends;
+    std::vector<double> integrals;
+    std::vector<double> errors;
+    std::vector<double> scratch;  // the integrands at one piece's points, kValues rows of kPoints
+};
+
+// Fills row `piece` of the partition for [t0, t1]; true when halving it could
+// lower its error bounds. f is evaluated once a point: the harmonics come from
+// the rotation by omega t, whose rounding grows by about an ulp a step, far
+// below the tolerance at k = 99.
+bool evaluatePiece(const std::function<double(double)>& f, double omega, double t0, double t1,
+                   std::size_t piece, Partition& partition) {
+    double points[kPoints];
+    gauss_kronrod::piecePoints(t0, t1, points);
+    double* values = partition.scratch.data();
+    for (int i = 0; i < kPoints; ++i) {
+        const double fx = f(points[i]);
+        const double c1 = std::cos(omega * points[i]);
+        const double s1 = std::sin(omega * points[i]);
+        double c = c1;
+        double s = s1;
+        values[i] = fx;
+        for (int k = 1; k <= kMaxHarmonics; ++k) {
+            values[k * kPoints + i] = fx * c;
+            values[(kMaxHarmonics + k) * kPoints + i] = fx * s;
+            const double next = c * c1 - s * s1;
+            s = s * c1 + c * s1;
+            c = next;
+        }
+    }
+    const double half = 0.5 * (t1 - t0);
+    bool improvable = false;
+    for (int v = 0; v < kValues; ++v) {
+        double row[kPoints];
+        std::copy_n(values + v * kPoints, kPoints, row);
+        const gauss_kronrod::PieceIntegral integral = gauss_kronrod::integratePiece(row, half);
+        partition.integrals[piece * kValues + v] = integral.value;
+        partition.errors[piece * kValues + v] = integral.error;
+        improvable = improvable || (integral.error != 0.0 && !integral.atRoundoff);
+    }
+    return improvable;
+}
+
+// The piece's largest error bound; one that is not a number counts as the largest.
+double worstOf(const Partition& partition, std::size_t piece) {
+    double worst = 0.0;
+    for (int v = 0; v < kValues; ++v) {
+        const double error = partition.errors[piece * kValues + v];
+        worst =
+            std::isnan(error) ? std::numeric_limits<double>::infinity() : std::max(worst, error);
+    }
+    return worst;
+}
+
+// The pieces in order along the interval: the sums are taken in this order,
+// so that they do not depend on the order of halving.
+std::vector<std::size_t> inOrder(const Partition& partition) {
+    std::vector<std::size_t> order(partition.starts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&partition](std::size_t x, std::size_t y) {
+        return partition.starts[x] < partition.starts[y];
+    });
+    return order;
+}
+
+std::array<double, kValues> totalErrors(const Partition& partition,
+                                        const std::vector<std::size_t>& order) {
+    std::array<double, kValues> totals{};
+    for (const std::size_t piece : order) {
+        for (int v = 0; v < kValues; ++v) {
+            totals[v] += partition.errors[piece * kValues + v];
+        }
+    }
+    return totals;
+}
+
+double largestOf(const std::array<double, kValues>& totals) {
+    double largest = 0.0;
+    for (const double total : totals) {
+        if (!(total <= largest)) {
+            largest = std::isnan(total) ? std::numeric_limits<double>::infinity() : total;
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
-ReferenceCoefficients referenceCoefficients(const FourierSeries& series) {
-    std::vector<double> ends = jumpsOf(targetIndex, series.t0, series.t1);
-    ends.insert(ends.begin(), series.t0);
-    ends.push_back(series.t1);
+ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)>& f,
+                                              const FourierSeries& series,
+                                              const std::vector<double>& breaks) {
     const double scale = 2.0 / series.period;
-    // The tolerance is the coefficient's, shared among the pieces.
-    const double tolerance = kReferenceTolerance / scale / static_cast<double>(ends.size() - 1);
-    const auto integral = [&](int k, bool sine) {
-        const auto g = [&series, k, sine](double t) {
-            if (k == 0) {
-                return evaluateTarget(t);
-            }
-            return sine ? sinIntegrand(series, k, t) : cosIntegrand(series, k, t);
-        };
-        double sum = 0.0;
-        for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-            sum += adaptiveIntegral(ends[i], ends[i + 1], tolerance, g);
+    const double tolerance = kReferenceTolerance / scale;  // of each integral
+    const double narrowest = std::ldexp(series.t1 - series.t0, -kNarrowestHalvings);
+
+    Partition partition;
+    partition.scratch.resize(static_cast<std::size_t>(kValues) * kPoints);
+    std::array<double, kValues> totals{};
+    // The pieces that halving may improve, the largest error bound first.
+    std::priority_queue<std::pair<double, std::size_t>> queue;
+    int evaluated = 0;
+    const auto place = [&](double t0, double t1, std::size_t piece) {
+        if (piece == partition.starts.size()) {
+            partition.starts.push_back(t0);
+            partition.ends.push_back(t1);
+            partition.integrals.resize(partition.integrals.size() + kValues);
+            partition.errors.resize(partition.errors.size() + kValues);
+        } else {
+            partition.starts[piece] = t0;
+            partition.ends[piece] = t1;
         }
-        return sum * scale;
+        const bool improvable = evaluatePiece(f, series.omega, t0, t1, piece, partition);
+        ++evaluated;
+        for (int v = 0; v < kValues; ++v) {
+            totals[v] += partition.errors[piece * kValues + v];
+        }
+        if (improvable && t1 - t0 > narrowest) {
+            queue.emplace(worstOf(partition, piece), piece);
+        }
     };
-    ReferenceCoefficients reference;
-    reference.a[0] = integral(0, false);
-    for (int k = 1; k <= kMaxHarmonics; ++k) {
-        reference.a[k] = integral(k, false);
-        reference.b[k] = integral(k, true);
+
+    std::vector<double> ends{series.t0};
+    ends.insert(ends.end(), breaks.begin(), breaks.end());
+    ends.push_back(series.t1);
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        place(ends[i], ends[i + 1], partition.starts.size());
     }
+    while (!queue.empty() && evaluated + 2 <= kReferencePieceBudget) {
+        if (largestOf(totals) <= tolerance) {
+            // The running totals drift by their additions and removals: the
+            // sums taken afresh decide.
+            totals = totalErrors(partition, inOrder(partition));
+            if (largestOf(totals) <= tolerance) {
+                break;
+            }
+        }
+        const std::size_t piece = queue.top().second;
+        queue.pop();
+        for (int v = 0; v < kValues; ++v) {
+            totals[v] -= partition.errors[piece * kValues + v];
+        }
+        const double t0 = partition.starts[piece];
+        const double t1 = partition.ends[piece];
+        const double middle = 0.5 * (t0 + t1);
+        place(t0, middle, piece);
+        place(middle, t1, partition.starts.size());
+    }
+
+    const std::vector<std::size_t> order = inOrder(partition);
+    ReferenceCoefficients reference;
+    for (int v = 0; v < kValues; ++v) {
+        double sum = 0.0;
+        for (const std::size_t piece : order) {
+            sum += partition.integrals[piece * kValues + v];
+        }
+        const double value = sum * scale;
+        if (v <= kMaxHarmonics) {
+            reference.a[v] = value;
+        } else {
+            reference.b[v - kMaxHarmonics] = value;
+        }
+    }
+    reference.errorBound = largestOf(totalErrors(partition, order)) * scale;
+    reference.settled = reference.errorBound <= kReferenceTolerance;
+    reference.pieces = evaluated;
     return reference;
+}
+
+ReferenceCoefficients referenceCoefficients(const FourierSeries& series) {
+    return referenceCoefficientsOf([](double t) { return evaluateTarget(t); }, series,
+                                   jumpsOf(targetIndex, series.t0, series.t1));
 }
 
 namespace {

@@ -1,28 +1,48 @@
 // Reference values of the Fourier coefficients, to judge the Simpson ones by:
-// every a_k and b_k of the current target (targets.h), k = 0 ... kMaxHarmonics,
-// each to an absolute error of at most kReferenceTolerance, by a method that
-// does not depend on the panel width h. The index convention is the series'
-// (fourier_series.h): a[0] holds a_0, b[0] is 0.
+// every a_k and b_k of a function, k = 0 ... kMaxHarmonics, each to an
+// absolute error of at most kReferenceTolerance wherever the work allows, by a
+// method that does not depend on the panel width h. The index convention is
+// the series' (fourier_series.h): a[0] holds a_0, b[0] is 0.
 //
-// Each integral is adaptive Gauss-Kronrod quadrature (gauss_kronrod.h) over
-// the working interval, split first where the target jumps (the step at 0).
+// The 199 integrals share one partition of the interval, split first where
+// the function is known to jump (the step at 0): adaptive Gauss-Kronrod
+// quadrature (gauss_kronrod.h) that halves the piece with the largest error
+// bound first, as QUADPACK's qag does, so that f is evaluated once a point for
+// all of them. The work has a fixed budget, whatever the function: at most
+// kReferencePieceBudget pieces, 15 evaluations of f each. Where the budget
+// runs out first (a very fast oscillation, a singularity), or rounding keeps
+// the error from falling, the values are the best reached, and errorBound
+// says how far they may be off. Nothing here loops without a bound.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "analysis/fourier_series.h"
 
 inline constexpr double kReferenceTolerance = 1e-10;
+inline constexpr int kReferencePieceBudget = 1000;  // pieces evaluated, 15 points each
 
 struct ReferenceCoefficients {
     std::array<double, kCoefficientCapacity> a{};
     std::array<double, kCoefficientCapacity> b{};
+    // The largest error bound among the values: at most kReferenceTolerance
+    // when settled; +infinity where f gave a value that is not finite.
+    double errorBound = 0.0;
+    bool settled = true;
+    int pieces = 0;  // evaluated
 };
 
-// For the current target over series' interval, with its period and omega;
-// about 10 ms for all 200 values. They do not depend on h, so a caller that
-// keeps them computes them once a target.
+// For the current target (targets.h) over series' interval, with its period
+// and omega.
 ReferenceCoefficients referenceCoefficients(const FourierSeries& series);
+
+// The same for the function f, split first at breaks (inside the interval,
+// rising).
+ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)>& f,
+                                              const FourierSeries& series,
+                                              const std::vector<double>& breaks);
 
 // How far the series' coefficients a_0 ... a_n and b_1 ... b_n are from the
 // reference: the largest difference and its k (the lowest, where two tie to

@@ -1,7 +1,7 @@
 // A formula as the target: the built-ins written as formulas give their
-// coefficients and frames bit for bit; a formula that is not finite on a node
-// is refused; where it is not finite off the interval the curve skips it; and
-// the periodic extension.
+// coefficients and frames bit for bit; a formula that is not finite on a node,
+// or unbounded between them, is refused; where it is not finite off the interval the curve skips
+// it; and the periodic extension.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,7 +86,7 @@ TEST(OwnFunctionTest, TheBuiltinsAsFormulasDrawTheDemosFramesPixelForPixel) {
     targetIndex = 0;
 }
 
-TEST(OwnFunctionTest, AFormulaNotFiniteAtANodeIsRefusedWithWhere) {
+TEST(OwnFunctionTest, AFormulaNotFiniteOrUnboundedIsRefusedWithWhere) {
     const struct {
         const char* text;
         const char* message;
@@ -95,9 +95,28 @@ TEST(OwnFunctionTest, AFormulaNotFiniteAtANodeIsRefusedWithWhere) {
         {"sqrt(t)", "f(t) is not finite at t = -1"},
         {"ln(t + 1)", "f(t) is not finite at t = -1"},
         {"1/(t - 0.5)", "f(t) is not finite at t = 0.5"},
-        {"tan(pi*t/2)", ""},  // 1.6e16 at t = 1: huge, but finite
+        {"1/(t-0.3)", "f(t) is not finite at t = 0.3"},  // 0.3 happens to be a node
         {"1/(1 - t)", "f(t) is not finite at t = 1"},
-        {"t > 0 ? 1/t : 0", ""},  // never divides by 0
+        {"1/0", "f(t) is not finite anywhere on [-1, 1]"},
+        {"sqrt(-1)", "f(t) is not finite anywhere on [-1, 1]"},
+        {"sqrt(t - 2)", "f(t) is not finite anywhere on [-1, 1]"},
+        // Poles between the nodes, where every node's value is finite.
+        {"1/(t-0.31)", "f(t) is unbounded near t = 0.31"},
+        {"1/(t+0.31)", "f(t) is unbounded near t = -0.31"},
+        {"tan(1.6*t)", "f(t) is unbounded near t = 0.9817"},
+        {"t > 0 ? 1/t : 0", "f(t) is unbounded near t = 0"},  // 1.6e15 at the node 6e-16
+        {"1/sqrt(abs(t-0.31))", "f(t) is unbounded near t = 0.31"},
+        {"tan(pi*t/2)", "f(t) is unbounded near t = 1"},  // 1.6e16 at t = 1, finite by rounding
+        {"1e-9/(t-0.31) + 1", "f(t) is unbounded near t = 0.31"},
+        // Infinite between two nodes, on the scan's grid.
+        {"exp(1/(t-0.31))", "f(t) is not finite at t = 0.310938"},
+        // Bounded, however tall or steep, and a singularity of ln's slow growth.
+        {"1/((t-0.31)^2 + 1e-12)", ""},
+        {"exp(30*t)", ""},
+        {"1/(t - 1.0000001)", ""},
+        {"sin(1000*t)", ""},
+        {"ln(abs(t-0.31))", ""},
+        {"floor(10*t)", ""},
     };
     for (const auto& c : cases) {
         Expression expression;

@@ -1,6 +1,7 @@
 // The reference coefficients against closed forms, for k up to 99, to the
 // 1e-10 they promise: the step, the cube, the semicircle through Bessel's
-// J1, and the quintic by integrating its polynomial exactly.
+// J1, and the quintic by integrating its polynomial exactly; and where no
+// budget is enough, the bound it reports instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,23 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr double kMostMs = 50.0;  // for the 200 values of one function
+
+// The fastest of three runs, so that a machine busy with other tests does
+// not count against the code.
+ReferenceCoefficients timed(const std::function<ReferenceCoefficients()>& compute,
+                            double& fastest) {
+    fastest = 1e9;
+    ReferenceCoefficients reference;
+    for (int run = 0; run < 3; ++run) {
+        const auto started = std::chrono::steady_clock::now();
+        reference = compute();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - started;
+        fastest = std::min(fastest, took.count());
+    }
+    return reference;
+}
 
 struct ClosedForm {
     const char* name;
@@ -72,18 +90,12 @@ TEST(ReferenceTest, EveryCoefficientMatchesItsClosedForm) {
     for (const ClosedForm& form : forms) {
         SCOPED_TRACE(form.name);
         const FourierSeries series = demoSeries(form.target, kMaxHarmonics);
-        // The fastest of three, so that a machine busy with other tests does
-        // not count against the code.
-        double fastest = 1e9;
-        ReferenceCoefficients reference;
-        for (int run = 0; run < 3; ++run) {
-            const auto started = std::chrono::steady_clock::now();
-            reference = referenceCoefficients(series);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - started;
-            fastest = std::min(fastest, took.count());
-        }
-        EXPECT_LE(fastest, 50.0) << "ms for the 200 values of one target";
+        double fastest = 0.0;
+        const ReferenceCoefficients reference =
+            timed([&series] { return referenceCoefficients(series); }, fastest);
+        EXPECT_LE(fastest, kMostMs) << "ms for the 200 values of one target";
+        EXPECT_TRUE(reference.settled);
+        EXPECT_LE(reference.errorBound, kReferenceTolerance);
         for (int k = 0; k <= kMaxHarmonics; ++k) {
             EXPECT_NEAR(reference.a[k], form.a(k), kReferenceTolerance) << "a_" << k;
             if (k > 0) {
@@ -91,6 +103,54 @@ TEST(ReferenceTest, EveryCoefficientMatchesItsClosedForm) {
             }
         }
         EXPECT_EQ(reference.b[0], 0.0);
+    }
+}
+
+// Functions that no budget settles end within it, in time, with their best
+// values and a bound that holds: a fast oscillation against its closed form
+// (sin(w t) gives b_k = sin(w - k pi)/(w - k pi) - sin(w + k pi)/(w + k pi)),
+// and poles, also where f costs as much as the longest formula does.
+TEST(ReferenceTest, WhereTheBudgetRunsOutItStopsInTimeAndSaysHowFarItGot) {
+    const auto sine = [](double w) { return [w](double t) { return std::sin(w * t); }; };
+    const auto costly = [](double t) {
+        double x = t;
+        for (int i = 0; i < 40; ++i) {
+            x = std::sin(x);  // as sin(sin(...(t))) nested to 200 characters
+        }
+        return x + 1.0 / (t - 0.31);
+    };
+    const struct {
+        const char* name;
+        std::function<double(double)> f;
+        double w;  // of a sine with a closed form; 0 for none
+    } cases[] = {
+        {"sin(1000 t)", sine(1000.0), 1000.0},
+        {"sin(20000 t)", sine(20000.0), 20000.0},
+        {"1/(t - 0.31)", [](double t) { return 1.0 / (t - 0.31); }, 0.0},
+        {"t > 0 ? 1/t : 0", [](double t) { return t > 0.0 ? 1.0 / t : 0.0; }, 0.0},
+        {"tan(1.6 t)", [](double t) { return std::tan(1.6 * t); }, 0.0},
+        {"a costly f with a pole", costly, 0.0},
+    };
+    const FourierSeries series = demoSeries(0, kMaxHarmonics);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double fastest = 0.0;
+        const ReferenceCoefficients reference =
+            timed([&] { return referenceCoefficientsOf(c.f, series, {}); }, fastest);
+        EXPECT_LE(fastest, kMostMs);
+        EXPECT_LE(reference.pieces, kReferencePieceBudget);
+        EXPECT_FALSE(reference.settled);
+        EXPECT_GT(reference.errorBound, kReferenceTolerance);
+        if (c.w == 0.0) {
+            continue;
+        }
+        for (int k = 1; k <= kMaxHarmonics; ++k) {
+            const double minus = c.w - k * kPi;
+            const double plus = c.w + k * kPi;
+            const double exact = std::sin(minus) / minus - std::sin(plus) / plus;
+            EXPECT_NEAR(reference.b[k], exact, reference.errorBound) << "b_" << k;
+            EXPECT_NEAR(reference.a[k], 0.0, reference.errorBound) << "a_" << k;
+        }
     }
 }
 
