@@ -214,7 +214,26 @@ class Parser {
         } else {
             what = std::string("'") + static_cast<char>(c) + "'";
         }
-        fail(static_cast<std::size_t>(column()), "unexpected " + what);
+        fail(static_cast<std::size_t>(column()), "unexpected " + what + suggestion());
+    }
+
+    // What the user may have meant, in the notation of other languages: |x|
+    // for abs(x), ** for a power.
+    std::string suggestion() const {
+        if (text_[at_] == '*' && at_ > 0 && text_[at_ - 1] == '*') {
+            return ": a power is written with ^, as t^2";
+        }
+        if (text_[at_] != '|') {
+            return "";
+        }
+        constexpr std::size_t kLongestEcho = 40;  // characters of the user's own text
+        const std::size_t close = text_.find('|', at_ + 1);
+        if (close != std::string::npos && close > at_ + 1 && close - at_ - 1 <= kLongestEcho &&
+            text_.compare(close, 2, "||") != 0) {
+            const std::string inner = text_.substr(at_ + 1, close - at_ - 1);
+            return ": write abs(" + inner + ") for |" + inner + "|";
+        }
+        return ": write abs(t) for |t|, and || for or";
     }
 
     std::string tokenAt(std::size_t from) const {

@@ -34,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kProgramName = "fourier-explore";
 constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 constexpr int kCloseAllWindows = -2;
+constexpr const char* kSamplesNotLinked =
+    "a link does not carry a file's samples: this page's address keeps the function before them";
 
 enum class Sound { unopened, open, noDevice };
 
@@ -108,21 +110,26 @@ void draw(const Explorer& explorer) {
     const CoefficientError error =
         largestError(explorer.series, referenceOf(explorer), state.terms);
     std::string viewLine;
+    std::string referenceLine;
+    // Over the curves the captions end short of the y axis's labels.
+    int right = captionRight(explorer.frame);
     if (state.coefficientView) {
         clearScreen();
         drawCoefficientChart(explorer.frame, explorer.series, referenceOf(explorer), state.terms);
-        drawCaptions(name, state.terms);
+        right = explorer.frame.right;
+        drawCaptions(name, state.terms, right);
         viewLine = errorCaption(error, state.terms);
+        referenceLine = referenceCaption(referenceOf(explorer));
     } else {
         drawScene(explorer.frame, explorer.series, name, state.terms, state.periodic);
         viewLine = coarseWarning(state, error);
     }
     int line = kPanelWidthCaptionLine;
-    for (const std::string& caption :
-         {panelWidthCaption(state), viewLine,
-          soundCaption(state, explorer.sound == Sound::noDevice), state.notice}) {
+    for (const std::string& caption : {panelWidthCaption(state), viewLine, referenceLine,
+                                       soundCaption(state, explorer.sound == Sound::noDevice),
+                                       noticeShown(state.notice, captionCells(right))}) {
         if (!caption.empty()) {
-            drawCaptionLine(line++, caption);
+            drawCaptionLine(line++, caption, right);
         }
     }
     if (state.entry.open) {
@@ -165,7 +172,9 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
     if (saved) {
         std::printf("%s\n", where.c_str());
         std::fflush(stdout);
-        explorer.state.notice = "saved " + name;
+        // The whole path: started from a menu, the explorer's directory is no
+        // one's guess. A name already taken is not replaced (saved_file.h).
+        explorer.state.notice = "saved " + where;
     } else {
         std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
         explorer.state.notice = "cannot save " + name + ": " + error;
@@ -199,19 +208,35 @@ void saveSamples(Explorer& explorer) {
     tell(explorer, saved, name, where, error, "the samples");
 }
 
+// Two messages for the field's line, either of them possibly "".
+std::string joined(const std::string& first, const std::string& second) {
+    return first.empty() ? second : second.empty() ? first : first + "; " + second;
+}
+
 // Compiles formula as the user's function; on success it is the target shown.
-ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula) {
+// The field's line says why not, after before (a link's other problems).
+ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
+                               const std::string& before = "") {
     Expression expression;
     ExpressionError error;
     if (compileTarget(formula, explorer.series.t0, explorer.series.t1, panelWidthsOffered(),
                       expression, error)) {
         explorer.expressions[kOwnTarget] = expression;
         explorer.references[kOwnTarget].reset();
-        showFormula(formula, "");
+        showFormula(formula, before);
     } else {
-        showFormula(formula, describeTargetError(error));
+        showFormula(formula, joined(before, describeTargetError(error)));
     }
     return applyFormula(explorer.state, formula, error);
+}
+
+// The samples as the function of kSampledTarget, named in the caption.
+void takeSamples(Explorer& explorer, const Samples& samples, const std::string& name) {
+    explorer.samples = samples;
+    explorer.references[kSampledTarget].reset();
+    explorer.state.sampledName = name;
+    explorer.state.samplesDigest = samplesDigest(samples);
+    explorer.state.target = kSampledTarget;
 }
 
 // Makes the drawing the function shown, or says in it why not.
@@ -225,17 +250,16 @@ ExplorerEffect useDrawing(Explorer& explorer) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
-    explorer.samples = samples;
-    explorer.references[kSampledTarget].reset();
-    state.sampledName = kDrawingName;
+    takeSamples(explorer, samples, kDrawingName);
     state.drawnValues = values;
-    state.target = kSampledTarget;
     state.drawing = Drawing{};
     return ExplorerEffect::recompute;
 }
 
 // The page's file of samples, "NAME\nCONTENT", as the function shown; or why
-// not, beside the formula field.
+// not, beside the formula field. A link cannot carry them, so the page's
+// address keeps the function before them (runExplorer), and the field's line
+// says so.
 ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     const std::size_t newline = file.find('\n');
     const std::string name = file.substr(0, newline);
@@ -247,13 +271,50 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
         showFormula(formulaOf(state, state.target), name + ": " + error);
         return ExplorerEffect::nothing;
     }
-    explorer.samples = samples;
-    explorer.references[kSampledTarget].reset();
-    state.sampledName = samplesCaption(name);
+    takeSamples(explorer, samples, samplesCaption(name));
     state.drawnValues.clear();
-    state.target = kSampledTarget;
-    showFormula("", "");
+    showFormula("", kSamplesNotLinked);
     return ExplorerEffect::recompute;
+}
+
+// The explorer's state as start gives it, all else as at the start; what was
+// wrong with the link it came from, linkError, is shown beside the field. A
+// value the link got wrong is the default, and the others hold: a bad
+// formula or drawing gives the step at the link's terms and h.
+void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string& linkError) {
+    const bool onPage = explorer.state.onPage;
+    explorer.state = ExplorerState{};
+    explorer.state.onPage = onPage;
+    explorer.references[kOwnTarget].reset();
+    explorer.references[kSampledTarget].reset();
+    explorer.state.terms = from.terms;
+    explorer.state.halvings = from.halvings;
+    explorer.state.target = from.formula.empty() ? from.target : 0;
+    std::string problems = linkError;
+    if (!from.samples.t.empty()) {
+        takeSamples(explorer, from.samples, from.samplesName);
+    }
+    if (!from.drawnValues.empty()) {
+        // A link's drawing, on the columns it was drawn on.
+        Drawing columns;
+        beginDrawing(columns, explorer.frame, explorer.series.t0, explorer.series.t1);
+        if (from.drawnValues.size() == columns.values.size()) {
+            takeSamples(explorer,
+                        samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
+                                         explorer.series.t0, explorer.series.t1),
+                        kDrawingName);
+            explorer.state.drawnValues = from.drawnValues;
+        } else {
+            explorer.state.target = 0;
+            problems = joined(problems,
+                              "link: the drawing has " + std::to_string(from.drawnValues.size()) +
+                                  " columns, not " + std::to_string(columns.values.size()));
+        }
+    }
+    showFormula(formulaOf(explorer.state, explorer.state.target), problems);
+    if (!from.formula.empty()) {
+        applyOwnFormula(explorer, from.formula, problems);  // the step stays where it fails
+    }
 }
 
 void startAt(Explorer& explorer, const ExplorerStart& start) {
@@ -265,40 +326,24 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
     ExplorerStart from = start;
     std::string linkError;
     if (const std::string link = linkedState(); !link.empty()) {
-        if (!parseStateLink(link, from, linkError)) {
-            from = ExplorerStart{};
-        }
+        parseStateLink(link, from, linkError);
     }
-    explorer.state.terms = from.terms;
-    explorer.state.halvings = from.halvings;
-    explorer.state.target = from.formula.empty() ? from.target : 0;
-    if (!from.samples.t.empty()) {
-        explorer.samples = from.samples;
-        explorer.state.sampledName = from.samplesName;
-        explorer.state.target = kSampledTarget;
-    }
-    if (!from.drawnValues.empty()) {
-        // A link's drawing, on the columns it was drawn on.
-        Drawing columns;
-        beginDrawing(columns, explorer.frame, explorer.series.t0, explorer.series.t1);
-        if (from.drawnValues.size() == columns.values.size()) {
-            explorer.samples =
-                samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
-                                 explorer.series.t0, explorer.series.t1);
-            explorer.state.sampledName = kDrawingName;
-            explorer.state.drawnValues = from.drawnValues;
-            explorer.state.target = kSampledTarget;
-        } else {
-            explorer.state = ExplorerState{};
-            linkError = "link: the drawing has " + std::to_string(from.drawnValues.size()) +
-                        " columns, not " + std::to_string(columns.values.size());
-        }
-    }
-    showFormula(formulaOf(explorer.state, explorer.state.target), linkError);
-    if (!from.formula.empty() &&
-        applyOwnFormula(explorer, from.formula) != ExplorerEffect::recompute) {
-        explorer.state = ExplorerState{};  // a link's bad formula: the step, its error shown
-    }
+    applyStart(explorer, from, linkError);
+}
+
+// The page's address changed to fragment: it takes effect as if the page
+// were opened with it.
+ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
+    ExplorerStart from;
+    std::string linkError;
+    parseStateLink(fragment, from, linkError);
+    applyStart(explorer, from, linkError);
+    return ExplorerEffect::recompute;
+}
+
+// Whether the page's address can carry what is shown: not samples from a file.
+bool linkable(const ExplorerState& state) {
+    return state.target != kSampledTarget || !state.drawnValues.empty();
 }
 
 // How long the next wait may last: until the next step of playing, or until
@@ -347,7 +392,9 @@ int runExplorer(const ExplorerStart& start) {
     explorer.state.onPage = hasPage();
     recompute(explorer);
     draw(explorer);
-    showLinkedState(stateLink(explorer.state));
+    if (linkable(explorer.state)) {
+        showLinkedState(stateLink(explorer.state));
+    }
     showPage(explorer);
     Clock::time_point stepEnds = Clock::now();
     bool freshStep = true;
@@ -368,6 +415,7 @@ int runExplorer(const ExplorerStart& start) {
         ExplorerEffect effect = ExplorerEffect::nothing;
         if (key == kNoKey && untilNotice) {
             explorer.state.notice.clear();
+            explorer.state.quitAsked = false;
             effect = ExplorerEffect::redraw;
         } else if (key == kNoKey) {
             effect = explorer.state.playing ? stepPlay(explorer.state) : ExplorerEffect::nothing;
@@ -376,6 +424,10 @@ int runExplorer(const ExplorerStart& start) {
             effect = applyTypedKey(explorer.state, key, text);
             freshStep = true;
         }
+        // Whether the effect's own handling has shown the field and its line.
+        const bool fieldShown = effect == ExplorerEffect::apply ||
+                                effect == ExplorerEffect::loadSamples ||
+                                effect == ExplorerEffect::openLink;
         if (effect == ExplorerEffect::apply) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
@@ -391,6 +443,11 @@ int runExplorer(const ExplorerStart& start) {
             effect = useDrawing(explorer);
         } else if (effect == ExplorerEffect::loadSamples) {
             effect = loadSamples(explorer, text);
+        } else if (effect == ExplorerEffect::openLink) {
+            effect = openLink(explorer, text);
+        } else if (effect == ExplorerEffect::confirmQuit) {
+            explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kQuitConfirmMs);
+            effect = ExplorerEffect::redraw;
         }
         switch (effect) {
             case ExplorerEffect::nothing:
@@ -399,6 +456,8 @@ int runExplorer(const ExplorerStart& start) {
             case ExplorerEffect::pointer:
             case ExplorerEffect::finishDrawing:
             case ExplorerEffect::loadSamples:
+            case ExplorerEffect::openLink:
+            case ExplorerEffect::confirmQuit:
                 break;
             case ExplorerEffect::recompute:
                 recompute(explorer);
@@ -429,10 +488,12 @@ int runExplorer(const ExplorerStart& start) {
                 closeWindow(kCloseAllWindows);
                 return 0;
         }
-        if (explorer.state.target != shownTarget) {
+        if (explorer.state.target != shownTarget && !fieldShown) {
             showFormula(formulaOf(explorer.state, explorer.state.target), "");
         }
-        showLinkedState(stateLink(explorer.state));
+        if (linkable(explorer.state)) {
+            showLinkedState(stateLink(explorer.state));
+        }
         showPage(explorer);
     }
 }

@@ -64,10 +64,10 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing) {
         drawLine(column, frame.top, column, frame.bottom);
     }
     setDrawColor(kBoxForeground);
-    drawCaptionLine(0, kDrawingCaption);
+    drawCaptionLine(0, kDrawingCaption, captionRight(frame));
     if (!drawing.message.empty()) {
         setDrawColor(kErrorColour);
-        drawCaptionLine(1, drawing.message);
+        drawCaptionLine(1, drawing.message, captionRight(frame));
         setDrawColor(kBoxForeground);
     }
     for (std::size_t i = 0; i < drawing.values.size(); ++i) {
@@ -99,6 +99,16 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
     const int cursorX = textLeft + (promptCells + cursor - first) * kGlyphSize - 1;
     drawLine(cursorX, textTop - 2, cursorX, textTop + kGlyphSize + 1);
 
+    // Near the limit the line says how near, so that it is no surprise.
+    int lineCells = cells + promptCells;
+    if (entry.text.size() >= kEntryCountFrom) {
+        const std::string count =
+            std::to_string(entry.text.size()) + "/" + std::to_string(kLongestExpression);
+        const int countCells = static_cast<int>(count.size());
+        drawText(textLeft + (lineCells - countCells) * kGlyphSize, textTop + 2 * kLineHeight,
+                 count.c_str());
+        lineCells -= countCells + 1;
+    }
     if (entry.error.message.empty()) {
         return;
     }
@@ -107,6 +117,10 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
     if (entry.error.column > 0 && markCell >= 0 && markCell <= cells) {
         drawText(textLeft + (promptCells + markCell) * kGlyphSize, textTop + kLineHeight, "^");
     }
-    drawText(textLeft, textTop + 2 * kLineHeight, describeTargetError(entry.error).c_str());
+    std::string message = describeTargetError(entry.error);
+    if (static_cast<int>(message.size()) > lineCells) {
+        message = message.substr(0, static_cast<std::size_t>(std::max(lineCells - 3, 0))) + "...";
+    }
+    drawText(textLeft, textTop + 2 * kLineHeight, message.c_str());
     setDrawColor(kBoxForeground);
 }

@@ -19,4 +19,6 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing);
 // A band across the bottom of the frame: "f(t) = " and the entry's text with
 // its cursor, and under it, after a failed Enter, a mark under the error's
 // column and the error. A text too long for the band scrolls to the cursor.
+// From kEntryCountFrom characters on, the error's line ends in the text's
+// length against the limit, as "187/200".
 void drawEntry(const PlotFrame& frame, const FormulaEntry& entry);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "analysis/fourier_series.h"
@@ -61,6 +62,10 @@ ExplorerEffect setTarget(ExplorerState& state, std::uint32_t target) {
     return ExplorerEffect::recompute;
 }
 
+std::string quitNotice(int key) {
+    return std::string("press ") + (key == 'q' ? "Q" : "Escape") + " again to quit";
+}
+
 ExplorerEffect setHalvings(ExplorerState& state, int halvings) {
     halvings = std::clamp(halvings, kFewestHalvings, kMostHalvings);
     if (halvings == state.halvings) {
@@ -78,6 +83,12 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
     }
     if (key == kKeyF11) {
         return ExplorerEffect::fullScreen;
+    }
+    if (state.quitAsked && key != 'q' && key != kKeyEscape) {
+        state.quitAsked = false;
+        if (state.notice == quitNotice(kKeyEscape) || state.notice == quitNotice('q')) {
+            state.notice.clear();
+        }
     }
     if (state.helpShown) {
         state.helpShown = false;
@@ -146,8 +157,17 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case 'q':
         case kKeyEscape:
             // A page's Escape must not lose the state set up: it only closes
-            // the help, the entry or the drawing, above.
-            return state.onPage ? ExplorerEffect::nothing : ExplorerEffect::quit;
+            // the help, the entry or the drawing, above. On the desktop one
+            // press by mistake must not either: it takes two.
+            if (state.onPage) {
+                return ExplorerEffect::nothing;
+            }
+            if (state.quitAsked) {
+                return ExplorerEffect::quit;
+            }
+            state.quitAsked = true;
+            state.notice = quitNotice(key);
+            return ExplorerEffect::confirmQuit;
         default:
             return ExplorerEffect::nothing;
     }
@@ -178,6 +198,9 @@ std::size_t nextCharacter(const std::string& text, std::size_t at) {
 }  // namespace
 
 ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text) {
+    if (key == kInputEnded) {
+        return ExplorerEffect::quit;
+    }
     if (key == kKeyF11) {
         return ExplorerEffect::fullScreen;
     }
@@ -212,16 +235,26 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     if (key == kKeySamplesFile) {
         return ExplorerEffect::loadSamples;
     }
+    if (key == kKeyLink) {
+        return ExplorerEffect::openLink;
+    }
     return applyKey(state, key);
 }
 
 ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& text) {
     FormulaEntry& entry = state.entry;
     switch (key) {
-        case kKeyText:
-            entry.text.insert(entry.cursor, text);
-            entry.cursor += text.size();
+        case kKeyText: {
+            // As much as fits, by whole characters: the line stops at the limit.
+            std::size_t fits = 0;
+            while (fits < text.size() &&
+                   entry.text.size() + nextCharacter(text, fits) <= kLongestExpression) {
+                fits = nextCharacter(text, fits);
+            }
+            entry.text.insert(entry.cursor, text.substr(0, fits));
+            entry.cursor += fits;
             return ExplorerEffect::redraw;
+        }
         case kKeyBackspace:
             if (entry.cursor == 0) {
                 return ExplorerEffect::nothing;
@@ -344,25 +377,52 @@ double panelWidth(const ExplorerState& state) {
     return std::ldexp(kSimpsonPanelWidth, -state.halvings);
 }
 
+std::string shortDigest(const std::string& bytes) {
+    constexpr std::uint32_t kOffsetBasis = 2166136261u;
+    constexpr std::uint32_t kPrime = 16777619u;
+    std::uint32_t hash = kOffsetBasis;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    }
+    char digest[16];
+    std::snprintf(digest, sizeof digest, "%06x", static_cast<unsigned>(hash & 0xFFFFFFu));
+    return digest;
+}
+
+std::string samplesDigest(const Samples& samples) {
+    std::string bytes;
+    for (const std::vector<double>* values : {&samples.t, &samples.f}) {
+        bytes.append(reinterpret_cast<const char*>(values->data()),
+                     values->size() * sizeof(double));
+    }
+    return shortDigest(bytes);
+}
+
 namespace {
 
-const char* slugOf(const ExplorerState& state) {
-    if (state.target == kSampledTarget && state.sampledName == kDrawingName) {
-        return kDrawingSlug;
+// What tells the function apart in a file name: its slug, and for the user's
+// own a digest of the formula or of the samples.
+std::string functionTag(const ExplorerState& state) {
+    if (state.target == kSampledTarget) {
+        const char* slug = state.sampledName == kDrawingName ? kDrawingSlug : kSampledSlug;
+        return std::string(slug) + "-" + state.samplesDigest;
+    }
+    if (state.target == kOwnTarget) {
+        return std::string(kOwnSlug) + "-" + shortDigest(state.ownFormula);
     }
     return targetSlug(state.target);
 }
 
 std::string fileName(const ExplorerState& state, const char* extension) {
-    char name[64];
-    std::snprintf(name, sizeof name, "fourier-%s-%02d.%s", slugOf(state), state.terms, extension);
-    return name;
+    char terms[16];
+    std::snprintf(terms, sizeof terms, "%02d", state.terms);
+    return "fourier-" + functionTag(state) + "-" + terms + "." + extension;
 }
 
 }  // namespace
 
 std::string samplesFileName(const ExplorerState& state) {
-    return std::string("fourier-") + slugOf(state) + ".csv";
+    return "fourier-" + functionTag(state) + ".csv";
 }
 
 std::string snapshotName(const ExplorerState& state) {
@@ -394,9 +454,38 @@ std::string coarseWarning(const ExplorerState& state, const CoefficientError& er
         return "";
     }
     char caption[96];
-    std::snprintf(caption, sizeof caption, "h = %g is too coarse for %d terms%s", panelWidth(state),
-                  state.terms, state.halvings < kMostHalvings ? ": ] halves it" : "");
+    std::snprintf(caption, sizeof caption, "h = %g is too coarse for %d %s%s", panelWidth(state),
+                  state.terms, state.terms == 1 ? "term" : "terms",
+                  state.halvings < kMostHalvings ? ": ] halves it" : "");
     return caption;
+}
+
+std::string referenceCaption(const ReferenceCoefficients& reference) {
+    if (reference.settled) {
+        return "";
+    }
+    if (!std::isfinite(reference.errorBound)) {
+        return "reference values not reached: f(t) is not finite somewhere";
+    }
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "reference values only to within %.2g, not %g",
+                  reference.errorBound, kReferenceTolerance);
+    return caption;
+}
+
+std::string noticeShown(const std::string& notice, int cells) {
+    const std::string cut = "...";
+    if (static_cast<int>(notice.size()) <= cells) {
+        return notice;
+    }
+    const std::size_t slash = notice.find('/');
+    const std::size_t name = notice.rfind('/');
+    const int room = cells - static_cast<int>(slash + cut.size());
+    if (slash == std::string::npos || room < static_cast<int>(notice.size() - name)) {
+        return notice.substr(0, static_cast<std::size_t>(std::max(cells - 3, 0))) + cut;
+    }
+    return notice.substr(0, slash) + cut +
+           notice.substr(notice.size() - static_cast<std::size_t>(room));
 }
 
 std::string soundCaption(const ExplorerState& state, bool noDevice) {
@@ -442,7 +531,8 @@ constexpr std::array<HelpEntry, 19> kHelpEntries{{
     {"K", "save the coefficients as a CSV file", "Save coefficients"},
     {"H, F1, ?", "this help", "Help"},
     {"F11", "full screen, or back", "Full screen"},
-    {"Escape, Q", "quit", "Cancel drawing", "close the help, the entry or the drawing"},
+    {"Escape, Q", "quit, pressed twice", "Cancel drawing",
+     "close the help, the entry or the drawing"},
 }};
 
 constexpr int kKeysColumn = 17;  // characters

@@ -12,6 +12,7 @@
 
 #include "analysis/formula_target.h"
 #include "analysis/reference.h"
+#include "analysis/samples.h"
 #include "analysis/targets.h"
 #include "app/drawing.h"
 #include "window/page.h"
@@ -46,15 +47,20 @@ struct ExplorerState {
     std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
     std::vector<double> drawnValues;  // a drawing's value a column, for its link
     FormulaEntry entry;
-    Drawing drawing;      // open while a function is drawn (D)
-    std::string notice;   // a caption line shown for a while, as "saved ..."
-    bool onPage = false;  // in a page, which has buttons and nothing to quit to
+    Drawing drawing;            // open while a function is drawn (D)
+    std::string notice;         // a caption line shown for a while, as "saved ..."
+    bool onPage = false;        // in a page, which has buttons and nothing to quit to
+    bool quitAsked = false;     // Escape or Q pressed once: a second press quits
+    std::string samplesDigest;  // of the samples' values, drawn or read, for file names
 };
 
 inline constexpr int kFewestHalvings = -2;  // h = 0.2
 inline constexpr int kMostHalvings = 4;     // h = 0.05 / 16
 inline constexpr int kPlayStepMs = 500;     // playing shows one more term this often
 inline constexpr int kPlayTermsPerTarget = 15;
+inline constexpr int kQuitConfirmMs = 3000;  // a second Escape or Q within this quits
+// The entry line shows its length from here on, against kLongestExpression.
+inline constexpr std::size_t kEntryCountFrom = 180;  // characters
 
 // What the caller must do after a change of state.
 enum class ExplorerEffect {
@@ -70,10 +76,15 @@ enum class ExplorerEffect {
     finishDrawing,  // make the drawing the function (finishDrawing), or say why not
     loadSamples,    // read the page's file of samples as the function
     fullScreen,     // switch the window to the whole screen or back (toggleFullScreen)
+    confirmQuit,    // the first Escape or Q: its notice shown for kQuitConfirmMs, then drawn
+    openLink,       // the page's link changed: open it as if afresh
     quit,           // close the window and end the run; never on a page
 };
 
 // The key codes of keys.h. While the help is shown, any key but F11 only hides it.
+// At the top level the first Escape or Q only asks (confirmQuit, with the
+// notice "press Escape again to quit"), and a second one quits; any other key
+// forgets the first.
 ExplorerEffect applyKey(ExplorerState& state, int key);
 
 // While the entry is open, keys edit it instead (applyEntryKey); while the
@@ -81,7 +92,8 @@ ExplorerEffect applyKey(ExplorerState& state, int key);
 // kKeyText stands for the typed text given.
 ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& text);
 
-// The entry's keys: kKeyText inserts text at the cursor; Backspace, Delete,
+// The entry's keys: kKeyText inserts text at the cursor, as much of it as keeps
+// the line within kLongestExpression bytes, by whole characters; Backspace, Delete,
 // Left, Right, Home and End edit and move by whole UTF-8 characters; Enter
 // asks to apply; Escape closes the entry, changing nothing else.
 ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& text);
@@ -120,12 +132,22 @@ std::uint32_t targetOfSlug(const std::string& slug);
 
 double panelWidth(const ExplorerState& state);
 
-// "fourier-<slug>-<nn>.png", nn the terms in two digits or more.
+// "fourier-<function>-<nn>.png", nn the terms in two digits or more, and the
+// function its slug, or for the user's own the slug and a digest of what it
+// is, so that two functions' pictures never share a name:
+// "fourier-own-3fa2c1-05.png", "fourier-drawing-0b41d9-05.png".
 std::string snapshotName(const ExplorerState& state);
 
-// The file W writes the samples to: "fourier-drawing.csv", or for samples
-// from a file "fourier-samples.csv".
+// The file W writes the samples to: "fourier-drawing-<digest>.csv", or for
+// samples from a file "fourier-samples-<digest>.csv".
 std::string samplesFileName(const ExplorerState& state);
+
+// Six hex digits of the 32-bit FNV-1a hash of bytes: short, and the same on
+// every machine and in every run.
+std::string shortDigest(const std::string& bytes);
+
+// The digest of the samples' values, bit for bit.
+std::string samplesDigest(const Samples& samples);
 
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const ExplorerState& state);
@@ -136,10 +158,20 @@ std::string panelWidthCaption(const ExplorerState& state);
 // The coefficient view's caption line: the largest error over k <= n.
 std::string errorCaption(const CoefficientError& error, int n);
 
+// The coefficient view's line where the reference values fell short of
+// kReferenceTolerance within their budget, with the bound they reached; ""
+// where they did not.
+std::string referenceCaption(const ReferenceCoefficients& reference);
+
 // The curves view's warning, where the quadrature is too coarse for the terms
 // shown to be right (an error over 5 % of the largest coefficient), and what
 // to do; "" where it is not.
 std::string coarseWarning(const ExplorerState& state, const CoefficientError& error);
+
+// The notice as it fits in cells characters: a saved file's path loses the
+// start of its folders, "saved .../pictures/fourier-step-02.png", so that the
+// name stays in view; any other text, or a path with no room, its end.
+std::string noticeShown(const std::string& notice, int cells);
 
 // The caption line of the sound: "" while it is off, else its pitch, or that
 // there is no sound device to play it on.

@@ -87,6 +87,11 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
 }
 
 std::string exportCoefficients(const ExplorerStart& start, int terms) {
+    std::string ignored;
+    return exportCoefficients(start, terms, ignored);
+}
+
+std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall) {
     Expression expression;
     if (!start.samples.t.empty()) {
         targetIndex = kExpressionTarget;
@@ -108,7 +113,9 @@ std::string exportCoefficients(const ExplorerStart& start, int terms) {
     FourierSeries series{};
     beginTarget(series, terms);
     computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -start.halvings));
-    return coefficientsCsv(series, referenceCoefficients(series), terms);
+    const ReferenceCoefficients reference = referenceCoefficients(series);
+    shortfall = referenceCaption(reference);
+    return coefficientsCsv(series, reference, terms);
 }
 
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
@@ -117,10 +124,18 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     ExplorerStart first = start;
     first.terms = 1;
     const std::vector<int> keys(static_cast<std::size_t>(terms - 1), kKeyRight);
-    const FrameSource draw = [&keys, &first](const std::function<void(const Surface&)>& take) {
+    const FrameSource draw = [&keys, &first,
+                              terms](const std::function<void(const Surface&)>& take) {
         setRecording(false);
         setHeadlessKeys(keys);
-        setFrameSink([&](const Surface& picture, GfxOp) { take(picture); });
+        // One frame a wait; after the last the keys run out and it is asked
+        // to quit, which is no frame of the series.
+        int taken = 0;
+        setFrameSink([&](const Surface& picture, GfxOp) {
+            if (taken++ < terms) {
+                take(picture);
+            }
+        });
         runExplorer(first);
         setFrameSink(nullptr);
     };

@@ -33,11 +33,16 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
 // The target's coefficients (a start's target or formula, at its h),
 // k = 0 ... terms, and their reference values, as a CSV table
 // (coefficients_csv.h). At the demo's h they are the demo's own, bit for bit.
+// shortfall: "" where the reference values reached their tolerance, else
+// what they reached (the table then holds the best values found), as the
+// coefficient view says it.
+std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall);
 std::string exportCoefficients(const ExplorerStart& start, int terms);
 
 // The explorer's frames from start (its terms ignored) with 1 ... terms
 // terms, as it shows them, written as the demo's are: frame-01.png ... and
-// fourier.gif. A start formula must compile as a target.
+// fourier.gif; not what it shows once they are done. A start formula must
+// compile as a target.
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads = 0, const Palette& palette = kPalette);
 

@@ -44,9 +44,16 @@ int main(int argc, char** argv) {
         case ExportMode::version:
             std::printf("fourier-export %s\n", kVersion);
             return 0;
-        case ExportMode::coefficients:
-            std::fputs(exportCoefficients(startOf(request), request.terms).c_str(), stdout);
+        case ExportMode::coefficients: {
+            std::string shortfall;
+            std::fputs(exportCoefficients(startOf(request), request.terms, shortfall).c_str(),
+                       stdout);
+            if (!shortfall.empty()) {
+                // The table is still the best there is: told, not failed.
+                std::fprintf(stderr, "fourier-export: %s\n", shortfall.c_str());
+            }
             return 0;
+        }
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));
             break;

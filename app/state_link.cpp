@@ -111,9 +111,15 @@ std::string stateLink(const ExplorerState& state) {
 
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error) {
     start = ExplorerStart{};
+    error.clear();
     if (fragment.empty()) {
         return true;
     }
+    // Each value that is wrong is told and left at the start's; the others hold.
+    std::string problems;
+    const auto refuse = [&problems](const std::string& problem) {
+        problems += (problems.empty() ? "" : "; ") + problem;
+    };
     bool seen[3] = {false, false, false};
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -127,47 +133,46 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const std::string key = field.substr(0, equals);
         std::string value;
         if (equals == std::string::npos || !percentDecode(field.substr(equals + 1), value)) {
-            error = "link: '" + field + "' is not name=value";
-            return false;
+            refuse("'" + field + "' is not name=value");
+            continue;
         }
         const int which = key == "f" ? 0 : key == "n" ? 1 : key == "h" ? 2 : -1;
         if (which < 0) {
-            error = "link: unknown name '" + key + "'; the names are f, n and h";
-            return false;
+            refuse("unknown name '" + key + "'; the names are f, n and h");
+            continue;
         }
         if (seen[which]) {
-            error = "link: " + key + " is given twice";
-            return false;
+            refuse(key + " is given twice");
+            continue;
         }
         seen[which] = true;
         if (which == 0 && value.rfind(kDrawingPrefix, 0) == 0) {
-            if (!valuesOfDrawingCode(value.substr(std::strlen(kDrawingPrefix)),
-                                     start.drawnValues) ||
-                start.drawnValues.size() < 2) {
-                error = "link: f=drawing: is not a drawing's code";
-                return false;
+            std::vector<double> values;
+            if (!valuesOfDrawingCode(value.substr(std::strlen(kDrawingPrefix)), values) ||
+                values.size() < 2) {
+                refuse("f=drawing: is not a drawing's code");
+                continue;
             }
+            start.drawnValues = values;
             start.target = kSampledTarget;
-            continue;
-        }
-        if (which == 0 && value == targetSlug(kSampledTarget)) {
-            error = "link: f=" + value + " names samples, which a link does not carry";
-            return false;
-        }
-        if (which == 0) {
+        } else if (which == 0 && value == targetSlug(kSampledTarget)) {
+            refuse("f=" + value + " names samples, which a link does not carry");
+        } else if (which == 0) {
             start.target = targetOfSlug(value);
             if (start.target == kAllTargets) {
                 start.target = kOwnTarget;
                 start.formula = value;
             }
         } else if (which == 1 && !parseTermsText(value, start.terms)) {
-            error = "link: n=" + value + " is not a whole number from 1 to 99";
-            return false;
+            refuse("n=" + value + " is not a whole number from 1 to 99");
         } else if (which == 2 && !parsePanelWidthText(value, start.halvings)) {
-            error = "link: h=" + value +
-                    " is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125";
-            return false;
+            refuse("h=" + value +
+                   " is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125");
         }
     }
-    return true;
+    if (problems.empty()) {
+        return true;
+    }
+    error = "link: " + problems;
+    return false;
 }

@@ -26,8 +26,10 @@ struct ExplorerStart {
 std::string stateLink(const ExplorerState& state);
 
 // Reads a fragment written by stateLink, or by hand; a drawing is
-// "f=drawing:" and its code (drawing.h). False, with what is wrong in error,
-// for one that names no state; "" is the start.
+// "f=drawing:" and its code (drawing.h); "" is the start. False, with what is
+// wrong in error ("link: h=0.3 is not one of ..."), where a value is wrong:
+// start then holds the others, and the start's own value for each one wrong,
+// so that #f=step&n=7&h=0.3 still opens the step with 7 terms.
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);
 
 // Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ),

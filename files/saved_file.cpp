@@ -1,6 +1,11 @@
 #include "files/saved_file.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -11,6 +16,35 @@
 namespace {
 
 constexpr const char* kTemporarySuffix = ".part";
+
+// "a/b.png" numbered 2 is "a/b-2.png"; 0 is the name itself.
+std::filesystem::path numbered(const std::filesystem::path& path, int number) {
+    if (number == 0) {
+        return path;
+    }
+    std::filesystem::path name = path;
+    name.replace_filename(path.stem().string() + "-" + std::to_string(number) +
+                          path.extension().string());
+    return name;
+}
+
+// Renames from to to unless to exists: 0, or the errno, EEXIST where it does.
+// The kernel's no-replace rename leaves no moment in which another file of
+// that name could be lost; a file system without it gets a check first.
+int placeWithoutReplacing(const std::string& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    std::error_code failure;
+    if (std::filesystem::exists(to, failure)) {
+        return EEXIST;
+    }
+    std::filesystem::rename(from, to, failure);
+    return failure ? failure.value() : 0;
+}
 
 bool saveBytes(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& where,
                std::string& error) {
@@ -25,14 +59,23 @@ bool saveBytes(const std::string& name, const std::vector<std::uint8_t>& bytes, 
         std::filesystem::remove(temporary, failure);
         return false;
     }
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        error = path.string() + ": " + failure.message();
-        std::filesystem::remove(temporary, failure);
-        return false;
+    for (int number = 0; number <= kMostNumbered; ++number) {
+        const std::filesystem::path candidate = numbered(path, number);
+        const int placed = placeWithoutReplacing(temporary, candidate);
+        if (placed == 0) {
+            where = candidate.string();
+            return true;
+        }
+        if (placed != EEXIST) {
+            error = candidate.string() + ": " + std::strerror(placed);
+            std::filesystem::remove(temporary, failure);
+            return false;
+        }
     }
-    where = path.string();
-    return true;
+    error = path.string() + ": it and " + std::to_string(kMostNumbered) +
+            " numbered files of its name exist already";
+    std::filesystem::remove(temporary, failure);
+    return false;
 }
 
 }  // namespace

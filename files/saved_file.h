@@ -3,8 +3,11 @@
 //
 // On the desktop (saved_file.cpp) the file goes into the current directory,
 // written under a temporary name and renamed once complete, so a failure
-// leaves no partial file; where is then its absolute path. In the browser
-// (web/web_saved_file.cpp) it is offered as a download, and where is its name.
+// leaves no partial file; where is then its absolute path. It never replaces
+// a file: where the name is taken, the file is numbered before its
+// extension, "name-1.png", "name-2.png", ..., up to kMostNumbered. In the
+// browser (web/web_saved_file.cpp) it is offered as a download, which the
+// browser numbers itself, and where is its name.
 //
 // Each returns false, with the reason in error, when it could not be saved.
 #pragma once
@@ -12,6 +15,8 @@
 #include <string>
 
 #include "raster/surface.h"
+
+inline constexpr int kMostNumbered = 999;
 
 bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
                      std::string& error);

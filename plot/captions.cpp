@@ -1,22 +1,50 @@
 #include "plot/captions.h"
 
+#include <algorithm>
+
 #include "window/window.h"
 
 namespace {
 
+constexpr int kGlyphSize = 8;         // pixels: the window layer's text cell
 constexpr int kCaptionColumn = 10;    // pixels from the left
 constexpr int kFirstCaptionRow = 10;  // pixels from the top
 constexpr int kCaptionSpacing = 20;   // rows between lines
+constexpr int kAxisGap = 2;           // pixels left clear before the y axis
+constexpr const char* kCut = "...";
 
 }  // namespace
 
-void drawCaptionLine(int line, const std::string& text) {
-    drawText(kCaptionColumn, kFirstCaptionRow + line * kCaptionSpacing, text.c_str());
+int captionCells(int right) {
+    return right == kCaptionsUnbounded ? INT_MAX
+                                       : std::max(0, (right - kCaptionColumn + 1) / kGlyphSize);
 }
 
-void drawCaptions(const std::string& name, int n) {
-    drawCaptionLine(0, "f(t) = " + name);
+std::string fittedCaption(const std::string& text, int right) {
+    const int cells = captionCells(right);
+    if (static_cast<int>(text.size()) <= cells) {
+        return text;
+    }
+    const std::string cut(kCut);
+    if (cells <= static_cast<int>(cut.size())) {
+        return cut.substr(0, static_cast<std::size_t>(cells));
+    }
+    return text.substr(0, static_cast<std::size_t>(cells) - cut.size()) + cut;
+}
+
+int captionRight(const PlotFrame& frame) {
+    const int axis = static_cast<int>(toScreenX(frame, 0.0));
+    return axis > kCaptionColumn && axis <= frame.right ? axis - 1 - kAxisGap : frame.right;
+}
+
+void drawCaptionLine(int line, const std::string& text, int right) {
+    drawText(kCaptionColumn, kFirstCaptionRow + line * kCaptionSpacing,
+             fittedCaption(text, right).c_str());
+}
+
+void drawCaptions(const std::string& name, int n, int right) {
+    drawCaptionLine(0, "f(t) = " + name, right);
     // Fixed text, not formed from the series' interval.
-    drawCaptionLine(1, "Series working interval: [-1,1]");
-    drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n));
+    drawCaptionLine(1, "Series working interval: [-1,1]", right);
+    drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n), right);
 }

@@ -1,11 +1,31 @@
 // The three caption lines of a frame, top left, in the drawing colour in force
 // (15, left by drawAxes): the target's name, the working interval, and the
 // number of harmonics n.
+//
+// A line ends by the column `right`: one too long for it is cut and ends in
+// "...", so that it never runs into the axes' labels or off the picture.
 #pragma once
 
+#include <climits>
 #include <string>
 
-void drawCaptions(const std::string& name, int n);
+#include "plot/plot_frame.h"
+
+inline constexpr int kCaptionsUnbounded = INT_MAX;
+
+void drawCaptions(const std::string& name, int n, int right = kCaptionsUnbounded);
 
 // One more line under the same column and spacing: line 0 is the first caption.
-void drawCaptionLine(int line, const std::string& text);
+void drawCaptionLine(int line, const std::string& text, int right = kCaptionsUnbounded);
+
+// The last column a caption over the curves may reach: short of the y axis
+// and its labels, which start at the axis, where the axis is in the frame
+// right of the captions; else the frame's right edge.
+int captionRight(const PlotFrame& frame);
+
+// How many characters fit between the captions' column and right.
+int captionCells(int right);
+
+// text as it fits between the captions' column and right: cut, ending in
+// "...", where it is longer.
+std::string fittedCaption(const std::string& text, int right);

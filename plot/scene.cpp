@@ -45,5 +45,5 @@ void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::s
     clearScreen();
     drawAxes(frame);
     plotCurves(frame, series, n, periodic);
-    drawCaptions(name, n);
+    drawCaptions(name, n, captionRight(frame));
 }

@@ -21,6 +21,6 @@ void beginTarget(FourierSeries& series, int terms);
 
 // One frame, drawn from an empty surface: clearScreen, the axes, the two curves
 // with n harmonics of the current target (periodic: its periodic extension,
-// curves.h), and the captions naming it.
+// curves.h), and the captions naming it, short of the y axis's labels.
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
                bool periodic = false);

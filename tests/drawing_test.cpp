@@ -145,7 +145,9 @@ TEST(DrawingTest, TheDrawingIsNamedAndReachedLikeTheOtherFunctions) {
     state.sampledName = kDrawingName;
     state.target = kSampledTarget;
     state.terms = 7;
-    EXPECT_EQ(snapshotName(state), "fourier-drawing-07.png");
+    state.samplesDigest = "0b41d9";
+    EXPECT_EQ(snapshotName(state), "fourier-drawing-0b41d9-07.png");
+    EXPECT_EQ(samplesFileName(state), "fourier-drawing-0b41d9.csv");
     EXPECT_EQ(captionName(state), "your drawing");
 }
 
@@ -161,14 +163,16 @@ TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
                       kPointerRelease, 636, 400, kKeyReturn, kKeyEnd, 'w', 'k'});
     const std::string printed = ::testing::internal::GetCapturedStdout();
     std::filesystem::current_path(previous);
-    EXPECT_EQ(printed, (dir / "fourier-drawing.csv").string() + "\n" +
-                           (dir / "fourier-drawing-99.csv").string() + "\n");
+    // Both names carry the digest of the drawing's samples, as read back.
+    const std::string samplesFile = printed.substr(0, printed.find('\n'));
     ExplorerStart start;
     std::string error;
-    ASSERT_TRUE(readSamplesArgument((dir / "fourier-drawing.csv").string(), start.samples, error))
-        << error;
+    ASSERT_TRUE(readSamplesArgument(samplesFile, start.samples, error)) << error;
+    const std::string name = "fourier-drawing-" + samplesDigest(start.samples);
+    EXPECT_EQ(printed,
+              (dir / (name + ".csv")).string() + "\n" + (dir / (name + "-99.csv")).string() + "\n");
     start.target = kSampledTarget;
-    std::ifstream table(dir / "fourier-drawing-99.csv");
+    std::ifstream table(dir / (name + "-99.csv"));
     const std::string drawn((std::istreambuf_iterator<char>(table)),
                             std::istreambuf_iterator<char>());
     EXPECT_EQ(exportCoefficients(start, 99), drawn) << "the same coefficients, bit for bit";

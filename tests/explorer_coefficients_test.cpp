@@ -18,19 +18,13 @@
 
 namespace {
 
-bool drewText(const std::string& text) {
-    return std::any_of(recordedCalls().begin(), recordedCalls().end(), [&](const GfxCall& call) {
-        return call.op == GfxOp::drawText && call.text == text;
-    });
-}
-
 std::vector<int> rights(int count) {
     return std::vector<int>(count, kKeyRight);
 }
 
 TEST(ExplorerCoefficientsTest, CSwitchesToTheCoefficientsAndBack) {
     const std::vector<Surface> demo = demoFrames();
-    const std::vector<Surface> shown = explorerPictures({'c', kKeyRight, 'c', kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({'c', kKeyRight, 'c'});
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].pixels, demo[0].pixels) << "it starts on the curves";
     EXPECT_NE(shown[1].pixels, demo[0].pixels);
@@ -42,7 +36,6 @@ TEST(ExplorerCoefficientsTest, CSwitchesToTheCoefficientsAndBack) {
 TEST(ExplorerCoefficientsTest, PlayingGoesOnInTheCoefficientView) {
     std::vector<int> keys{'c', ' '};
     keys.insert(keys.end(), 3, kNoKey);
-    keys.push_back(kKeyEscape);
     explorerPictures(keys);
     EXPECT_TRUE(drewText("Number of Fourier Terms = 4"));
     EXPECT_TRUE(drewText("largest error for k <= 4: 0.0167 at k = 0"));
@@ -126,6 +119,10 @@ TEST(ExplorerCoefficientsTest, TheWarningSaysWhatToDo) {
     state.terms = 99;
     EXPECT_EQ(coarseWarning(state, CoefficientError{1.0, 99, 1.0}),
               "h = 0.003125 is too coarse for 99 terms");
+    state.terms = 1;
+    state.halvings = kFewestHalvings;
+    EXPECT_EQ(coarseWarning(state, CoefficientError{1.0, 1, 1.0}),
+              "h = 0.2 is too coarse for 1 term: ] halves it");
 }
 
 }  // namespace

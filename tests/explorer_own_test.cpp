@@ -22,7 +22,6 @@ std::vector<Surface> run(std::vector<int> keys, const ExplorerStart& start = Exp
     resetHeadless();
     setRecording(true);
     setHeadlessLinkedState(link);
-    keys.push_back(kKeyEscape);
     setHeadlessKeys(keys);
     std::vector<Surface> pictures;
     setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
@@ -82,6 +81,47 @@ TEST(ExplorerOwnTest, AFormulaNotFiniteOnTheIntervalIsRefusedOnTheLine) {
     EXPECT_TRUE(drew("f(t) = Step Function")) << "the step stays";
 }
 
+// What would hang a reference is refused on the line, with where, and the
+// explorer answers the next key.
+TEST(ExplorerOwnTest, AnUnboundedFormulaIsRefusedOnTheLineAndTheNextKeyIsAnswered) {
+    run(concat(concat({'f'}, kClearStep),
+               concat(typing("1/(t-0.31)"), {kKeyReturn, kKeyEscape, kKeyRight})));
+    EXPECT_TRUE(drew("f(t) is unbounded near t = 0.31"));
+    EXPECT_TRUE(drew("f(t) = Step Function")) << "the step stays";
+    EXPECT_TRUE(drew("Number of Fourier Terms = 2"));
+}
+
+// Near its limit the line counts; a caption too long for the picture ends in
+// "..." short of the y axis's labels.
+TEST(ExplorerOwnTest, LongFormulasAreCountedAndTheirCaptionsCut) {
+    std::string formula = "t";
+    while (formula.size() < 185) {
+        formula += "+t";
+    }
+    run(concat(concat({'f'}, kClearStep), typing(formula)));
+    EXPECT_TRUE(drew("185/200"));
+    EXPECT_FALSE(drew("179/200"));
+
+    run({}, startOn(kOwnTarget, formula, 1, 0));
+    const std::string caption = "f(t) = " + formula;
+    EXPECT_TRUE(drew(caption.substr(0, 59) + "...")) << "62 characters end before column 510";
+}
+
+// A function that its reference cannot settle within its budget: the
+// coefficient view says how far the reference values got.
+TEST(ExplorerOwnTest, TheCoefficientViewSaysWhereTheReferenceFellShort) {
+    run({'c'}, startOn(kOwnTarget, "sin(1000*t)", 1, 0));
+    EXPECT_TRUE(
+        std::any_of(recordedCalls().begin(), recordedCalls().end(), [](const GfxCall& call) {
+            return call.text.rfind("reference values only to within ", 0) == 0 &&
+                   call.text.find(", not 1e-10") != std::string::npos;
+        }));
+    run({'c'}, startOn(kOwnTarget, "sin(t)", 1, 0));
+    EXPECT_FALSE(std::any_of(
+        recordedCalls().begin(), recordedCalls().end(),
+        [](const GfxCall& call) { return call.text.rfind("reference values", 0) == 0; }));
+}
+
 TEST(ExplorerOwnTest, StartsOnTheFunctionGivenPausedWithItsTerms) {
     const std::vector<Surface> shown = run({}, startOn(kOwnTarget, "t^2", 7, 0));
     EXPECT_TRUE(drew("f(t) = t^2"));
@@ -103,24 +143,37 @@ TEST(ExplorerOwnTest, TheLinkSetsTheStartAndEachChangeRewritesIt) {
     EXPECT_EQ(headlessPage().shownFormula, "exp(t)") << "the field follows the target";
 }
 
-TEST(ExplorerOwnTest, ABadLinkShowsItsErrorAndStartsOnTheStep) {
+// A value the link gets wrong is told and left at the start's; the others
+// hold, and a bad function is the step.
+TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
     const struct {
         const char* link;
         const char* error;
+        const char* state;  // the link the page then shows
     } cases[] = {
-        {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4"},
-        {"f=1%2Ft&n=3", "f(t) is not finite at t = 0"},
-        {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99"},
-        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code"},
-        {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255"},
+        {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4", "f=step&n=3"},
+        {"f=1%2Ft&n=3", "f(t) is not finite at t = 0", "f=step&n=3"},
+        {"f=1%2F(t-0.31)&n=3&h=0.025", "f(t) is unbounded near t = 0.31", "f=step&n=3&h=0.025"},
+        {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99", "f=step&n=1"},
+        {"f=step&n=7&h=0.3",
+         "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
+         "f=step&n=7"},
+        {"f=cube&n=7&x=1", "link: unknown name 'x'; the names are f, n and h", "f=cube&n=7"},
+        {"n=0&f=sin(t",
+         "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "
+         "column 4",
+         "f=step&n=1"},
+        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code", "f=step&n=3"},
+        {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255", "f=step&n=3"},
     };
     for (const auto& c : cases) {
         run({}, ExplorerStart{}, c.link);
-        EXPECT_TRUE(drew("f(t) = Step Function")) << c.link;
-        EXPECT_TRUE(drew("Number of Fourier Terms = 1")) << c.link;
         EXPECT_EQ(headlessPage().shownError, c.error) << c.link;
-        EXPECT_EQ(headlessPage().shownState, "f=step&n=1") << c.link;
+        EXPECT_EQ(headlessPage().shownState, c.state) << c.link;
     }
+    run({}, ExplorerStart{}, "f=step&n=7&h=0.3");
+    EXPECT_TRUE(drew("f(t) = Step Function"));
+    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
 }
 
 TEST(ExplorerOwnTest, EDrawsThePeriodicExtensionAndBackThePictureAsBefore) {

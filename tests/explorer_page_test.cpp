@@ -1,8 +1,10 @@
 // The explorer inside a page, headless: Escape closes only what is open and
-// the run goes on, F11 asks for the whole screen, and the page's buttons are
-// told the state after each change.
+// the run goes on, F11 asks for the whole screen, the page's buttons are
+// told the state after each change, a changed link opens at once, and the
+// field refuses what would hang.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/explorer.h"
@@ -14,11 +16,13 @@ namespace {
 
 // What the explorer shows on a page given these keys; the run ends only when
 // the keys do.
-std::vector<Surface> pagePictures(const std::vector<int>& keys) {
+std::vector<Surface> pagePictures(const std::vector<int>& keys,
+                                  const std::vector<std::string>& lines = {}) {
     std::vector<Surface> pictures;
     resetHeadless();
     setHeadlessHasPage(true);
     setHeadlessKeys(keys);
+    setHeadlessLines(lines);
     setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
     EXPECT_THROW(runExplorer(), HeadlessKeysEnded) << "nothing on a page quits";
     setFrameSink(nullptr);
@@ -44,6 +48,42 @@ TEST(ExplorerPageTest, F11TogglesTheWholeScreenAndTheButtonsFollowTheState) {
     EXPECT_TRUE(headlessPage().controls.playing);
     const int shows = headlessPage().controlShows;
     EXPECT_EQ(shows, 2) << "told at the start and once playing; F11 changes no button";
+}
+
+// A link that changes while the page is open takes effect at once, as if
+// opened afresh, its bad value told and its others kept.
+TEST(ExplorerPageTest, AChangedLinkOpensAtOnce) {
+    const std::vector<Surface> demo = demoFrames();
+    const std::vector<Surface> shown = pagePictures({kKeyRight, kKeyLink, kKeyLink, kKeyRight},
+                                                    {"f=cube&n=7", "f=semicircle&n=4&h=0.3"});
+    ASSERT_EQ(shown.size(), 5U);
+    EXPECT_EQ(shown[2].pixels, demo[3 * 15 + 6].pixels) << "the cube with 7 terms";
+    EXPECT_EQ(shown[4].pixels, demo[1 * 15 + 4].pixels) << "the semicircle at 4, then Right";
+    EXPECT_EQ(headlessPage().shownState, "f=semicircle&n=5");
+    EXPECT_EQ(headlessPage().shownError,
+              "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125");
+}
+
+// A typed formula that would hang a reference is refused at once, with
+// where, and the next key is answered.
+TEST(ExplorerPageTest, TheFieldRefusesAnUnboundedFormulaAndGoesOn) {
+    const std::vector<Surface> demo = demoFrames();
+    const std::vector<Surface> shown = pagePictures({kKeyTextLine, kKeyRight}, {"1/(t-0.31)"});
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(headlessPage().shownFormula, "1/(t-0.31)");
+    EXPECT_EQ(headlessPage().shownError, "f(t) is unbounded near t = 0.31");
+    EXPECT_EQ(shown[2].pixels, demo[1].pixels) << "still the step, now with 2 terms";
+}
+
+// The page's address cannot carry a file's samples: it keeps the link of
+// the function before them, and the field's line says why.
+TEST(ExplorerPageTest, LoadedSamplesKeepThePreviousLink) {
+    pagePictures({'4', kKeyRight, kKeySamplesFile, kKeyRight}, {"line.csv\n-1,0\n1,1\n"});
+    EXPECT_EQ(headlessPage().shownState, "f=cube&n=2");
+    EXPECT_EQ(headlessPage().shownError,
+              "a link does not carry a file's samples: this page's address keeps the function "
+              "before them");
+    EXPECT_EQ(headlessPage().controls.terms, "3 terms");
 }
 
 }  // namespace

@@ -14,19 +14,13 @@
 
 namespace {
 
-bool drewText(const std::string& text) {
-    return std::any_of(recordedCalls().begin(), recordedCalls().end(), [&](const GfxCall& call) {
-        return call.op == GfxOp::drawText && call.text == text;
-    });
-}
-
 // The tone of the step's partial sum with n terms at the demo's h.
 ToneHarmonics stepTone(int n) {
     return toneOf(demoSeries(0, kMaxHarmonics), n);
 }
 
 TEST(ExplorerSoundTest, APlaysThePartialSumShownAndEveryChangeOfIt) {
-    const std::vector<Surface> shown = explorerPictures({'a', kKeyRight, 'a', 'a', kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({'a', kKeyRight, 'a', 'a'});
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(soundOpenings(), 1) << "opened once, when first turned on";
     const std::vector<PlayedTone>& tones = playedTones();
@@ -46,7 +40,7 @@ TEST(ExplorerSoundTest, APlaysThePartialSumShownAndEveryChangeOfIt) {
 }
 
 TEST(ExplorerSoundTest, TheSoundsCaptionComesUnderThePanelWidths) {
-    explorerPictures({']', 'a', kKeyEscape});
+    explorerPictures({']', 'a'});
     std::vector<GfxCall> lines;
     std::copy_if(
         recordedCalls().begin(), recordedCalls().end(), std::back_inserter(lines),
@@ -66,7 +60,7 @@ TEST(ExplorerSoundTest, WithoutADeviceItSaysSoOnceAndGoesOnSilent) {
     ::testing::internal::CaptureStderr();
     int exitCode = -1;
     const std::vector<Surface> shown =
-        explorerPictures({'a', kKeyRight, 'a', 'a', kKeyEscape}, &exitCode, "no audio here");
+        explorerPictures({'a', kKeyRight, 'a', 'a'}, &exitCode, "no audio here");
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown.size(), 5u);
@@ -79,7 +73,7 @@ TEST(ExplorerSoundTest, WithoutADeviceItSaysSoOnceAndGoesOnSilent) {
 
 TEST(ExplorerSoundTest, TheSoundStartsOffAndLeavesTheFramesAsTheyAre) {
     const std::vector<Surface> demo = demoFrames();
-    const std::vector<Surface> shown = explorerPictures({'a', 'a', kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({'a', 'a'});
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].pixels, demo[0].pixels);
     EXPECT_NE(shown[1].pixels, demo[0].pixels) << "the sound's caption";

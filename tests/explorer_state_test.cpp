@@ -25,7 +25,16 @@ ExplorerState at(std::uint32_t target, int terms, int halvings = 0, bool playing
     return state;
 }
 
+// After a first Escape or Q: asked to quit, and saying how.
+ExplorerState asked(ExplorerState state, const std::string& key) {
+    state.quitAsked = true;
+    state.notice = "press " + key + " again to quit";
+    return state;
+}
+
 void expectState(const ExplorerState& actual, const ExplorerState& expected, const char* what) {
+    EXPECT_EQ(actual.quitAsked, expected.quitAsked) << what;
+    EXPECT_EQ(actual.notice, expected.notice) << what;
     EXPECT_EQ(actual.target, expected.target) << what;
     EXPECT_EQ(actual.terms, expected.terms) << what;
     EXPECT_EQ(actual.halvings, expected.halvings) << what;
@@ -80,8 +89,14 @@ TEST(ExplorerStateTest, Keys) {
          at(0, 5), Effect::redraw},
         {"Escape hides the help first", at(0, 5, 0, false, true), kKeyEscape, at(0, 5),
          Effect::redraw},
-        {"Escape", at(0, 5), kKeyEscape, at(0, 5), Effect::quit},
-        {"Q", at(0, 5), 'q', at(0, 5), Effect::quit},
+        {"Escape asks first", at(0, 5), kKeyEscape, asked(at(0, 5), "Escape"), Effect::confirmQuit},
+        {"Q asks first", at(0, 5), 'q', asked(at(0, 5), "Q"), Effect::confirmQuit},
+        {"a second Escape quits", asked(at(0, 5), "Escape"), kKeyEscape, asked(at(0, 5), "Escape"),
+         Effect::quit},
+        {"Q after Escape quits", asked(at(0, 5), "Escape"), 'q', asked(at(0, 5), "Escape"),
+         Effect::quit},
+        {"another key forgets the first", asked(at(0, 5), "Escape"), kKeyRight, at(0, 6),
+         Effect::redraw},
         {"another key", at(0, 5), 'x', at(0, 5), Effect::nothing},
         {"F11", at(0, 5), kKeyF11, at(0, 5), Effect::fullScreen},
         {"F11 leaves the help shown", at(0, 5, 0, false, true), kKeyF11, at(0, 5, 0, false, true),
@@ -242,6 +257,31 @@ TEST(ExplorerStateTest, SnapshotNames) {
     EXPECT_EQ(snapshotName(at(3, 99)), "fourier-cube-99.png");
 }
 
+TEST(ExplorerStateTest, TheEntryLineStopsAtItsLimitByWholeCharacters) {
+    ExplorerState state;
+    applyTypedKey(state, 'f', "");
+    state.entry.text = std::string(kLongestExpression - 2, 't');
+    state.entry.cursor = 0;
+    applyTypedKey(state, kKeyText, "-t+");  // a paste one past the limit
+    EXPECT_EQ(state.entry.text, "-t" + std::string(kLongestExpression - 2, 't'));
+    EXPECT_EQ(state.entry.cursor, 2u);
+    state.entry.text.pop_back();
+    applyTypedKey(state, kKeyText, "\xC3\xA9");  // two bytes, with room for one
+    EXPECT_EQ(state.entry.text.size(), kLongestExpression - 1);
+    applyTypedKey(state, kKeyText, "+");
+    EXPECT_EQ(state.entry.text.size(), kLongestExpression);
+    applyTypedKey(state, kKeyText, "+");
+    EXPECT_EQ(state.entry.text.size(), kLongestExpression) << "full";
+}
+
+// The digest in file names is FNV-1a's, the same everywhere: its published
+// values, cut to 24 bits.
+TEST(ExplorerStateTest, TheFileNamesDigestIsFnv1a) {
+    EXPECT_EQ(shortDigest(""), "1c9dc5");        // 0x811c9dc5
+    EXPECT_EQ(shortDigest("a"), "0c292c");       // 0xe40c292c
+    EXPECT_EQ(shortDigest("foobar"), "9cf968");  // 0xbf9cf968
+}
+
 TEST(ExplorerStateTest, TheEntryLineEditsByWholeCharacters) {
     // The text typed so far, the cursor marked by |.
     const struct {
@@ -313,7 +353,7 @@ TEST(ExplorerStateTest, AFormulaAppliedBecomesTheOwnTargetAndAnErrorKeepsTheEntr
     EXPECT_EQ(state.target, kOwnTarget);
     EXPECT_EQ(state.terms, 5);
     EXPECT_EQ(captionName(state), "abs(t)");
-    EXPECT_EQ(snapshotName(state), "fourier-own-05.png");
+    EXPECT_EQ(snapshotName(state), "fourier-own-" + shortDigest("abs(t)") + "-05.png");
     // Up now goes round ten targets, the own one last.
     EXPECT_EQ(applyKey(state, kKeyUp), Effect::recompute);
     EXPECT_EQ(state.target, 0u);

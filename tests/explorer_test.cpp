@@ -52,7 +52,6 @@ TEST(ExplorerTest, EveryTargetUpTo15TermsShowsTheDemosFrame) {
             expected.emplace_back(target + 1, up ? kTermsPerTarget : 1);
         }
     }
-    keys.push_back(kKeyEscape);
     int exitCode = -1;
     const std::vector<Surface> shown = explorerPictures(keys, &exitCode);
     EXPECT_EQ(exitCode, 0);
@@ -65,19 +64,28 @@ TEST(ExplorerTest, EveryTargetUpTo15TermsShowsTheDemosFrame) {
     EXPECT_EQ(recordedCalls().back().op, GfxOp::closeWindow);
 }
 
-TEST(ExplorerTest, QAndEscapeQuitWithZero) {
+// One Escape or Q by mistake loses nothing: it only asks, for 3 s, and the
+// next key goes on; a second within that time quits with 0.
+TEST(ExplorerTest, EscapeOrQTwiceQuitsWithZeroAndOnceOnlyAsks) {
     for (int key : {int{'q'}, kKeyEscape}) {
         int exitCode = -1;
-        const std::vector<Surface> shown = explorerPictures({key}, &exitCode);
+        std::vector<Surface> shown = explorerPictures({key, key, kKeyRight}, &exitCode);
         EXPECT_EQ(exitCode, 0);
-        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.size(), 2u) << "the start, then the question; Right never came";
+        EXPECT_TRUE(drewText(key == 'q' ? "press Q again to quit" : "press Escape again to quit"));
         EXPECT_EQ(recordedCalls().back().op, GfxOp::closeWindow);
+
+        shown = explorerPictures({key, kKeyRight, key, kNoKey, kKeyRight});
+        ASSERT_EQ(shown.size(), 6u) << "Right after a first press is taken, and it forgets it";
+        EXPECT_TRUE(samePicture(shown[2], explorerPictures({kKeyRight})[1]));
+        // The question goes with its time, and the explorer goes on.
+        EXPECT_TRUE(samePicture(shown[4], shown[2]));
     }
 }
 
 TEST(ExplorerTest, APanelWidthOtherThanTheDemosGetsAFourthCaptionLine) {
     const std::vector<Surface> demo = demoFrames();
-    const std::vector<Surface> shown = explorerPictures({']', '[', kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({']', '['});
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_FALSE(samePicture(shown[1], demoFrame(demo, 0, 1)));
     EXPECT_TRUE(samePicture(shown[2], demoFrame(demo, 0, 1))) << "back at h = 0.05";
@@ -97,7 +105,7 @@ TEST(ExplorerTest, APanelWidthOtherThanTheDemosGetsAFourthCaptionLine) {
 
 TEST(ExplorerTest, FortyTermsChangeWithThePanelWidth) {
     std::vector<int> keys(39, kKeyRight);
-    keys.insert(keys.end(), {']', ']', '[', '[', kKeyEscape});
+    keys.insert(keys.end(), {']', ']', '[', '['});
     const std::vector<Surface> shown = explorerPictures(keys);
     ASSERT_EQ(shown.size(), 44u);
     const Surface& coarse = shown[39];
@@ -107,7 +115,7 @@ TEST(ExplorerTest, FortyTermsChangeWithThePanelWidth) {
 }
 
 TEST(ExplorerTest, TheHelpShowsUntilTheNextKeyWhichDoesNothingElse) {
-    const std::vector<Surface> shown = explorerPictures({kKeyRight, '?', kKeyRight, kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({kKeyRight, '?', kKeyRight});
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_FALSE(samePicture(shown[2], shown[1])) << "the help is drawn";
     EXPECT_TRUE(samePicture(shown[3], shown[1])) << "the key that hides it does not add a term";
@@ -158,7 +166,6 @@ TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
     std::vector<int> keys{kKeyUp, ' '};  // the semicircle, 1 term, then play
     keys.insert(keys.end(), 16, kNoKey);
     keys.push_back(' ');
-    keys.push_back(kKeyEscape);
     const std::vector<Surface> shown = explorerPictures(keys);
     ASSERT_EQ(shown.size(), 20u);
     for (int step = 0; step < 14; ++step) {
@@ -206,7 +213,7 @@ class ExplorerSaveTest : public ::testing::Test {
 TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
     ::testing::internal::CaptureStdout();
     const std::vector<Surface> shown =
-        explorerPictures({kKeyRight, kKeyRight, kKeyRight, kKeyRight, 's', kKeyEscape});
+        explorerPictures({kKeyRight, kKeyRight, kKeyRight, kKeyRight, 's'});
     const std::string printed = ::testing::internal::GetCapturedStdout();
     const std::filesystem::path file = dir_ / "fourier-step-05.png";
     EXPECT_EQ(printed, file.string() + "\n");
@@ -220,7 +227,7 @@ TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
 TEST_F(ExplorerSaveTest, ASaveIsSaidInACaptionLineUntilItsTimeRunsOut) {
     ::testing::internal::CaptureStdout();
     const std::vector<Surface> shown =
-        explorerPictures({kKeyRight, 's', kNoKey, 'k', kKeyRight, kNoKey, kKeyEscape});
+        explorerPictures({kKeyRight, 's', kNoKey, 'k', kKeyRight, kNoKey});
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(shown.size(), 7u);
     const std::vector<GfxCall> texts = textsDrawn();
@@ -228,16 +235,25 @@ TEST_F(ExplorerSaveTest, ASaveIsSaidInACaptionLineUntilItsTimeRunsOut) {
         return std::count_if(texts.begin(), texts.end(),
                              [&line](const GfxCall& call) { return call.text == line; });
     };
-    EXPECT_EQ(said("saved fourier-step-02.png"), 1) << "drawn once, after the save";
-    EXPECT_EQ(said("saved fourier-step-02.csv"), 2) << "and kept through a key";
+    // The whole path, or where it is too long for the line, its end.
+    const auto savedAs = [&texts](const std::string& name) {
+        return std::count_if(texts.begin(), texts.end(), [&name](const GfxCall& call) {
+            const std::string& line = call.text;
+            return line.rfind("saved ", 0) == 0 && line.size() <= 62 &&
+                   line.size() >= name.size() &&
+                   line.compare(line.size() - name.size(), name.size(), name) == 0;
+        });
+    };
+    EXPECT_EQ(savedAs("/fourier-step-02.png"), 1) << "drawn once, after the save";
+    EXPECT_EQ(savedAs("/fourier-step-02.csv"), 2) << "and kept through a key";
     EXPECT_FALSE(samePicture(shown[2], shown[1])) << "the notice shows";
     EXPECT_TRUE(samePicture(shown[3], shown[1])) << "and goes when its time runs out";
-    EXPECT_TRUE(samePicture(shown[6], explorerPictures({kKeyRight, kKeyRight, kKeyEscape})[2]));
+    EXPECT_TRUE(samePicture(shown[6], explorerPictures({kKeyRight, kKeyRight})[2]));
 }
 
 TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
     ::testing::internal::CaptureStdout();
-    explorerPictures({kKeyUp, kKeyRight, kKeyRight, ']', 'k', kKeyEscape});
+    explorerPictures({kKeyUp, kKeyRight, kKeyRight, ']', 'k'});
     const std::string printed = ::testing::internal::GetCapturedStdout();
     const std::filesystem::path file = dir_ / "fourier-semicircle-03.csv";
     EXPECT_EQ(printed, file.string() + "\n");
@@ -247,19 +263,49 @@ TEST_F(ExplorerSaveTest, KWritesTheCoefficientsShownAsTheExportsTable) {
 }
 
 TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {
-    std::filesystem::create_directory(dir_ / "fourier-step-01.png");  // in the way
+    // The temporary file cannot be written where a folder of its name is.
+    std::filesystem::create_directory(dir_ / "fourier-step-01.png.part");
+    ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     int exitCode = -1;
-    const std::vector<Surface> shown =
-        explorerPictures({'s', kKeyRight, 's', kKeyEscape}, &exitCode);
+    const std::vector<Surface> shown = explorerPictures({'s', kKeyRight, 's'}, &exitCode);
     const std::string told = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(told.rfind("fourier-explore: cannot save the frame: ", 0), 0u) << told;
     EXPECT_NE(told.find("fourier-step-01.png"), std::string::npos) << told;
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "fourier-step-01.png"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "fourier-step-01.png.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "fourier-step-01.png"));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "fourier-step-02.png")) << "the next S still saves";
+}
+
+// Nothing saved is lost: two functions at the same terms get names of their
+// own, and the same picture saved again a numbered one.
+TEST_F(ExplorerSaveTest, SavingNeverReplacesAFile) {
+    ::testing::internal::CaptureStdout();
+    ExplorerStart square;
+    square.formula = "t^2";
+    ExplorerStart cube;
+    cube.formula = "t^3";
+    for (const ExplorerStart* start : {&square, &cube, &square}) {
+        resetHeadless();
+        setHeadlessKeys({kKeyRight, 's', 'k'});
+        runExplorer(*start);
+    }
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string squareName = "fourier-own-" + shortDigest("t^2") + "-02";
+    const std::string cubeName = "fourier-own-" + shortDigest("t^3") + "-02";
+    ASSERT_NE(squareName, cubeName);
+    std::string expected;
+    for (const std::string& name : {squareName, cubeName, squareName + "-1"}) {
+        expected +=
+            (dir_ / (name + ".png")).string() + "\n" + (dir_ / (name + ".csv")).string() + "\n";
+        EXPECT_TRUE(std::filesystem::exists(dir_ / (name + ".png"))) << name;
+    }
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              6);
 }
 
 }  // namespace

@@ -169,8 +169,7 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     std::string error;
     ASSERT_TRUE(exportExplorerFrames(startOn(3, "", 1, 2), 3, dir, error)) << error;
     // The cube, h halved twice, then two terms more.
-    const std::vector<Surface> shown =
-        explorerPictures({'4', ']', ']', kKeyRight, kKeyRight, kKeyEscape});
+    const std::vector<Surface> shown = explorerPictures({'4', ']', ']', kKeyRight, kKeyRight});
     for (int n = 1; n <= 3; ++n) {
         Surface back;
         ASSERT_TRUE(

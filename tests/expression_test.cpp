@@ -173,6 +173,13 @@ TEST(ExpressionTest, BadInputIsToldWithItsColumn) {
         {".", 1, "a digit expected after '.'"},
         {")", 1, "a number, t, a function or '(' expected"},
         {"t = 1", 3, "unexpected '='"},
+        // Other languages' notation, told what to write here, at the same column.
+        {"|t|", 1, "unexpected '|': write abs(t) for |t|"},
+        {"2*|t - 1|", 3, "unexpected '|': write abs(t - 1) for |t - 1|"},
+        {"t|1", 2, "unexpected '|': write abs(t) for |t|, and || for or"},
+        {"t**2", 3, "unexpected '*': a power is written with ^, as t^2"},
+        {"(t+1)**3", 7, "unexpected '*': a power is written with ^, as t^2"},
+        {"t * *2", 5, "unexpected '*'"},
         {std::string(65, '-') + "t", 65, "nested more than 64 deep"},
         {powers, 130, "nested more than 64 deep"},
     };

@@ -195,7 +195,9 @@ TEST(SamplesTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
     ExplorerState state;
     state.sampledName = "samples of flat.csv";
     state.target = kSampledTarget;
-    EXPECT_EQ(snapshotName(state), "fourier-samples-01.png");
+    state.samplesDigest = samplesDigest(start.samples);
+    EXPECT_EQ(snapshotName(state), "fourier-samples-" + samplesDigest(start.samples) + "-01.png");
+    EXPECT_EQ(samplesFileName(state), "fourier-samples-" + samplesDigest(start.samples) + ".csv");
     EXPECT_TRUE(offersTarget(state, kSampledTarget));
     EXPECT_FALSE(offersTarget(state, kOwnTarget)) << "no typed function yet";
     EXPECT_EQ(applyKey(state, kKeyDown), ExplorerEffect::recompute);

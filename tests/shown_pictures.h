@@ -1,6 +1,7 @@
 // The pictures that a headless run shows, at the moments the window would.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,4 +47,11 @@ inline std::vector<Surface> explorerPictures(const std::vector<int>& keys, int* 
         *exitCode = code;
     }
     return pictures;
+}
+
+// Whether the calls recorded drew text, exactly, in some frame.
+inline bool drewText(const std::string& text) {
+    return std::any_of(recordedCalls().begin(), recordedCalls().end(), [&](const GfxCall& call) {
+        return call.op == GfxOp::drawText && call.text == text;
+    });
 }

@@ -8,7 +8,7 @@
 // - returns from every wait at once: waitKey and waitKeyFor give the next key
 //   of a script (setHeadlessKeys), where kNoKey stands for a waitKeyFor whose
 //   time runs out. Once the script is used up, waitKey gives kHeadlessKey and
-//   waitKeyFor gives kKeyEscape, so that a scripted run cannot go on forever.
+//   the other waits kInputEnded, so that a scripted run cannot go on forever.
 //   waitTextFor takes the same script, a code from ' ' up that is no key's
 //   own (keys.h) typing that character: ')' types ")", 0xE9 types "é".
 //   waitInputFor too, where kPointerPress, kPointerMove and kPointerRelease
@@ -53,6 +53,11 @@ void setFrameSink(FrameSink sink);
 // The keys that the waits return from now on, in order; forgotten by resetHeadless.
 void setHeadlessKeys(std::vector<int> keys);
 
+// The texts that the script's kKeyTextLine, kKeySamplesFile and kKeyLink
+// give waitTextFor and waitInputFor, in order: the page's field's line, a
+// file of samples ("NAME\nCONTENT"), a changed link.
+void setHeadlessLines(std::vector<std::string> lines);
+
 // page.h without a page: the state that linkedState gives (setHeadlessLinkedState,
 // "" at first), and the last state and formula shown. resetHeadless forgets them.
 struct HeadlessPage {
@@ -68,8 +73,8 @@ struct HeadlessPage {
 };
 void setHeadlessLinkedState(std::string state);
 
-// With a page, where Escape quits nothing, waitTextFor and waitInputFor throw
-// this once the keys run out, to end the run; without one they give Escape.
+// With a page, where nothing quits, waitTextFor and waitInputFor throw this
+// once the keys run out, to end the run; without one they give kInputEnded.
 void setHeadlessHasPage(bool present);
 struct HeadlessKeysEnded {};
 const HeadlessPage& headlessPage();

@@ -12,6 +12,8 @@ struct Headless {
     std::vector<GfxCall> calls;
     FrameSink sink;
     std::deque<int> keys;
+    std::deque<std::string>
+        lines;  // what the script's kKeyTextLine, kKeySamplesFile, kKeyLink carry
     HeadlessPage page;
 };
 
@@ -38,6 +40,7 @@ void noteCall(GfxOp op, int a0, int a1, int a2, int a3, const char* text) {
 void resetHeadless() {
     headless().calls.clear();
     headless().keys.clear();
+    headless().lines.clear();
     headless().page = HeadlessPage{};
     windowState() = WindowState{};
     resetHeadlessSound();
@@ -65,6 +68,10 @@ void setFrameSink(FrameSink sink) {
 
 void setHeadlessKeys(std::vector<int> keys) {
     headless().keys.assign(keys.begin(), keys.end());
+}
+
+void setHeadlessLines(std::vector<std::string> lines) {
+    headless().lines.assign(lines.begin(), lines.end());
 }
 
 void setHeadlessLinkedState(std::string state) {
@@ -137,7 +144,7 @@ int waitKeyFor(int ms) {
     showFrame(GfxOp::waitKeyFor);
     std::deque<int>& keys = headless().keys;
     if (keys.empty()) {
-        return kKeyEscape;
+        return kInputEnded;
     }
     const int key = keys.front();
     keys.pop_front();
@@ -179,7 +186,7 @@ int nextInput(std::string& text, int& x, int& y) {
         if (headless().page.present) {
             throw HeadlessKeysEnded{};
         }
-        return kKeyEscape;
+        return kInputEnded;
     }
     const int key = keys.front();
     keys.pop_front();
@@ -195,6 +202,11 @@ int nextInput(std::string& text, int& x, int& y) {
     if (key >= ' ' && key != kKeyDelete && key <= 0x10FFFF) {
         text = utf8(key);
         return kKeyText;
+    }
+    std::deque<std::string>& lines = headless().lines;
+    if ((key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink) && !lines.empty()) {
+        text = std::move(lines.front());
+        lines.pop_front();
     }
     return key;
 }

@@ -37,6 +37,15 @@ inline constexpr int kKeyTextLine = kKeyPositionFlag | 1001;  // the page's fiel
 // a newline, then what it holds.
 inline constexpr int kKeySamplesFile = kKeyPositionFlag | 1005;
 
+// The page's address changed to another link (its fragment edited, or a link
+// followed within the page): waitInputFor's text holds the fragment without
+// its '#'.
+inline constexpr int kKeyLink = kKeyPositionFlag | 1006;
+
+// Not a key: the input has ended for good, as the headless layer's script
+// once used up. A program ends at once, as when its window is closed.
+inline constexpr int kInputEnded = kKeyPositionFlag | 1007;
+
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a
 // finger going down, moving while down, and coming up.
 inline constexpr int kPointerPress = kKeyPositionFlag | 1002;
