@@ -183,10 +183,10 @@ ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)
     const std::vector<std::size_t> order = inOrder(partition);
     ReferenceCoefficients reference;
     for (int v = 0; v < kValues; ++v) {
-        double sum = 0.0;
-        for (const std::size_t piece : order) {
-            sum += partition.integrals[piece * kValues + v];
-        }
+        const double sum = std::accumulate(
+            order.begin(), order.end(), 0.0, [&partition, v](double partial, std::size_t piece) {
+                return partial + partition.integrals[piece * kValues + v];
+            });
         const double value = sum * scale;
         if (v <= kMaxHarmonics) {
             reference.a[v] = value;

@@ -119,7 +119,8 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
     }
     std::string message = describeTargetError(entry.error);
     if (static_cast<int>(message.size()) > lineCells) {
-        message = message.substr(0, static_cast<std::size_t>(std::max(lineCells - 3, 0))) + "...";
+        message.resize(static_cast<std::size_t>(std::max(lineCells - 3, 0)));
+        message += "...";
     }
     drawText(textLeft, textTop + 2 * kLineHeight, message.c_str());
     setDrawColor(kBoxForeground);

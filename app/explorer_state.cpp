@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
@@ -380,10 +381,10 @@ double panelWidth(const ExplorerState& state) {
 std::string shortDigest(const std::string& bytes) {
     constexpr std::uint32_t kOffsetBasis = 2166136261u;
     constexpr std::uint32_t kPrime = 16777619u;
-    std::uint32_t hash = kOffsetBasis;
-    for (const char byte : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
-    }
+    const std::uint32_t hash = std::accumulate(
+        bytes.begin(), bytes.end(), kOffsetBasis, [](std::uint32_t partial, char byte) {
+            return (partial ^ static_cast<unsigned char>(byte)) * kPrime;
+        });
     char digest[16];
     std::snprintf(digest, sizeof digest, "%06x", static_cast<unsigned>(hash & 0xFFFFFFu));
     return digest;

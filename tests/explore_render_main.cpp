@@ -1,20 +1,46 @@
-// explore_render [--no-sound-device] [--page] OUT.png [KEY...]: what
-// fourier-explore shows after these keys, rendered headless and written as a
-// PNG; with --no-sound-device, as it shows them where no sound can be had;
-// with --page, as its page shows them. The
-// end-to-end tests send the same keys to the real program and compare its
-// window with this. KEY is xdotool's name of a key: Right, Up, Home, space,
-// bracketright, question, a, 4 ...; or a pointer event at picture pixel
-// (X, Y): press:X,Y, move:X,Y or release:X,Y.
+// explore_render [--no-sound-device] [--page] [--saved-in=DIR] OUT.png
+// [KEY...]: what fourier-explore shows after these keys, rendered headless
+// and written as a PNG; with --no-sound-device, as it shows them where no
+// sound can be had; with --page, as its page shows them. The end-to-end tests
+// send the same keys to the real program and compare its window with this.
+// KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
+// question, a, 4 ...; or a pointer event at picture pixel (X, Y): press:X,Y,
+// move:X,Y or release:X,Y.
+//
+// S, K and W write nothing here: they say what the real program says once it
+// has saved into DIR (the current directory by default), or on a page, where
+// a save is a download, the name alone.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/explorer.h"
 #include "files/png_file.h"
+#include "files/saved_file.h"
 #include "window/headless.h"
 #include "window/keys.h"
+
+namespace {
+
+// Where the real program saves: "" on a page.
+std::string savedIn;
+
+bool pretendToSave(const std::string& name, std::string& where) {
+    where = savedIn.empty() ? name : (std::filesystem::path(savedIn) / name).string();
+    return true;
+}
+
+}  // namespace
+
+bool savePictureFile(const std::string& name, const Surface&, std::string& where, std::string&) {
+    return pretendToSave(name, where);
+}
+
+bool saveTextFile(const std::string& name, const std::string&, std::string& where, std::string&) {
+    return pretendToSave(name, where);
+}
 
 namespace {
 
@@ -46,13 +72,22 @@ int main(int argc, char** argv) {
     int first = 1;
     bool noSoundDevice = false;
     bool page = false;
+    savedIn = std::filesystem::current_path().string();
     for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
-        noSoundDevice = noSoundDevice || std::string(argv[first]) == "--no-sound-device";
-        page = page || std::string(argv[first]) == "--page";
+        const std::string option = argv[first];
+        noSoundDevice = noSoundDevice || option == "--no-sound-device";
+        page = page || option == "--page";
+        if (option.rfind("--saved-in=", 0) == 0) {
+            savedIn = option.substr(std::string("--saved-in=").size());
+        }
+    }
+    if (page) {
+        savedIn.clear();
     }
     if (argc <= first) {
         std::fprintf(stderr,
-                     "usage: explore_render [--no-sound-device] [--page] OUT.png [KEY...]\n");
+                     "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] "
+                     "OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];
@@ -73,10 +108,9 @@ int main(int argc, char** argv) {
         }
     }
     // One wait shows the first frame and one follows each key or pointer
-    // event: the picture wanted is at the wait after the last, whatever
-    // Escape then does.
+    // event: the picture wanted is at the wait after the last, where the
+    // script's end ends the run.
     const std::size_t wanted = events;
-    keys.push_back(kKeyEscape);
     setRecording(false);
     setHeadlessKeys(keys);
     if (noSoundDevice) {

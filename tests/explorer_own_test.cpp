@@ -17,7 +17,7 @@ namespace {
 
 // What the explorer shows at each wait, started as start says, with the
 // page's link if one is given; the calls stay recorded.
-std::vector<Surface> run(std::vector<int> keys, const ExplorerStart& start = ExplorerStart{},
+std::vector<Surface> run(const std::vector<int>& keys, const ExplorerStart& start = ExplorerStart{},
                          const std::string& link = "") {
     resetHeadless();
     setRecording(true);

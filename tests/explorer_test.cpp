@@ -231,10 +231,6 @@ TEST_F(ExplorerSaveTest, ASaveIsSaidInACaptionLineUntilItsTimeRunsOut) {
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(shown.size(), 7u);
     const std::vector<GfxCall> texts = textsDrawn();
-    const auto said = [&texts](const std::string& line) {
-        return std::count_if(texts.begin(), texts.end(),
-                             [&line](const GfxCall& call) { return call.text == line; });
-    };
     // The whole path, or where it is too long for the line, its end.
     const auto savedAs = [&texts](const std::string& name) {
         return std::count_if(texts.begin(), texts.end(), [&name](const GfxCall& call) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A bad --function, as fourier-explore and fourier-export tell it: the message
-# with its column, the expression, a ^ under the column, the usage, exit 2; and
-# the explorer tells it before it needs a display; and a bad --samples file.
+# with its column, the expression, a ^ under the column, the usage, exit 2,
+# within 2 s, also where the formula once hung them; and the explorer tells it
+# before it needs a display; and a bad --samples file.
 #
 #   function_errors.sh EXPLORE EXPORT
 set -uo pipefail
@@ -11,6 +12,7 @@ export_tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/checks.sh"
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # expect_error EXPR LINE...: both programs refuse EXPR with exit 2, printing
 # "PROGRAM: " before the first LINE, then the others, then their usage.
@@ -23,10 +25,14 @@ expect_error() {
         name=$(basename "$program")
         local args=(--function "$expr")
         [ "$program" = "$export_tool" ] && args+=("$work/out")
-        env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${args[@]}" >"$work/out.txt" 2>"$work/err"
+        local started
+        started=$(now_ms)
+        env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" "${args[@]}" >"$work/out.txt" 2>"$work/err"
         local rc=$?
+        local took=$(( $(now_ms) - started ))
         printf '%s\n' "$name: $1" "${@:2}" >"$work/expected"
         check "$name --function '$expr': exit 2" test "$rc" -eq 2
+        check "  within 2 s (${took} ms)" test "$took" -le 2000
         head -n $# "$work/err" >"$work/head"
         check "  says: $1" cmp -s "$work/head" "$work/expected"
         check "  then its usage" grep -q "^usage: $name" "$work/err"
@@ -40,6 +46,40 @@ expect_error '2t' "--function: column 2: missing operator between '2' and 't'" '
 expect_error 'x' "--function: column 1: unknown name 'x'; the variable is t" 'x' '^'
 expect_error '1/t' '--function: f(t) is not finite at t = 0'
 expect_error 'sqrt(t)' '--function: f(t) is not finite at t = -1'
+# What once hung the programs, or misled: poles between the nodes, found
+# with their place; no place for what is finite nowhere; other languages'
+# notation named.
+expect_error '1/(t-0.31)' '--function: f(t) is unbounded near t = 0.31'
+expect_error 'tan(1.6*t)' '--function: f(t) is unbounded near t = 0.9817'
+expect_error 't > 0 ? 1/t : 0' '--function: f(t) is unbounded near t = 0'
+expect_error '1/sqrt(abs(t-0.31))' '--function: f(t) is unbounded near t = 0.31'
+expect_error '1/(t-0.3)' '--function: f(t) is not finite at t = 0.3'
+expect_error '1/0' '--function: f(t) is not finite anywhere on [-1, 1]'
+expect_error 'sqrt(-1)' '--function: f(t) is not finite anywhere on [-1, 1]'
+expect_error '|t|' "--function: column 1: unexpected '|': write abs(t) for |t|" '|t|' '^'
+expect_error 't**2' "--function: column 3: unexpected '*': a power is written with ^, as t^2" 't**2' '  ^'
+
+# --coefficients refuses the same, and where the reference cannot settle
+# within its budget it ends all the same, with the best values and how far
+# they got.
+started=$(now_ms)
+timeout 10 "$export_tool" --coefficients --function '1/(t-0.31)' >"$work/out.txt" 2>"$work/err"
+rc=$?
+took=$(( $(now_ms) - started ))
+check "--coefficients --function '1/(t-0.31)': exit 2 within 2 s ($rc, ${took} ms)" \
+    test "$rc" -eq 2 -a "$took" -le 2000
+check "  says where" grep -qxF "fourier-export: --function: f(t) is unbounded near t = 0.31" "$work/err"
+for fast in 'sin(1000*t)' 'sin(20000*t)'; do
+    started=$(now_ms)
+    timeout 10 "$export_tool" --coefficients --function "$fast" --terms 99 >"$work/out.txt" 2>"$work/err"
+    rc=$?
+    took=$(( $(now_ms) - started ))
+    check "--coefficients --function '$fast': exit 0 within 2 s ($rc, ${took} ms)" \
+        test "$rc" -eq 0 -a "$took" -le 2000
+    check "  the table's 100 rows" test "$(wc -l <"$work/out.txt")" -eq 101
+    check "  and the bound its reference values reached" \
+        grep -qE "^fourier-export: reference values only to within [0-9.e+-]+, not 1e-10$" "$work/err"
+done
 
 # A bad --samples file: the line and what is wrong, exit 2, before any window.
 printf 't,f\n-1,0\n0,abc\n1,1\n' >"$work/bad.csv"

@@ -1,10 +1,16 @@
 // What the browser backend computes in plain C++: key codes from the browser's
-// key names, and the accessible description of a frame.
+// key names, and the accessible description of a frame; and the page's
+// formula field held to the desktop line's limits.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "analysis/expression.h"
+#include "app/explorer_state.h"
 
 #include "app/demo.h"
 #include "web/dom_keys.h"
@@ -127,6 +133,17 @@ TEST(FrameWordsTest, ClearingForgetsTheWordsAndNumbersAreNoWords) {
     noteFrameWords(words, GfxOp::drawLine, nullptr);
     noteFrameWords(words, GfxOp::drawText, "x = -1");
     EXPECT_EQ(describeFrame(words, "the title"), "3 terms; x = -1");
+}
+
+TEST(PageFieldTest, TheFieldStopsAndCountsWhereTheDesktopsLineDoes) {
+    std::ifstream file(WEB_DIR "/web_explore_controls.html");
+    const std::string page((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("maxlength=\"" + std::to_string(kLongestExpression) + "\""),
+              std::string::npos);
+    EXPECT_NE(page.find("data-count-from=\"" + std::to_string(kEntryCountFrom) + "\""),
+              std::string::npos);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct WebWindow {
     std::vector<std::uint32_t> reduced;  // the same below 1:1, as the page shows it
     FrameWords words;
     std::deque<KeyPress> keys;
-    std::deque<std::string> lines;  // the field's lines, one for each kKeyTextLine press
+    std::deque<std::string> lines;  // what kKeyTextLine, kKeySamplesFile, kKeyLink carry
     bool dragged = false;           // the pointer moved while down: its click is no key
 };
 
@@ -126,7 +126,7 @@ void takeKey(KeyPress press) {
 KeyPress takePress(WebWindow& state, std::string& line) {
     const KeyPress press = state.keys.front();
     state.keys.pop_front();
-    if (press.code == kKeyTextLine || press.code == kKeySamplesFile) {
+    if (press.code == kKeyTextLine || press.code == kKeySamplesFile || press.code == kKeyLink) {
         line = std::move(state.lines.front());
         state.lines.pop_front();
     }
@@ -248,6 +248,14 @@ extern "C" void pageEnterSamples(const char* name, const char* text) {
     pageWake();
 }
 
+// The page's address changed to another link (web_window.js); only the
+// explorer's page exports it.
+extern "C" void pageEnterLink(const char* fragment) {
+    web().keys.push_back({kKeyLink, false, {}});
+    web().lines.emplace_back(fragment);
+    pageWake();
+}
+
 // The page's pointer events on the canvas (web_window.js), in picture pixels;
 // only the explorer's page exports it (cmake/web_page.cmake).
 extern "C" void pageTakePointer(int code, int x, int y) {
@@ -284,8 +292,9 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
                 y = press.y;
                 return press.code;
             }
-            if (press.code == kKeyTextLine || press.code == kKeySamplesFile) {
-                if (!pointer && press.code == kKeySamplesFile) {
+            if (press.code == kKeyTextLine || press.code == kKeySamplesFile ||
+                press.code == kKeyLink) {
+                if (!pointer && press.code != kKeyTextLine) {
                     continue;
                 }
                 return press.code;

@@ -89,6 +89,14 @@ mergeInto(LibraryManager.library, {
         });
       });
     }
+    // A link changed by hand or followed within the page opens at once. The
+    // program's own changes replace the history entry, which fires nothing.
+    if (Module._pageEnterLink && !window.fourierLinks) {
+      window.fourierLinks = true;
+      window.addEventListener('hashchange', function () {
+        withStrings([window.location.hash.replace(/^#/, '')], Module._pageEnterLink);
+      });
+    }
     if (controls) controls.hidden = false;
     pageLayout();
     return 1;
@@ -307,6 +315,7 @@ mergeInto(LibraryManager.library, {
     const problem = document.getElementById('formula-error');
     if (!field || !problem) return;
     field.value = UTF8ToString(formula);
+    field.dispatchEvent(new Event('input')); // its count, near the limit
     problem.textContent = UTF8ToString(error);
   },
 

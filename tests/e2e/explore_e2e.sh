@@ -12,14 +12,16 @@
 # SCENARIO is one of:
 #   keys       key sequences and the window's picture after each, against the
 #              headless picture; the help; the coefficient view and back; S,
-#              the PNG it writes and its notice for 2 s; Escape: exit 0
+#              the PNG it writes and its notice for 2 s; Escape once asks and
+#              a key goes on; Escape twice: exit 0
 #   play       Space plays one term more every 500 ms and pauses again; SIGTERM: exit 0
 #   sound      A plays the step at 5 terms, then at 7, into a file, which
 #              tone_check hears; the caption as headless
 #   nosound    an audio driver that cannot open: A says so once on stderr and
-#              in the caption, the explorer goes on; Escape: exit 0
+#              in the caption, the explorer goes on; Escape twice: exit 0
 #   formula    F, a formula typed with shifted characters, Enter: the window
-#              shows the headless picture of the same characters
+#              shows the headless picture of the same characters; a formula
+#              with a pole refused, and the next key answered
 #   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
 #              the window shows the headless picture of the same events
 #   fullscreen F11 fills the screen with the picture scaled to fit, F11 goes
@@ -78,6 +80,7 @@ type_keys() {
 case "$scenario" in
 keys)
     typed=()
+    render_options=("--saved-in=$work/cwd")
     start_explorer
     expect_keys
     type_keys Right Right Right Right       # the step with 5 terms
@@ -103,11 +106,16 @@ keys)
     shows "$saved" || fail "the saved PNG is not the window's picture once the notice has gone"
     [ "$gone" -ge 1800 ] && [ "$gone" -le 3500 ] || fail "the notice went after ${gone} ms, not 2 s"
     echo "S wrote $saved, the window's picture once the notice went, ${gone} ms later"
+    # One Escape only asks; the next key goes on as if it had not come.
+    type_keys Escape                        # "press Escape again to quit"
+    kill -0 "$pid" 2>/dev/null || fail "one Escape ended the explorer"
+    type_keys Right
+    echo "Escape once, then Right: the explorer goes on"
     pressed=$(now_ms)
-    xdotool key Escape
+    xdotool key Escape Escape
     await_exit "$pressed" 2000
-    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
-    echo "Escape: exit 0 after ${took_ms} ms"
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape twice"
+    echo "Escape twice: exit 0 after ${took_ms} ms"
     ;;
 play)
     start_explorer
@@ -156,7 +164,7 @@ sound)
     type_keys Right Right                   # 7 terms
     sleep 0.5
     pressed=$(now_ms)
-    xdotool key Escape
+    xdotool key Escape Escape
     await_exit "$pressed" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     "$tone_check" "$work/tone.raw" 5 7 || fail "the sound is not the partial sum's tone"
@@ -169,7 +177,7 @@ nosound)
     type_keys a                             # "sound: no device"
     type_keys Right a a                     # off and on again: no second message
     pressed=$(now_ms)
-    xdotool key Escape
+    xdotool key Escape Escape
     await_exit "$pressed" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     told=$(grep -c "no sound" "$work/explore.err")
@@ -196,7 +204,16 @@ formula)
     type_keys Return Right
     type_keys E                             # Shift+e: the periodic extension
     echo "Return, Right and E: the headless picture of the pulse"
-    xdotool key Escape
+    # A pole between the nodes is refused on the line, and the next key answered.
+    type_keys f
+    for _ in $(seq ${#formula}); do type_keys BackSpace; done
+    pole='1/(t-0.31)'
+    xdotool type --delay 30 "$pole"
+    for ((i = 0; i < ${#pole}; i++)); do typed+=("${pole:i:1}"); done
+    type_keys Return                        # "f(t) is unbounded near t = 0.31"
+    type_keys Escape Right
+    echo "'$pole' refused with its message, then Escape and Right answered"
+    xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     ;;
@@ -235,7 +252,7 @@ drawing)
     echo "one column: the message, and the drawing stays"
     type_keys Escape
     echo "Escape: as before D"
-    xdotool key Escape
+    xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     ;;
@@ -268,7 +285,7 @@ fullscreen)
     [ "$(size)" = "1024x768" ] || fail "after F11 again the window is $(size)"
     expect_keys
     echo "F11 again: the window, with the headless picture"
-    xdotool key Escape
+    xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
     ;;

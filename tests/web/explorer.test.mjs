@@ -150,7 +150,9 @@ describe('the explorer page', () => {
       assert.deepEqual([bytes[24], bytes[25]], [4, 3], '4 bits a pixel, palette colour');
       assert.equal(pictureHash(PNG.sync.read(bytes).data), shown);
       assert.notEqual(await canvasHash(page), shown, 'a caption line says it was saved');
-      assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight', 's']));
+      // A download has no path to tell, as the desktop's file has: its name.
+      assert.match(await page.$eval('#canvas', (canvas) => canvas.getAttribute('aria-label')),
+        /saved fourier-step-03\.png/);
       await advanceFrames(page, 4); // 2 s
       assert.equal(await canvasHash(page), shown, 'and goes after 2 s');
       await page.close();
@@ -181,7 +183,7 @@ describe('the explorer page', () => {
       await page.type('#formula-text', formula);
       if (how === 'button') {
         await page.click('#formula button[type="submit"]');
-      } else {
+      } else if (how === 'Enter') {
         await page.keyboard.press('Enter');
       }
     };
@@ -211,10 +213,29 @@ describe('the explorer page', () => {
     assert.equal((await error()).children, 0, 'the error is text, not markup');
     assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
     assert.equal(await page.evaluate(() => window.injected), undefined);
+
+    // A formula that once hung the tab is refused at once, and the tab
+    // answers the next key.
+    await apply('1/(t-0.31)', 'Enter');
+    assert.equal((await error()).text, 'f(t) is unbounded near t = 0.31');
+    await page.evaluate(() => document.activeElement.blur());
+    await press(page, ['ArrowRight']);
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=abs(t)&n=4');
+
+    // The field stops at 200 characters, and counts from 180.
+    assert.equal(await page.$eval('#formula-text', (field) => field.maxLength), 200);
+    const count = () => page.$eval('#formula-count', (element) => element.textContent);
+    await apply('t' + '+t'.repeat(89), 'none');
+    assert.equal(await count(), '', 'nothing at 179');
+    await page.type('#formula-text', '+t+t+t');
+    assert.equal(await count(), '185/200');
+    await page.type('#formula-text', '+t'.repeat(20));
+    assert.equal(await page.$eval('#formula-text', (field) => field.value.length), 200);
+    assert.equal(await count(), '200/200');
     await page.close();
   });
 
-  test('a link opens on its state; a bad one says why and starts on the step', async () => {
+  test('a link opens on its state; a bad value is told and the others hold', async () => {
     const at = (fragment) => openOnVirtualClock(shared.browser,
       { url: `${pageUrl}#${fragment}`, label: 'f(t) = ' });
     let page = await at('f=abs(t)&n=7&h=0.0125');
@@ -224,18 +245,44 @@ describe('the explorer page', () => {
     assert.equal(await page.evaluate(() => window.location.hash), '#f=abs(t)&n=7&h=0.0125');
     await page.close();
 
-    const start = desktopAfter([]);
-    for (const [fragment, message] of [
-      ['f=sin(t&n=3', "column 6: ')' expected, for the '(' at column 4"],
-      [`f=${encodeURIComponent('<b>1/t</b>')}`, "column 1: unexpected '<'"],
-      ['f=step&n=300', 'link: n=300 is not a whole number from 1 to 99'],
+    const rights = (n) => Array(n).fill('ArrowRight');
+    for (const [fragment, message, keys] of [
+      ['f=sin(t&n=3', "column 6: ')' expected, for the '(' at column 4", rights(2)],
+      [`f=${encodeURIComponent('<b>1/t</b>')}`, "column 1: unexpected '<'", []],
+      ['f=step&n=300', 'link: n=300 is not a whole number from 1 to 99', []],
+      ['f=step&n=7&h=0.3',
+        'link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125', rights(6)],
+      [`f=${encodeURIComponent('1/(t-0.31)')}&n=2`, 'f(t) is unbounded near t = 0.31', rights(1)],
     ]) {
       page = await at(fragment);
-      assert.equal(await canvasHash(page), start, fragment);
+      assert.equal(await canvasHash(page), desktopAfter(keys), fragment);
       assert.equal(await page.$eval('#formula-error', (element) => element.textContent), message);
       assert.equal(await page.$eval('#formula-error', (element) => element.children.length), 0);
+      await press(page, ['ArrowRight']);
+      assert.equal(await canvasHash(page), desktopAfter([...keys, 'ArrowRight']),
+        `${fragment}: the next key answered`);
       await page.close();
     }
+  });
+
+  test('a link changed in the same tab opens at once, as if afresh', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    await press(page, ['ArrowRight']);
+    const historyLength = await page.evaluate(() => history.length);
+    await page.evaluate(() => { window.location.hash = 'f=cube&n=7'; });
+    await page.waitForFunction(() => document.getElementById('canvas')
+      .getAttribute('aria-label').startsWith('f(t) = t^3'));
+    assert.equal(await canvasHash(page), desktopAfter(['4', ...Array(6).fill('ArrowRight')]));
+    assert.equal(await page.evaluate(() => history.length), historyLength + 1,
+      'the browser\'s own entry for the new link, and none of the program\'s');
+    await page.evaluate(() => { window.location.hash = 'f=semicircle&n=4&h=0.3'; });
+    await page.waitForFunction(() => document.getElementById('formula-error').textContent !== '');
+    assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+      'link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=semicircle&n=4');
+    assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', 'ArrowRight',
+      'ArrowRight']));
+    await page.close();
   });
 
   test('the page is one file of at most 200 KB', () => {
@@ -312,8 +359,12 @@ describe('the explorer page', () => {
       await picker.uploadFile(path.join(dir, 'abs.csv'));
       await page.waitForFunction(() => document.getElementById('canvas')
         .getAttribute('aria-label').startsWith('f(t) = samples of abs.csv'));
-      assert.equal(await page.$eval('#formula-error', (element) => element.textContent), '');
-      assert.equal(await page.evaluate(() => window.location.hash), '#f=samples&n=1');
+      // A link cannot carry the file: the address keeps the function before it.
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+        "a link does not carry a file's samples: this page's address keeps the function before them");
+      assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=1');
+      await press(page, ['ArrowRight']);
+      assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=1');
       await page.close();
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
