@@ -34,7 +34,7 @@ inline constexpr double kGaussWeights[4] = {
     0.417959183673469387755102040816327,
 };
 
-// The 15 points of [t0, t1] in the order the weights below take them: the
+// The 15 points of [t0, t1] in the order integratePiece takes them: the
 // middle, then each node's pair, left then right, from the outside in.
 inline void piecePoints(double t0, double t1, double (&points)[kPoints]) {
     const double middle = 0.5 * (t0 + t1);
@@ -47,27 +47,6 @@ inline void piecePoints(double t0, double t1, double (&points)[kPoints]) {
     }
 }
 
-// The weights of those points in each rule (0 for the Kronrod-only points in
-// the Gauss rule).
-struct PointWeights {
-    double kronrod[kPoints];
-    double gauss[kPoints];
-};
-
-inline constexpr PointWeights kPointWeights = [] {
-    PointWeights weights{};
-    weights.kronrod[0] = kKronrodWeights[7];
-    weights.gauss[0] = kGaussWeights[3];
-    for (int i = 0; i < 7; ++i) {
-        weights.kronrod[1 + 2 * i] = kKronrodWeights[i];
-        weights.kronrod[2 + 2 * i] = kKronrodWeights[i];
-        const double gauss = i % 2 == 1 ? kGaussWeights[i / 2] : 0.0;
-        weights.gauss[1 + 2 * i] = gauss;
-        weights.gauss[2 + 2 * i] = gauss;
-    }
-    return weights;
-}();
-
 // The integral and its error bound on a piece of half-width half, from the
 // integrand's values there (values[i] at points[i]).
 struct PieceIntegral {
@@ -76,19 +55,26 @@ struct PieceIntegral {
     bool atRoundoff;  // the error is what rounding leaves: halving cannot lower it
 };
 
+// Each pair of points is added first, as (left + right), so that a piece and
+// its mirror image give the same sums, of opposite sign for an odd integrand.
 inline PieceIntegral integratePiece(const double (&values)[kPoints], double half) {
-    double kronrod = 0.0;
-    double gauss = 0.0;
-    double absolute = 0.0;
-    for (int i = 0; i < kPoints; ++i) {
-        kronrod += kPointWeights.kronrod[i] * values[i];
-        gauss += kPointWeights.gauss[i] * values[i];
-        absolute += kPointWeights.kronrod[i] * std::abs(values[i]);
+    double kronrod = kKronrodWeights[7] * values[0];
+    double gauss = kGaussWeights[3] * values[0];
+    double absolute = kKronrodWeights[7] * std::abs(values[0]);
+    for (int i = 0; i < 7; ++i) {
+        const double pair = values[1 + 2 * i] + values[2 + 2 * i];
+        kronrod += kKronrodWeights[i] * pair;
+        if (i % 2 == 1) {
+            gauss += kGaussWeights[i / 2] * pair;
+        }
+        absolute +=
+            kKronrodWeights[i] * (std::abs(values[1 + 2 * i]) + std::abs(values[2 + 2 * i]));
     }
     const double mean = 0.5 * kronrod;
-    double spread = 0.0;
-    for (int i = 0; i < kPoints; ++i) {
-        spread += kPointWeights.kronrod[i] * std::abs(values[i] - mean);
+    double spread = kKronrodWeights[7] * std::abs(values[0] - mean);
+    for (int i = 0; i < 7; ++i) {
+        spread += kKronrodWeights[i] *
+                  (std::abs(values[1 + 2 * i] - mean) + std::abs(values[2 + 2 * i] - mean));
     }
     const double width = std::abs(half);
     spread *= width;

@@ -97,6 +97,32 @@ std::vector<std::size_t> inOrder(const Partition& partition) {
     return order;
 }
 
+using Sums = std::array<double, kValues>;
+
+// The integrals over [t0, t1], one of the pieces first placed, into
+// levels[depth]: summed as the halvings made its pieces, each piece's two
+// halves first, so that the halves of an odd integrand over a symmetric
+// piece cancel exactly, as the integral does (the step's a_k come out 0, not
+// 1e-17). next: the first piece in order not yet summed.
+void addHalvings(const Partition& partition, const std::vector<std::size_t>& order, double t0,
+                 double t1, std::size_t& next, std::size_t depth, std::vector<Sums>& levels) {
+    Sums& sums = levels[depth];
+    const std::size_t piece = order[next];
+    if (partition.ends[piece] == t1 || depth + 1 == levels.size()) {
+        std::copy_n(partition.integrals.begin() + static_cast<std::ptrdiff_t>(piece * kValues),
+                    kValues, sums.begin());
+        ++next;
+        return;
+    }
+    const double middle = 0.5 * (t0 + t1);  // as the halving took it
+    addHalvings(partition, order, t0, middle, next, depth + 1, levels);
+    sums = levels[depth + 1];
+    addHalvings(partition, order, middle, t1, next, depth + 1, levels);
+    for (int v = 0; v < kValues; ++v) {
+        sums[v] += levels[depth + 1][v];
+    }
+}
+
 std::array<double, kValues> totalErrors(const Partition& partition,
                                         const std::vector<std::size_t>& order) {
     std::array<double, kValues> totals{};
@@ -181,13 +207,18 @@ ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)
     }
 
     const std::vector<std::size_t> order = inOrder(partition);
+    std::vector<Sums> levels(kNarrowestHalvings + 2);
+    Sums sums{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        addHalvings(partition, order, ends[i], ends[i + 1], next, 0, levels);
+        for (int v = 0; v < kValues; ++v) {
+            sums[v] += levels[0][v];
+        }
+    }
     ReferenceCoefficients reference;
     for (int v = 0; v < kValues; ++v) {
-        const double sum = std::accumulate(
-            order.begin(), order.end(), 0.0, [&partition, v](double partial, std::size_t piece) {
-                return partial + partition.integrals[piece * kValues + v];
-            });
-        const double value = sum * scale;
+        const double value = sums[v] * scale;
         if (v <= kMaxHarmonics) {
             reference.a[v] = value;
         } else {
