@@ -1,10 +1,14 @@
 // The costs of one frame's parts, drawn through the headless layer.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/expression.h"
+#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
+#include "analysis/reference.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "demo_series.h"
@@ -99,5 +103,53 @@ void ownFunctionCoefficients(benchmark::State& state) {
 BENCHMARK(ownFunctionCoefficients)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The 200 reference values of a function, once a function is shown: the
+// step, and formulas for which the budget runs out (a fast oscillation, and
+// one of 196 characters, each evaluation costly), within 50 ms.
+const std::string kNestedSines = [] {
+    std::string nested = "sin(1000*t)";
+    for (int i = 0; i < 37; ++i) {
+        nested = "sin(" + nested + ")";
+    }
+    return nested;
+}();
+const char* const kReferenceFormulas[] = {"t > 0 ? 1 : -1", "sin(1000*t)", kNestedSines.c_str()};
+
+void referenceValues(benchmark::State& state) {
+    Expression expression;
+    ExpressionError error;
+    compileExpression(kReferenceFormulas[state.range(0)], expression, error);
+    setTargetExpression(expression);
+    const FourierSeries series = demoSeries(kExpressionTarget, kMaxHarmonics);
+    ReferenceCoefficients reference;
+    for (auto _ : state) {
+        reference = referenceCoefficients(series);
+        benchmark::DoNotOptimize(reference.b[kMaxHarmonics]);
+    }
+    state.SetLabel(std::to_string(reference.pieces) + " pieces, " +
+                   std::string(kReferenceFormulas[state.range(0)]).substr(0, 20));
+    targetIndex = 0;
+}
+BENCHMARK(referenceValues)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The check that a formula is a target, bounded between the nodes: what
+// Enter, --function and a link do before anything is drawn.
+const char* const kCheckedFormulas[] = {"abs(t)", "1/(t-0.31)", "tan(1.6*t)", kNestedSines.c_str()};
+
+void checkedFormula(benchmark::State& state) {
+    std::vector<double> widths;
+    for (int m = -2; m <= 4; ++m) {
+        widths.push_back(std::ldexp(kSimpsonPanelWidth, -m));
+    }
+    for (auto _ : state) {
+        Expression expression;
+        ExpressionError error;
+        benchmark::DoNotOptimize(
+            compileTarget(kCheckedFormulas[state.range(0)], -1.0, 1.0, widths, expression, error));
+    }
+    state.SetLabel(std::string(kCheckedFormulas[state.range(0)]).substr(0, 20));
+}
+BENCHMARK(checkedFormula)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
