@@ -16,7 +16,13 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMostMs = 50.0;  // for the 200 values of one function
+// For the 200 values of one function, in the build that ships; the
+// sanitizers' checks of every memory access slow this code about fourfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kMostMs = 50.0 * 5;
+#else
+constexpr double kMostMs = 50.0;
+#endif
 
 // The fastest of three runs, so that a machine busy with other tests does
 // not count against the code.
