@@ -19,15 +19,6 @@ constexpr int kValues = 2 * kMaxHarmonics + 1;  // a_0 ... a_99, then b_1 ... b_
 // points would no longer be told apart.
 constexpr int kNarrowestHalvings = 50;
 
-// Where the current target jumps inside the interval.
-std::vector<double> jumpsOf(std::uint32_t target, double t0, double t1) {
-    std::vector<double> jumps;
-    if (target == 0 && t0 < 0.0 && 0.0 < t1) {
-        jumps.push_back(0.0);  // the step
-    }
-    return jumps;
-}
-
 // The pieces of the partition and, a row of kValues each, their integrals and
 // error bounds.
 struct Partition {
@@ -42,15 +33,16 @@ struct Partition {
 // lower its error bounds. f is evaluated once a point: the harmonics come from
 // the rotation by omega t, whose rounding grows by about an ulp a step, far
 // below the tolerance at k = 99.
-bool evaluatePiece(const std::function<double(double)>& f, double omega, double t0, double t1,
-                   std::size_t piece, Partition& partition) {
+bool evaluatePiece(const std::function<double(double)>& f, const ReferenceRange& range, double t0,
+                   double t1, std::size_t piece, Partition& partition) {
     double points[kPoints];
     gauss_kronrod::piecePoints(t0, t1, points);
     double* values = partition.scratch.data();
     for (int i = 0; i < kPoints; ++i) {
         const double fx = f(points[i]);
-        const double c1 = std::cos(omega * points[i]);
-        const double s1 = std::sin(omega * points[i]);
+        const double x = range.omega * (points[i] - range.origin);
+        const double c1 = std::cos(x);
+        const double s1 = std::sin(x);
         double c = c1;
         double s = s1;
         values[i] = fx;
@@ -147,11 +139,11 @@ double largestOf(const std::array<double, kValues>& totals) {
 }  // namespace
 
 ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)>& f,
-                                              const FourierSeries& series,
+                                              const ReferenceRange& range,
                                               const std::vector<double>& breaks) {
-    const double scale = 2.0 / series.period;
+    const double scale = range.scale;
     const double tolerance = kReferenceTolerance / scale;  // of each integral
-    const double narrowest = std::ldexp(series.t1 - series.t0, -kNarrowestHalvings);
+    const double narrowest = std::ldexp(range.t1 - range.t0, -kNarrowestHalvings);
 
     Partition partition;
     partition.scratch.resize(static_cast<std::size_t>(kValues) * kPoints);
@@ -169,7 +161,7 @@ ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)
             partition.starts[piece] = t0;
             partition.ends[piece] = t1;
         }
-        const bool improvable = evaluatePiece(f, series.omega, t0, t1, piece, partition);
+        const bool improvable = evaluatePiece(f, range, t0, t1, piece, partition);
         ++evaluated;
         for (int v = 0; v < kValues; ++v) {
             totals[v] += partition.errors[piece * kValues + v];
@@ -179,9 +171,9 @@ ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)
         }
     };
 
-    std::vector<double> ends{series.t0};
+    std::vector<double> ends{range.t0};
     ends.insert(ends.end(), breaks.begin(), breaks.end());
-    ends.push_back(series.t1);
+    ends.push_back(range.t1);
     for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
         place(ends[i], ends[i + 1], partition.starts.size());
     }
@@ -232,8 +224,10 @@ ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)
 }
 
 ReferenceCoefficients referenceCoefficients(const FourierSeries& series) {
-    return referenceCoefficientsOf([](double t) { return evaluateTarget(t); }, series,
-                                   jumpsOf(targetIndex, series.t0, series.t1));
+    return referenceCoefficientsOf(
+        [](double t) { return evaluateTarget(t); },
+        ReferenceRange{series.t0, series.t1, series.omega, 0.0, 2.0 / series.period},
+        builtinJumps(targetIndex, series.t0, series.t1));
 }
 
 namespace {

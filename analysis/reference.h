@@ -38,10 +38,20 @@ struct ReferenceCoefficients {
 // and omega.
 ReferenceCoefficients referenceCoefficients(const FourierSeries& series);
 
-// The same for the function f, split first at breaks (inside the interval,
-// rising).
+// What the reference integrates: f times cos and sin of k omega (t - origin)
+// over [t0, t1], each integral times scale.
+struct ReferenceRange {
+    double t0;
+    double t1;
+    double omega;
+    double origin;
+    double scale;
+};
+
+// The same for the function f over the range, split first at breaks (inside
+// it, rising).
 ReferenceCoefficients referenceCoefficientsOf(const std::function<double(double)>& f,
-                                              const FourierSeries& series,
+                                              const ReferenceRange& range,
                                               const std::vector<double>& breaks);
 
 // How far the series' coefficients a_0 ... a_n and b_1 ... b_n are from the

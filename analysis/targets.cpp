@@ -36,8 +36,8 @@ double harmonicArgument(const FourierSeries& series, int n, double t) {
 
 }  // namespace
 
-double evaluateTarget(double t) {
-    switch (targetIndex) {
+double builtinTarget(std::uint32_t index, double t) {
+    switch (index) {
         case 0:
             return step(t);
         case 1:
@@ -46,11 +46,24 @@ double evaluateTarget(double t) {
             return quintic(t);
         case 3:
             return cube(t);
-        case kExpressionTarget:
-            return formulaValue != nullptr ? formulaValue(t) : 0.0;
         default:
             return 0.0;
     }
+}
+
+std::vector<double> builtinJumps(std::uint32_t index, double t0, double t1) {
+    std::vector<double> jumps;
+    if (index == 0 && t0 < 0.0 && 0.0 < t1) {
+        jumps.push_back(0.0);
+    }
+    return jumps;
+}
+
+double evaluateTarget(double t) {
+    if (targetIndex == kExpressionTarget) {
+        return formulaValue != nullptr ? formulaValue(t) : 0.0;
+    }
+    return builtinTarget(targetIndex, t);
 }
 
 double evaluatePeriodicTarget(const FourierSeries& series, double t) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/expression.h"
 
@@ -40,6 +41,13 @@ void setTargetExpression(const Expression& expression);
 
 // The current target's value at t.
 double evaluateTarget(double t);
+
+// The built-in target index's value at t, whatever targetIndex is; 0 for an
+// index that names none.
+double builtinTarget(std::uint32_t index, double t);
+
+// Where the built-in target index jumps inside (t0, t1): the step at 0.
+std::vector<double> builtinJumps(std::uint32_t index, double t0, double t1);
 
 // The current target repeated with the series' period: f(t0 + mod(t - t0, t1 - t0)),
 // mod floored, the function that the series converges to; on [t0, t1] f(t)

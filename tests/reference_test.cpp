@@ -137,12 +137,12 @@ TEST(ReferenceTest, WhereTheBudgetRunsOutItStopsInTimeAndSaysHowFarItGot) {
         {"tan(1.6 t)", [](double t) { return std::tan(1.6 * t); }, 0.0},
         {"a costly f with a pole", costly, 0.0},
     };
-    const FourierSeries series = demoSeries(0, kMaxHarmonics);
+    const ReferenceRange range{-1.0, 1.0, kPi, 0.0, 1.0};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double fastest = 0.0;
         const ReferenceCoefficients reference =
-            timed([&] { return referenceCoefficientsOf(c.f, series, {}); }, fastest);
+            timed([&] { return referenceCoefficientsOf(c.f, range, {}); }, fastest);
         EXPECT_LE(fastest, kMostMs);
         EXPECT_LE(reference.pieces, kReferencePieceBudget);
         EXPECT_FALSE(reference.settled);
