@@ -17,6 +17,7 @@
 #include "app/coefficients_csv.h"
 #include "app/explorer_overlays.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "files/saved_file.h"
 #include "plot/captions.h"
@@ -219,7 +220,7 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
                                const std::string& before = "") {
     Expression expression;
     ExpressionError error;
-    if (compileTarget(formula, explorer.series.t0, explorer.series.t1, panelWidthsOffered(),
+    if (compileTarget(formula, explorer.series.t0, explorer.series.t1, panelWidthsOn(-1.0, 1.0),
                       expression, error)) {
         explorer.expressions[kOwnTarget] = expression;
         explorer.references[kOwnTarget].reset();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer_state.h"
+#include "app/explorer_view.h"
 #include "plot/plot_frame.h"
 
 // A box in the middle of the frame, over the plot, with the help's lines.

@@ -18,6 +18,7 @@
 #include "app/demo.h"
 #include "app/explorer.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "files/file_bytes.h"
 #include "files/frame_encoding.h"
 #include "files/gif_file.h"

@@ -9,6 +9,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "app/function_argument.h"
 #include "app/samples_file.h"
 #include "app/state_link.h"

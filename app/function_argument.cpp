@@ -2,15 +2,14 @@
 
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
-#include "app/explorer_state.h"
-#include "plot/scene.h"
+#include "analysis/series_choice.h"
 
 bool checkFunctionArgument(const std::string& text, std::string& error) {
-    FourierSeries interval{};
-    beginTarget(interval, 0);
+    const SeriesChoice interval;
     Expression expression;
     ExpressionError problem;
-    if (compileTarget(text, interval.t0, interval.t1, panelWidthsOffered(), expression, problem)) {
+    if (compileTarget(text, interval.start, interval.end,
+                      panelWidthsOn(interval.start, interval.end), expression, problem)) {
         return true;
     }
     error = "--function: " + describeTargetError(problem);

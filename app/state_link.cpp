@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/fourier_series.h"
+#include "app/explorer_texts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/samples.h"
-#include "app/explorer_state.h"
+#include "app/explorer_view.h"
 
 // Where the explorer starts: a target, a formula as the user's function, or
 // samples.

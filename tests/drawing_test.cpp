@@ -16,6 +16,7 @@
 #include "analysis/fourier_series.h"
 #include "app/drawing.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"

@@ -11,6 +11,7 @@
 
 #include "analysis/reference.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "demo_series.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"

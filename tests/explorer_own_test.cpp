@@ -9,6 +9,7 @@
 
 #include "app/explorer.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "app/state_link.h"
 #include "window/keys.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"

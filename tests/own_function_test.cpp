@@ -14,6 +14,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "headless_fixture.h"
 #include "plot/curves.h"
 #include "plot/scene.h"
@@ -34,7 +35,7 @@ const char* const kBuiltinsAsFormulas[kTargetCount] = {
 Expression compiled(const char* text) {
     Expression expression;
     ExpressionError error;
-    EXPECT_TRUE(compileTarget(text, -1.0, 1.0, panelWidthsOffered(), expression, error))
+    EXPECT_TRUE(compileTarget(text, -1.0, 1.0, panelWidthsOn(-1.0, 1.0), expression, error))
         << text << ": " << describeTargetError(error);
     return expression;
 }
@@ -54,7 +55,7 @@ bool sameBits(double a, double b) {
 TEST(OwnFunctionTest, TheBuiltinsAsFormulasGiveTheirCoefficientsBitForBitAtEveryH) {
     for (std::uint32_t target = 0; target < kTargetCount; ++target) {
         setTargetExpression(compiled(kBuiltinsAsFormulas[target]));
-        for (const double h : panelWidthsOffered()) {
+        for (const double h : panelWidthsOn(-1.0, 1.0)) {
             const FourierSeries builtin = coefficientsOf(target, h);
             const FourierSeries formula = coefficientsOf(kExpressionTarget, h);
             for (int k = 0; k <= kMaxHarmonics; ++k) {
@@ -122,14 +123,14 @@ TEST(OwnFunctionTest, AFormulaNotFiniteOrUnboundedIsRefusedWithWhere) {
         Expression expression;
         ExpressionError error;
         const bool accepted =
-            compileTarget(c.text, -1.0, 1.0, panelWidthsOffered(), expression, error);
+            compileTarget(c.text, -1.0, 1.0, panelWidthsOn(-1.0, 1.0), expression, error);
         EXPECT_EQ(accepted, c.message[0] == '\0') << c.text;
         EXPECT_EQ(error.column, 0) << c.text;
         EXPECT_EQ(describeTargetError(error), c.message) << c.text;
     }
     Expression expression;
     ExpressionError error;
-    EXPECT_FALSE(compileTarget("log(t)", -1.0, 1.0, panelWidthsOffered(), expression, error));
+    EXPECT_FALSE(compileTarget("log(t)", -1.0, 1.0, panelWidthsOn(-1.0, 1.0), expression, error));
     EXPECT_EQ(describeTargetError(error), "column 1: unknown function 'log'; use ln or log10");
 }
 

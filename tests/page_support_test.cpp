@@ -11,6 +11,7 @@
 
 #include "analysis/expression.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 
 #include "app/demo.h"
 #include "web/dom_keys.h"

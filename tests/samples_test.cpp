@@ -18,6 +18,7 @@
 #include "analysis/samples.h"
 #include "analysis/targets.h"
 #include "app/explorer_state.h"
+#include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "plot/scene.h"
 #include "shown_pictures.h"
@@ -88,7 +89,7 @@ TEST(SamplesTest, SamplesOfAbsAreTheFormulaBitForBitAndDrawItsFrames) {
     ASSERT_TRUE(compileExpression("abs(t) <= 1 ? abs(t) : 0/0", formula, error));
     resetHeadless();
     const PlotFrame frame = openSceneWindow();
-    for (const double h : panelWidthsOffered()) {
+    for (const double h : panelWidthsOn(-1.0, 1.0)) {
         setTargetSamples(samples);
         const FourierSeries sampled = coefficientsOf(h);
         setTargetExpression(formula);

@@ -1,0 +1,331 @@
+#include "app/explorer_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+
+#include "analysis/fourier_series.h"
+#include "analysis/targets.h"
+#include "analysis/tone.h"
+#include "window/keys.h"
+
+namespace {
+
+// An error above this share of the largest coefficient makes the curves wrong
+// to the eye: the four targets reach it first at 32 to 39 terms at h = 0.05,
+// and at 15 terms their largest is 1.3 %.
+constexpr double kCoarseShare = 0.05;
+
+constexpr const char* kBuiltinSlugs[kTargetCount] = {"step", "semicircle", "quintic", "cube"};
+constexpr const char* kOwnSlug = "own";
+constexpr const char* kSampledSlug = "samples";
+constexpr const char* kDrawingSlug = "drawing";
+
+// The built-ins in the language, each in its own order of operations, so that
+// they give the same bits.
+constexpr std::array<const char*, kTargetCount> kBuiltinFormulas{
+    "t > 0 ? 1 : -1",
+    "abs(t) <= 1 ? sqrt(1 - t*t) : 0",
+    "(t + 2)*0.1*(t + 1)*t*(t - 1)*(t - 3)",
+    "t*t*t",
+};
+
+}  // namespace
+
+std::string formulaOf(const ExplorerState& state, std::uint32_t target) {
+    if (target < kTargetCount) {
+        return kBuiltinFormulas[target];
+    }
+    if (target < kOwnTarget) {
+        return kPresets[target - kFirstPreset].formula;
+    }
+    return target == kOwnTarget ? state.ownFormula : "";
+}
+
+std::string captionName(const ExplorerState& state) {
+    if (state.target == kSampledTarget) {
+        return state.sampledName;
+    }
+    return state.target < kTargetCount ? kTargetDisplayNames[state.target]
+                                       : formulaOf(state, state.target);
+}
+
+const char* targetSlug(std::uint32_t target) {
+    if (target < kTargetCount) {
+        return kBuiltinSlugs[target];
+    }
+    if (target < kOwnTarget) {
+        return kPresets[target - kFirstPreset].slug;
+    }
+    return target == kOwnTarget ? kOwnSlug : kSampledSlug;
+}
+
+std::uint32_t targetOfSlug(const std::string& slug) {
+    for (std::uint32_t target = 0; target < kOwnTarget; ++target) {
+        if (slug == targetSlug(target)) {
+            return target;
+        }
+    }
+    return kAllTargets;
+}
+
+std::string shortDigest(const std::string& bytes) {
+    constexpr std::uint32_t kOffsetBasis = 2166136261u;
+    constexpr std::uint32_t kPrime = 16777619u;
+    const std::uint32_t hash = std::accumulate(
+        bytes.begin(), bytes.end(), kOffsetBasis, [](std::uint32_t partial, char byte) {
+            return (partial ^ static_cast<unsigned char>(byte)) * kPrime;
+        });
+    char digest[16];
+    std::snprintf(digest, sizeof digest, "%06x", static_cast<unsigned>(hash & 0xFFFFFFu));
+    return digest;
+}
+
+std::string samplesDigest(const Samples& samples) {
+    std::string bytes;
+    for (const std::vector<double>* values : {&samples.t, &samples.f}) {
+        bytes.append(reinterpret_cast<const char*>(values->data()),
+                     values->size() * sizeof(double));
+    }
+    return shortDigest(bytes);
+}
+
+namespace {
+
+// What tells the function apart in a file name: its slug, and for the user's
+// own a digest of the formula or of the samples.
+std::string functionTag(const ExplorerState& state) {
+    if (state.target == kSampledTarget) {
+        const char* slug = state.sampledName == kDrawingName ? kDrawingSlug : kSampledSlug;
+        return std::string(slug) + "-" + state.samplesDigest;
+    }
+    if (state.target == kOwnTarget) {
+        return std::string(kOwnSlug) + "-" + shortDigest(state.ownFormula);
+    }
+    return targetSlug(state.target);
+}
+
+std::string fileName(const ExplorerState& state, const char* extension) {
+    char terms[16];
+    std::snprintf(terms, sizeof terms, "%02d", state.terms);
+    return "fourier-" + functionTag(state) + "-" + terms + "." + extension;
+}
+
+}  // namespace
+
+std::string samplesFileName(const ExplorerState& state) {
+    return "fourier-" + functionTag(state) + ".csv";
+}
+
+std::string snapshotName(const ExplorerState& state) {
+    return fileName(state, "png");
+}
+
+std::string tableName(const ExplorerState& state) {
+    return fileName(state, "csv");
+}
+
+std::string panelWidthCaption(const ExplorerState& state) {
+    if (state.halvings == 0) {
+        return "";
+    }
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "Simpson panel width h = %g", panelWidth(state));
+    return caption;
+}
+
+std::string errorCaption(const CoefficientError& error, int n) {
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "largest error for k <= %d: %.3g at k = %d", n,
+                  error.largest, error.k);
+    return caption;
+}
+
+std::string coarseWarning(const ExplorerState& state, const CoefficientError& error) {
+    if (!(error.largest > kCoarseShare * error.largestReference)) {
+        return "";
+    }
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "h = %g is too coarse for %d %s%s", panelWidth(state),
+                  state.terms, state.terms == 1 ? "term" : "terms",
+                  state.halvings < kMostHalvings ? ": ] halves it" : "");
+    return caption;
+}
+
+std::string referenceCaption(const ReferenceCoefficients& reference) {
+    if (reference.settled) {
+        return "";
+    }
+    if (!std::isfinite(reference.errorBound)) {
+        return "reference values not reached: f(t) is not finite somewhere";
+    }
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "reference values only to within %.2g, not %g",
+                  reference.errorBound, kReferenceTolerance);
+    return caption;
+}
+
+std::string noticeShown(const std::string& notice, int cells) {
+    const std::string cut = "...";
+    if (static_cast<int>(notice.size()) <= cells) {
+        return notice;
+    }
+    const std::size_t slash = notice.find('/');
+    const std::size_t name = notice.rfind('/');
+    const int room = cells - static_cast<int>(slash + cut.size());
+    if (slash == std::string::npos || room < static_cast<int>(notice.size() - name)) {
+        return notice.substr(0, static_cast<std::size_t>(std::max(cells - 3, 0))) + cut;
+    }
+    return notice.substr(0, slash) + cut +
+           notice.substr(notice.size() - static_cast<std::size_t>(room));
+}
+
+std::string soundCaption(const ExplorerState& state, bool noDevice) {
+    if (!state.soundOn) {
+        return "";
+    }
+    if (noDevice) {
+        return "sound: no device";
+    }
+    char caption[32];
+    std::snprintf(caption, sizeof caption, "sound: %g Hz", kToneHz);
+    return caption;
+}
+
+namespace {
+
+// A line of the help: its keys, what they do, and the page's buttons that do
+// the same ("" for none); where the page's words differ, its own.
+struct HelpEntry {
+    const char* keys;
+    const char* what;
+    const char* buttons;
+    const char* pageWhat = nullptr;
+};
+
+constexpr std::array<HelpEntry, 19> kHelpEntries{{
+    {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
+    {"Up, Down", "next or previous function", "Next function, Previous function"},
+    {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
+    {"5 ... 9", "triangle, sawtooth, parabola, pulse, exponential", ""},
+    {"F", "type your own f(t); Enter applies it", "the f(t) = field, Apply"},
+    {"E", "the red curve as f, or as its periodic extension", "Periodic"},
+    {"D", "draw your own f(t) with the mouse; Enter uses it", "Draw, Use drawing",
+     "draw your own f(t) with a finger or the mouse"},
+    {"W", "save the drawing's samples as a CSV file", "Save samples"},
+    {"", "read samples from a CSV file", "Load samples"},
+    {"Home, End", "1 term, 99 terms", "1 term, 99 terms"},
+    {"Space", "play or pause", "Play"},
+    {"], [", "halve or double the Simpson panel width h", "Halve h, Double h"},
+    {"S", "save the frame as a PNG file", "Save picture"},
+    {"A", "sound on or off", "Sound"},
+    {"C", "the coefficients, or the curves", "Coefficients"},
+    {"K", "save the coefficients as a CSV file", "Save coefficients"},
+    {"H, F1, ?", "this help", "Help"},
+    {"F11", "full screen, or back", "Full screen"},
+    {"Escape, Q", "quit, pressed twice", "Cancel drawing",
+     "close the help, the entry or the drawing"},
+}};
+
+constexpr int kKeysColumn = 17;  // characters
+
+const char* whatOf(const HelpEntry& entry, bool onPage) {
+    return onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> helpLines(bool onPage) {
+    std::size_t whatColumn = 0;
+    for (const HelpEntry& entry : kHelpEntries) {
+        whatColumn = std::max(whatColumn, std::string(whatOf(entry, onPage)).size() + 2);
+    }
+    std::vector<std::string> lines{onPage ? "Keys and buttons" : "Keys"};
+    for (const HelpEntry& entry : kHelpEntries) {
+        if (!onPage && entry.keys[0] == '\0') {
+            continue;  // only the page offers it
+        }
+        std::string line = padded(entry.keys, kKeysColumn) + whatOf(entry, onPage);
+        if (onPage && entry.buttons[0] != '\0') {
+            line = padded(line, kKeysColumn + whatColumn) + entry.buttons;
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    lines.push_back(onPage ? "Any key or button closes this help." : "Any key closes this help.");
+    return lines;
+}
+
+const std::vector<int>& controlKeys() {
+    static const std::vector<int> keys{
+        kKeyDown, kKeyUp, 'e', 'd', kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight, kKeyHome,
+        kKeyEnd,  ']',    '[', ' ', 'c',        'a',        's', 'k',      'h',       kKeyF11};
+    return keys;
+}
+
+namespace {
+
+// Whether the key would change nothing in the state, as applyTypedKey takes it.
+bool buttonIdle(const ExplorerState& state, int key) {
+    if (key == kKeyF11) {
+        return false;
+    }
+    if (state.entry.open) {
+        return key != kKeyLeft && key != kKeyRight && key != kKeyHome && key != kKeyEnd &&
+               key != kKeyReturn && key != kKeyEscape;
+    }
+    if (state.drawing.open) {
+        return key != kKeyReturn && key != kKeyEscape;
+    }
+    if (state.helpShown) {
+        return false;  // any key hides it
+    }
+    switch (key) {
+        case kKeyEscape:
+            return state.onPage;  // the page's Escape closes only what is open
+        case kKeyLeft:
+        case kKeyHome:
+            return state.terms == 1;
+        case kKeyRight:
+        case kKeyEnd:
+            return state.terms == kMaxHarmonics;
+        case ']':
+            return state.halvings == kMostHalvings;
+        case '[':
+            return state.halvings == kFewestHalvings;
+        case kKeyReturn:
+            return true;  // it finishes a drawing only
+        case 'w':
+            return state.target != kSampledTarget;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+PageControls pageControls(const ExplorerState& state) {
+    PageControls controls;
+    controls.playing = state.playing;
+    controls.soundOn = state.soundOn;
+    controls.coefficientView = state.coefficientView;
+    controls.periodic = state.periodic;
+    controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");
+    char width[32];
+    std::snprintf(width, sizeof width, "h = %g", panelWidth(state));
+    controls.panelWidth = width;
+    for (const int key : controlKeys()) {
+        if (buttonIdle(state, key)) {
+            controls.idleKeys.push_back(key);
+        }
+    }
+    return controls;
+}

@@ -1,0 +1,82 @@
+// The explorer's words, worked out from its state (explorer_view.h): the
+// captions, the names of the files it saves, the help's table and what the
+// page's buttons show. Pure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/reference.h"
+#include "analysis/samples.h"
+#include "app/explorer_view.h"
+#include "window/page.h"
+
+// The target's formula as text: a preset's, the user's, or the built-ins'
+// written in the language, in their own order of operations.
+std::string formulaOf(const ExplorerState& state, std::uint32_t target);
+
+// The name in the caption's first line, after "f(t) = ".
+std::string captionName(const ExplorerState& state);
+
+// The slug of a target in file names and links: step, ..., triangle, ...,
+// own, samples.
+const char* targetSlug(std::uint32_t target);
+
+// The target that a slug names, or kAllTargets.
+std::uint32_t targetOfSlug(const std::string& slug);
+
+// "fourier-<function>-<nn>.png", nn the terms in two digits or more, and the
+// function its slug, or for the user's own the slug and a digest of what it
+// is, so that two functions' pictures never share a name:
+// "fourier-own-3fa2c1-05.png", "fourier-drawing-0b41d9-05.png".
+std::string snapshotName(const ExplorerState& state);
+
+// The file W writes the samples to: "fourier-drawing-<digest>.csv", or for
+// samples from a file "fourier-samples-<digest>.csv".
+std::string samplesFileName(const ExplorerState& state);
+
+// Six hex digits of the 32-bit FNV-1a hash of bytes: short, and the same on
+// every machine and in every run.
+std::string shortDigest(const std::string& bytes);
+
+// The digest of the samples' values, bit for bit.
+std::string samplesDigest(const Samples& samples);
+
+// The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
+std::string tableName(const ExplorerState& state);
+
+// The caption line that gives h, or "" at the demo's own panel width.
+std::string panelWidthCaption(const ExplorerState& state);
+
+// The coefficient view's caption line: the largest error over k <= n.
+std::string errorCaption(const CoefficientError& error, int n);
+
+// The coefficient view's line where the reference values fell short of
+// kReferenceTolerance within their budget, with the bound they reached; ""
+// where they did not.
+std::string referenceCaption(const ReferenceCoefficients& reference);
+
+// The curves view's warning, where the quadrature is too coarse for the terms
+// shown to be right (an error over 5 % of the largest coefficient), and what
+// to do; "" where it is not.
+std::string coarseWarning(const ExplorerState& state, const CoefficientError& error);
+
+// The notice as it fits in cells characters: a saved file's path loses the
+// start of its folders, "saved .../pictures/fourier-step-02.png", so that the
+// name stays in view; any other text, or a path with no room, its end.
+std::string noticeShown(const std::string& notice, int cells);
+
+// The caption line of the sound: "" while it is off, else its pitch, or that
+// there is no sound device to play it on.
+std::string soundCaption(const ExplorerState& state, bool noDevice);
+
+// The help overlay's lines: the keys and what they do, and on a page the
+// buttons that do the same.
+std::vector<std::string> helpLines(bool onPage);
+
+// The keys that the page's buttons press, in the buttons' order.
+const std::vector<int>& controlKeys();
+
+// What the page's buttons show for the state: see PageControls.
+PageControls pageControls(const ExplorerState& state);
