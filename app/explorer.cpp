@@ -12,16 +12,14 @@
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/samples.h"
-#include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/coefficients_csv.h"
-#include "app/explorer_overlays.h"
+#include "app/explorer_choice.h"
+#include "app/explorer_frame.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "files/saved_file.h"
-#include "plot/captions.h"
-#include "plot/coefficient_chart.h"
 #include "plot/scene.h"
 #include "window/page.h"
 #include "window/picture.h"
@@ -52,93 +50,35 @@ struct ToneShown {
 
 struct Explorer {
     PlotFrame frame{};
-    FourierSeries series{};
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
     PageControls controlsShown;
-    // The formulas of the presets and the user's function, compiled, by target.
-    std::array<Expression, kAllTargets> expressions;
-    Samples samples;  // of kSampledTarget
+    FunctionLibrary library;  // the presets, the user's function and the samples
+    NodeHarmonics harmonics;  // kept for the last interval and h
+    ShownSeries shown;        // of the state: its coefficients and reference values
     // Each target's reference coefficients, computed the first time it is
     // shown: they do not depend on h.
     std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
     Clock::time_point noticeEnds;
 };
 
-void selectTarget(const Explorer& explorer) {
-    const std::uint32_t target = explorer.state.target;
-    if (target < kTargetCount) {
-        targetIndex = target;
-    } else if (target == kSampledTarget) {
-        targetIndex = kExpressionTarget;
-        setTargetSamples(explorer.samples);
-    } else {
-        targetIndex = kExpressionTarget;
-        setTargetExpression(explorer.expressions[target]);
-    }
-}
-
 // Every coefficient the explorer can show, for the state's target and h, and
 // the target's reference values.
 void recompute(Explorer& explorer) {
-    selectTarget(explorer);
-    beginTarget(explorer.series, kMaxHarmonics);
-    computeCoefficients(explorer.series, panelWidth(explorer.state));
+    ShownSeries& shown = explorer.shown;
+    shown.choice = choiceOf(explorer.state, explorer.library);
+    computeSeries(shown.choice, kMaxHarmonics, explorer.harmonics, shown.series);
     std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
     if (!reference) {
-        reference = referenceCoefficients(explorer.series);
+        reference = referenceOf(shown.choice);
     }
+    shown.reference = *reference;
 }
 
-const ReferenceCoefficients& referenceOf(const Explorer& explorer) {
-    return *explorer.references[explorer.state.target];
-}
-
-// The view chosen, then what only the explorer adds: the curves are the
-// demo's frame, with a warning where the quadrature is too coarse for them;
-// the coefficients have the demo's captions and their largest error. Both
-// give the panel width when it is not the demo's, the sound while it is on,
-// a notice such as a save's, the entry line and the help.
 void draw(const Explorer& explorer) {
-    const ExplorerState& state = explorer.state;
-    if (state.drawing.open) {
-        drawDrawing(explorer.frame, state.drawing);
-        return;
-    }
-    selectTarget(explorer);
-    const std::string name = captionName(state);
-    const CoefficientError error =
-        largestError(explorer.series, referenceOf(explorer), state.terms);
-    std::string viewLine;
-    std::string referenceLine;
-    // Over the curves the captions end short of the y axis's labels.
-    int right = captionRight(explorer.frame);
-    if (state.coefficientView) {
-        clearScreen();
-        drawCoefficientChart(explorer.frame, explorer.series, referenceOf(explorer), state.terms);
-        right = explorer.frame.right;
-        drawCaptions(name, state.terms, right);
-        viewLine = errorCaption(error, state.terms);
-        referenceLine = referenceCaption(referenceOf(explorer));
-    } else {
-        drawScene(explorer.frame, explorer.series, name, state.terms, state.periodic);
-        viewLine = coarseWarning(state, error);
-    }
-    int line = kPanelWidthCaptionLine;
-    for (const std::string& caption : {panelWidthCaption(state), viewLine, referenceLine,
-                                       soundCaption(state, explorer.sound == Sound::noDevice),
-                                       noticeShown(state.notice, captionCells(right))}) {
-        if (!caption.empty()) {
-            drawCaptionLine(line++, caption, right);
-        }
-    }
-    if (state.entry.open) {
-        drawEntry(explorer.frame, state.entry);
-    }
-    if (state.helpShown) {
-        drawHelp(explorer.frame, helpLines(state.onPage));
-    }
+    drawExplorerFrame(explorer.frame, explorer.state, explorer.shown,
+                      explorer.sound == Sound::noDevice);
 }
 
 // Plays the partial sum shown while the sound is on, opening the device the
@@ -162,7 +102,7 @@ void updateSound(Explorer& explorer) {
     }
     explorer.toneShown = shown;
     const ToneHarmonics tone =
-        state.soundOn ? toneOf(explorer.series, state.terms) : ToneHarmonics{};
+        state.soundOn ? toneOf(explorer.shown.series.coefficients, state.terms) : ToneHarmonics{};
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
 
@@ -195,8 +135,8 @@ void saveTable(Explorer& explorer) {
     std::string where;
     std::string error;
     const std::string name = tableName(explorer.state);
-    const std::string table =
-        coefficientsCsv(explorer.series, referenceOf(explorer), explorer.state.terms);
+    const std::string table = coefficientsCsv(explorer.shown.series.coefficients,
+                                              explorer.shown.reference, explorer.state.terms);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }
@@ -205,7 +145,7 @@ void saveSamples(Explorer& explorer) {
     std::string where;
     std::string error;
     const std::string name = samplesFileName(explorer.state);
-    const bool saved = saveTextFile(name, samplesCsv(explorer.samples), where, error);
+    const bool saved = saveTextFile(name, samplesCsv(explorer.library.samples), where, error);
     tell(explorer, saved, name, where, error, "the samples");
 }
 
@@ -220,9 +160,10 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
                                const std::string& before = "") {
     Expression expression;
     ExpressionError error;
-    if (compileTarget(formula, explorer.series.t0, explorer.series.t1, panelWidthsOn(-1.0, 1.0),
+    const SeriesChoice& shown = explorer.shown.choice;
+    if (compileTarget(formula, shown.start, shown.end, panelWidthsOn(shown.start, shown.end),
                       expression, error)) {
-        explorer.expressions[kOwnTarget] = expression;
+        explorer.library.own = expression;
         explorer.references[kOwnTarget].reset();
         showFormula(formula, before);
     } else {
@@ -233,7 +174,7 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
 
 // The samples as the function of kSampledTarget, named in the caption.
 void takeSamples(Explorer& explorer, const Samples& samples, const std::string& name) {
-    explorer.samples = samples;
+    explorer.library.samples = samples;
     explorer.references[kSampledTarget].reset();
     explorer.state.sampledName = name;
     explorer.state.samplesDigest = samplesDigest(samples);
@@ -246,8 +187,8 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     std::vector<double> values;
     std::string error;
     ExplorerState& state = explorer.state;
-    if (!finishDrawing(state.drawing, explorer.frame, explorer.series.t0, explorer.series.t1,
-                       samples, values, error)) {
+    if (!finishDrawing(state.drawing, explorer.frame, explorer.shown.choice.start,
+                       explorer.shown.choice.end, samples, values, error)) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
@@ -298,11 +239,12 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     if (!from.drawnValues.empty()) {
         // A link's drawing, on the columns it was drawn on.
         Drawing columns;
-        beginDrawing(columns, explorer.frame, explorer.series.t0, explorer.series.t1);
+        beginDrawing(columns, explorer.frame, explorer.shown.choice.start,
+                     explorer.shown.choice.end);
         if (from.drawnValues.size() == columns.values.size()) {
             takeSamples(explorer,
                         samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
-                                         explorer.series.t0, explorer.series.t1),
+                                         explorer.shown.choice.start, explorer.shown.choice.end),
                         kDrawingName);
             explorer.state.drawnValues = from.drawnValues;
         } else {
@@ -319,11 +261,7 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
 }
 
 void startAt(Explorer& explorer, const ExplorerStart& start) {
-    for (std::uint32_t i = 0; i < kPresets.size(); ++i) {
-        ExpressionError ignored;  // the presets are finite on every node
-        compileExpression(kPresets[i].formula, explorer.expressions[kFirstPreset + i], ignored);
-    }
-    beginTarget(explorer.series, kMaxHarmonics);
+    explorer.library = presetLibrary();
     ExplorerStart from = start;
     std::string linkError;
     if (const std::string link = linkedState(); !link.empty()) {
@@ -433,8 +371,8 @@ int runExplorer(const ExplorerStart& start) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
         } else if (effect == ExplorerEffect::startDrawing) {
-            beginDrawing(explorer.state.drawing, explorer.frame, explorer.series.t0,
-                         explorer.series.t1);
+            beginDrawing(explorer.state.drawing, explorer.frame, explorer.shown.choice.start,
+                         explorer.shown.choice.end);
             effect = ExplorerEffect::redraw;
         } else if (effect == ExplorerEffect::pointer) {
             effect = drawPointer(explorer.state.drawing, explorer.frame, key, x, y)

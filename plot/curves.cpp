@@ -17,9 +17,9 @@ void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colou
     }
 }
 
-}  // namespace
-
-void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool periodic) {
+// The two curves, of sum(x) and target(x), sampled across the frame.
+template <typename Sum, typename Target>
+void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target) {
     if (!(frame.xMax > frame.xMin)) {
         return;  // also when either bound is NaN
     }
@@ -28,10 +28,25 @@ void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool
     double x = frame.xMin;
     do {
         const double screenX = toScreenX(frame, x);
-        plotPoint(frame, screenX, toScreenY(frame, evaluatePartialSum(series, n, x)),
-                  kPartialSumColor);
-        const double target = periodic ? evaluatePeriodicTarget(series, x) : evaluateTarget(x);
-        plotPoint(frame, screenX, toScreenY(frame, target), kTargetColor);
+        plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor);
+        plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor);
         x = x + kSampleStep;
     } while (x < frame.xMax);
+}
+
+}  // namespace
+
+void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool periodic) {
+    plotBoth(
+        frame, [&](double x) { return evaluatePartialSum(series, n, x); },
+        [&](double x) { return periodic ? evaluatePeriodicTarget(series, x) : evaluateTarget(x); });
+}
+
+void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
+                      const ComputedSeries& series, int n, bool periodic) {
+    plotBoth(
+        frame, [&](double x) { return partialSumOf(series, n, x); },
+        [&](double x) {
+            return periodic ? extensionValue(choice, x) : functionValue(choice.function, x);
+        });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/fourier_series.h"
+#include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
 inline constexpr const char* kWindowTitle = "Quorvane - Tessmarid";
@@ -24,3 +25,7 @@ void beginTarget(FourierSeries& series, int terms);
 // curves.h), and the captions naming it, short of the y axis's labels.
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
                bool periodic = false);
+
+// The same frame for the series of a choice (series_choice.h).
+void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
+                     const ComputedSeries& series, const std::string& name, int n, bool periodic);

@@ -1,0 +1,26 @@
+// One frame of the explorer, drawn from its state and what is worked out
+// from it, and nothing else: the explorer draws every frame through this, and
+// the export draws its frames through it too.
+#pragma once
+
+#include "analysis/reference.h"
+#include "analysis/series_choice.h"
+#include "app/explorer_view.h"
+#include "plot/plot_frame.h"
+
+// What the state's series gives (explorer_choice.h): its record, its
+// coefficients up to kMaxHarmonics, and their reference values.
+struct ShownSeries {
+    SeriesChoice choice;
+    ComputedSeries series;
+    ReferenceCoefficients reference;
+};
+
+// The view chosen, then what only the explorer adds: the curves are the
+// demo's frame, with a warning where the quadrature is too coarse for them;
+// the coefficients have the demo's captions and their largest error. Both
+// give the panel width when it is not the demo's, the sound while it is on
+// (or that there is no device for it), a notice such as a save's, the entry
+// line and the help. While a function is drawn, the drawing instead.
+void drawExplorerFrame(const PlotFrame& frame, const ExplorerState& state, const ShownSeries& shown,
+                       bool noSoundDevice);
