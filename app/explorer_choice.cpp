@@ -1,5 +1,7 @@
 #include "app/explorer_choice.h"
 
+#include "app/explorer_texts.h"
+
 FunctionLibrary presetLibrary() {
     FunctionLibrary library;
     for (std::size_t i = 0; i < kPresets.size(); ++i) {
@@ -25,4 +27,30 @@ SeriesChoice choiceOf(const ExplorerState& state, const FunctionLibrary& library
             state.target == kOwnTarget ? library.own : library.presets[state.target - kFirstPreset];
     }
     return choice;
+}
+
+ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library) {
+    library = presetLibrary();
+    ExplorerState state;
+    state.terms = start.terms;
+    state.halvings = start.halvings;
+    state.target = start.formula.empty() ? start.target : 0;
+    if (!start.samples.t.empty()) {
+        library.samples = start.samples;
+        state.sampledName = start.samplesName;
+        state.samplesDigest = samplesDigest(start.samples);
+        state.target = kSampledTarget;
+    }
+    if (!start.formula.empty()) {
+        const SeriesChoice interval = choiceOf(state, library);
+        Expression expression;
+        ExpressionError error;
+        if (compileTarget(start.formula, interval.start, interval.end,
+                          panelWidthsOn(interval.start, interval.end), expression, error)) {
+            library.own = expression;
+            state.ownFormula = start.formula;
+            state.target = kOwnTarget;
+        }
+    }
+    return state;
 }

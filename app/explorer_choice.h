@@ -10,6 +10,7 @@
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_view.h"
+#include "app/state_link.h"
 
 struct FunctionLibrary {
     std::array<Expression, kPresets.size()> presets;  // compiled, in kPresets' order
@@ -23,3 +24,8 @@ FunctionLibrary presetLibrary();
 // The series that the state shows: its target, from the library, and its
 // panels.
 SeriesChoice choiceOf(const ExplorerState& state, const FunctionLibrary& library);
+
+// The state and the library that a start gives, as the explorer starts on it
+// without a page: the step where its formula is no target (the caller has
+// checked it), samples as the function where it has them.
+ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library);

@@ -8,16 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "analysis/expression.h"
-#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
-#include "analysis/samples.h"
-#include "analysis/targets.h"
 #include "app/coefficients_csv.h"
 #include "app/demo.h"
-#include "app/explorer.h"
-#include "app/explorer_state.h"
+#include "app/explorer_choice.h"
+#include "app/explorer_frame.h"
 #include "app/explorer_texts.h"
 #include "files/file_bytes.h"
 #include "files/frame_encoding.h"
@@ -25,7 +21,6 @@
 #include "files/parallel.h"
 #include "plot/scene.h"
 #include "window/headless.h"
-#include "window/keys.h"
 
 namespace {
 
@@ -93,52 +88,35 @@ std::string exportCoefficients(const ExplorerStart& start, int terms) {
 }
 
 std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall) {
-    Expression expression;
-    if (!start.samples.t.empty()) {
-        targetIndex = kExpressionTarget;
-        setTargetSamples(start.samples);
-    } else if (start.formula.empty()) {
-        targetIndex = start.target < kTargetCount ? start.target : kExpressionTarget;
-        if (start.target >= kTargetCount) {
-            ExpressionError ignored;  // the presets are finite on every node
-            compileExpression(kPresets[start.target - kFirstPreset].formula, expression, ignored);
-        }
-    } else {
-        targetIndex = kExpressionTarget;
-        ExpressionError ignored;  // checked by the caller
-        compileExpression(start.formula, expression, ignored);
-    }
-    if (start.samples.t.empty()) {
-        setTargetExpression(expression);
-    }
-    FourierSeries series{};
-    beginTarget(series, terms);
-    computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -start.halvings));
-    const ReferenceCoefficients reference = referenceCoefficients(series);
+    FunctionLibrary library;
+    const ExplorerState state = stateOfStart(start, library);
+    const SeriesChoice choice = choiceOf(state, library);
+    NodeHarmonics harmonics;
+    ComputedSeries series;
+    computeSeries(choice, terms, harmonics, series);
+    const ReferenceCoefficients reference = referenceOf(choice);
     shortfall = referenceCaption(reference);
-    return coefficientsCsv(series, reference, terms);
+    return coefficientsCsv(series.coefficients, reference, terms);
 }
 
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads, const Palette& palette) {
-    // The explorer starts on the first frame, with 1 term; then one term more a key.
-    ExplorerStart first = start;
-    first.terms = 1;
-    const std::vector<int> keys(static_cast<std::size_t>(terms - 1), kKeyRight);
-    const FrameSource draw = [&keys, &first,
-                              terms](const std::function<void(const Surface&)>& take) {
+    // The explorer's frames of the start's function with 1 ... terms terms,
+    // each drawn as the explorer draws it, with no key pressed.
+    ShownSeries shown;
+    FunctionLibrary library;
+    ExplorerState state = stateOfStart(start, library);
+    shown.choice = choiceOf(state, library);
+    NodeHarmonics harmonics;
+    computeSeries(shown.choice, kMaxHarmonics, harmonics, shown.series);
+    shown.reference = referenceOf(shown.choice);
+    const FrameSource draw = [&](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        setHeadlessKeys(keys);
-        // One frame a wait; after the last the keys run out and it is asked
-        // to quit, which is no frame of the series.
-        int taken = 0;
-        setFrameSink([&](const Surface& picture, GfxOp) {
-            if (taken++ < terms) {
-                take(picture);
-            }
-        });
-        runExplorer(first);
-        setFrameSink(nullptr);
+        const PlotFrame frame = openSceneWindow();
+        for (state.terms = 1; state.terms <= terms; ++state.terms) {
+            drawExplorerFrame(frame, state, shown, false);
+            take(headlessSurface());
+        }
     };
     return exportFrames(draw, dir, error, threads, palette);
 }
