@@ -3,22 +3,15 @@
 #include <cmath>
 
 #include "analysis/simpson.h"
-#include "analysis/target_hooks.h"
 #include "analysis/targets.h"
 
 double integrateTarget(const FourierSeries& series, double h) {
     return simpsonIntegral(series.t0, series.t1, h, [](double t) { return evaluateTarget(t); });
 }
 
-FormulaCoefficients formulaCoefficients = nullptr;
-
 void computeCoefficients(FourierSeries& series, double h) {
     // The factor h / 6 is applied inside the rule; the scale always comes last.
     const double scale = 2.0 / series.period;
-    if (targetIndex == kExpressionTarget && formulaCoefficients != nullptr) {
-        formulaCoefficients(series, h, scale);
-        return;
-    }
     series.a[0] = integrateTarget(series, h) * scale;
     for (int k = 1; k <= series.terms; ++k) {
         series.a[k] = simpsonIntegral(series.t0, series.t1, h,

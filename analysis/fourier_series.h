@@ -17,11 +17,10 @@ inline constexpr int kCoefficientCapacity = 100;
 inline constexpr int kMaxHarmonics = kCoefficientCapacity - 1;  // a[0] holds a_0
 
 // Width of one Simpson panel, in t units; the nodes lie half a panel apart.
-// The demo's; the explorer varies it.
+// The demo's; the explorer varies it (series_choice.h).
 inline constexpr double kSimpsonPanelWidth = 0.05;
 
-// A fixed-size value. Nothing here allocates, but for a formula's values at the
-// nodes while computeCoefficients runs.
+// A fixed-size value; nothing here allocates.
 struct FourierSeries {
     double a[kCoefficientCapacity];
     double b[kCoefficientCapacity];
@@ -39,9 +38,7 @@ double integrateTarget(const FourierSeries& series, double h);
 // Writes a[0] ... a[terms] and b[1] ... b[terms] for the current target, from
 // period, omega, t0, t1 and terms, with Simpson panels of width h. Nothing else
 // in the record changes. Each coefficient is computed on its own, so a record
-// with more terms holds the same first ones. A formula (kExpressionTarget) is
-// evaluated once at each node, and gives the same bits as a built-in target
-// written in the same order of operations.
+// with more terms holds the same first ones.
 void computeCoefficients(FourierSeries& series, double h = kSimpsonPanelWidth);
 
 // S_n(t). Reads a[0] ... a[n], b[1] ... b[n] and omega; not terms.

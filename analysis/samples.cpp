@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "analysis/target_hooks.h"
-
 namespace {
 
 constexpr const char* kHeader = "t,f";
@@ -40,15 +38,6 @@ std::string numberText(double value) {
         }
     }
     return text;
-}
-
-Samples& targetSamples() {
-    static Samples samples;
-    return samples;
-}
-
-double valueOfSamples(double t) {
-    return evaluateSamples(targetSamples(), t);
 }
 
 }  // namespace
@@ -142,12 +131,6 @@ double evaluateSamples(const Samples& samples, double t) {
     const std::size_t below = above - 1;
     const std::vector<double>& f = samples.f;
     return (f[below] * (ts[above] - t) + f[above] * (t - ts[below])) / (ts[above] - ts[below]);
-}
-
-void setTargetSamples(const Samples& samples) {
-    targetSamples() = samples;
-    formulaValue = valueOfSamples;
-    formulaCoefficients = coefficientsFromNodeValues;
 }
 
 std::string samplesCsv(const Samples& samples) {

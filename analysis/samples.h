@@ -35,10 +35,6 @@ std::string describeSamplesError(const SamplesError& error);
 // The function's value at t. Precondition: at least two samples.
 double evaluateSamples(const Samples& samples, double t);
 
-// The function of targetIndex kExpressionTarget from now on, in place of a
-// formula (targets.h), kept until the next call of either.
-void setTargetSamples(const Samples& samples);
-
 // The samples as parseSamples reads them back, bit for bit: a header, then
 // each row with every number in its shortest exact text.
 std::string samplesCsv(const Samples& samples);

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "analysis/fourier_series.h"
-#include "analysis/target_hooks.h"
 
 std::uint32_t targetIndex = 0;
-
-FormulaValue formulaValue = nullptr;
 
 namespace {
 
@@ -60,9 +57,6 @@ std::vector<double> builtinJumps(std::uint32_t index, double t0, double t1) {
 }
 
 double evaluateTarget(double t) {
-    if (targetIndex == kExpressionTarget) {
-        return formulaValue != nullptr ? formulaValue(t) : 0.0;
-    }
     return builtinTarget(targetIndex, t);
 }
 

@@ -1,11 +1,10 @@
-// The four target functions of t that the demo expands, the selector, and the
-// one target that a formula sets.
+// The four target functions of t that the demo expands, and the selector.
 //
 // targetIndex picks the current target: 0 the step, 1 the upper unit
-// semicircle, 2 the quintic, 3 the cube, kExpressionTarget the expression last
-// given to setTargetExpression or samples given to setTargetSamples
-// (samples.h; 0 everywhere until one is). Every function here
-// reads it; only the driver writes it. For any other index evaluateTarget gives 0.
+// semicircle, 2 the quintic, 3 the cube. The functions of the current target
+// read it; only the demo's driver writes it. For any other index
+// evaluateTarget gives 0. The explorer and the export name their function in
+// a record of their own (series_choice.h), which reads no selector.
 //
 // The definitions hold for every real t, not only on the working interval,
 // and the order of every product is fixed: the pixels depend on the last bit.
@@ -14,8 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "analysis/expression.h"
 
 struct FourierSeries;
 
@@ -31,13 +28,6 @@ inline constexpr std::array<const char*, kTargetCount> kTargetDisplayNames{
     "0.1*(t + 2)*(t + 1)*t*(t - 1)*(t - 3)",
     "t^3",
 };
-
-inline constexpr std::uint32_t kExpressionTarget = kTargetCount;
-
-// The function of targetIndex kExpressionTarget, kept until the next call.
-// Defined apart (expression_target.cpp), so that a program that never calls it,
-// as the demo, links none of the formula language.
-void setTargetExpression(const Expression& expression);
 
 // The current target's value at t.
 double evaluateTarget(double t);

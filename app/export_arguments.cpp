@@ -8,7 +8,6 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "app/explorer_state.h"
 #include "app/explorer_texts.h"
 #include "app/function_argument.h"
 #include "app/samples_file.h"

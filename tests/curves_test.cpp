@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "demo_series.h"
 #include "headless_fixture.h"
 #include "plot/curves.h"
 

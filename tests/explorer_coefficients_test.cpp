@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/reference.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
-#include "demo_series.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"

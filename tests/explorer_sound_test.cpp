@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/tone.h"
-#include "demo_series.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/reference.h"
 #include "app/export.h"
 #include "app/export_arguments.h"
-#include "demo_series.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/series_choice.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
-#include "demo_series.h"
 #include "plot/axes.h"
 #include "plot/captions.h"
 #include "plot/curves.h"
@@ -78,27 +79,33 @@ BENCHMARK(toneOfTerms)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
 const char* const kFormulas[] = {"abs(t)", "abs(t) < 0.5 ? 1 : 0", "exp(t)",
                                  "t > 0 ? sin(3*pi*t)*exp(-t) : min(t^2, cosh(t) - 1)"};
 
-void ownFunctionCoefficients(benchmark::State& state) {
-    Expression expression;
+SeriesChoice formulaChoice(const char* text, int halvings = 0) {
+    SeriesChoice choice;
     ExpressionError error;
-    compileExpression(kFormulas[state.range(0)], expression, error);
-    setTargetExpression(expression);
-    targetIndex = kExpressionTarget;
-    FourierSeries series = demoSeries(kExpressionTarget, kMaxHarmonics);
-    constexpr double kFinestPanelWidth = kSimpsonPanelWidth / 16;
-    constexpr double kCoarsestPanelWidth = kSimpsonPanelWidth * 4;
+    compileExpression(text, choice.function.formula, error);
+    choice.function.source = FunctionSource::formula;
+    choice.halvings = halvings;
+    return choice;
+}
+
+void ownFunctionCoefficients(benchmark::State& state) {
+    SeriesChoice finest = formulaChoice(kFormulas[state.range(0)], kMostHalvings);
+    SeriesChoice coarsest = finest;
+    coarsest.halvings = kFewestHalvings;
+    NodeHarmonics cache;
+    ComputedSeries series;
+    computeSeries(finest, kMaxHarmonics, cache, series);
     const bool cold = state.range(1) != 0;
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
-            computeCoefficients(series, kCoarsestPanelWidth);
+            computeSeries(coarsest, kMaxHarmonics, cache, series);
             state.ResumeTiming();
         }
-        computeCoefficients(series, kFinestPanelWidth);
-        benchmark::DoNotOptimize(series.b[kMaxHarmonics]);
+        computeSeries(finest, kMaxHarmonics, cache, series);
+        benchmark::DoNotOptimize(series.coefficients.b[kMaxHarmonics]);
     }
     state.SetLabel(std::string(cold ? "cold " : "warm ") + kFormulas[state.range(0)]);
-    targetIndex = 0;
 }
 BENCHMARK(ownFunctionCoefficients)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
@@ -117,19 +124,14 @@ const std::string kNestedSines = [] {
 const char* const kReferenceFormulas[] = {"t > 0 ? 1 : -1", "sin(1000*t)", kNestedSines.c_str()};
 
 void referenceValues(benchmark::State& state) {
-    Expression expression;
-    ExpressionError error;
-    compileExpression(kReferenceFormulas[state.range(0)], expression, error);
-    setTargetExpression(expression);
-    const FourierSeries series = demoSeries(kExpressionTarget, kMaxHarmonics);
+    const SeriesChoice choice = formulaChoice(kReferenceFormulas[state.range(0)]);
     ReferenceCoefficients reference;
     for (auto _ : state) {
-        reference = referenceCoefficients(series);
+        reference = referenceOf(choice);
         benchmark::DoNotOptimize(reference.b[kMaxHarmonics]);
     }
     state.SetLabel(std::to_string(reference.pieces) + " pieces, " +
                    std::string(kReferenceFormulas[state.range(0)]).substr(0, 20));
-    targetIndex = 0;
 }
 BENCHMARK(referenceValues)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -138,10 +140,7 @@ BENCHMARK(referenceValues)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 const char* const kCheckedFormulas[] = {"abs(t)", "1/(t-0.31)", "tan(1.6*t)", kNestedSines.c_str()};
 
 void checkedFormula(benchmark::State& state) {
-    std::vector<double> widths;
-    for (int m = -2; m <= 4; ++m) {
-        widths.push_back(std::ldexp(kSimpsonPanelWidth, -m));
-    }
+    const std::vector<double> widths = panelWidthsOn(-1.0, 1.0);
     for (auto _ : state) {
         Expression expression;
         ExpressionError error;

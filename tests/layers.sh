@@ -9,8 +9,11 @@
 #   web/                window/, raster/, files/
 #   app/                any folder but web/
 #   tests/              any folder
-# and window/backend.h only from the backends, in window/ and web/. An include
-# without a folder names a file beside the includer.
+#   tests/analysis/     analysis/ alone: the analysis's tests need nothing above it
+# and window/backend.h only from the backends, in window/ and web/; and the
+# export (app/export*) draws the explorer's frames through its frame function,
+# so it includes nothing of its key handling (app/explorer_state.h,
+# app/explorer.h). An include without a folder names a file beside the includer.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -18,12 +21,25 @@ cd "$root"
 # May code in folder $1 include the file $2, a path from the root? Prints the
 # rule it breaks when not.
 broken_rule() {
-    local from=$1 path=$2
+    local from=$1 path=$2 file=$3
     local to=${path%%/*}
     if [ "$path" = window/backend.h ] && [ "$from" != window ] && [ "$from" != web ]; then
         echo "window/backend.h is for the backends in window/ and web/ alone"
         return
     fi
+    case $file in
+        app/export*)
+            if [ "$path" = app/explorer_state.h ] || [ "$path" = app/explorer.h ]; then
+                echo "the export includes nothing of the explorer's key handling"
+                return
+            fi
+            ;;
+        tests/analysis/*)
+            [[ $path == analysis/* || $path == tests/analysis/* ]] ||
+                echo "tests/analysis/ may include only analysis/"
+            return
+            ;;
+    esac
     [ "$to" = "$from" ] && return
     case $from in
         analysis | raster) echo "$from/ includes nothing of the other folders" ;;
@@ -46,13 +62,14 @@ broken_rule() {
 failures=0
 while IFS= read -r -d '' file; do
     from=${file%%/*}
+    [[ $file == tests/analysis/* ]] && from=tests/analysis
     line_number=0
     while IFS= read -r line || [ -n "$line" ]; do
         line_number=$((line_number + 1))
         [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
         path=${BASH_REMATCH[1]}
         [[ $path == */* ]] || path=$from/$path
-        rule=$(broken_rule "$from" "$path")
+        rule=$(broken_rule "$from" "$path" "$file")
         if [ -n "$rule" ]; then
             echo "$file:$line_number: #include \"${BASH_REMATCH[1]}\": $rule"
             failures=$((failures + 1))

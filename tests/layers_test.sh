@@ -30,6 +30,14 @@ cases=(
     "app/c.cpp|window/backend.h|window/backend.h is for the backends in window/ and web/ alone"
     "tests/a.cpp|web/frame_words.h|"
     "tests/b.cpp|window/backend.h|window/backend.h is for the backends in window/ and web/ alone"
+    "tests/analysis/a.cpp|analysis/series_choice.h|"
+    "tests/analysis/b.cpp|demo_series.h|"
+    "tests/analysis/c.cpp|app/explorer_view.h|tests/analysis/ may include only analysis/"
+    "tests/analysis/d.cpp|plot/curves.h|tests/analysis/ may include only analysis/"
+    "app/export.cpp|app/explorer_frame.h|"
+    "app/export_main.cpp|app/explorer_state.h|the export includes nothing of the explorer's key handling"
+    "app/export.h|app/explorer.h|the export includes nothing of the explorer's key handling"
+    "app/explore_main.cpp|app/explorer.h|"
 )
 expected=()
 for case in "${cases[@]}"; do

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "analysis/demo_series.h"
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
-#include "demo_series.h"
 #include "plot/axes.h"
 #include "plot/curves.h"
 #include "window/window.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/demo_series.h"
 #include "analysis/tone.h"
-#include "demo_series.h"
 
 namespace {
 

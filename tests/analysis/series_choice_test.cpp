@@ -13,6 +13,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "analysis/targets.h"
+#include "choices.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ double sign(int k) {
     return k % 2 == 0 ? 1.0 : -1.0;  // (-1)^k
 }
 
-SeriesChoice formulaOn(const char* text, double start, double end, SeriesKind kind) {
-    SeriesChoice choice;
-    ExpressionError error;
-    EXPECT_TRUE(compileExpression(text, choice.function.formula, error)) << text;
-    choice.function.source = FunctionSource::formula;
-    choice.start = start;
-    choice.end = end;
-    choice.kind = kind;
-    return choice;
-}
-
 TEST(SeriesChoiceTest, AnyIntervalAndKindAgainstClosedForms) {
     const struct {
         const char* name;
@@ -43,20 +33,20 @@ TEST(SeriesChoiceTest, AnyIntervalAndKindAgainstClosedForms) {
         std::function<double(int)> a;  // a_k, k >= 0
         std::function<double(int)> b;  // b_k, k >= 1
     } cases[] = {
-        {"t on [0, pi], sine", formulaOn("t", 0.0, kPi, SeriesKind::sine), [](int) { return 0.0; },
-         [](int k) { return 2.0 * -sign(k) / k; }},
-        {"t on [0, pi], cosine", formulaOn("t", 0.0, kPi, SeriesKind::cosine),
+        {"t on [0, pi], sine", formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine),
+         [](int) { return 0.0; }, [](int k) { return 2.0 * -sign(k) / k; }},
+        {"t on [0, pi], cosine", formulaChoice("t", 0, 0.0, kPi, SeriesKind::cosine),
          [](int k) { return k == 0 ? kPi : 2.0 * (sign(k) - 1.0) / (kPi * k * k); },
          [](int) { return 0.0; }},
-        {"t on [0, pi], full", formulaOn("t", 0.0, kPi, SeriesKind::full),
+        {"t on [0, pi], full", formulaChoice("t", 0, 0.0, kPi, SeriesKind::full),
          [](int k) { return k == 0 ? kPi : 0.0; }, [](int k) { return -1.0 / k; }},
-        {"t on [0, 2 pi], full", formulaOn("t", 0.0, 2.0 * kPi, SeriesKind::full),
+        {"t on [0, 2 pi], full", formulaChoice("t", 0, 0.0, 2.0 * kPi, SeriesKind::full),
          [](int k) { return k == 0 ? 2.0 * kPi : 0.0; }, [](int k) { return -2.0 / k; }},
-        {"t^2 on [-pi, pi], full", formulaOn("t^2", -kPi, kPi, SeriesKind::full),
+        {"t^2 on [-pi, pi], full", formulaChoice("t^2", 0, -kPi, kPi, SeriesKind::full),
          [](int k) { return k == 0 ? 2.0 * kPi * kPi / 3.0 : 4.0 * sign(k) / (k * k); },
          [](int) { return 0.0; }},
-        {"1 on [0, 1], sine", formulaOn("1", 0.0, 1.0, SeriesKind::sine), [](int) { return 0.0; },
-         [](int k) { return 2.0 * (1.0 - sign(k)) / (k * kPi); }},
+        {"1 on [0, 1], sine", formulaChoice("1", 0, 0.0, 1.0, SeriesKind::sine),
+         [](int) { return 0.0; }, [](int k) { return 2.0 * (1.0 - sign(k)) / (k * kPi); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,9 +76,9 @@ TEST(SeriesChoiceTest, AnyIntervalAndKindAgainstClosedForms) {
 // the interval's start: t on [0, pi] as a sine series is t on (-pi, pi),
 // repeated; as a cosine series |t|.
 TEST(SeriesChoiceTest, TheExtensionsAreTheOnesTheSeriesConvergeTo) {
-    const SeriesChoice sine = formulaOn("t", 0.0, kPi, SeriesKind::sine);
-    const SeriesChoice cosine = formulaOn("t", 0.0, kPi, SeriesKind::cosine);
-    const SeriesChoice full = formulaOn("t", 0.0, kPi, SeriesKind::full);
+    const SeriesChoice sine = formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine);
+    const SeriesChoice cosine = formulaChoice("t", 0, 0.0, kPi, SeriesKind::cosine);
+    const SeriesChoice full = formulaChoice("t", 0, 0.0, kPi, SeriesKind::full);
     for (const double t : {-3.0, -1.0, -0.25, 0.5, 2.0, 4.0, 7.0, 10.0}) {
         const double inPeriod = t - 2.0 * kPi * std::floor((t + kPi) / (2.0 * kPi));
         EXPECT_NEAR(extensionValue(sine, t), inPeriod, 1e-12) << t;

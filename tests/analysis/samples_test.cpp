@@ -3,25 +3,16 @@
 // files as a table of messages and lines, and the CSV read back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "analysis/expression.h"
-#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/samples.h"
-#include "analysis/targets.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
-#include "app/samples_file.h"
-#include "plot/scene.h"
-#include "shown_pictures.h"
+#include "analysis/series_choice.h"
+#include "choices.h"
 
 namespace {
 
@@ -29,14 +20,6 @@ constexpr double kPi = std::numbers::pi;
 
 Samples samplesOf(std::vector<double> t, std::vector<double> f) {
     return Samples{std::move(t), std::move(f)};
-}
-
-FourierSeries coefficientsOf(double h, int terms = kMaxHarmonics) {
-    targetIndex = kExpressionTarget;
-    FourierSeries series{};
-    beginTarget(series, terms);
-    computeCoefficients(series, h);
-    return series;
 }
 
 bool sameBits(double a, double b) {
@@ -71,43 +54,31 @@ TEST(SamplesTest, PiecewiseLinearFunctionsAndTheirCoefficientsAgainstClosedForms
         }
         EXPECT_TRUE(std::isnan(evaluateSamples(c.samples, c.samples.t.front() - 0.01)));
         EXPECT_TRUE(std::isnan(evaluateSamples(c.samples, c.samples.t.back() + 0.01)));
-        setTargetSamples(c.samples);
-        const FourierSeries series = coefficientsOf(kSimpsonPanelWidth / 16, 10);
+        const FourierSeries series =
+            coefficientsOfChoice(samplesChoice(c.samples, kMostHalvings), 10);
         for (int k = 0; k <= 10; ++k) {
             EXPECT_NEAR(series.a[k], c.a(k), 1e-8) << "a_" << k;
             EXPECT_TRUE(k == 0 || std::fabs(series.b[k] - c.b(k)) < 1e-8) << "b_" << k;
         }
     }
-    targetIndex = 0;
 }
 
-TEST(SamplesTest, SamplesOfAbsAreTheFormulaBitForBitAndDrawItsFrames) {
+// Samples of abs(t) at -1, -0.5, 0, 0.5, 1 are the formula, bit for bit:
+// the piecewise-linear form is exact there.
+TEST(SamplesTest, SamplesOfAbsGiveTheFormulasCoefficientsBitForBit) {
     const Samples samples = samplesOf({-1, -0.5, 0, 0.5, 1}, {1, 0.5, 0, 0.5, 1});
-    Expression formula;
-    ExpressionError error;
-    // abs(t) on [-1, 1] and, as the samples, not a number outside.
-    ASSERT_TRUE(compileExpression("abs(t) <= 1 ? abs(t) : 0/0", formula, error));
-    resetHeadless();
-    const PlotFrame frame = openSceneWindow();
-    for (const double h : panelWidthsOn(-1.0, 1.0)) {
-        setTargetSamples(samples);
-        const FourierSeries sampled = coefficientsOf(h);
-        setTargetExpression(formula);
-        const FourierSeries typed = coefficientsOf(h);
+    for (int halvings = kFewestHalvings; halvings <= kMostHalvings; ++halvings) {
+        // abs(t) on [-1, 1] and, as the samples, not a number outside.
+        const FourierSeries sampled = coefficientsOfChoice(samplesChoice(samples, halvings));
+        const FourierSeries typed =
+            coefficientsOfChoice(formulaChoice("abs(t) <= 1 ? abs(t) : 0/0", halvings));
         for (int k = 0; k <= kMaxHarmonics; ++k) {
-            ASSERT_TRUE(sameBits(sampled.a[k], typed.a[k])) << "h " << h << " a_" << k;
-            ASSERT_TRUE(k == 0 || sameBits(sampled.b[k], typed.b[k])) << "h " << h << " b_" << k;
-        }
-        for (const int n : {1, 7, 15, 99}) {
-            setTargetSamples(samples);
-            drawScene(frame, sampled, "abs", n);
-            const std::vector<std::uint8_t> ofSamples = headlessSurface().pixels;
-            setTargetExpression(formula);
-            drawScene(frame, typed, "abs", n);
-            ASSERT_EQ(ofSamples, headlessSurface().pixels) << "h " << h << ", " << n << " terms";
+            ASSERT_TRUE(sameBits(sampled.a[k], typed.a[k]))
+                << "halvings " << halvings << " a_" << k;
+            ASSERT_TRUE(k == 0 || sameBits(sampled.b[k], typed.b[k]))
+                << "halvings " << halvings << " b_" << k;
         }
     }
-    targetIndex = 0;
 }
 
 TEST(SamplesTest, BadFilesAreRefusedWithTheLineAndWhatIsWrong) {
@@ -150,17 +121,6 @@ TEST(SamplesTest, BadFilesAreRefusedWithTheLineAndWhatIsWrong) {
     }
 }
 
-TEST(SamplesTest, AFileThatCannotBeReadIsToldWithItsPath) {
-    Samples samples;
-    std::string error;
-    EXPECT_FALSE(readSamplesArgument("/nonexistent/samples.csv", samples, error));
-    EXPECT_EQ(error.rfind("--samples /nonexistent/samples.csv: cannot read it: ", 0), 0u) << error;
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir());
-    EXPECT_FALSE(readSamplesArgument(dir.string(), samples, error));
-    EXPECT_NE(error.find("cannot read it"), std::string::npos) << error;
-    EXPECT_EQ(samplesCaption("/data/scope/run-3.csv"), "samples of run-3.csv");
-}
-
 TEST(SamplesTest, TheCsvReadsBackBitForBit) {
     const Samples samples = samplesOf({-1.0000000000000002, -0.1, 1.0 / 3.0, 1.5},
                                       {std::nextafter(0.1, 1.0), -1e-300, 2.0 / 3.0, 7});
@@ -174,36 +134,6 @@ TEST(SamplesTest, TheCsvReadsBackBitForBit) {
         EXPECT_TRUE(sameBits(back.t[i], samples.t[i])) << i;
         EXPECT_TRUE(sameBits(back.f[i], samples.f[i])) << i;
     }
-}
-
-TEST(SamplesTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
-    ExplorerStart start;
-    start.samples = samplesOf({-1, 1}, {0.5, 0.5});
-    start.samplesName = "samples of flat.csv";
-    start.target = kSampledTarget;
-    resetHeadless();
-    setRecording(true);
-    setHeadlessKeys({kKeyUp, kKeyDown});
-    runExplorer(start);
-    const auto drew = [](const std::string& text) {
-        return std::count_if(recordedCalls().begin(), recordedCalls().end(),
-                             [&text](const GfxCall& call) {
-                                 return call.op == GfxOp::drawText && call.text == text;
-                             });
-    };
-    EXPECT_EQ(drew("f(t) = samples of flat.csv"), 2) << "at start, and after Up and Down";
-    EXPECT_EQ(drew("f(t) = Step Function"), 1) << "Up goes round to the step";
-    ExplorerState state;
-    state.sampledName = "samples of flat.csv";
-    state.target = kSampledTarget;
-    state.samplesDigest = samplesDigest(start.samples);
-    EXPECT_EQ(snapshotName(state), "fourier-samples-" + samplesDigest(start.samples) + "-01.png");
-    EXPECT_EQ(samplesFileName(state), "fourier-samples-" + samplesDigest(start.samples) + ".csv");
-    EXPECT_TRUE(offersTarget(state, kSampledTarget));
-    EXPECT_FALSE(offersTarget(state, kOwnTarget)) << "no typed function yet";
-    EXPECT_EQ(applyKey(state, kKeyDown), ExplorerEffect::recompute);
-    EXPECT_EQ(state.target, kFirstPreset + kPresets.size() - 1) << "past the missing own one";
-    targetIndex = 0;
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Samples as the programs take them: from a file, the explorer starting on
+// them, and their frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/choices.h"
+#include "analysis/samples.h"
+#include "app/explorer_state.h"
+#include "app/explorer_texts.h"
+#include "app/samples_file.h"
+#include "plot/scene.h"
+#include "shown_pictures.h"
+
+namespace {
+
+Samples samplesOf(std::vector<double> t, std::vector<double> f) {
+    return Samples{std::move(t), std::move(f)};
+}
+
+// Samples of abs(t) draw the formula's frames, pixel for pixel.
+TEST(SamplesFileTest, SamplesOfAbsDrawTheFormulasFrames) {
+    const SeriesChoice sampled =
+        samplesChoice(samplesOf({-1, -0.5, 0, 0.5, 1}, {1, 0.5, 0, 0.5, 1}));
+    const SeriesChoice typed = formulaChoice("abs(t) <= 1 ? abs(t) : 0/0");
+    resetHeadless();
+    const PlotFrame frame = openSceneWindow();
+    NodeHarmonics cache;
+    ComputedSeries ofSamples;
+    ComputedSeries ofFormula;
+    computeSeries(sampled, kMaxHarmonics, cache, ofSamples);
+    computeSeries(typed, kMaxHarmonics, cache, ofFormula);
+    for (const int n : {1, 7, 15, 99}) {
+        drawSeriesScene(frame, sampled, ofSamples, "abs", n, false);
+        const std::vector<std::uint8_t> pixels = headlessSurface().pixels;
+        drawSeriesScene(frame, typed, ofFormula, "abs", n, false);
+        ASSERT_EQ(pixels, headlessSurface().pixels) << n << " terms";
+    }
+}
+
+TEST(SamplesFileTest, AFileThatCannotBeReadIsToldWithItsPath) {
+    Samples samples;
+    std::string error;
+    EXPECT_FALSE(readSamplesArgument("/nonexistent/samples.csv", samples, error));
+    EXPECT_EQ(error.rfind("--samples /nonexistent/samples.csv: cannot read it: ", 0), 0u) << error;
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir());
+    EXPECT_FALSE(readSamplesArgument(dir.string(), samples, error));
+    EXPECT_NE(error.find("cannot read it"), std::string::npos) << error;
+    EXPECT_EQ(samplesCaption("/data/scope/run-3.csv"), "samples of run-3.csv");
+}
+
+TEST(SamplesFileTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
+    ExplorerStart start;
+    start.samples = samplesOf({-1, 1}, {0.5, 0.5});
+    start.samplesName = "samples of flat.csv";
+    start.target = kSampledTarget;
+    resetHeadless();
+    setRecording(true);
+    setHeadlessKeys({kKeyUp, kKeyDown});
+    runExplorer(start);
+    const auto drew = [](const std::string& text) {
+        return std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                             [&text](const GfxCall& call) {
+                                 return call.op == GfxOp::drawText && call.text == text;
+                             });
+    };
+    EXPECT_EQ(drew("f(t) = samples of flat.csv"), 2) << "at start, and after Up and Down";
+    EXPECT_EQ(drew("f(t) = Step Function"), 1) << "Up goes round to the step";
+    ExplorerState state;
+    state.sampledName = "samples of flat.csv";
+    state.target = kSampledTarget;
+    state.samplesDigest = samplesDigest(start.samples);
+    EXPECT_EQ(snapshotName(state), "fourier-samples-" + samplesDigest(start.samples) + "-01.png");
+    EXPECT_EQ(samplesFileName(state), "fourier-samples-" + samplesDigest(start.samples) + ".csv");
+    EXPECT_TRUE(offersTarget(state, kSampledTarget));
+    EXPECT_FALSE(offersTarget(state, kOwnTarget)) << "no typed function yet";
+    EXPECT_EQ(applyKey(state, kKeyDown), ExplorerEffect::recompute);
+    EXPECT_EQ(state.target, kFirstPreset + kPresets.size() - 1) << "past the missing own one";
+}
+
+}  // namespace
