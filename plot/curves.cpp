@@ -1,52 +1,10 @@
 #include "plot/curves.h"
 
 #include "analysis/targets.h"
-#include "window/window.h"
-
-namespace {
-
-constexpr double kSampleStep = 0.01;  // world x units between samples
-constexpr int kPartialSumColor = 10;
-constexpr int kTargetColor = 12;
-
-// Truncation toward zero, only ever of a value that passed insideFrame, which
-// no NaN or infinity does.
-void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colour) {
-    if (insideFrame(frame, screenX, screenY)) {
-        setPixel(static_cast<int>(screenX), static_cast<int>(screenY), colour);
-    }
-}
-
-// The two curves, of sum(x) and target(x), sampled across the frame.
-template <typename Sum, typename Target>
-void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target) {
-    if (!(frame.xMax > frame.xMin)) {
-        return;  // also when either bound is NaN
-    }
-    // The step is added to the running x, so each addition's rounding carries
-    // into the next sample: the 401st sample is -4.1e-14, not 0.
-    double x = frame.xMin;
-    do {
-        const double screenX = toScreenX(frame, x);
-        plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor);
-        plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor);
-        x = x + kSampleStep;
-    } while (x < frame.xMax);
-}
-
-}  // namespace
+#include "plot/curve_points.h"
 
 void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool periodic) {
-    plotBoth(
+    curve_points::plotBoth(
         frame, [&](double x) { return evaluatePartialSum(series, n, x); },
         [&](double x) { return periodic ? evaluatePeriodicTarget(series, x) : evaluateTarget(x); });
-}
-
-void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
-                      const ComputedSeries& series, int n, bool periodic) {
-    plotBoth(
-        frame, [&](double x) { return partialSumOf(series, n, x); },
-        [&](double x) {
-            return periodic ? extensionValue(choice, x) : functionValue(choice.function, x);
-        });
 }

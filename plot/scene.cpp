@@ -47,11 +47,3 @@ void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::s
     plotCurves(frame, series, n, periodic);
     drawCaptions(name, n, captionRight(frame));
 }
-
-void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic) {
-    clearScreen();
-    drawAxes(frame);
-    plotSeriesCurves(frame, choice, series, n, periodic);
-    drawCaptions(name, n, captionRight(frame));
-}

@@ -1,0 +1,12 @@
+#include "analysis/series_choice.h"
+#include "plot/curve_points.h"
+#include "plot/curves.h"
+
+void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
+                      const ComputedSeries& series, int n, bool periodic) {
+    curve_points::plotBoth(
+        frame, [&](double x) { return partialSumOf(series, n, x); },
+        [&](double x) {
+            return periodic ? extensionValue(choice, x) : functionValue(choice.function, x);
+        });
+}
