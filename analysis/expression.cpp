@@ -549,6 +549,10 @@ std::string describeError(const ExpressionError& error) {
     return "column " + std::to_string(error.column) + ": " + error.message;
 }
 
+bool readsT(const Expression& expression) {
+    return std::find(expression.code.begin(), expression.code.end(), kT) != expression.code.end();
+}
+
 double evaluateExpression(const Expression& expression, double t) {
     // No program is longer than its text, so its stack is never deeper.
     std::array<double, kLongestExpression + 1> stack;

@@ -47,3 +47,6 @@ std::string describeError(const ExpressionError& error);
 
 // The expression's value at t.
 double evaluateExpression(const Expression& expression, double t);
+
+// Whether the expression reads t at all: a constant such as 2*pi does not.
+bool readsT(const Expression& expression);
