@@ -40,14 +40,14 @@ const NodeHarmonics& harmonicsAt(NodeHarmonics& table, const ComputedSeries& ser
 }  // namespace
 
 double panelWidthOf(const SeriesChoice& choice) {
-    return std::ldexp((choice.end - choice.start) / kPanels, -choice.halvings);
+    return std::ldexp((choice.interval.end - choice.interval.start) / kPanels, -choice.halvings);
 }
 
 std::vector<double> panelWidthsOn(double start, double end) {
     std::vector<double> widths;
     SeriesChoice choice;
-    choice.start = start;
-    choice.end = end;
+    choice.interval.start = start;
+    choice.interval.end = end;
     for (choice.halvings = kFewestHalvings; choice.halvings <= kMostHalvings; ++choice.halvings) {
         widths.push_back(panelWidthOf(choice));
     }
@@ -68,34 +68,34 @@ double functionValue(const SeriesFunction& function, double t) {
 
 double extensionValue(const SeriesChoice& choice, double t) {
     // On the interval f as it is: the shift there would round t.
-    if (choice.start <= t && t <= choice.end) {
+    if (choice.interval.start <= t && t <= choice.interval.end) {
         return functionValue(choice.function, t);
     }
-    const double width = choice.end - choice.start;
-    const double shifted = t - choice.start;
+    const double width = choice.interval.end - choice.interval.start;
+    const double shifted = t - choice.interval.start;
     if (!halfRange(choice)) {
         return functionValue(choice.function,
-                             choice.start + (shifted - width * std::floor(shifted / width)));
+                             choice.interval.start + (shifted - width * std::floor(shifted / width)));
     }
     // Over one period 2L of the extension: f itself, then its mirror image.
     const double period = 2.0 * width;
     const double u = shifted - period * std::floor(shifted / period);
     if (u <= width) {
-        return functionValue(choice.function, choice.start + u);
+        return functionValue(choice.function, choice.interval.start + u);
     }
-    const double mirrored = functionValue(choice.function, choice.start + (period - u));
+    const double mirrored = functionValue(choice.function, choice.interval.start + (period - u));
     return choice.kind == SeriesKind::sine ? -mirrored : mirrored;
 }
 
 void computeSeries(const SeriesChoice& choice, int terms, NodeHarmonics& cache,
                    ComputedSeries& series) {
-    const double width = choice.end - choice.start;
+    const double width = choice.interval.end - choice.interval.start;
     series = ComputedSeries{};
     series.kind = choice.kind;
-    series.origin = halfRange(choice) ? choice.start : 0.0;
+    series.origin = halfRange(choice) ? choice.interval.start : 0.0;
     FourierSeries& s = series.coefficients;
-    s.t0 = choice.start;
-    s.t1 = choice.end;
+    s.t0 = choice.interval.start;
+    s.t1 = choice.interval.end;
     s.terms = terms;
     s.period = halfRange(choice) ? 2.0 * width : width;
     s.omega = halfRange(choice) ? kPi / width : kTwoPi / width;
@@ -150,13 +150,13 @@ double partialSumOf(const ComputedSeries& series, int n, double t) {
 }
 
 ReferenceCoefficients referenceOf(const SeriesChoice& choice) {
-    const double width = choice.end - choice.start;
-    const ReferenceRange range{choice.start, choice.end,
+    const double width = choice.interval.end - choice.interval.start;
+    const ReferenceRange range{choice.interval.start, choice.interval.end,
                                halfRange(choice) ? kPi / width : kTwoPi / width,
-                               halfRange(choice) ? choice.start : 0.0, 2.0 / width};
+                               halfRange(choice) ? choice.interval.start : 0.0, 2.0 / width};
     const std::vector<double> breaks =
         choice.function.source == FunctionSource::builtin
-            ? builtinJumps(choice.function.builtin, choice.start, choice.end)
+            ? builtinJumps(choice.function.builtin, choice.interval.start, choice.interval.end)
             : std::vector<double>{};
     ReferenceCoefficients reference = referenceCoefficientsOf(
         [&choice](double t) { return functionValue(choice.function, t); }, range, breaks);

@@ -1,5 +1,6 @@
 // What a series is of, as one plain record: the function, the interval
-// [start, end] it is given on, the kind of series, and the Simpson panels.
+// [start, end] it is given on (interval.h), the kind of series, and the
+// Simpson panels.
 // The coefficients, the reference values, the partial sums and the
 // extension that the series converges to are all worked out from it, by
 // reference; nothing here keeps state of its own.
@@ -22,6 +23,7 @@
 
 #include "analysis/expression.h"
 #include "analysis/fourier_series.h"
+#include "analysis/interval.h"
 #include "analysis/reference.h"
 #include "analysis/samples.h"
 
@@ -46,8 +48,7 @@ inline constexpr int kMostHalvings = 4;     // 640 panels
 
 struct SeriesChoice {
     SeriesFunction function;
-    double start = -1.0;
-    double end = 1.0;
+    Interval interval;  // [start, end], as typed
     SeriesKind kind = SeriesKind::full;
     int halvings = 0;  // kFewestHalvings ... kMostHalvings
 };

@@ -161,7 +161,7 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
     Expression expression;
     ExpressionError error;
     const SeriesChoice& shown = explorer.shown.choice;
-    if (compileTarget(formula, shown.start, shown.end, panelWidthsOn(shown.start, shown.end),
+    if (compileTarget(formula, shown.interval.start, shown.interval.end, panelWidthsOn(shown.interval.start, shown.interval.end),
                       expression, error)) {
         explorer.library.own = expression;
         explorer.references[kOwnTarget].reset();
@@ -187,8 +187,8 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     std::vector<double> values;
     std::string error;
     ExplorerState& state = explorer.state;
-    if (!finishDrawing(state.drawing, explorer.frame, explorer.shown.choice.start,
-                       explorer.shown.choice.end, samples, values, error)) {
+    if (!finishDrawing(state.drawing, explorer.frame, explorer.shown.choice.interval.start,
+                       explorer.shown.choice.interval.end, samples, values, error)) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
@@ -239,12 +239,12 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     if (!from.drawnValues.empty()) {
         // A link's drawing, on the columns it was drawn on.
         Drawing columns;
-        beginDrawing(columns, explorer.frame, explorer.shown.choice.start,
-                     explorer.shown.choice.end);
+        beginDrawing(columns, explorer.frame, explorer.shown.choice.interval.start,
+                     explorer.shown.choice.interval.end);
         if (from.drawnValues.size() == columns.values.size()) {
             takeSamples(explorer,
                         samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
-                                         explorer.shown.choice.start, explorer.shown.choice.end),
+                                         explorer.shown.choice.interval.start, explorer.shown.choice.interval.end),
                         kDrawingName);
             explorer.state.drawnValues = from.drawnValues;
         } else {
@@ -371,8 +371,8 @@ int runExplorer(const ExplorerStart& start) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
         } else if (effect == ExplorerEffect::startDrawing) {
-            beginDrawing(explorer.state.drawing, explorer.frame, explorer.shown.choice.start,
-                         explorer.shown.choice.end);
+            beginDrawing(explorer.state.drawing, explorer.frame, explorer.shown.choice.interval.start,
+                         explorer.shown.choice.interval.end);
             effect = ExplorerEffect::redraw;
         } else if (effect == ExplorerEffect::pointer) {
             effect = drawPointer(explorer.state.drawing, explorer.frame, key, x, y)

@@ -42,7 +42,7 @@ ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library)
         state.target = kSampledTarget;
     }
     if (!start.formula.empty()) {
-        const SeriesChoice interval = choiceOf(state, library);
+        const Interval interval = choiceOf(state, library).interval;
         Expression expression;
         ExpressionError error;
         if (compileTarget(start.formula, interval.start, interval.end,

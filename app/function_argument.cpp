@@ -5,7 +5,7 @@
 #include "analysis/series_choice.h"
 
 bool checkFunctionArgument(const std::string& text, std::string& error) {
-    const SeriesChoice interval;
+    const Interval interval;
     Expression expression;
     ExpressionError problem;
     if (compileTarget(text, interval.start, interval.end,

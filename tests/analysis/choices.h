@@ -20,8 +20,8 @@ inline SeriesChoice formulaChoice(const std::string& text, int halvings = 0, dou
         << text << ": " << describeError(error);
     choice.function.source = FunctionSource::formula;
     choice.halvings = halvings;
-    choice.start = start;
-    choice.end = end;
+    choice.interval.start = start;
+    choice.interval.end = end;
     choice.kind = kind;
     return choice;
 }
