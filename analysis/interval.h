@@ -8,7 +8,7 @@
 
 #include "analysis/expression.h"
 
-inline constexpr double kLargestEnd = 1000.0;      // |A|, |B| at most
+inline constexpr double kLargestEnd = 1000.0;       // |A|, |B| at most
 inline constexpr double kShortestInterval = 0.001;  // B - A at least
 
 struct Interval {

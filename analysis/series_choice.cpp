@@ -74,8 +74,8 @@ double extensionValue(const SeriesChoice& choice, double t) {
     const double width = choice.interval.end - choice.interval.start;
     const double shifted = t - choice.interval.start;
     if (!halfRange(choice)) {
-        return functionValue(choice.function,
-                             choice.interval.start + (shifted - width * std::floor(shifted / width)));
+        return functionValue(choice.function, choice.interval.start +
+                                                  (shifted - width * std::floor(shifted / width)));
     }
     // Over one period 2L of the extension: f itself, then its mirror image.
     const double period = 2.0 * width;

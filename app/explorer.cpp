@@ -21,6 +21,7 @@
 #include "app/samples_file.h"
 #include "files/saved_file.h"
 #include "plot/scene.h"
+#include "plot/series_frame.h"
 #include "window/page.h"
 #include "window/picture.h"
 #include "window/sound.h"
@@ -67,8 +68,7 @@ struct Explorer {
 // the target's reference values.
 void recompute(Explorer& explorer) {
     ShownSeries& shown = explorer.shown;
-    shown.choice = choiceOf(explorer.state, explorer.library);
-    computeSeries(shown.choice, kMaxHarmonics, explorer.harmonics, shown.series);
+    showSeries(explorer.state, explorer.library, explorer.frame, explorer.harmonics, shown);
     std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
     if (!reference) {
         reference = referenceOf(shown.choice);
@@ -161,8 +161,8 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
     Expression expression;
     ExpressionError error;
     const SeriesChoice& shown = explorer.shown.choice;
-    if (compileTarget(formula, shown.interval.start, shown.interval.end, panelWidthsOn(shown.interval.start, shown.interval.end),
-                      expression, error)) {
+    if (compileTarget(formula, shown.interval.start, shown.interval.end,
+                      panelWidthsOn(shown.interval.start, shown.interval.end), expression, error)) {
         explorer.library.own = expression;
         explorer.references[kOwnTarget].reset();
         showFormula(formula, before);
@@ -187,8 +187,9 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     std::vector<double> values;
     std::string error;
     ExplorerState& state = explorer.state;
-    if (!finishDrawing(state.drawing, explorer.frame, explorer.shown.choice.interval.start,
-                       explorer.shown.choice.interval.end, samples, values, error)) {
+    if (!finishDrawing(state.drawing, drawingFrame(explorer.shown.frame),
+                       explorer.shown.choice.interval.start, explorer.shown.choice.interval.end,
+                       samples, values, error)) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
@@ -238,13 +239,16 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     }
     if (!from.drawnValues.empty()) {
         // A link's drawing, on the columns it was drawn on.
+        // Its columns depend on the interval and the kind, not on a function.
+        SeriesChoice choice = choiceOf(explorer.state, explorer.library);
+        choice.function = SeriesFunction{};
+        const PlotFrame frame = drawingFrame(seriesFrame(explorer.frame, choice));
         Drawing columns;
-        beginDrawing(columns, explorer.frame, explorer.shown.choice.interval.start,
-                     explorer.shown.choice.interval.end);
+        beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
         if (from.drawnValues.size() == columns.values.size()) {
             takeSamples(explorer,
-                        samplesOfColumns(explorer.frame, columns.firstColumn, from.drawnValues,
-                                         explorer.shown.choice.interval.start, explorer.shown.choice.interval.end),
+                        samplesOfColumns(frame, columns.firstColumn, from.drawnValues,
+                                         choice.interval.start, choice.interval.end),
                         kDrawingName);
             explorer.state.drawnValues = from.drawnValues;
         } else {
@@ -371,13 +375,14 @@ int runExplorer(const ExplorerStart& start) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
         } else if (effect == ExplorerEffect::startDrawing) {
-            beginDrawing(explorer.state.drawing, explorer.frame, explorer.shown.choice.interval.start,
-                         explorer.shown.choice.interval.end);
+            beginDrawing(explorer.state.drawing, drawingFrame(explorer.shown.frame),
+                         explorer.shown.choice.interval.start, explorer.shown.choice.interval.end);
             effect = ExplorerEffect::redraw;
         } else if (effect == ExplorerEffect::pointer) {
-            effect = drawPointer(explorer.state.drawing, explorer.frame, key, x, y)
-                         ? ExplorerEffect::redraw
-                         : ExplorerEffect::nothing;
+            effect =
+                drawPointer(explorer.state.drawing, drawingFrame(explorer.shown.frame), key, x, y)
+                    ? ExplorerEffect::redraw
+                    : ExplorerEffect::nothing;
         } else if (effect == ExplorerEffect::finishDrawing) {
             effect = useDrawing(explorer);
         } else if (effect == ExplorerEffect::loadSamples) {

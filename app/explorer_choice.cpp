@@ -13,6 +13,8 @@ FunctionLibrary presetLibrary() {
 
 SeriesChoice choiceOf(const ExplorerState& state, const FunctionLibrary& library) {
     SeriesChoice choice;
+    choice.interval = state.interval;
+    choice.kind = state.kind;
     choice.halvings = state.halvings;
     SeriesFunction& function = choice.function;
     if (state.target < kTargetCount) {

@@ -7,6 +7,7 @@
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
 #include "plot/scene.h"
+#include "plot/series_frame.h"
 #include "window/window.h"
 
 namespace {
@@ -15,10 +16,11 @@ constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 
 }  // namespace
 
-void drawExplorerFrame(const PlotFrame& frame, const ExplorerState& state, const ShownSeries& shown,
-                       bool noSoundDevice) {
+void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
+                       const ShownSeries& shown, bool noSoundDevice) {
+    const PlotFrame& frame = shown.frame;
     if (state.drawing.open) {
-        drawDrawing(frame, state.drawing);
+        drawDrawing(drawingFrame(frame), state.drawing);
         return;
     }
     const std::string name = captionName(state);
@@ -27,12 +29,12 @@ void drawExplorerFrame(const PlotFrame& frame, const ExplorerState& state, const
     std::string viewLine;
     std::string referenceLine;
     // Over the curves the captions end short of the y axis's labels.
-    int right = captionRight(frame);
+    int right = captionRightOf(frame, valueAxisColumn(frame, shown.choice.interval));
     if (state.coefficientView) {
         clearScreen();
-        drawCoefficientChart(frame, coefficients, shown.reference, state.terms);
-        right = frame.right;
-        drawCaptions(name, state.terms, right);
+        drawCoefficientChart(window, coefficients, shown.reference, state.terms);
+        right = window.right;
+        drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
     } else {
@@ -48,9 +50,16 @@ void drawExplorerFrame(const PlotFrame& frame, const ExplorerState& state, const
         }
     }
     if (state.entry.open) {
-        drawEntry(frame, state.entry);
+        drawEntry(window, state.entry);
     }
     if (state.helpShown) {
-        drawHelp(frame, helpLines(state.onPage));
+        drawHelp(window, helpLines(state.onPage));
     }
+}
+
+void showSeries(const ExplorerState& state, const FunctionLibrary& library, const PlotFrame& window,
+                NodeHarmonics& harmonics, ShownSeries& shown) {
+    shown.choice = choiceOf(state, library);
+    computeSeries(shown.choice, kMaxHarmonics, harmonics, shown.series);
+    shown.frame = seriesFrame(window, shown.choice);
 }

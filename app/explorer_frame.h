@@ -5,6 +5,7 @@
 
 #include "analysis/reference.h"
 #include "analysis/series_choice.h"
+#include "app/explorer_choice.h"
 #include "app/explorer_view.h"
 #include "plot/plot_frame.h"
 
@@ -14,7 +15,14 @@ struct ShownSeries {
     SeriesChoice choice;
     ComputedSeries series;
     ReferenceCoefficients reference;
+    PlotFrame frame{};  // the plot fitted to the series (series_frame.h)
 };
+
+// Works out shown's choice, coefficients and frame for the state's series,
+// over the window's frame; its reference values are the caller's to find or
+// keep (referenceOf, series_choice.h), since they do not change with h.
+void showSeries(const ExplorerState& state, const FunctionLibrary& library, const PlotFrame& window,
+                NodeHarmonics& harmonics, ShownSeries& shown);
 
 // The view chosen, then what only the explorer adds: the curves are the
 // demo's frame, with a warning where the quadrature is too coarse for them;

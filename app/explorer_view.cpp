@@ -7,6 +7,7 @@ bool offersTarget(const ExplorerState& state, std::uint32_t target) {
 
 double panelWidth(const ExplorerState& state) {
     SeriesChoice choice;
+    choice.interval = state.interval;
     choice.halvings = state.halvings;
     return panelWidthOf(choice);
 }

@@ -52,6 +52,8 @@ struct ExplorerState {
     bool onPage = false;        // in a page, which has buttons and nothing to quit to
     bool quitAsked = false;     // Escape or Q pressed once: a second press quits
     std::string samplesDigest;  // of the samples' values, drawn or read, for file names
+    Interval interval;          // the series' [A, B], as typed
+    SeriesKind kind = SeriesKind::full;
 };
 
 inline constexpr int kPlayStepMs = 500;  // playing shows one more term this often

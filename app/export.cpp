@@ -103,18 +103,17 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
                           std::string& error, int threads, const Palette& palette) {
     // The explorer's frames of the start's function with 1 ... terms terms,
     // each drawn as the explorer draws it, with no key pressed.
-    ShownSeries shown;
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
-    shown.choice = choiceOf(state, library);
-    NodeHarmonics harmonics;
-    computeSeries(shown.choice, kMaxHarmonics, harmonics, shown.series);
-    shown.reference = referenceOf(shown.choice);
     const FrameSource draw = [&](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        const PlotFrame frame = openSceneWindow();
+        const PlotFrame window = openSceneWindow();
+        ShownSeries shown;
+        NodeHarmonics harmonics;
+        showSeries(state, library, window, harmonics, shown);
+        shown.reference = referenceOf(shown.choice);
         for (state.terms = 1; state.terms <= terms; ++state.terms) {
-            drawExplorerFrame(frame, state, shown, false);
+            drawExplorerFrame(window, state, shown, false);
             take(headlessSurface());
         }
     };

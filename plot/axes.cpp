@@ -23,10 +23,31 @@ double tickValue(double min, double max, int i) {
     return static_cast<double>(static_cast<float>(value));
 }
 
+// Tick i of the value axis at column, and its label.
+void drawValueTick(const PlotFrame& frame, int column, int i) {
+    // Holds any "%g" text of a float: at most 12 characters.
+    char label[24];
+    const double v = tickValue(frame.yMin, frame.yMax, i);
+    std::snprintf(label, sizeof label, "%g", v);
+    const int row = static_cast<int>(toScreenY(frame, v));
+    drawFilledEllipse(column, row, kYTickRadiusX, kYTickRadiusY);
+    drawText(column, row, label);
+}
+
 }  // namespace
 
+void drawTimeTick(int column, int axisRow, const char* label) {
+    drawFilledEllipse(column, axisRow, kXTickRadiusX, kXTickRadiusY);
+    drawText(column, axisRow - kXLabelRise, label);
+}
+
+void drawValueTicks(const PlotFrame& frame, int column) {
+    for (int i = 0; i < kTickDivisions; ++i) {
+        drawValueTick(frame, column, i);
+    }
+}
+
 void drawAxes(const PlotFrame& frame) {
-    // Holds any "%g" text of a float: at most 12 characters.
     char label[24];
     const int originColumn = static_cast<int>(toScreenX(frame, 0.0));
     const int originRow = static_cast<int>(toScreenY(frame, 0.0));
@@ -38,17 +59,11 @@ void drawAxes(const PlotFrame& frame) {
 
     setDrawColor(kTickColor);
     for (int i = 0; i < kTickDivisions; ++i) {
-        const double v = tickValue(frame.yMin, frame.yMax, i);
-        std::snprintf(label, sizeof label, "%g", v);
-        const int row = static_cast<int>(toScreenY(frame, v));
-        drawFilledEllipse(originColumn, row, kYTickRadiusX, kYTickRadiusY);
-        drawText(originColumn, row, label);
+        drawValueTick(frame, originColumn, i);
         if (i % 2 == 1) {
             const double u = tickValue(frame.xMin, frame.xMax, i);
             std::snprintf(label, sizeof label, "%g", u);
-            const int column = static_cast<int>(toScreenX(frame, u));
-            drawFilledEllipse(column, originRow, kXTickRadiusX, kXTickRadiusY);
-            drawText(column, originRow - kXLabelRise, label);
+            drawTimeTick(static_cast<int>(toScreenX(frame, u)), originRow, label);
         }
     }
 }

@@ -9,3 +9,11 @@
 #include "plot/plot_frame.h"
 
 void drawAxes(const PlotFrame& frame);
+
+// The value axis's 20 ticks and labels alone, as drawAxes draws them, at
+// column; in the drawing colour in force.
+void drawValueTicks(const PlotFrame& frame, int column);
+
+// A tick across the t axis at column, on the axis's row, and its label above
+// it, as drawAxes draws them.
+void drawTimeTick(int column, int axisRow, const char* label);

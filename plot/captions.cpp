@@ -33,8 +33,11 @@ std::string fittedCaption(const std::string& text, int right) {
 }
 
 int captionRight(const PlotFrame& frame) {
-    const int axis = static_cast<int>(toScreenX(frame, 0.0));
-    return axis > kCaptionColumn && axis <= frame.right ? axis - 1 - kAxisGap : frame.right;
+    return captionRightOf(frame, static_cast<int>(toScreenX(frame, 0.0)));
+}
+
+int captionRightOf(const PlotFrame& frame, int column) {
+    return column > kCaptionColumn && column <= frame.right ? column - 1 - kAxisGap : frame.right;
 }
 
 void drawCaptionLine(int line, const std::string& text, int right) {
@@ -42,9 +45,23 @@ void drawCaptionLine(int line, const std::string& text, int right) {
              fittedCaption(text, right).c_str());
 }
 
-void drawCaptions(const std::string& name, int n, int right) {
+namespace {
+
+void drawThreeLines(const std::string& name, const std::string& interval, int n, int right) {
     drawCaptionLine(0, "f(t) = " + name, right);
-    // Fixed text, not formed from the series' interval.
-    drawCaptionLine(1, "Series working interval: [-1,1]", right);
+    drawCaptionLine(1, "Series working interval: " + interval, right);
     drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n), right);
+}
+
+}  // namespace
+
+void drawCaptions(const std::string& name, int n, int right) {
+    // Fixed text, not formed from the series' interval.
+    drawThreeLines(name, "[-1,1]", n, right);
+}
+
+void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right) {
+    const char* kinds[] = {"", ", sine series", ", cosine series"};
+    drawThreeLines(name, intervalCaption(choice.interval) + kinds[static_cast<int>(choice.kind)], n,
+                   right);
 }

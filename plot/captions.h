@@ -9,11 +9,17 @@
 #include <climits>
 #include <string>
 
+#include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
 inline constexpr int kCaptionsUnbounded = INT_MAX;
 
 void drawCaptions(const std::string& name, int n, int right = kCaptionsUnbounded);
+
+// The same for a series of any choice: its interval as typed, and for a
+// half-range series its kind, "Series working interval: [0,pi], sine series";
+// for the demo's [-1, 1] as a full series the demo's three lines.
+void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right);
 
 // One more line under the same column and spacing: line 0 is the first caption.
 void drawCaptionLine(int line, const std::string& text, int right = kCaptionsUnbounded);
@@ -22,6 +28,9 @@ void drawCaptionLine(int line, const std::string& text, int right = kCaptionsUnb
 // and its labels, which start at the axis, where the axis is in the frame
 // right of the captions; else the frame's right edge.
 int captionRight(const PlotFrame& frame);
+
+// The same for a value axis at column.
+int captionRightOf(const PlotFrame& frame, int column);
 
 // How many characters fit between the captions' column and right.
 int captionCells(int right);

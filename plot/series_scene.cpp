@@ -2,12 +2,14 @@
 #include "plot/captions.h"
 #include "plot/curves.h"
 #include "plot/scene.h"
+#include "plot/series_frame.h"
 #include "window/window.h"
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic) {
     clearScreen();
-    drawAxes(frame);
+    drawSeriesAxes(frame, choice.interval);
     plotSeriesCurves(frame, choice, series, n, periodic);
-    drawCaptions(name, n, captionRight(frame));
+    drawSeriesCaptions(name, choice, n,
+                       captionRightOf(frame, valueAxisColumn(frame, choice.interval)));
 }

@@ -1,14 +1,29 @@
 #include "web/frame_words.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-// strtod reads the whole text: "-3", "0.5" and "1e-16" are numbers, "f(t) = t^3" is not.
-bool isOnlyANumber(const char* text) {
+constexpr unsigned char kPiGlyph = 0xE3;  // the font's pi, as the axes' labels write it
+
+// A tick's label, no words: strtod reads the whole text of "-3", "0.5" and
+// "1e-16"; and the multiples of pi, as "3" pi "/2". "f(t) = t^3" is words.
+bool isTickLabel(const char* text) {
     char* end = nullptr;
     std::strtod(text, &end);
-    return end != text && *end == '\0';
+    if (end != text && *end == '\0') {
+        return true;
+    }
+    bool pi = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        pi = pi || byte == kPiGlyph;
+        if (byte != kPiGlyph && std::strchr("0123456789-/", byte) == nullptr) {
+            return false;
+        }
+    }
+    return pi;
 }
 
 }  // namespace
@@ -16,8 +31,7 @@ bool isOnlyANumber(const char* text) {
 void noteFrameWords(FrameWords& words, GfxOp op, const char* text) {
     if (op == GfxOp::clearScreen || op == GfxOp::openWindow) {
         words.texts.clear();
-    } else if (op == GfxOp::drawText && text != nullptr && text[0] != '\0' &&
-               !isOnlyANumber(text)) {
+    } else if (op == GfxOp::drawText && text != nullptr && text[0] != '\0' && !isTickLabel(text)) {
         words.texts.emplace_back(text);
     }
 }

@@ -1,7 +1,7 @@
 // The words of a frame: what a screen reader says about the picture.
 //
 // A frame's words are the texts drawn since its clearScreen, in drawing order,
-// without those that are only a number (the axes' tick labels). The browser
+// without the axes' tick labels, numbers or multiples of pi. The browser
 // backend gives them to the canvas as its accessible name at each present.
 #pragma once
 

@@ -1,0 +1,191 @@
+#include "plot/series_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "plot/axes.h"
+#include "window/window.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDemoValueSize = 3.0;  // the demo's frame: -3 ... 3
+constexpr double kPeriodsEachSide = 2.0;
+constexpr double kGibbsShare = 0.09;  // of a jump: a partial sum's overshoot, at most
+constexpr int kValueSamples = 2049;   // of f over the interval, for its size
+constexpr std::array<double, 10> kRoundSizes{1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0};
+constexpr int kGlyph = 8;       // pixels, the font's cells
+constexpr int kLabelGap = 8;    // pixels between two labels across
+constexpr int kAxisColor = 14;  // as the demo's axes
+constexpr int kTickColor = 15;
+constexpr char kPiGlyph = '\xE3';  // pi in the font's own characters
+
+// How far up and down the values go: the function on the interval and its
+// partial sums' overshoot at a jump, which the function's range bounds.
+double valueSize(const SeriesChoice& choice) {
+    const Interval& interval = choice.interval;
+    double largest = 0.0;
+    double highest = -HUGE_VAL;
+    double lowest = HUGE_VAL;
+    for (int i = 0; i < kValueSamples; ++i) {
+        const double t =
+            (interval.start * (kValueSamples - 1 - i) + interval.end * i) / (kValueSamples - 1);
+        const double f = functionValue(choice.function, t);
+        if (std::isfinite(f)) {
+            largest = std::max(largest, std::abs(f));
+            highest = std::max(highest, f);
+            lowest = std::min(lowest, f);
+        }
+    }
+    const double needed = highest >= lowest ? largest + kGibbsShare * (highest - lowest) : 0.0;
+    if (needed <= kDemoValueSize) {
+        return kDemoValueSize;
+    }
+    for (double decade = 1.0;; decade *= 10.0) {
+        for (const double size : kRoundSizes) {
+            if (size * decade >= needed || !std::isfinite(size * decade)) {
+                return size * decade;
+            }
+        }
+    }
+}
+
+double periodOf(const SeriesChoice& choice) {
+    const double width = choice.interval.end - choice.interval.start;
+    return choice.kind == SeriesKind::full ? width : 2.0 * width;
+}
+
+// "3(pi)/2" for 3 pi / 2, and so on, for k halves of pi.
+std::string piLabel(long k) {
+    if (k == 0) {
+        return "0";
+    }
+    const bool whole = k % 2 == 0;
+    const long count = whole ? k / 2 : k;
+    std::string label = count == 1 ? "" : count == -1 ? "-" : std::to_string(count);
+    label += kPiGlyph;
+    return whole ? label : label + "/2";
+}
+
+std::string decimalLabel(double value) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%g", value + 0.0);
+    return label;
+}
+
+std::string labelOf(double value, bool inPi) {
+    return inPi ? piLabel(std::lround(value / (kPi / 2.0))) : decimalLabel(value);
+}
+
+struct Span {
+    int from;
+    int to;  // past the last pixel
+};
+
+bool overlaps(const std::vector<Span>& taken, Span span) {
+    return std::any_of(taken.begin(), taken.end(), [span](const Span& other) {
+        return span.from < other.to + kLabelGap && other.from < span.to + kLabelGap;
+    });
+}
+
+Span spanOf(const PlotFrame& frame, double value, const std::string& label) {
+    const int column = static_cast<int>(toScreenX(frame, value));
+    return {column, column + static_cast<int>(label.size()) * kGlyph};
+}
+
+}  // namespace
+
+int valueAxisColumn(const PlotFrame& frame, const Interval& interval) {
+    const double at = frame.xMin < 0.0 && 0.0 < frame.xMax ? 0.0 : interval.start;
+    return static_cast<int>(toScreenX(frame, at));
+}
+
+PlotFrame seriesFrame(const PlotFrame& window, const SeriesChoice& choice) {
+    const Interval& interval = choice.interval;
+    const double centre = 0.5 * (interval.start + interval.end);
+    const double reach = kPeriodsEachSide * periodOf(choice);
+    const double size = valueSize(choice);
+    PlotFrame frame = window;
+    frame.xMin = centre - reach;  // [-1, 1] as a full series: 0 - 4, the demo's -4 exactly
+    frame.xMax = centre + reach;
+    frame.yMin = -size;
+    frame.yMax = size;
+    return frame;
+}
+
+PlotFrame drawingFrame(const PlotFrame& seriesFrame) {
+    PlotFrame frame = seriesFrame;
+    frame.yMin = -kDemoValueSize;
+    frame.yMax = kDemoValueSize;
+    return frame;
+}
+
+std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& interval) {
+    std::vector<AxisTick> ticks;
+    std::vector<Span> taken;
+    const int axis = valueAxisColumn(frame, interval);
+    taken.push_back({axis - 1, axis + 1});
+    // The ends first: they are the interval's own.
+    for (const double end : {interval.start, interval.end}) {
+        const std::string label = labelOf(end, interval.inPi);
+        if (end > frame.xMin && end < frame.xMax && !overlaps(taken, spanOf(frame, end, label))) {
+            ticks.push_back({end, label});
+            taken.push_back(spanOf(frame, end, label));
+        }
+    }
+    // The finest step whose labels keep apart: 1, 2 or 5 times a power of ten,
+    // or a power of two times pi / 2.
+    const double pixelsPerUnit = (frame.right - frame.left) / (frame.xMax - frame.xMin);
+    const auto widestLabel = [&](double step) {
+        std::size_t widest = 0;
+        for (double k = std::ceil(frame.xMin / step); k * step < frame.xMax; ++k) {
+            widest = std::max(widest, labelOf(k * step, interval.inPi).size());
+        }
+        return static_cast<double>(widest) * kGlyph;
+    };
+    double step = 0.0;
+    if (interval.inPi) {
+        for (step = kPi / 2.0; step * pixelsPerUnit < widestLabel(step) + kLabelGap;) {
+            step *= 2.0;
+        }
+    } else {
+        const double decade =
+            std::pow(10.0, std::floor(std::log10(1e-3 * (frame.xMax - frame.xMin))));
+        for (int i = 0;; ++i) {
+            step = decade * std::pow(10.0, i / 3) * std::array<double, 3>{1.0, 2.0, 5.0}[i % 3];
+            if (step * pixelsPerUnit >= widestLabel(step) + kLabelGap) {
+                break;
+            }
+        }
+    }
+    for (double k = std::ceil(frame.xMin / step); k * step < frame.xMax; ++k) {
+        const double value = k * step;
+        const std::string label = labelOf(value, interval.inPi);
+        if (k != 0.0 && !overlaps(taken, spanOf(frame, value, label))) {
+            ticks.push_back({value, label});
+            taken.push_back(spanOf(frame, value, label));
+        }
+    }
+    std::sort(ticks.begin(), ticks.end(),
+              [](const AxisTick& a, const AxisTick& b) { return a.value < b.value; });
+    return ticks;
+}
+
+void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
+    if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0) {
+        drawAxes(frame);
+        return;
+    }
+    const int column = valueAxisColumn(frame, interval);
+    const int row = static_cast<int>(toScreenY(frame, 0.0));
+    setDrawColor(kAxisColor);
+    drawLine(column, frame.top, column, frame.bottom);
+    drawLine(frame.left, row - 1, frame.right, row - 1);
+    setDrawColor(kTickColor);
+    drawValueTicks(frame, column);
+    for (const AxisTick& tick : intervalTicks(frame, interval)) {
+        drawTimeTick(static_cast<int>(toScreenX(frame, tick.value)), row, tick.label.c_str());
+    }
+}
