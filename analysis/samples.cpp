@@ -104,14 +104,21 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
         return fail(
             0, "too few rows: " + std::to_string(samples.t.size()) + ", at least 2 are needed");
     }
-    if (samples.t.front() > t0 || samples.t.back() < t1) {
-        char message[160];
-        std::snprintf(message, sizeof message, "the samples cover [%s, %s], not all of [%s, %s]",
-                      numberText(samples.t.front()).c_str(), numberText(samples.t.back()).c_str(),
-                      numberText(t0).c_str(), numberText(t1).c_str());
-        return fail(0, message);
+    if (const std::string problem = samplesProblemOn(samples, t0, t1); !problem.empty()) {
+        return fail(0, problem);
     }
     return true;
+}
+
+std::string samplesProblemOn(const Samples& samples, double t0, double t1) {
+    if (samples.t.front() <= t0 && samples.t.back() >= t1) {
+        return "";
+    }
+    char message[160];
+    std::snprintf(message, sizeof message, "the samples cover [%s, %s], not all of [%s, %s]",
+                  numberText(samples.t.front()).c_str(), numberText(samples.t.back()).c_str(),
+                  numberText(t0).c_str(), numberText(t1).c_str());
+    return message;
 }
 
 std::string describeSamplesError(const SamplesError& error) {

@@ -29,6 +29,10 @@ struct SamplesError {
 bool parseSamples(const std::string& text, double t0, double t1, Samples& samples,
                   SamplesError& error);
 
+// Why samples do not serve on [t0, t1]: "the samples cover [-1, 1], not all
+// of [0, 8]"; "" where they cover it. Precondition: at least two samples.
+std::string samplesProblemOn(const Samples& samples, double t0, double t1);
+
 // "line L: message", or the message alone for the whole file.
 std::string describeSamplesError(const SamplesError& error);
 

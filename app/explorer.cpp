@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
@@ -59,14 +60,22 @@ struct Explorer {
     NodeHarmonics harmonics;  // kept for the last interval and h
     ShownSeries shown;        // of the state: its coefficients and reference values
     // Each target's reference coefficients, computed the first time it is
-    // shown: they do not depend on h.
+    // shown: they do not depend on h, only on the interval and the kind
+    // that referencesOn names.
     std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
+    std::pair<std::string, SeriesKind> referencesOn{intervalText(Interval{}), SeriesKind::full};
     Clock::time_point noticeEnds;
 };
 
 // Every coefficient the explorer can show, for the state's target and h, and
 // the target's reference values.
 void recompute(Explorer& explorer) {
+    const std::pair<std::string, SeriesKind> on{intervalText(explorer.state.interval),
+                                                explorer.state.kind};
+    if (on != explorer.referencesOn) {
+        explorer.references.fill(std::nullopt);
+        explorer.referencesOn = on;
+    }
     ShownSeries& shown = explorer.shown;
     showSeries(explorer.state, explorer.library, explorer.frame, explorer.harmonics, shown);
     std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
@@ -160,9 +169,9 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
                                const std::string& before = "") {
     Expression expression;
     ExpressionError error;
-    const SeriesChoice& shown = explorer.shown.choice;
-    if (compileTarget(formula, shown.interval.start, shown.interval.end,
-                      panelWidthsOn(shown.interval.start, shown.interval.end), expression, error)) {
+    const Interval& interval = explorer.state.interval;
+    if (compileTarget(formula, interval.start, interval.end,
+                      panelWidthsOn(interval.start, interval.end), expression, error)) {
         explorer.library.own = expression;
         explorer.references[kOwnTarget].reset();
         showFormula(formula, before);
@@ -170,6 +179,40 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
         showFormula(formula, joined(before, describeTargetError(error)));
     }
     return applyFormula(explorer.state, formula, error);
+}
+
+// Why the function shown is no target on interval, or "": a formula must be
+// finite and bounded there, samples must cover it.
+std::string problemOn(const Explorer& explorer, const Interval& interval) {
+    const ExplorerState& state = explorer.state;
+    if (state.target == kSampledTarget) {
+        return samplesProblemOn(explorer.library.samples, interval.start, interval.end);
+    }
+    if (state.target < kTargetCount) {
+        return "";
+    }
+    Expression expression;
+    ExpressionError error;
+    if (compileTarget(formulaOf(state, state.target), interval.start, interval.end,
+                      panelWidthsOn(interval.start, interval.end), expression, error)) {
+        return "";
+    }
+    return describeTargetError(error);
+}
+
+// Reads text as the interval; on success, and where the function shown is a
+// target on it, it is the interval shown.
+ExplorerEffect applyIntervalText(Explorer& explorer, const std::string& text) {
+    Interval interval;
+    ExpressionError error;
+    if (parseInterval(text, interval, error)) {
+        if (const std::string problem = problemOn(explorer, interval); !problem.empty()) {
+            error = ExpressionError{0, problem};
+        }
+    }
+    const bool read = error.message.empty();
+    showInterval(read ? intervalText(interval) : text, read ? "" : describeTargetError(error));
+    return applyInterval(explorer.state, interval, error);
 }
 
 // The samples as the function of kSampledTarget, named in the caption.
@@ -232,6 +275,8 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     explorer.references[kSampledTarget].reset();
     explorer.state.terms = from.terms;
     explorer.state.halvings = from.halvings;
+    explorer.state.interval = from.interval;
+    explorer.state.kind = from.kind;
     explorer.state.target = from.formula.empty() ? from.target : 0;
     std::string problems = linkError;
     if (!from.samples.t.empty()) {
@@ -368,12 +413,15 @@ int runExplorer(const ExplorerStart& start) {
             freshStep = true;
         }
         // Whether the effect's own handling has shown the field and its line.
-        const bool fieldShown = effect == ExplorerEffect::apply ||
-                                effect == ExplorerEffect::loadSamples ||
-                                effect == ExplorerEffect::openLink;
+        const bool fieldShown =
+            effect == ExplorerEffect::apply || effect == ExplorerEffect::applyInterval ||
+            effect == ExplorerEffect::loadSamples || effect == ExplorerEffect::openLink;
         if (effect == ExplorerEffect::apply) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
+        } else if (effect == ExplorerEffect::applyInterval) {
+            effect = applyIntervalText(explorer,
+                                       key == kKeyIntervalLine ? text : explorer.state.entry.text);
         } else if (effect == ExplorerEffect::startDrawing) {
             beginDrawing(explorer.state.drawing, drawingFrame(explorer.shown.frame),
                          explorer.shown.choice.interval.start, explorer.shown.choice.interval.end);
@@ -396,6 +444,7 @@ int runExplorer(const ExplorerStart& start) {
         switch (effect) {
             case ExplorerEffect::nothing:
             case ExplorerEffect::apply:
+            case ExplorerEffect::applyInterval:
             case ExplorerEffect::startDrawing:
             case ExplorerEffect::pointer:
             case ExplorerEffect::finishDrawing:

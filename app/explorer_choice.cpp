@@ -36,6 +36,8 @@ ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library)
     ExplorerState state;
     state.terms = start.terms;
     state.halvings = start.halvings;
+    state.interval = start.interval;
+    state.kind = start.kind;
     state.target = start.formula.empty() ? start.target : 0;
     if (!start.samples.t.empty()) {
         library.samples = start.samples;

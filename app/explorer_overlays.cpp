@@ -20,6 +20,7 @@ constexpr int kBoxBackground = 1;   // blue
 constexpr int kBoxForeground = 15;  // white: border and text
 constexpr int kErrorColour = 14;    // yellow
 constexpr const char* kEntryPrompt = "f(t) = ";
+constexpr const char* kIntervalPrompt = "interval: ";
 constexpr int kEdgeColour = 8;    // dark grey: the edges of the drawing's interval
 constexpr int kDrawnColour = 12;  // as the target's curve
 constexpr const char* kDrawingCaption = "draw f(t) over [-1, 1]: Enter uses it, Escape cancels";
@@ -85,7 +86,8 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
     fillBox(frame.left, top, frame.right, frame.bottom);
 
     // The text is drawn byte by byte, a cell each, as the error's columns count.
-    const int promptCells = static_cast<int>(std::string(kEntryPrompt).size());
+    const std::string prompt = entry.interval ? kIntervalPrompt : kEntryPrompt;
+    const int promptCells = static_cast<int>(prompt.size());
     const int cells = (frame.right - frame.left + 1 - 2 * kEntryPadding) / kGlyphSize - promptCells;
     const int length = static_cast<int>(entry.text.size());
     const int cursor = static_cast<int>(entry.cursor);
@@ -95,7 +97,7 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
         entry.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(cells));
     const int textLeft = frame.left + kEntryPadding;
     const int textTop = top + kEntryPadding;
-    drawText(textLeft, textTop, (kEntryPrompt + shown).c_str());
+    drawText(textLeft, textTop, (prompt + shown).c_str());
     const int cursorX = textLeft + (promptCells + cursor - first) * kGlyphSize - 1;
     drawLine(cursorX, textTop - 2, cursorX, textTop + kGlyphSize + 1);
 

@@ -16,7 +16,8 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines);
 // drawn, a pixel a column in colour 12.
 void drawDrawing(const PlotFrame& frame, const Drawing& drawing);
 
-// A band across the bottom of the frame: "f(t) = " and the entry's text with
+// A band across the bottom of the frame: "f(t) = " (or for the interval
+// "interval: ") and the entry's text with
 // its cursor, and under it, after a failed Enter, a mark under the error's
 // column and the error. A text too long for the band scrolls to the cursor.
 // From kEntryCountFrom characters on, the error's line ends in the text's

@@ -101,10 +101,21 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             state.playing = false;
             return ExplorerEffect::startDrawing;
         case 'f':
-            state.playing = false;  // the frames hold still while a formula is typed
-            state.entry = FormulaEntry{true, formulaOf(state, state.target), 0, {}};
+        case 'i':
+            state.playing = false;  // the frames hold still while a line is typed
+            state.entry = FormulaEntry{
+                true,
+                key == 'i' ? intervalText(state.interval) : formulaOf(state, state.target),
+                0,
+                {},
+                key == 'i'};
             state.entry.cursor = state.entry.text.size();
             return ExplorerEffect::redraw;
+        case 'x':
+            state.kind = state.kind == SeriesKind::full   ? SeriesKind::sine
+                         : state.kind == SeriesKind::sine ? SeriesKind::cosine
+                                                          : SeriesKind::full;
+            return ExplorerEffect::recompute;
         case ']':
             return setHalvings(state, state.halvings + 1);
         case '[':
@@ -209,6 +220,9 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     if (key == kKeyTextLine) {
         return ExplorerEffect::apply;
     }
+    if (key == kKeyIntervalLine) {
+        return ExplorerEffect::applyInterval;
+    }
     if (key == kKeySamplesFile) {
         return ExplorerEffect::loadSamples;
     }
@@ -261,7 +275,7 @@ ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& t
             return ExplorerEffect::redraw;
         case kKeyReturn:
         case kKeyTextLine:
-            return ExplorerEffect::apply;
+            return entry.interval ? ExplorerEffect::applyInterval : ExplorerEffect::apply;
         case kKeyEscape:
             entry = FormulaEntry{};
             return ExplorerEffect::redraw;
@@ -270,17 +284,39 @@ ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& t
     }
 }
 
+namespace {
+
+// Whether error is one; if so it goes on the entry, if one is open, with the
+// cursor where it is, to mend it there.
+bool refused(ExplorerState& state, const ExpressionError& error) {
+    if (error.column == 0 && error.message.empty()) {
+        return false;
+    }
+    if (state.entry.open) {
+        state.entry.error = error;
+        if (error.column > 0) {
+            state.entry.cursor =
+                std::min(static_cast<std::size_t>(error.column - 1), state.entry.text.size());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ExplorerEffect applyInterval(ExplorerState& state, const Interval& interval,
+                             const ExpressionError& error) {
+    if (refused(state, error)) {
+        return ExplorerEffect::redraw;
+    }
+    state.interval = interval;
+    state.entry = FormulaEntry{};
+    return ExplorerEffect::recompute;
+}
+
 ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
                             const ExpressionError& error) {
-    if (error.column != 0 || !error.message.empty()) {
-        if (state.entry.open) {
-            state.entry.error = error;
-            // The cursor goes where the error is, to mend it there.
-            if (error.column > 0) {
-                state.entry.cursor =
-                    std::min(static_cast<std::size_t>(error.column - 1), state.entry.text.size());
-            }
-        }
+    if (refused(state, error)) {
         return ExplorerEffect::redraw;
     }
     state.ownFormula = formula;

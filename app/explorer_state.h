@@ -15,6 +15,7 @@ enum class ExplorerEffect {
     saveTable,      // write the coefficients shown to a CSV file
     saveSamples,    // write the samples of the function shown, drawn or read, as CSV
     apply,          // compile the entry's text as the user's function (applyFormula)
+    applyInterval,  // read the entry's text, or the page's, as the interval (applyInterval)
     startDrawing,   // open the drawing (beginDrawing), then draw
     pointer,        // a pointer event for the drawing (drawPointer)
     finishDrawing,  // make the drawing the function (finishDrawing), or say why not
@@ -41,6 +42,12 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
 // Left, Right, Home and End edit and move by whole UTF-8 characters; Enter
 // asks to apply; Escape closes the entry, changing nothing else.
 ExplorerEffect applyEntryKey(ExplorerState& state, int key, const std::string& text);
+
+// After applyInterval: an interval that was read, and on which the function
+// shown is a target, becomes the state's, and the entry closes; otherwise the
+// entry stays open with the error. Gives recompute or redraw.
+ExplorerEffect applyInterval(ExplorerState& state, const Interval& interval,
+                             const ExpressionError& error);
 
 // After apply: a formula that compiled becomes the user's function and the
 // target shown, and the entry closes; otherwise the entry stays open with the

@@ -72,6 +72,28 @@ std::uint32_t targetOfSlug(const std::string& slug) {
     return kAllTargets;
 }
 
+const char* kindName(SeriesKind kind) {
+    switch (kind) {
+        case SeriesKind::sine:
+            return "sine";
+        case SeriesKind::cosine:
+            return "cosine";
+        case SeriesKind::full:
+            break;
+    }
+    return "full";
+}
+
+bool kindOfName(const std::string& name, SeriesKind& kind) {
+    for (const SeriesKind each : {SeriesKind::full, SeriesKind::sine, SeriesKind::cosine}) {
+        if (name == kindName(each)) {
+            kind = each;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string shortDigest(const std::string& bytes) {
     constexpr std::uint32_t kOffsetBasis = 2166136261u;
     constexpr std::uint32_t kPrime = 16777619u;
@@ -206,12 +228,14 @@ struct HelpEntry {
     const char* pageWhat = nullptr;
 };
 
-constexpr std::array<HelpEntry, 19> kHelpEntries{{
+constexpr std::array<HelpEntry, 21> kHelpEntries{{
     {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
     {"Up, Down", "next or previous function", "Next function, Previous function"},
     {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
     {"5 ... 9", "triangle, sawtooth, parabola, pulse, exponential", ""},
     {"F", "type your own f(t); Enter applies it", "the f(t) = field, Apply"},
+    {"I", "type the interval A, B the series is on", "the interval's fields, Apply"},
+    {"X", "full, sine or cosine (half-range) series", "Series"},
     {"E", "the red curve as f, or as its periodic extension", "Periodic"},
     {"D", "draw your own f(t) with the mouse; Enter uses it", "Draw, Use drawing",
      "draw your own f(t) with a finger or the mouse"},
@@ -266,8 +290,8 @@ std::vector<std::string> helpLines(bool onPage) {
 
 const std::vector<int>& controlKeys() {
     static const std::vector<int> keys{
-        kKeyDown, kKeyUp, 'e', 'd', kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight, kKeyHome,
-        kKeyEnd,  ']',    '[', ' ', 'c',        'a',        's', 'k',      'h',       kKeyF11};
+        kKeyDown, kKeyUp, 'e', 'x', 'd', kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight, kKeyHome,
+        kKeyEnd,  ']',    '[', ' ', 'c', 'a',        's',        'k', 'h',      kKeyF11};
     return keys;
 }
 
@@ -319,6 +343,7 @@ PageControls pageControls(const ExplorerState& state) {
     controls.coefficientView = state.coefficientView;
     controls.periodic = state.periodic;
     controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");
+    controls.series = kindName(state.kind);
     char width[32];
     std::snprintf(width, sizeof width, "h = %g", panelWidth(state));
     controls.panelWidth = width;

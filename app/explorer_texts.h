@@ -36,6 +36,11 @@ std::string snapshotName(const ExplorerState& state);
 // samples from a file "fourier-samples-<digest>.csv".
 std::string samplesFileName(const ExplorerState& state);
 
+// "full", "sine" or "cosine": in links, on the command line and on the page's
+// button; and back, false for a name that is none.
+const char* kindName(SeriesKind kind);
+bool kindOfName(const std::string& name, SeriesKind& kind);
+
 // Six hex digits of the 32-bit FNV-1a hash of bytes: short, and the same on
 // every machine and in every run.
 std::string shortDigest(const std::string& bytes);

@@ -25,13 +25,15 @@ inline constexpr std::uint32_t kOwnTarget = kFirstPreset + kPresets.size();
 inline constexpr std::uint32_t kSampledTarget = kOwnTarget + 1;
 inline constexpr std::uint32_t kAllTargets = kSampledTarget + 1;
 
-// The line where the user types a formula (F): its text, the cursor as a byte
-// offset into it, and the error of the last Enter, if it failed.
+// The line where the user types a formula (F), or the interval (I): its
+// text, the cursor as a byte offset into it, and the error of the last
+// Enter, if it failed.
 struct FormulaEntry {
     bool open = false;
     std::string text;
     std::size_t cursor = 0;
     ExpressionError error;
+    bool interval = false;  // the line is the interval's, "A,B"
 };
 
 struct ExplorerState {

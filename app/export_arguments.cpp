@@ -99,7 +99,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
                 error = "--terms " + value + ": not a whole number from 1 to 99";
                 return false;
             }
-            if (arg == "--panel-width" && !parsePanelWidthText(value, request.halvings)) {
+            if (arg == "--panel-width" &&
+                !parsePanelWidthText(value, Interval{}, request.halvings)) {
                 error = "--panel-width " + value +
                         ": not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125";
                 return false;

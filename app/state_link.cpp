@@ -1,11 +1,16 @@
 #include "app/state_link.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "analysis/fourier_series.h"
+#include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
 
 namespace {
@@ -14,7 +19,7 @@ constexpr const char* kDrawingPrefix = "drawing:";
 
 bool staysReadable(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           std::strchr("-_.~!*'()", c) != nullptr;
+           std::strchr("-_.~!*'(),", c) != nullptr;
 }
 
 int hexValue(char c) {
@@ -76,21 +81,34 @@ bool parseTermsText(const std::string& text, int& terms) {
     return true;
 }
 
-// The panel widths are 0.05 times a power of two, and a decimal that names
-// one reads as exactly that double.
-bool parsePanelWidthText(const std::string& text, int& halvings) {
+// The panel widths are the interval's demo panels halved or doubled, and a
+// decimal that names one reads as exactly that double, as "%g" prints it.
+bool parsePanelWidthText(const std::string& text, const Interval& interval, int& halvings) {
     char* end = nullptr;
     const double h = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0') {
         return false;
     }
-    for (int m = kFewestHalvings; m <= kMostHalvings; ++m) {
-        if (h == std::ldexp(kSimpsonPanelWidth, -m)) {
-            halvings = m;
+    const std::vector<double> widths = panelWidthsOn(interval.start, interval.end);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%g", widths[i]);
+        if (h == widths[i] || text == printed) {
+            halvings = kFewestHalvings + static_cast<int>(i);
             return true;
         }
     }
     return false;
+}
+
+std::string panelWidthsText(const Interval& interval) {
+    std::string text;
+    for (const double h : panelWidthsOn(interval.start, interval.end)) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%g", h);
+        text += (text.empty() ? "" : ", ") + std::string(printed);
+    }
+    return text;
 }
 
 std::string stateLink(const ExplorerState& state) {
@@ -107,6 +125,12 @@ std::string stateLink(const ExplorerState& state) {
         std::snprintf(h, sizeof h, "%g", panelWidth(state));
         link += std::string("&h=") + h;
     }
+    if (!isDemoInterval(state.interval)) {
+        link += "&i=" + percentEncode(intervalText(state.interval));
+    }
+    if (state.kind != SeriesKind::full) {
+        link += std::string("&s=") + kindName(state.kind);
+    }
     return link;
 }
 
@@ -121,7 +145,9 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     const auto refuse = [&problems](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;
     };
-    bool seen[3] = {false, false, false};
+    // Each name's value, read first: h is read against the interval.
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s"};
+    std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
         std::size_t to = fragment.find('&', from);
@@ -137,39 +163,51 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
             refuse("'" + field + "' is not name=value");
             continue;
         }
-        const int which = key == "f" ? 0 : key == "n" ? 1 : key == "h" ? 2 : -1;
-        if (which < 0) {
-            refuse("unknown name '" + key + "'; the names are f, n and h");
+        const auto name = std::find(std::begin(kNames), std::end(kNames), key);
+        if (name == std::end(kNames)) {
+            refuse("unknown name '" + key + "'; the names are f, n, h, i and s");
             continue;
         }
-        if (seen[which]) {
+        std::optional<std::string>& slot = values[name - std::begin(kNames)];
+        if (slot) {
             refuse(key + " is given twice");
             continue;
         }
-        seen[which] = true;
-        if (which == 0 && value.rfind(kDrawingPrefix, 0) == 0) {
-            std::vector<double> values;
-            if (!valuesOfDrawingCode(value.substr(std::strlen(kDrawingPrefix)), values) ||
-                values.size() < 2) {
-                refuse("f=drawing: is not a drawing's code");
-                continue;
-            }
-            start.drawnValues = values;
-            start.target = kSampledTarget;
-        } else if (which == 0 && value == targetSlug(kSampledTarget)) {
-            refuse("f=" + value + " names samples, which a link does not carry");
-        } else if (which == 0) {
-            start.target = targetOfSlug(value);
-            if (start.target == kAllTargets) {
-                start.target = kOwnTarget;
-                start.formula = value;
-            }
-        } else if (which == 1 && !parseTermsText(value, start.terms)) {
-            refuse("n=" + value + " is not a whole number from 1 to 99");
-        } else if (which == 2 && !parsePanelWidthText(value, start.halvings)) {
-            refuse("h=" + value +
-                   " is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125");
+        slot = value;
+    }
+    const auto& [f, n, h, i, kind] = values;
+    if (i) {
+        ExpressionError problem;
+        if (!parseInterval(*i, start.interval, problem)) {
+            refuse("i=" + *i + ": " + describeError(problem));
         }
+    }
+    if (kind && !kindOfName(*kind, start.kind)) {
+        refuse("s=" + *kind + " is not full, sine or cosine");
+    }
+    if (f && f->rfind(kDrawingPrefix, 0) == 0) {
+        std::vector<double> drawn;
+        if (valuesOfDrawingCode(f->substr(std::strlen(kDrawingPrefix)), drawn) &&
+            drawn.size() >= 2) {
+            start.drawnValues = drawn;
+            start.target = kSampledTarget;
+        } else {
+            refuse("f=drawing: is not a drawing's code");
+        }
+    } else if (f && *f == targetSlug(kSampledTarget)) {
+        refuse("f=" + *f + " names samples, which a link does not carry");
+    } else if (f) {
+        start.target = targetOfSlug(*f);
+        if (start.target == kAllTargets) {
+            start.target = kOwnTarget;
+            start.formula = *f;
+        }
+    }
+    if (n && !parseTermsText(*n, start.terms)) {
+        refuse("n=" + *n + " is not a whole number from 1 to 99");
+    }
+    if (h && !parsePanelWidthText(*h, start.interval, start.halvings)) {
+        refuse("h=" + *h + " is not one of " + panelWidthsText(start.interval));
     }
     if (problems.empty()) {
         return true;

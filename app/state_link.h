@@ -1,12 +1,14 @@
 // The explorer's state as a link's fragment, so that a link shows the same
-// thing: "f=abs(t)&n=7&h=0.0125". f is a target's slug (step, ..., triangle,
-// ...) or a formula, percent-encoded; n the terms; h the panel width, left out
-// at the demo's 0.05.
+// thing: "f=abs(t)&n=7&h=0.0125", "f=t&i=0,pi&s=sine". f is a target's slug
+// (step, ..., triangle, ...) or a formula, percent-encoded; n the terms; h the
+// panel width, left out at the demo's panels; i the interval as typed, left
+// out at [-1, 1]; s the kind, left out for a full series.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "analysis/interval.h"
 #include "analysis/samples.h"
 #include "app/explorer_view.h"
 
@@ -20,6 +22,8 @@ struct ExplorerStart {
     Samples samples;                  // when not empty, the function, and target is kSampledTarget
     std::string samplesName;          // its caption name
     std::vector<double> drawnValues;  // a link's drawing, a value a column; target kSampledTarget
+    Interval interval;                // the series' [A, B]
+    SeriesKind kind = SeriesKind::full;
 };
 
 // The fragment for state, without the '#'.
@@ -32,7 +36,7 @@ std::string stateLink(const ExplorerState& state);
 // so that #f=step&n=7&h=0.3 still opens the step with 7 terms.
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);
 
-// Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ),
+// Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ) and the comma,
 // which stay readable in a link; and its inverse, false on a broken escape.
 std::string percentEncode(const std::string& text);
 bool percentDecode(const std::string& text, std::string& decoded);
@@ -40,5 +44,9 @@ bool percentDecode(const std::string& text, std::string& decoded);
 // "1" ... "99" as a number of terms; false for anything else.
 bool parseTermsText(const std::string& text, int& terms);
 
-// One of the panel widths offered, as a decimal ("0.0125"), as halvings.
-bool parsePanelWidthText(const std::string& text, int& halvings);
+// One of the panel widths offered on the interval, as a decimal ("0.0125",
+// as "%g" prints it, or the double itself), as halvings.
+bool parsePanelWidthText(const std::string& text, const Interval& interval, int& halvings);
+
+// Those panel widths, coarsest first, for a message: "0.2, 0.1, ..., 0.003125".
+std::string panelWidthsText(const Interval& interval);

@@ -98,7 +98,7 @@ TEST(ExplorerStateTest, Keys) {
          Effect::quit},
         {"another key forgets the first", asked(at(0, 5), "Escape"), kKeyRight, at(0, 6),
          Effect::redraw},
-        {"another key", at(0, 5), 'x', at(0, 5), Effect::nothing},
+        {"another key", at(0, 5), 'z', at(0, 5), Effect::nothing},
         {"F11", at(0, 5), kKeyF11, at(0, 5), Effect::fullScreen},
         {"F11 leaves the help shown", at(0, 5, 0, false, true), kKeyF11, at(0, 5, 0, false, true),
          Effect::fullScreen},
@@ -256,6 +256,34 @@ TEST(ExplorerStateTest, SnapshotNames) {
     EXPECT_EQ(snapshotName(at(1, 15)), "fourier-semicircle-15.png");
     EXPECT_EQ(snapshotName(at(2, 1)), "fourier-quintic-01.png");
     EXPECT_EQ(snapshotName(at(3, 99)), "fourier-cube-99.png");
+}
+
+// X goes round the kinds of series; I opens the interval's line on the
+// interval as typed, and Enter there asks for it to be read.
+TEST(ExplorerStateTest, XCyclesTheKindAndIOpensTheIntervalsLine) {
+    ExplorerState state;
+    for (const SeriesKind kind : {SeriesKind::sine, SeriesKind::cosine, SeriesKind::full}) {
+        EXPECT_EQ(applyKey(state, 'x'), Effect::recompute);
+        EXPECT_EQ(state.kind, kind);
+    }
+    state.playing = true;
+    EXPECT_EQ(applyKey(state, 'i'), Effect::redraw);
+    EXPECT_TRUE(state.entry.open && state.entry.interval);
+    EXPECT_EQ(state.entry.text, "-1,1");
+    EXPECT_FALSE(state.playing);
+    EXPECT_EQ(applyTypedKey(state, kKeyReturn, ""), Effect::applyInterval);
+    Interval interval;
+    ExpressionError error;
+    ASSERT_FALSE(parseInterval("0,pj", interval, error));
+    EXPECT_EQ(applyInterval(state, interval, error), Effect::redraw);
+    EXPECT_TRUE(state.entry.open);
+    EXPECT_EQ(state.entry.cursor, 2u) << "at the error";
+    ASSERT_TRUE(parseInterval("0,pi", interval, error));
+    EXPECT_EQ(applyInterval(state, interval, error), Effect::recompute);
+    EXPECT_FALSE(state.entry.open);
+    EXPECT_EQ(intervalText(state.interval), "0,pi");
+    EXPECT_EQ(applyTypedKey(state, kKeyIntervalLine, "0,1"), Effect::applyInterval)
+        << "the page's fields";
 }
 
 TEST(ExplorerStateTest, TheEntryLineStopsAtItsLimitByWholeCharacters) {
@@ -418,6 +446,8 @@ TEST(ExplorerStateTest, Links) {
         int terms;
         int halvings;
         const char* error;
+        const char* interval = "-1,1";
+        SeriesKind kind = SeriesKind::full;
     } cases[] = {
         {"", true, 0, "", 1, 0, ""},
         {"f=abs(t)&n=7&h=0.0125", true, kOwnTarget, "abs(t)", 7, 2, ""},
@@ -430,10 +460,18 @@ TEST(ExplorerStateTest, Links) {
         {"f=step&h=0.3", false, 0, "", 0, 0, "link: h=0.3 is not one of"},
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
-        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n and h"},
+        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n, h, i and s"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},
+        {"f=t&i=0,pi&s=sine", true, kOwnTarget, "t", 1, 0, "", "0,pi", SeriesKind::sine},
+        {"f=t&i=0%2Cpi&s=cosine", true, kOwnTarget, "t", 1, 0, "", "0,pi", SeriesKind::cosine},
+        // h counts the interval's own panels: on [0, 8] h = 0.05 is two halvings.
+        {"h=0.05&i=0,8", true, 0, "", 1, 2, "", "0,8"},
+        {"i=1,0", false, 0, "", 0, 0, "link: i=1,0: column 3: B must be larger than A"},
+        {"s=half", false, 0, "", 0, 0, "link: s=half is not full, sine or cosine"},
+        {"i=0,8&h=0.3", false, 0, "", 0, 0,
+         "link: h=0.3 is not one of 0.8, 0.4, 0.2, 0.1, 0.05, 0.025, 0.0125"},
     };
     for (const auto& c : cases) {
         ExplorerStart start;
@@ -444,6 +482,8 @@ TEST(ExplorerStateTest, Links) {
             EXPECT_EQ(start.formula, c.formula) << c.fragment;
             EXPECT_EQ(start.terms, c.terms) << c.fragment;
             EXPECT_EQ(start.halvings, c.halvings) << c.fragment;
+            EXPECT_EQ(intervalText(start.interval), c.interval) << c.fragment;
+            EXPECT_EQ(start.kind, c.kind) << c.fragment;
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.fragment << ": " << error;
         }

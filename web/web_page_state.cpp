@@ -10,8 +10,9 @@ extern "C" {
 int pageLinkedState(char* buffer, int capacity);
 void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
+void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
-                      int pressed);
+                      int pressed, const char* series);
 }
 
 std::string linkedState() {
@@ -31,6 +32,10 @@ void showFormula(const std::string& formula, const std::string& error) {
     pageShowFormula(formula.c_str(), error.c_str());
 }
 
+void showInterval(const std::string& interval, const std::string& error) {
+    pageShowInterval(interval.c_str(), error.c_str());
+}
+
 bool hasPage() {
     return true;
 }
@@ -45,5 +50,5 @@ void showControls(const PageControls& controls) {
     const int pressed = (controls.soundOn ? 1 : 0) | (controls.coefficientView ? 2 : 0) |
                         (controls.periodic ? 4 : 0);
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
-                     idle.c_str(), pressed);
+                     idle.c_str(), pressed, controls.series.c_str());
 }

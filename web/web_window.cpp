@@ -126,7 +126,8 @@ void takeKey(KeyPress press) {
 KeyPress takePress(WebWindow& state, std::string& line) {
     const KeyPress press = state.keys.front();
     state.keys.pop_front();
-    if (press.code == kKeyTextLine || press.code == kKeySamplesFile || press.code == kKeyLink) {
+    if (press.code == kKeyTextLine || press.code == kKeySamplesFile || press.code == kKeyLink ||
+        press.code == kKeyIntervalLine) {
         line = std::move(state.lines.front());
         state.lines.pop_front();
     }
@@ -248,6 +249,14 @@ extern "C" void pageEnterSamples(const char* name, const char* text) {
     pageWake();
 }
 
+// The page's interval fields applied their "A,B" (web_page.html.in); only
+// the explorer's page exports it.
+extern "C" void pageEnterInterval(const char* interval) {
+    web().keys.push_back({kKeyIntervalLine, false, {}});
+    web().lines.emplace_back(interval);
+    pageWake();
+}
+
 // The page's address changed to another link (web_window.js); only the
 // explorer's page exports it.
 extern "C" void pageEnterLink(const char* fragment) {
@@ -293,7 +302,7 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
                 return press.code;
             }
             if (press.code == kKeyTextLine || press.code == kKeySamplesFile ||
-                press.code == kKeyLink) {
+                press.code == kKeyLink || press.code == kKeyIntervalLine) {
                 if (!pointer && press.code != kKeyTextLine) {
                     continue;
                 }

@@ -68,10 +68,15 @@ mergeInto(LibraryManager.library, {
       call.apply(null, copies);
       copies.forEach(function (at) { _free(at); });
     };
-    // The formula field's line (web_page.html.in).
+    // The formula field's line and the interval's fields (web_page.html.in).
     if (Module._pageEnterLine) {
       Module.fourierEnterLine = function (line) {
         withStrings([line], Module._pageEnterLine);
+      };
+    }
+    if (Module._pageEnterInterval) {
+      Module.fourierEnterInterval = function (interval) {
+        withStrings([interval], Module._pageEnterInterval);
       };
     }
     // "Load samples": the file's name and at most one byte past what the
@@ -207,10 +212,13 @@ mergeInto(LibraryManager.library, {
   // The buttons' state (page.h's PageControls): pressed holds the switches
   // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
   pageShowControls__deps: ['$pageLayout'],
-  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed) {
+  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series) {
     const play = document.getElementById('play');
     if (!play) return;
     play.textContent = playing ? 'Pause' : 'Play';
+    const kind = document.getElementById('series');
+    kind.textContent = 'Series: ' + UTF8ToString(series);
+    kind.setAttribute('aria-label', kind.textContent);
     document.getElementById('terms-shown').textContent = UTF8ToString(terms);
     document.getElementById('h-shown').textContent = UTF8ToString(panelWidth);
     const idle = UTF8ToString(idleKeys).split('\n');
@@ -317,6 +325,19 @@ mergeInto(LibraryManager.library, {
     field.value = UTF8ToString(formula);
     field.dispatchEvent(new Event('input')); // its count, near the limit
     problem.textContent = UTF8ToString(error);
+  },
+
+  // The interval "A,B" in its two fields, and its error beside the formula's
+  // field, always as text.
+  pageShowInterval: function (interval, error) {
+    const start = document.getElementById('interval-start');
+    const end = document.getElementById('interval-end');
+    if (!start || !end) return;
+    const text = UTF8ToString(interval);
+    const comma = text.indexOf(',');
+    start.value = comma < 0 ? text : text.slice(0, comma);
+    end.value = comma < 0 ? '' : text.slice(comma + 1);
+    document.getElementById('formula-error').textContent = UTF8ToString(error);
   },
 
   // Sleeps, through Asyncify, until pageWake is called or ms pass (ms < 0:

@@ -53,9 +53,10 @@ void setFrameSink(FrameSink sink);
 // The keys that the waits return from now on, in order; forgotten by resetHeadless.
 void setHeadlessKeys(std::vector<int> keys);
 
-// The texts that the script's kKeyTextLine, kKeySamplesFile and kKeyLink
-// give waitTextFor and waitInputFor, in order: the page's field's line, a
-// file of samples ("NAME\nCONTENT"), a changed link.
+// The texts that the script's kKeyTextLine, kKeySamplesFile, kKeyLink and
+// kKeyIntervalLine give waitTextFor and waitInputFor, in order: the page's
+// field's line, a file of samples ("NAME\nCONTENT"), a changed link, the
+// interval fields' "A,B".
 void setHeadlessLines(std::vector<std::string> lines);
 
 // page.h without a page: the state that linkedState gives (setHeadlessLinkedState,
@@ -64,6 +65,7 @@ struct HeadlessPage {
     std::string linked;
     std::string shownState;
     std::string shownFormula;
+    std::string shownInterval;
     std::string shownError;
     int formulaShows = 0;
     bool present = false;  // what hasPage gives (setHeadlessHasPage)

@@ -114,6 +114,12 @@ void showFormula(const std::string& formula, const std::string& error) {
     ++page.formulaShows;
 }
 
+void showInterval(const std::string& interval, const std::string& error) {
+    HeadlessPage& page = headless().page;
+    page.shownInterval = interval;
+    page.shownError = error;
+}
+
 int openWindow(int width, int height, const char* title, int left, int top, bool, bool) {
     noteCall(GfxOp::openWindow, width, height, left, top, title);
     startWindowState(width, height);
@@ -204,7 +210,9 @@ int nextInput(std::string& text, int& x, int& y) {
         return kKeyText;
     }
     std::deque<std::string>& lines = headless().lines;
-    if ((key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink) && !lines.empty()) {
+    if ((key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
+         key == kKeyIntervalLine) &&
+        !lines.empty()) {
         text = std::move(lines.front());
         lines.pop_front();
     }

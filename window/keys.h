@@ -46,6 +46,9 @@ inline constexpr int kKeyLink = kKeyPositionFlag | 1006;
 // once used up. A program ends at once, as when its window is closed.
 inline constexpr int kInputEnded = kKeyPositionFlag | 1007;
 
+// The page's interval fields gave their "A,B" whole, in waitInputFor's text.
+inline constexpr int kKeyIntervalLine = kKeyPositionFlag | 1008;
+
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a
 // finger going down, moving while down, and coming up.
 inline constexpr int kPointerPress = kKeyPositionFlag | 1002;

@@ -8,6 +8,8 @@ void showLinkedState(const std::string&) {}
 
 void showFormula(const std::string&, const std::string&) {}
 
+void showInterval(const std::string&, const std::string&) {}
+
 bool hasPage() {
     return false;
 }

@@ -20,6 +20,10 @@ void showLinkedState(const std::string& state);
 // Shows formula in the page's field, and error beside it ("" for none), as text.
 void showFormula(const std::string& formula, const std::string& error);
 
+// Shows the interval "A,B" in the page's fields, and error beside them ("" for
+// none), as text.
+void showInterval(const std::string& interval, const std::string& error);
+
 // Whether the picture has a page around it, with a button for each key: in
 // the browser. A page has nothing to quit to.
 bool hasPage();
@@ -34,6 +38,7 @@ struct PageControls {
     bool soundOn = false;       // the buttons that switch a view on and off
     bool coefficientView = false;
     bool periodic = false;
+    std::string series;  // the kind of series, as the "Series" button names it: "full"
     bool operator==(const PageControls&) const = default;
 };
 void showControls(const PageControls& controls);
