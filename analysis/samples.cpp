@@ -69,16 +69,26 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
         if (row.empty()) {
             continue;
         }
-        const std::size_t comma = row.find(',');
-        const std::string tText = trimmed(row.substr(0, comma));
-        const std::string fText = comma == std::string::npos ? "" : trimmed(row.substr(comma + 1));
+        // What spreadsheets write too: ; or a tab between the columns, and
+        // then a decimal comma in the numbers.
+        const char separator = row.find(';') != std::string::npos    ? ';'
+                               : row.find('\t') != std::string::npos ? '\t'
+                                                                     : ',';
+        const std::size_t comma = row.find(separator);
+        std::string tText = trimmed(row.substr(0, comma));
+        std::string fText = comma == std::string::npos ? "" : trimmed(row.substr(comma + 1));
+        if (separator != ',') {
+            std::replace(tText.begin(), tText.end(), ',', '.');
+            std::replace(fText.begin(), fText.end(), ',', '.');
+        }
         double t = 0.0;
         double f = 0.0;
         if (!header && samples.t.empty() && !numberOf(tText, t)) {
             header = true;  // names for the columns, before the first row
             continue;
         }
-        if (comma == std::string::npos || fText.find(',') != std::string::npos) {
+        if (comma == std::string::npos || fText.find(separator) != std::string::npos ||
+            (separator != ',' && fText.find(';') != std::string::npos)) {
             return fail(line, "'" + row + "' is not a row of two values, t,f");
         }
         if (!numberOf(tText, t)) {

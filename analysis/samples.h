@@ -22,7 +22,9 @@ struct SamplesError {
 };
 
 // Reads "t,f" rows, one a line: blanks around the numbers, a header line
-// before the first row, '#' comments and blank lines are allowed. The t must
+// before the first row, '#' comments and blank lines are allowed; so are
+// rows as spreadsheets write them, "t;f" or with a tab between, where a
+// decimal comma is then read as the point. The t must
 // rise strictly, from at most t0 to at least t1, and every value be a finite
 // number; at most kMostSamples rows. False, with the line and what is wrong,
 // otherwise.

@@ -1,12 +1,16 @@
 #include "app/explore_arguments.h"
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "app/function_argument.h"
 #include "app/samples_file.h"
 
 const char* const kExploreSynopsis =
-    "usage: fourier-explore [--function EXPR | --samples FILE] [--terms N]\n"
+    "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
+    "                       [--series full|sine|cosine] [--terms N]\n"
     "       fourier-explore --help | --version\n";
 
 const char* const kExploreDetails =
@@ -14,8 +18,18 @@ const char* const kExploreDetails =
     "  --function EXPR  start on the function of t that EXPR writes, e.g. 'abs(t)'\n"
     "                   or 't > 0 ? 1 : -1' (see the README for the language)\n"
     "  --samples FILE   start on the piecewise-linear function through the t,f rows\n"
-    "                   of FILE, which must cover [-1, 1]\n"
+    "                   of FILE, which must cover the interval\n"
+    "  --interval A,B   the interval the series is on, [-1, 1] by default; A and B\n"
+    "                   numbers or constant formulas, e.g. 0,pi or 0,8\n"
+    "  --series KIND    full (the default), or the half-range sine or cosine series\n"
     "  --terms N        start with N terms, 1 ... 99; 1 by default\n";
+
+namespace {
+
+constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series",
+                                    "--terms"};
+
+}  // namespace
 
 bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
                            std::string& error) {
@@ -29,49 +43,57 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
         request.mode = ExploreMode::version;
         return true;
     }
-    bool function = false;
-    bool samples = false;
-    bool terms = false;
+    // Each option's value first: the function and the samples are read on
+    // the interval, wherever it is given.
+    std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg != "--function" && arg != "--samples" && arg != "--terms") {
+        if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
             error = arg.size() > 1 && arg[0] == '-' ? "unknown option " + arg
                                                     : "unexpected argument " + arg;
             return false;
         }
-        bool& given = arg == "--function" ? function : arg == "--samples" ? samples : terms;
-        if (given) {
+        if (given.count(arg) != 0) {
             error = arg + " is given twice";
             return false;
         }
-        given = true;
         if (i + 1 == args.size()) {
             error = arg + " needs a value";
             return false;
         }
-        const std::string& value = args[++i];
-        if (arg == "--terms" && !parseTermsText(value, request.start.terms)) {
-            error = "--terms " + value + ": not a whole number from 1 to 99";
-            return false;
-        }
-        if (arg == "--function") {
-            if (!checkFunctionArgument(value, error)) {
-                return false;
-            }
-            request.start.formula = value;
-            request.start.target = kOwnTarget;
-        }
-        if (arg == "--samples") {
-            if (!readSamplesArgument(value, request.start.samples, error)) {
-                return false;
-            }
-            request.start.samplesName = samplesCaption(value);
-            request.start.target = kSampledTarget;
-        }
+        given[arg] = args[++i];
     }
-    if (function && samples) {
+    if (given.count("--function") != 0 && given.count("--samples") != 0) {
         error = "--function and --samples both give the function: give one";
         return false;
+    }
+    ExplorerStart& start = request.start;
+    if (const auto terms = given.find("--terms");
+        terms != given.end() && !parseTermsText(terms->second, start.terms)) {
+        error = "--terms " + terms->second + ": not a whole number from 1 to 99";
+        return false;
+    }
+    if (const auto interval = given.find("--interval");
+        interval != given.end() && !checkIntervalArgument(interval->second, start.interval, error)) {
+        return false;
+    }
+    if (const auto kind = given.find("--series");
+        kind != given.end() && !checkSeriesArgument(kind->second, start.kind, error)) {
+        return false;
+    }
+    if (const auto function = given.find("--function"); function != given.end()) {
+        if (!checkFunctionArgument(function->second, start.interval, error)) {
+            return false;
+        }
+        start.formula = function->second;
+        start.target = kOwnTarget;
+    }
+    if (const auto samples = given.find("--samples"); samples != given.end()) {
+        if (!readSamplesArgument(samples->second, start.interval, start.samples, error)) {
+            return false;
+        }
+        start.samplesName = samplesCaption(samples->second);
+        start.target = kSampledTarget;
     }
     return true;
 }

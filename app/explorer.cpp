@@ -253,7 +253,7 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     ExplorerState& state = explorer.state;
     Samples samples;
     std::string error;
-    if (!parseSamplesText(content, samples, error)) {
+    if (!parseSamplesText(content, state.interval, samples, error)) {
         showFormula(formulaOf(state, state.target), name + ": " + error);
         return ExplorerEffect::nothing;
     }

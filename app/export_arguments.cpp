@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "analysis/fourier_series.h"
@@ -16,25 +18,35 @@
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
     "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--terms N] [--panel-width H] DIR\n"
+    "                      [--interval A,B] [--series KIND] [--terms N] [--panel-width H] DIR\n"
     "       fourier-export --coefficients [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--terms N] [--panel-width H]\n"
+    "                      [--interval A,B] [--series KIND] [--terms N] [--panel-width H]\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
     "Renders the demo's 60 frames without a window and writes them to DIR\n"
     "(created if missing): frame-01.png ... frame-60.png and the animation fourier.gif.\n"
-    "With --target, --function, --terms or --panel-width it writes the explorer's\n"
-    "frames of that function with 1 ... N terms at that Simpson panel width instead;\n"
-    "with --coefficients it prints the function's coefficients and their reference\n"
+    "With --target, --function, --samples, --interval, --series, --terms or\n"
+    "--panel-width it writes the explorer's frames of that series with 1 ... N terms\n"
+    "instead; with --coefficients it prints its coefficients and their reference\n"
     "values as CSV on standard output. --light writes the frames for print: a white\n"
     "background and darker colours.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
-    "  FILE  t,f rows, t rising and covering [-1, 1]: the function through them\n"
+    "  FILE  t,f rows, t rising and covering the interval: the function through them\n"
+    "  A,B   the interval, -1,1 by default: numbers or constant formulas, as 0,pi\n"
+    "  KIND  full (the default), or the half-range sine or cosine series\n"
     "  N     1 ... 99, 15 by default\n"
-    "  H     0.2, 0.1, 0.05 (the default), 0.025, 0.0125, 0.00625 or 0.003125\n";
+    "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
+    "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2\n";
+
+namespace {
+
+constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
+                                    "--series", "--terms",    "--panel-width"};
+
+}  // namespace
 
 bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
                           std::string& error) {
@@ -50,8 +62,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     bool coefficients = false;
     bool light = false;
-    bool chose = false;
-    std::vector<std::string> given;
+    // Each choice's value first: the function, the samples and h are read on
+    // the interval, wherever it is given.
+    std::map<std::string, std::string> given;
     std::vector<std::string> dirs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -59,52 +72,16 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
             (arg == "--light" ? light : coefficients) = true;
             continue;
         }
-        if (arg == "--target" || arg == "--function" || arg == "--samples" || arg == "--terms" ||
-            arg == "--panel-width") {
-            if (std::find(given.begin(), given.end(), arg) != given.end()) {
+        if (std::find(std::begin(kChoices), std::end(kChoices), arg) != std::end(kChoices)) {
+            if (given.count(arg) != 0) {
                 error = arg + " is given twice";
                 return false;
             }
-            given.push_back(arg);
             if (i + 1 == args.size()) {
                 error = arg + " needs a value";
                 return false;
             }
-            const std::string& value = args[++i];
-            chose = true;
-            if (arg == "--target") {
-                request.target = targetOfSlug(value);
-                if (request.target >= kOwnTarget) {
-                    error = "--target " + value +
-                            ": not step, semicircle, quintic, cube, triangle, sawtooth, "
-                            "parabola, pulse or exponential";
-                    return false;
-                }
-            }
-            if (arg == "--function") {
-                if (!checkFunctionArgument(value, error)) {
-                    return false;
-                }
-                request.formula = value;
-                request.target = kOwnTarget;
-            }
-            if (arg == "--samples") {
-                if (!readSamplesArgument(value, request.samples, error)) {
-                    return false;
-                }
-                request.samplesName = samplesCaption(value);
-                request.target = kSampledTarget;
-            }
-            if (arg == "--terms" && !parseTermsText(value, request.terms)) {
-                error = "--terms " + value + ": not a whole number from 1 to 99";
-                return false;
-            }
-            if (arg == "--panel-width" &&
-                !parsePanelWidthText(value, Interval{}, request.halvings)) {
-                error = "--panel-width " + value +
-                        ": not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125";
-                return false;
-            }
+            given[arg] = args[++i];
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') {
@@ -113,11 +90,52 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         }
         dirs.push_back(arg);
     }
-    const auto count = [&given](const char* option) {
-        return std::count(given.begin(), given.end(), option);
-    };
-    if (count("--target") + count("--function") + count("--samples") > 1) {
+    if (given.count("--target") + given.count("--function") + given.count("--samples") > 1) {
         error = "--target, --function and --samples each name the function: give one";
+        return false;
+    }
+    const auto value = [&given](const char* option) -> const std::string* {
+        const auto found = given.find(option);
+        return found == given.end() ? nullptr : &found->second;
+    };
+    if (const std::string* interval = value("--interval");
+        interval != nullptr && !checkIntervalArgument(*interval, request.interval, error)) {
+        return false;
+    }
+    if (const std::string* kind = value("--series");
+        kind != nullptr && !checkSeriesArgument(*kind, request.kind, error)) {
+        return false;
+    }
+    if (const std::string* target = value("--target")) {
+        request.target = targetOfSlug(*target);
+        if (request.target >= kOwnTarget) {
+            error = "--target " + *target +
+                    ": not step, semicircle, quintic, cube, triangle, sawtooth, "
+                    "parabola, pulse or exponential";
+            return false;
+        }
+    }
+    if (const std::string* function = value("--function")) {
+        if (!checkFunctionArgument(*function, request.interval, error)) {
+            return false;
+        }
+        request.formula = *function;
+        request.target = kOwnTarget;
+    }
+    if (const std::string* samples = value("--samples")) {
+        if (!readSamplesArgument(*samples, request.interval, request.samples, error)) {
+            return false;
+        }
+        request.samplesName = samplesCaption(*samples);
+        request.target = kSampledTarget;
+    }
+    if (const std::string* terms = value("--terms"); terms != nullptr && !parseTermsText(*terms, request.terms)) {
+        error = "--terms " + *terms + ": not a whole number from 1 to 99";
+        return false;
+    }
+    if (const std::string* h = value("--panel-width");
+        h != nullptr && !parsePanelWidthText(*h, request.interval, request.halvings)) {
+        error = "--panel-width " + *h + ": not one of " + panelWidthsText(request.interval);
         return false;
     }
     if (coefficients) {
@@ -138,6 +156,6 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     request.dir = dirs[0];
     request.light = light;
-    request.mode = chose ? ExportMode::explorerFrames : ExportMode::demo;
+    request.mode = given.empty() ? ExportMode::demo : ExportMode::explorerFrames;
     return true;
 }

@@ -5,16 +5,20 @@
 //   fourier-export --help | --version
 // where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
 // name; the step by default), --function EXPR (a formula instead of a target),
-// --terms N (1 ... 99, 15 by default) or --panel-width H (one of the
-// explorer's: 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125; the demo's
-// 0.05 by default), each at most once, in any order. --light writes the
+// --samples FILE, --interval A,B (-1,1 by default), --series KIND (full, sine
+// or cosine), --terms N (1 ... 99, 15 by default) or --panel-width H (one of
+// the explorer's on the interval: on [-1, 1] 0.2, 0.1, 0.05, 0.025, 0.0125,
+// 0.00625, 0.003125; the demo's panels by default), each at most once, in any
+// order. --light writes the
 // frames for print: the same pictures with the light palette.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "analysis/interval.h"
 #include "analysis/samples.h"
+#include "analysis/series_choice.h"
 
 enum class ExportMode { help, version, demo, explorerFrames, coefficients };
 
@@ -27,7 +31,9 @@ struct ExportRequest {
     std::string samplesName;   // their caption name
     bool light = false;
     int terms = 15;
-    int halvings = 0;  // h = 0.05 / 2^halvings, as the explorer keeps it
+    int halvings = 0;  // the panels' halvings, as the explorer keeps them
+    Interval interval;  // --interval's
+    SeriesKind kind = SeriesKind::full;
 };
 
 // False, with what is wrong in error, for arguments that make no request.

@@ -19,6 +19,8 @@ ExplorerStart startOf(const ExportRequest& request) {
     start.halvings = request.halvings;
     start.samples = request.samples;
     start.samplesName = request.samplesName;
+    start.interval = request.interval;
+    start.kind = request.kind;
     return start;
 }
 

@@ -3,19 +3,46 @@
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
+#include "app/explorer_texts.h"
 
-bool checkFunctionArgument(const std::string& text, std::string& error) {
-    const Interval interval;
+namespace {
+
+// "what: column C: message", the text, and a ^ under the column.
+std::string locatedError(const char* what, const std::string& text, const ExpressionError& problem) {
+    std::string error = std::string(what) + ": " + describeTargetError(problem);
+    if (problem.column > 0) {
+        error += "\n" + text + "\n" + std::string(static_cast<std::size_t>(problem.column - 1), ' ') +
+                 "^";
+    }
+    return error;
+}
+
+}  // namespace
+
+bool checkFunctionArgument(const std::string& text, const Interval& interval, std::string& error) {
     Expression expression;
     ExpressionError problem;
     if (compileTarget(text, interval.start, interval.end,
                       panelWidthsOn(interval.start, interval.end), expression, problem)) {
         return true;
     }
-    error = "--function: " + describeTargetError(problem);
-    if (problem.column > 0) {
-        error += "\n" + text + "\n" +
-                 std::string(static_cast<std::size_t>(problem.column - 1), ' ') + "^";
+    error = locatedError("--function", text, problem);
+    return false;
+}
+
+bool checkIntervalArgument(const std::string& text, Interval& interval, std::string& error) {
+    ExpressionError problem;
+    if (parseInterval(text, interval, problem)) {
+        return true;
     }
+    error = locatedError("--interval", text, problem);
+    return false;
+}
+
+bool checkSeriesArgument(const std::string& text, SeriesKind& kind, std::string& error) {
+    if (kindOfName(text, kind)) {
+        return true;
+    }
+    error = "--series " + text + ": not full, sine or cosine";
     return false;
 }

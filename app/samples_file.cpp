@@ -5,8 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "analysis/fourier_series.h"
-#include "plot/scene.h"
 
 namespace {
 
@@ -22,7 +20,8 @@ struct CloseFile {
 
 }  // namespace
 
-bool readSamplesArgument(const std::string& path, Samples& samples, std::string& error) {
+bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
+                         std::string& error) {
     const std::string what = "--samples " + path + ": ";
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -41,22 +40,21 @@ bool readSamplesArgument(const std::string& path, Samples& samples, std::string&
         error = what + "cannot read it: " + std::strerror(errno);
         return false;
     }
-    if (!parseSamplesText(text, samples, error)) {
+    if (!parseSamplesText(text, interval, samples, error)) {
         error = what + error;
         return false;
     }
     return true;
 }
 
-bool parseSamplesText(const std::string& text, Samples& samples, std::string& error) {
+bool parseSamplesText(const std::string& text, const Interval& interval, Samples& samples,
+                      std::string& error) {
     if (text.size() > kLargestSamplesFile) {
         error = "larger than 16 MB, more than the 100000 rows taken";
         return false;
     }
-    FourierSeries interval{};
-    beginTarget(interval, 0);
     SamplesError problem;
-    if (!parseSamples(text, interval.t0, interval.t1, samples, problem)) {
+    if (!parseSamples(text, interval.start, interval.end, samples, problem)) {
         error = describeSamplesError(problem);
         return false;
     }

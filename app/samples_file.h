@@ -4,16 +4,19 @@
 
 #include <string>
 
+#include "analysis/interval.h"
 #include "analysis/samples.h"
 
-// Reads path as samples over the explorer's interval. False, with what the
-// programs print after their name, otherwise: "--samples FILE: line 3: ...",
-// or why the file cannot be read.
-bool readSamplesArgument(const std::string& path, Samples& samples, std::string& error);
+// Reads path as samples over the interval. False, with what the programs
+// print after their name, otherwise: "--samples FILE: line 3: ...", or why
+// the file cannot be read.
+bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
+                         std::string& error);
 
-// What a file holds, as samples over the explorer's interval, with the same
-// checks: false, with "line 3: ..." or why, otherwise.
-bool parseSamplesText(const std::string& text, Samples& samples, std::string& error);
+// What a file holds, as samples over the interval, with the same checks:
+// false, with "line 3: ..." or why, otherwise.
+bool parseSamplesText(const std::string& text, const Interval& interval, Samples& samples,
+                      std::string& error);
 
 // The caption's name of samples read from path: "samples of NAME", NAME the
 // file's name without its folders.

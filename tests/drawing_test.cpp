@@ -168,7 +168,7 @@ TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
     const std::string samplesFile = printed.substr(0, printed.find('\n'));
     ExplorerStart start;
     std::string error;
-    ASSERT_TRUE(readSamplesArgument(samplesFile, start.samples, error)) << error;
+    ASSERT_TRUE(readSamplesArgument(samplesFile, Interval{}, start.samples, error)) << error;
     const std::string name = "fourier-drawing-" + samplesDigest(start.samples);
     EXPECT_EQ(printed,
               (dir / (name + ".csv")).string() + "\n" + (dir / (name + "-99.csv")).string() + "\n");

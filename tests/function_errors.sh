@@ -81,6 +81,36 @@ for fast in 'sin(1000*t)' 'sin(20000*t)'; do
         grep -qE "^fourier-export: reference values only to within [0-9.e+-]+, not 1e-10$" "$work/err"
 done
 
+# expect_refused LINE ARGS...: both programs refuse ARGS with exit 2, printing
+# "PROGRAM: LINE" first, then their usage.
+expect_refused() {
+    local line=$1
+    shift
+    local program
+    for program in "$explore" "$export_tool"; do
+        local name
+        name=$(basename "$program")
+        local args=("$@")
+        [ "$program" = "$export_tool" ] && args+=("$work/out")
+        env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" "${args[@]}" >"$work/out.txt" 2>"$work/err"
+        check "$name $*: exit 2" test $? -eq 2
+        check "  says: $line" test "$(head -n 1 "$work/err")" = "$name: $line"
+        check "  then its usage" grep -q "^usage: $name" "$work/err"
+    done
+}
+
+# The interval and the kind, located as a formula's errors are; a function
+# is read on the interval given, wherever it is given.
+expect_refused "--interval: column 3: unknown name 'pj'; the variable is t" --interval 0,pj
+expect_refused "--interval: column 3: B must be larger than A" --interval 1,0
+expect_refused "--interval: column 3: B is 2000, not a number from -1000 to 1000" --interval 0,2000
+expect_refused "--series half: not full, sine or cosine" --series half
+expect_refused "--function: f(t) is not finite at t = 0" --function 'ln(t)' --interval 0,1
+expect_refused "--function: f(t) is not finite at t = 0" --interval 0,1 --function 'ln(t)'
+"$export_tool" --coefficients --function t --interval 0,pi --series sine --terms 2 >"$work/out.txt" 2>"$work/err"
+check "--coefficients of t on [0, pi] as a sine series: b_1 = 2, to 1e-9" \
+    awk -F, '$1 == 1 { d = $5 - 2; exit !(d < 1e-9 && d > -1e-9) }' "$work/out.txt"
+
 # A bad --samples file: the line and what is wrong, exit 2, before any window.
 printf 't,f\n-1,0\n0,abc\n1,1\n' >"$work/bad.csv"
 for program in "$explore" "$export_tool"; do
@@ -94,6 +124,13 @@ for program in "$explore" "$export_tool"; do
     check "$name --samples of a missing file: exit 2" test $? -eq 2
     check "  says why" grep -qF "cannot read it: No such file or directory" "$work/err"
 done
+# Samples measured over [0, 8], as a spreadsheet writes them: refused on the
+# demo's interval, taken on theirs.
+printf 't;f\n0;0\n4;1,5\n8;0\n' >"$work/scope.csv"
+expect_refused "--samples $work/scope.csv: the samples cover [0, 8], not all of [-1, 1]" --samples "$work/scope.csv"
+"$export_tool" --coefficients --samples "$work/scope.csv" --interval 0,8 --terms 1 >"$work/out.txt" 2>"$work/err"
+check "--samples on their own [0, 8], with ; and a decimal comma: a_0 = 1.5, the mean 0.75" \
+    awk -F, '$1 == 0 { d = $4 - 1.5; exit !(d < 1e-9 && d > -1e-9) }' "$work/out.txt"
 printf -- '-1,0\n1,2\n' >"$work/line.csv"
 "$export_tool" --coefficients --samples "$work/line.csv" --terms 2 >"$work/out.txt" 2>"$work/err"
 check "--coefficients --samples: the table, a_0 of t + 1 the reference 2" grep -qxE "0,2(\.0*[0-9]*)?,0,2,0" "$work/out.txt"
@@ -102,7 +139,7 @@ env -u DISPLAY "$explore" --terms 0 >"$work/out.txt" 2>"$work/err"
 check "--terms 0: exit 2" test $? -eq 2
 check "  says why" grep -q "^fourier-explore: --terms 0: not a whole number from 1 to 99$" "$work/err"
 env -u DISPLAY "$explore" --help >"$work/out.txt" 2>"$work/err"
-check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR | --samples FILE\] \[--terms N\]$" "$work/out.txt"
+check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR | --samples FILE\] \[--interval A,B\]$" "$work/out.txt"
 env -u DISPLAY "$explore" --version >"$work/out.txt" 2>"$work/err"
 check "--version" grep -qxE 'fourier-explore [0-9]+\.[0-9]+\.[0-9]+' "$work/out.txt"
 env -u DISPLAY "$explore" --function 'abs(t)' >"$work/out.txt" 2>"$work/err"

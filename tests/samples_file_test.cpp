@@ -44,10 +44,10 @@ TEST(SamplesFileTest, SamplesOfAbsDrawTheFormulasFrames) {
 TEST(SamplesFileTest, AFileThatCannotBeReadIsToldWithItsPath) {
     Samples samples;
     std::string error;
-    EXPECT_FALSE(readSamplesArgument("/nonexistent/samples.csv", samples, error));
+    EXPECT_FALSE(readSamplesArgument("/nonexistent/samples.csv", Interval{}, samples, error));
     EXPECT_EQ(error.rfind("--samples /nonexistent/samples.csv: cannot read it: ", 0), 0u) << error;
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir());
-    EXPECT_FALSE(readSamplesArgument(dir.string(), samples, error));
+    EXPECT_FALSE(readSamplesArgument(dir.string(), Interval{}, samples, error));
     EXPECT_NE(error.find("cannot read it"), std::string::npos) << error;
     EXPECT_EQ(samplesCaption("/data/scope/run-3.csv"), "samples of run-3.csv");
 }

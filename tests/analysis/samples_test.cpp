@@ -94,6 +94,13 @@ TEST(SamplesTest, BadFilesAreRefusedWithTheLineAndWhatIsWrong) {
         {"good, with a header, comments, blanks and CRLF",
          "t,f\r\n# measured\r\n\r\n-1, 0 # start\r\n 1 ,2\r\n", ""},
         {"a comment first, then the header", "# scope\ntime,volts\n-1,0\n1,1\n", ""},
+        {"a spreadsheet's ; and decimal commas", "t;f\r\n-1;0,5\r\n1,0;-1,25\r\n", ""},
+        {"a spreadsheet's tabs", "t\tf\n-1\t0,5\n1\t2\n", ""},
+        {"not a number, with ;", "t;f\n-1;0\n0;abc\n1;1\n", "line 3: f 'abc' is not a number"},
+        {"three values, with ;", "-1;0;4\n1;1\n",
+         "line 1: '-1;0;4' is not a row of two values, t,f"},
+        {"three values, with a tab", "-1\t0\t4\n1\t1\n",
+         "line 1: '-1\t0\t4' is not a row of two values, t,f"},
         {"not a number", "-1,0\n0,abc\n1,1\n", "line 2: f 'abc' is not a number"},
         {"not a number in t", "t,f\n-1,0\nx,1\n", "line 3: t 'x' is not a number"},
         {"one value", "-1,0\n0\n1,1\n", "line 2: '0' is not a row of two values, t,f"},
@@ -119,6 +126,15 @@ TEST(SamplesTest, BadFilesAreRefusedWithTheLineAndWhatIsWrong) {
         EXPECT_EQ(describeSamplesError(error), c.message) << c.what;
         EXPECT_EQ(samples.t.empty(), !accepted) << c.what;
     }
+}
+
+TEST(SamplesTest, ASpreadsheetsDecimalCommaIsAPoint) {
+    Samples samples;
+    SamplesError error;
+    ASSERT_TRUE(parseSamples("t;f\n0;0,5\n4,25;-1,5\n8;2\n", 0.0, 8.0, samples, error))
+        << describeSamplesError(error);
+    EXPECT_EQ(samples.t, (std::vector<double>{0.0, 4.25, 8.0}));
+    EXPECT_EQ(samples.f, (std::vector<double>{0.5, -1.5, 2.0}));
 }
 
 TEST(SamplesTest, TheCsvReadsBackBitForBit) {

@@ -37,7 +37,7 @@ const std::vector<int> kEveryView{kKeyEnd, '[', '[', ']', ']', ']', ']', ']', ']
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    if (!checkFunctionArgument(text, error)) {
+    if (!checkFunctionArgument(text, Interval{}, error)) {
         if (error.empty()) {
             std::abort();  // a refusal says why
         }
