@@ -3,8 +3,9 @@
 #include <cstdio>
 
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
-                            int n) {
-    std::string table = "k,a_k,b_k,a_k_reference,b_k_reference\n";
+                            int n, const std::string& heading) {
+    std::string table = heading.empty() ? "" : "# " + heading + "\n";
+    table += "k,a_k,b_k,a_k_reference,b_k_reference\n";
     char row[160];
     for (int k = 0; k <= n; ++k) {
         const double b = k == 0 ? 0.0 : series.b[k];

@@ -2,7 +2,9 @@
 //   k,a_k,b_k,a_k_reference,b_k_reference
 // then one row for each k = 0 ... n, every number with 17 significant digits,
 // so that it reads back as the same double; b_0 is 0. The computed values are
-// the series' (Simpson's rule at its h), the reference ones to 1e-10.
+// the series' (Simpson's rule at its h), the reference ones to 1e-10. A
+// heading, where given, comes first, as a '#' line: what the series is of
+// where that is not the demo's interval as a full series.
 #pragma once
 
 #include <string>
@@ -11,4 +13,4 @@
 #include "analysis/reference.h"
 
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
-                            int n);
+                            int n, const std::string& heading = "");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -130,13 +131,43 @@ std::string functionTag(const ExplorerState& state) {
     return targetSlug(state.target);
 }
 
+// The interval and the kind, where they are not the demo's: "-on-0_pi-sine".
+std::string seriesTag(const ExplorerState& state) {
+    std::string tag;
+    if (!isDemoInterval(state.interval)) {
+        tag = "-on-";
+        for (const char c : intervalText(state.interval)) {
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
+                tag += c;
+            } else if (c == ',') {
+                tag += '_';
+            }
+        }
+    }
+    if (state.kind != SeriesKind::full) {
+        tag += std::string("-") + kindName(state.kind);
+    }
+    return tag;
+}
+
 std::string fileName(const ExplorerState& state, const char* extension) {
     char terms[16];
     std::snprintf(terms, sizeof terms, "%02d", state.terms);
-    return "fourier-" + functionTag(state) + "-" + terms + "." + extension;
+    return "fourier-" + functionTag(state) + seriesTag(state) + "-" + terms + "." + extension;
 }
 
 }  // namespace
+
+std::string seriesHeading(const ExplorerState& state) {
+    if (isDemoInterval(state.interval) && state.kind == SeriesKind::full) {
+        return "";
+    }
+    std::string heading = "f(t) = " + captionName(state) + " on " + intervalCaption(state.interval);
+    if (state.kind != SeriesKind::full) {
+        heading += std::string(", ") + kindName(state.kind) + " series";
+    }
+    return heading;
+}
 
 std::string samplesFileName(const ExplorerState& state) {
     return "fourier-" + functionTag(state) + ".csv";

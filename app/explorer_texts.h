@@ -48,6 +48,10 @@ std::string shortDigest(const std::string& bytes);
 // The digest of the samples' values, bit for bit.
 std::string samplesDigest(const Samples& samples);
 
+// What the series is of where it is not the demo's interval as a full series,
+// for the coefficients' table: "f(t) = t on [0,pi], sine series"; else "".
+std::string seriesHeading(const ExplorerState& state);
+
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const ExplorerState& state);
 

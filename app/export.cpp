@@ -96,7 +96,7 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
     computeSeries(choice, terms, harmonics, series);
     const ReferenceCoefficients reference = referenceOf(choice);
     shortfall = referenceCaption(reference);
-    return coefficientsCsv(series.coefficients, reference, terms);
+    return coefficientsCsv(series.coefficients, reference, terms, seriesHeading(state));
 }
 
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
