@@ -26,8 +26,7 @@ const char* const kExploreDetails =
 
 namespace {
 
-constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series",
-                                    "--terms"};
+constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series", "--terms"};
 
 }  // namespace
 
@@ -74,7 +73,8 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
         return false;
     }
     if (const auto interval = given.find("--interval");
-        interval != given.end() && !checkIntervalArgument(interval->second, start.interval, error)) {
+        interval != given.end() &&
+        !checkIntervalArgument(interval->second, start.interval, error)) {
         return false;
     }
     if (const auto kind = given.find("--series");

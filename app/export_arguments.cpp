@@ -43,7 +43,7 @@ const char* const kExportDetails =
 
 namespace {
 
-constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
+constexpr const char* kChoices[] = {"--target", "--function", "--samples",    "--interval",
                                     "--series", "--terms",    "--panel-width"};
 
 }  // namespace
@@ -129,7 +129,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         request.samplesName = samplesCaption(*samples);
         request.target = kSampledTarget;
     }
-    if (const std::string* terms = value("--terms"); terms != nullptr && !parseTermsText(*terms, request.terms)) {
+    if (const std::string* terms = value("--terms");
+        terms != nullptr && !parseTermsText(*terms, request.terms)) {
         error = "--terms " + *terms + ": not a whole number from 1 to 99";
         return false;
     }

@@ -31,7 +31,7 @@ struct ExportRequest {
     std::string samplesName;   // their caption name
     bool light = false;
     int terms = 15;
-    int halvings = 0;  // the panels' halvings, as the explorer keeps them
+    int halvings = 0;   // the panels' halvings, as the explorer keeps them
     Interval interval;  // --interval's
     SeriesKind kind = SeriesKind::full;
 };

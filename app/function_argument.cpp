@@ -8,11 +8,12 @@
 namespace {
 
 // "what: column C: message", the text, and a ^ under the column.
-std::string locatedError(const char* what, const std::string& text, const ExpressionError& problem) {
+std::string locatedError(const char* what, const std::string& text,
+                         const ExpressionError& problem) {
     std::string error = std::string(what) + ": " + describeTargetError(problem);
     if (problem.column > 0) {
-        error += "\n" + text + "\n" + std::string(static_cast<std::size_t>(problem.column - 1), ' ') +
-                 "^";
+        error += "\n" + text + "\n" +
+                 std::string(static_cast<std::size_t>(problem.column - 1), ' ') + "^";
     }
     return error;
 }

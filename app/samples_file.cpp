@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-
 namespace {
 
 // A file of kMostSamples rows is a few megabytes; reading stops past this.

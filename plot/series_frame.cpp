@@ -84,7 +84,12 @@ struct Span {
     int to;  // past the last pixel
 };
 
-bool overlaps(const std::vector<Span>& taken, Span span) {
+// Whether a label would touch one already placed, or run across the value
+// axis at column axis: it may start there, as the value axis's own do.
+bool overlaps(const std::vector<Span>& taken, int axis, Span span) {
+    if (span.from < axis && span.to + kLabelGap > axis) {
+        return true;
+    }
     return std::any_of(taken.begin(), taken.end(), [span](const Span& other) {
         return span.from < other.to + kLabelGap && other.from < span.to + kLabelGap;
     });
@@ -126,11 +131,11 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
     std::vector<AxisTick> ticks;
     std::vector<Span> taken;
     const int axis = valueAxisColumn(frame, interval);
-    taken.push_back({axis - 1, axis + 1});
     // The ends first: they are the interval's own.
     for (const double end : {interval.start, interval.end}) {
         const std::string label = labelOf(end, interval.inPi);
-        if (end > frame.xMin && end < frame.xMax && !overlaps(taken, spanOf(frame, end, label))) {
+        if (end > frame.xMin && end < frame.xMax && end != 0.0 &&
+            !overlaps(taken, axis, spanOf(frame, end, label))) {
             ticks.push_back({end, label});
             taken.push_back(spanOf(frame, end, label));
         }
@@ -163,7 +168,7 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
     for (double k = std::ceil(frame.xMin / step); k * step < frame.xMax; ++k) {
         const double value = k * step;
         const std::string label = labelOf(value, interval.inPi);
-        if (k != 0.0 && !overlaps(taken, spanOf(frame, value, label))) {
+        if (k != 0.0 && !overlaps(taken, axis, spanOf(frame, value, label))) {
             ticks.push_back({value, label});
             taken.push_back(spanOf(frame, value, label));
         }
