@@ -86,13 +86,15 @@ const char* kindName(SeriesKind kind) {
 }
 
 bool kindOfName(const std::string& name, SeriesKind& kind) {
-    for (const SeriesKind each : {SeriesKind::full, SeriesKind::sine, SeriesKind::cosine}) {
-        if (name == kindName(each)) {
-            kind = each;
-            return true;
-        }
+    constexpr std::array<SeriesKind, 3> kKinds{SeriesKind::full, SeriesKind::sine,
+                                               SeriesKind::cosine};
+    const auto found = std::find_if(kKinds.begin(), kKinds.end(),
+                                    [&name](SeriesKind each) { return name == kindName(each); });
+    if (found == kKinds.end()) {
+        return false;
     }
-    return false;
+    kind = *found;
+    return true;
 }
 
 std::string shortDigest(const std::string& bytes) {

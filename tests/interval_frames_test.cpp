@@ -42,7 +42,8 @@ std::vector<Surface> run(const std::vector<int>& keys, const ExplorerStart& star
     return pictures;
 }
 
-ExplorerStart onInterval(const char* formula, const char* interval, SeriesKind kind, int terms) {
+ExplorerStart onInterval(const std::string& formula, const char* interval, SeriesKind kind,
+                         int terms) {
     ExplorerStart start;
     start.formula = formula;
     start.target = kOwnTarget;
