@@ -323,8 +323,9 @@ std::vector<std::string> helpLines(bool onPage) {
 
 const std::vector<int>& controlKeys() {
     static const std::vector<int> keys{
-        kKeyDown, kKeyUp, 'e', 'x', 'd', kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight, kKeyHome,
-        kKeyEnd,  ']',    '[', ' ', 'c', 'a',        's',        'k', 'h',      kKeyF11};
+        kKeyDown, kKeyUp,    'e',      'd',     kKeyReturn, kKeyEscape, 'w',
+        kKeyLeft, kKeyRight, kKeyHome, kKeyEnd, ']',        '[',        ' ',
+        'c',      'a',       's',      'k',     'h',        kKeyF11,    'x'};
     return keys;
 }
 

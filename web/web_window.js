@@ -216,9 +216,8 @@ mergeInto(LibraryManager.library, {
     const play = document.getElementById('play');
     if (!play) return;
     play.textContent = playing ? 'Pause' : 'Play';
-    const kind = document.getElementById('series');
-    kind.textContent = 'Series: ' + UTF8ToString(series);
-    kind.setAttribute('aria-label', kind.textContent);
+    // The kind is in the picture's caption; the button's name says it too.
+    document.getElementById('series').setAttribute('aria-label', 'Series: ' + UTF8ToString(series));
     document.getElementById('terms-shown').textContent = UTF8ToString(terms);
     document.getElementById('h-shown').textContent = UTF8ToString(panelWidth);
     const idle = UTF8ToString(idleKeys).split('\n');
