@@ -304,6 +304,7 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
                                   " columns, not " + std::to_string(columns.values.size()));
         }
     }
+    showInterval(intervalText(explorer.state.interval), "");
     showFormula(formulaOf(explorer.state, explorer.state.target), problems);
     if (!from.formula.empty()) {
         applyOwnFormula(explorer, from.formula, problems);  // the step stays where it fails

@@ -21,7 +21,8 @@
 #              in the caption, the explorer goes on; Escape twice: exit 0
 #   formula    F, a formula typed with shifted characters, Enter: the window
 #              shows the headless picture of the same characters; a formula
-#              with a pole refused, and the next key answered
+#              with a pole refused, and the next key answered; I and an
+#              interval typed, and X
 #   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
 #              the window shows the headless picture of the same events
 #   fullscreen F11 fills the screen with the picture scaled to fit, F11 goes
@@ -213,6 +214,14 @@ formula)
     type_keys Return                        # "f(t) is unbounded near t = 0.31"
     type_keys Escape Right
     echo "'$pole' refused with its message, then Escape and Right answered"
+    # I types the interval, X turns the series into the half-range sine series.
+    type_keys i
+    for _ in $(seq 4); do type_keys BackSpace; done # "-1,1", cleared
+    interval='0,pi'
+    xdotool type --delay 30 "$interval"
+    for ((i = 0; i < ${#interval}; i++)); do typed+=("${interval:i:1}"); done
+    type_keys Return x
+    echo "I '$interval' and X: the headless picture of the sine series on [0, pi]"
     xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"

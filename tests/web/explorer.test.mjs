@@ -23,6 +23,8 @@ const kKeys = {
   End: 'End', ']': 'bracketright', '[': 'bracketleft', '?': 'question', ' ': 'space',
   Escape: 'Escape', 4: '4', 5: '5', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
 };
+// explore_render's names for a few more, typed as they are.
+Object.assign(kKeys, { i: 'i', ',': ',', p: 'p', 0: '0', BackSpace: 'BackSpace', Return: 'Return' });
 
 // The hash of what the desktop explorer shows after these keys, as in a page.
 function desktopAfter(keys) {
@@ -264,6 +266,47 @@ describe('the explorer page', () => {
       await page.close();
     }
   });
+
+  test('the interval fields, the Series button and the link: any interval, half-range too',
+    async () => {
+      const page = await openOnVirtualClock(shared.browser);
+      const fields = () => page.evaluate(() => [document.getElementById('interval-start').value,
+        document.getElementById('interval-end').value]);
+      assert.deepEqual(await fields(), ['-1', '1']);
+      const setInterval = async (start, end) => {
+        for (const [id, value] of [['interval-start', start], ['interval-end', end]]) {
+          await page.$eval(`#${id}`, (field) => { field.value = ''; });
+          await page.type(`#${id}`, value);
+        }
+        await page.focus('#interval-end');
+        await page.keyboard.press('Enter');
+      };
+      await page.keyboard.press('4'); // the cube
+      await setInterval('0', 'pj');
+      await page.waitForFunction(() => document.getElementById('formula-error').textContent !== '');
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+        "column 3: unknown name 'pj'; the variable is t");
+      await setInterval('0', 'pi');
+      await page.waitForFunction(() => document.getElementById('canvas').getAttribute('aria-label')
+        .includes('Series working interval: [0,pi]'));
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent), '');
+      await page.evaluate(() => document.activeElement.blur());
+      await (await control(page, 'Series: full')).click();
+      await page.waitForFunction(() => document.getElementById('canvas').getAttribute('aria-label')
+        .includes('[0,pi], sine series'));
+      assert.equal(await page.evaluate(() => window.location.hash), '#f=cube&n=1&i=0,pi&s=sine');
+      const typed = ['4', 'i', ...Array(4).fill('BackSpace'), '0', ',', 'p', 'i', 'Return', 'x'];
+      assert.equal(await canvasHash(page), desktopAfter(typed), 'the desktop\'s I and X');
+      assert.ok(await control(page, 'Series: sine'), 'the button names the kind');
+      await page.close();
+
+      const linked = await openOnVirtualClock(shared.browser,
+        { url: `${pageUrl}#f=cube&n=1&i=0,pi&s=sine`, label: 'f(t) = ' });
+      assert.equal(await canvasHash(linked), desktopAfter(typed), 'the link opens the same');
+      assert.deepEqual(await linked.evaluate(() => [document.getElementById('interval-start').value,
+        document.getElementById('interval-end').value]), ['0', 'pi']);
+      await linked.close();
+    });
 
   test('a link changed in the same tab opens at once, as if afresh', async () => {
     const page = await openOnVirtualClock(shared.browser);
