@@ -20,7 +20,7 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
                        const ShownSeries& shown, bool noSoundDevice) {
     const PlotFrame& frame = shown.frame;
     if (state.drawing.open) {
-        drawDrawing(drawingFrame(frame), state.drawing);
+        drawDrawing(drawingFrame(frame), state.drawing, state.interval);
         return;
     }
     const std::string name = captionName(state);

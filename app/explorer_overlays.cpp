@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/formula_target.h"
-#include "plot/axes.h"
 #include "plot/captions.h"
+#include "plot/series_frame.h"
 #include "raster/font8x8.h"
 #include "window/window.h"
 
@@ -23,7 +23,6 @@ constexpr const char* kEntryPrompt = "f(t) = ";
 constexpr const char* kIntervalPrompt = "interval: ";
 constexpr int kEdgeColour = 8;    // dark grey: the edges of the drawing's interval
 constexpr int kDrawnColour = 12;  // as the target's curve
-constexpr const char* kDrawingCaption = "draw f(t) over [-1, 1]: Enter uses it, Escape cancels";
 
 void fillBox(int left, int top, int right, int bottom) {
     setDrawColor(kBoxBackground);
@@ -56,19 +55,21 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
     }
 }
 
-void drawDrawing(const PlotFrame& frame, const Drawing& drawing) {
+void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval) {
     clearScreen();
-    drawAxes(frame);
+    drawSeriesAxes(frame, interval);
     setDrawColor(kEdgeColour);
     for (const int column :
          {drawing.firstColumn - 1, drawing.firstColumn + static_cast<int>(drawing.values.size())}) {
         drawLine(column, frame.top, column, frame.bottom);
     }
     setDrawColor(kBoxForeground);
-    drawCaptionLine(0, kDrawingCaption, captionRight(frame));
+    const std::string over = isDemoInterval(interval) ? "[-1, 1]" : intervalCaption(interval);
+    const int right = captionRightOf(frame, valueAxisColumn(frame, interval));
+    drawCaptionLine(0, "draw f(t) over " + over + ": Enter uses it, Escape cancels", right);
     if (!drawing.message.empty()) {
         setDrawColor(kErrorColour);
-        drawCaptionLine(1, drawing.message, captionRight(frame));
+        drawCaptionLine(1, drawing.message, right);
         setDrawColor(kBoxForeground);
     }
     for (std::size_t i = 0; i < drawing.values.size(); ++i) {

@@ -11,10 +11,10 @@
 // A box in the middle of the frame, over the plot, with the help's lines.
 void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines);
 
-// The drawing's frame: the axes, the edges of [t0, t1] in grey, a caption
-// line saying what to do (and why the last Enter failed), and what has been
-// drawn, a pixel a column in colour 12.
-void drawDrawing(const PlotFrame& frame, const Drawing& drawing);
+// The drawing's frame: the axes, the edges of the interval in grey, a caption
+// line saying what to do over it (and why the last Enter failed), and what
+// has been drawn, a pixel a column in colour 12.
+void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval);
 
 // A band across the bottom of the frame: "f(t) = " (or for the interval
 // "interval: ") and the entry's text with
