@@ -16,7 +16,7 @@ const char* const kExploreSynopsis =
 const char* const kExploreDetails =
     "Opens the explorer of Fourier series, paused; press H in it for its keys.\n"
     "  --function EXPR  start on the function of t that EXPR writes, e.g. 'abs(t)'\n"
-    "                   or 't > 0 ? 1 : -1' (see the README for the language)\n"
+    "                   or 't > 0 ? 1 : -1' (its manual page gives the language)\n"
     "  --samples FILE   start on the piecewise-linear function through the t,f rows\n"
     "                   of FILE, which must cover the interval\n"
     "  --interval A,B   the interval the series is on, [-1, 1] by default; A and B\n"
