@@ -184,7 +184,7 @@ std::string tableName(const ExplorerState& state) {
 }
 
 std::string panelWidthCaption(const ExplorerState& state) {
-    if (state.halvings == 0) {
+    if (panelWidth(state) == kSimpsonPanelWidth) {
         return "";
     }
     char caption[64];

@@ -55,7 +55,7 @@ std::string seriesHeading(const ExplorerState& state);
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const ExplorerState& state);
 
-// The caption line that gives h, or "" at the demo's own panel width.
+// The caption line that gives h, or "" at the demo's own panel width, 0.05.
 std::string panelWidthCaption(const ExplorerState& state);
 
 // The coefficient view's caption line: the largest error over k <= n.
