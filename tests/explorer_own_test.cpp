@@ -16,80 +16,49 @@
 
 namespace {
 
-// What the explorer shows at each wait, started as start says, with the
-// page's link if one is given; the calls stay recorded.
-std::vector<Surface> run(const std::vector<int>& keys, const ExplorerStart& start = ExplorerStart{},
-                         const std::string& link = "") {
-    resetHeadless();
-    setRecording(true);
-    setHeadlessLinkedState(link);
-    setHeadlessKeys(keys);
-    std::vector<Surface> pictures;
-    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
-    runExplorer(start);
-    setFrameSink(nullptr);
-    return pictures;
-}
-
-// The keys that type text, one character each.
-std::vector<int> typing(const std::string& text) {
-    return std::vector<int>(text.begin(), text.end());
-}
-
-std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-bool drew(const std::string& text) {
-    return std::any_of(
-        recordedCalls().begin(), recordedCalls().end(),
-        [&text](const GfxCall& call) { return call.op == GfxOp::drawText && call.text == text; });
-}
-
 // F opens the entry on the step's formula, which this many Backspaces clear.
 const std::vector<int> kClearStep(std::string("t > 0 ? 1 : -1").size(), kKeyBackspace);
 
 TEST(ExplorerOwnTest, AFormulaTypedAndEnteredIsShownAsThePresetOfTheSameFormula) {
     const std::vector<int> keys =
         concat(concat(concat({'f'}, kClearStep), typing("abs(t)")), {kKeyReturn, kKeyRight});
-    const std::vector<Surface> own = run(keys);
-    EXPECT_TRUE(drew("f(t) = abs(t)"));
-    EXPECT_TRUE(drew("Number of Fourier Terms = 2"));
+    const std::vector<Surface> own = picturesFrom(keys);
+    EXPECT_TRUE(drewText("f(t) = abs(t)"));
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 2"));
     EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=2");
     EXPECT_EQ(headlessPage().shownFormula, "abs(t)");
     // The triangle preset is abs(t) too, and its caption the same.
-    const std::vector<Surface> preset = run({'5', kKeyRight});
+    const std::vector<Surface> preset = picturesFrom({'5', kKeyRight});
     EXPECT_EQ(own.back().pixels, preset.back().pixels);
 }
 
 TEST(ExplorerOwnTest, AnErrorIsShownUnderTheLineWhichStaysOpenAndEscapeChangesNothing) {
     const std::vector<int> keys =
         concat(concat(concat({kKeyRight, 'f'}, kClearStep), typing("sin(t")), {kKeyReturn});
-    const std::vector<Surface> shown = run(concat(keys, {kKeyEscape, kKeyRight}));
-    EXPECT_TRUE(drew("f(t) = sin(t"));
-    EXPECT_TRUE(drew("column 6: ')' expected, for the '(' at column 4"));
-    EXPECT_TRUE(drew("^")) << "the mark under the column";
+    const std::vector<Surface> shown = picturesFrom(concat(keys, {kKeyEscape, kKeyRight}));
+    EXPECT_TRUE(drewText("f(t) = sin(t"));
+    EXPECT_TRUE(drewText("column 6: ')' expected, for the '(' at column 4"));
+    EXPECT_TRUE(drewText("^")) << "the mark under the column";
     EXPECT_EQ(headlessPage().shownError, "column 6: ')' expected, for the '(' at column 4");
     const std::size_t afterEscape = keys.size() + 1;
     EXPECT_EQ(shown[afterEscape].pixels, shown[1].pixels) << "Escape: as before F";
-    EXPECT_TRUE(drew("Number of Fourier Terms = 3")) << "the keys are the explorer's again";
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 3")) << "the keys are the explorer's again";
 }
 
 TEST(ExplorerOwnTest, AFormulaNotFiniteOnTheIntervalIsRefusedOnTheLine) {
-    run(concat(concat({'f'}, kClearStep), concat(typing("1/t"), {kKeyReturn})));
-    EXPECT_TRUE(drew("f(t) is not finite at t = 0"));
-    EXPECT_TRUE(drew("f(t) = Step Function")) << "the step stays";
+    picturesFrom(concat(concat({'f'}, kClearStep), concat(typing("1/t"), {kKeyReturn})));
+    EXPECT_TRUE(drewText("f(t) is not finite at t = 0"));
+    EXPECT_TRUE(drewText("f(t) = Step Function")) << "the step stays";
 }
 
 // What would hang a reference is refused on the line, with where, and the
 // explorer answers the next key.
 TEST(ExplorerOwnTest, AnUnboundedFormulaIsRefusedOnTheLineAndTheNextKeyIsAnswered) {
-    run(concat(concat({'f'}, kClearStep),
-               concat(typing("1/(t-0.31)"), {kKeyReturn, kKeyEscape, kKeyRight})));
-    EXPECT_TRUE(drew("f(t) is unbounded near t = 0.31"));
-    EXPECT_TRUE(drew("f(t) = Step Function")) << "the step stays";
-    EXPECT_TRUE(drew("Number of Fourier Terms = 2"));
+    picturesFrom(concat(concat({'f'}, kClearStep),
+                        concat(typing("1/(t-0.31)"), {kKeyReturn, kKeyEscape, kKeyRight})));
+    EXPECT_TRUE(drewText("f(t) is unbounded near t = 0.31"));
+    EXPECT_TRUE(drewText("f(t) = Step Function")) << "the step stays";
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 2"));
 }
 
 // Near its limit the line counts; a caption too long for the picture ends in
@@ -99,47 +68,47 @@ TEST(ExplorerOwnTest, LongFormulasAreCountedAndTheirCaptionsCut) {
     while (formula.size() < 185) {
         formula += "+t";
     }
-    run(concat(concat({'f'}, kClearStep), typing(formula)));
-    EXPECT_TRUE(drew("185/200"));
-    EXPECT_FALSE(drew("179/200"));
+    picturesFrom(concat(concat({'f'}, kClearStep), typing(formula)));
+    EXPECT_TRUE(drewText("185/200"));
+    EXPECT_FALSE(drewText("179/200"));
 
-    run({}, startOn(kOwnTarget, formula, 1, 0));
+    picturesFrom({}, startOn(kOwnTarget, formula, 1, 0));
     const std::string caption = "f(t) = " + formula;
-    EXPECT_TRUE(drew(caption.substr(0, 59) + "...")) << "62 characters end before column 510";
+    EXPECT_TRUE(drewText(caption.substr(0, 59) + "...")) << "62 characters end before column 510";
 }
 
 // A function that its reference cannot settle within its budget: the
 // coefficient view says how far the reference values got.
 TEST(ExplorerOwnTest, TheCoefficientViewSaysWhereTheReferenceFellShort) {
-    run({'c'}, startOn(kOwnTarget, "sin(1000*t)", 1, 0));
+    picturesFrom({'c'}, startOn(kOwnTarget, "sin(1000*t)", 1, 0));
     EXPECT_TRUE(
         std::any_of(recordedCalls().begin(), recordedCalls().end(), [](const GfxCall& call) {
             return call.text.rfind("reference values only to within ", 0) == 0 &&
                    call.text.find(", not 1e-10") != std::string::npos;
         }));
-    run({'c'}, startOn(kOwnTarget, "sin(t)", 1, 0));
+    picturesFrom({'c'}, startOn(kOwnTarget, "sin(t)", 1, 0));
     EXPECT_FALSE(std::any_of(
         recordedCalls().begin(), recordedCalls().end(),
         [](const GfxCall& call) { return call.text.rfind("reference values", 0) == 0; }));
 }
 
 TEST(ExplorerOwnTest, StartsOnTheFunctionGivenPausedWithItsTerms) {
-    const std::vector<Surface> shown = run({}, startOn(kOwnTarget, "t^2", 7, 0));
-    EXPECT_TRUE(drew("f(t) = t^2"));
-    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
-    const std::vector<Surface> preset = run(concat({'7'}, std::vector<int>(6, kKeyRight)));
+    const std::vector<Surface> shown = picturesFrom({}, startOn(kOwnTarget, "t^2", 7, 0));
+    EXPECT_TRUE(drewText("f(t) = t^2"));
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 7"));
+    const std::vector<Surface> preset = picturesFrom(concat({'7'}, std::vector<int>(6, kKeyRight)));
     EXPECT_EQ(shown.front().pixels, preset.back().pixels) << "the parabola preset, t^2";
 }
 
 TEST(ExplorerOwnTest, TheLinkSetsTheStartAndEachChangeRewritesIt) {
-    run({kKeyRight}, ExplorerStart{}, "f=abs(t)&n=7&h=0.0125");
-    EXPECT_TRUE(drew("f(t) = abs(t)"));
-    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
-    EXPECT_TRUE(drew("Simpson panel width h = 0.0125"));
+    picturesFrom({kKeyRight}, ExplorerStart{}, "f=abs(t)&n=7&h=0.0125");
+    EXPECT_TRUE(drewText("f(t) = abs(t)"));
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 7"));
+    EXPECT_TRUE(drewText("Simpson panel width h = 0.0125"));
     EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=8&h=0.0125");
 
-    run({kKeyUp}, ExplorerStart{}, "f=pulse&n=3");
-    EXPECT_TRUE(drew("f(t) = abs(t) < 0.5 ? 1 : 0"));
+    picturesFrom({kKeyUp}, ExplorerStart{}, "f=pulse&n=3");
+    EXPECT_TRUE(drewText("f(t) = abs(t) < 0.5 ? 1 : 0"));
     EXPECT_EQ(headlessPage().shownState, "f=exponential&n=3");
     EXPECT_EQ(headlessPage().shownFormula, "exp(t)") << "the field follows the target";
 }
@@ -168,17 +137,17 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
         {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255", "f=step&n=3"},
     };
     for (const auto& c : cases) {
-        run({}, ExplorerStart{}, c.link);
+        picturesFrom({}, ExplorerStart{}, c.link);
         EXPECT_EQ(headlessPage().shownError, c.error) << c.link;
         EXPECT_EQ(headlessPage().shownState, c.state) << c.link;
     }
-    run({}, ExplorerStart{}, "f=step&n=7&h=0.3");
-    EXPECT_TRUE(drew("f(t) = Step Function"));
-    EXPECT_TRUE(drew("Number of Fourier Terms = 7"));
+    picturesFrom({}, ExplorerStart{}, "f=step&n=7&h=0.3");
+    EXPECT_TRUE(drewText("f(t) = Step Function"));
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 7"));
 }
 
 TEST(ExplorerOwnTest, EDrawsThePeriodicExtensionAndBackThePictureAsBefore) {
-    const std::vector<Surface> shown = run({'e', 'e'});
+    const std::vector<Surface> shown = picturesFrom({'e', 'e'});
     // Screen pixels of world (1.5, 1) and (1.5, -1): the step itself is +1
     // at t = 1.5, its periodic extension -1.
     constexpr int kColumn = 703;

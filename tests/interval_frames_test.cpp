@@ -22,26 +22,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const PlotFrame kWindow{-4.0, 4.0, -3.0, 3.0, 0, 1023, 0, 767};
 
-std::vector<int> typing(const std::string& text) {
-    return std::vector<int>(text.begin(), text.end());
-}
-
-std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<Surface> run(const std::vector<int>& keys, const ExplorerStart& start) {
-    resetHeadless();
-    setRecording(true);
-    setHeadlessKeys(keys);
-    std::vector<Surface> pictures;
-    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
-    runExplorer(start);
-    setFrameSink(nullptr);
-    return pictures;
-}
-
 ExplorerStart onInterval(const std::string& formula, const char* interval, SeriesKind kind,
                          int terms) {
     ExplorerStart start;
@@ -55,7 +35,8 @@ ExplorerStart onInterval(const std::string& formula, const char* interval, Serie
 }
 
 TEST(IntervalFramesTest, TOnZeroToPiAsASineSeriesAgainstItsFixture) {
-    const std::vector<Surface> shown = run({}, onInterval("t", "0,pi", SeriesKind::sine, 9));
+    const std::vector<Surface> shown =
+        picturesFrom({}, onInterval("t", "0,pi", SeriesKind::sine, 9));
     ASSERT_FALSE(shown.empty());
     const std::string fixture = std::string(FIXTURE_DIR) + "/sine-t-0-pi-09.png";
     Surface expected;
@@ -142,7 +123,7 @@ TEST(IntervalFramesTest, IAndXChangeTheIntervalAndTheKind) {
     keys = concat(keys, {kKeyReturn, 'x', kKeyRight});
     ExplorerStart start;
     start.target = 2;
-    run(keys, start);
+    picturesFrom(keys, start);
     EXPECT_TRUE(drewText("column 3: unknown name 'pj'; the variable is t"));
     EXPECT_TRUE(drewText("Series working interval: [0,pi]"));
     EXPECT_TRUE(drewText("Series working interval: [0,pi], sine series"));
@@ -154,7 +135,7 @@ TEST(IntervalFramesTest, IAndXChangeTheIntervalAndTheKind) {
     ExplorerStart root;
     root.formula = "sqrt(t + 1)";
     root.target = kOwnTarget;
-    run(refused, root);
+    picturesFrom(refused, root);
     EXPECT_TRUE(drewText("f(t) is not finite at t = -2"));
     EXPECT_TRUE(drewText("Number of Fourier Terms = 2"));
     EXPECT_EQ(headlessPage().shownState, "f=sqrt(t%20%2B%201)&n=2");

@@ -55,3 +55,29 @@ inline bool drewText(const std::string& text) {
         return call.op == GfxOp::drawText && call.text == text;
     });
 }
+
+// What the explorer shows from start, given these keys, with the page's link
+// if one is given; the calls stay recorded.
+inline std::vector<Surface> picturesFrom(const std::vector<int>& keys,
+                                         const ExplorerStart& start = ExplorerStart{},
+                                         const std::string& link = "") {
+    resetHeadless();
+    setRecording(true);
+    setHeadlessLinkedState(link);
+    setHeadlessKeys(keys);
+    std::vector<Surface> pictures;
+    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+    runExplorer(start);
+    setFrameSink(nullptr);
+    return pictures;
+}
+
+// The keys that type text, one character each.
+inline std::vector<int> typing(const std::string& text) {
+    return std::vector<int>(text.begin(), text.end());
+}
+
+inline std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
