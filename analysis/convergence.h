@@ -1,0 +1,62 @@
+// How well a partial sum shown converges to its function on the interval,
+// measured: the Gibbs overshoot at the jumps of the extension, the RMS error,
+// the share of the function's energy in the sum, and the largest error; and
+// the weights that smooth a partial sum (Lanczos' sigma factors, Fejer's
+// means).
+//
+// The sum is that of the coefficients as computed (series_choice.h), at the
+// h in use and with the weights in use: what the picture shows, not what the
+// textbook's exact coefficients would give.
+#pragma once
+
+#include <vector>
+
+#include "analysis/series_choice.h"
+
+enum class Weights { none, lanczos, fejer };
+
+// The weight of harmonic k in a sum of n: 1; sigma_k = sin(pi k / (n + 1)) /
+// (pi k / (n + 1)); or 1 - k / (n + 1). They multiply a_k and b_k, k >= 1.
+double weightOf(Weights weights, int k, int n);
+
+// The weighted partial sum S_n(t).
+double weightedPartialSum(const ComputedSeries& series, int n, Weights weights, double t);
+
+// A jump of the extension that the series converges to, at a place in
+// [start, end): the one-sided limits left and right of it.
+struct Jump {
+    double at;
+    double left;
+    double right;
+};
+
+// The jumps of the choice's extension over one period's worth of the
+// interval: inside (start, end) where the function jumps (the step's at 0; a
+// formula's or samples' found by narrowing in on a step that does not
+// shrink), and at start where the extension's pieces meet with a step (the
+// full series where f(start) and f(end) differ, the sine series where f is
+// not 0 at an end). For a sine series the jump at end counts too.
+std::vector<Jump> jumpsOf(const SeriesChoice& choice);
+
+struct Measures {
+    bool jump = false;              // the extension has one: else no overshoot
+    double overshootPercent = 0.0;  // of the jump's size, the largest over the jumps
+    double overshootAt = 0.0;       // where the sum passes it furthest
+    double l2Error = 0.0;           // sqrt of the mean of (f - S_n)^2 over the interval
+    double energyPercent = 0.0;     // 100 (1 - integral (f - S_n)^2 / integral f^2)
+    double maxError = 0.0;          // of |f - S_n| over the interval
+};
+
+// The measures of S_n, to 4 significant figures and better: on a fixed grid
+// fine enough for 99 harmonics, with the jumps as break points, each peak
+// near a jump narrowed in on.
+Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
+                    const std::vector<Jump>& jumps, int n, Weights weights);
+
+// The measures of S_1 ... S_most, for the convergence view and the export.
+std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
+                                   const std::vector<Jump>& jumps, int most, Weights weights);
+
+// The slope of log(L2 error) against log(n) over n = from ... to, by least
+// squares: -0.5 for a jump, -1.5 for a kink, with exact coefficients.
+double l2Slope(const std::vector<Measures>& measures, int from, int to);

@@ -1,0 +1,141 @@
+// The measures of convergence against exact values: the step's Gibbs
+// overshoot, energy and RMS error with its exact coefficients, the
+// triangle's largest error, smoothing's figures, the jumps found in formulas
+// and samples, and the slopes of the error's decay.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "analysis/convergence.h"
+#include "analysis/series_choice.h"
+#include "choices.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The series of the choice with its coefficients replaced by the reference
+// values, to 1e-10: the textbook's sums.
+ComputedSeries exactSeries(const SeriesChoice& choice) {
+    NodeHarmonics cache;
+    ComputedSeries series;
+    computeSeries(choice, kMaxHarmonics, cache, series);
+    const ReferenceCoefficients reference = referenceOf(choice);
+    for (int k = 0; k <= kMaxHarmonics; ++k) {
+        series.coefficients.a[k] = reference.a[k];
+        series.coefficients.b[k] = reference.b[k];
+    }
+    return series;
+}
+
+TEST(ConvergenceTest, TheStepsMeasuresWithItsExactCoefficients) {
+    const SeriesChoice step = builtinChoice(0);
+    const ComputedSeries series = exactSeries(step);
+    const std::vector<Jump> jumps = jumpsOf(step);
+    ASSERT_EQ(jumps.size(), 2u) << "at 0, and where the pieces meet at -1";
+    const struct {
+        int n;
+        double overshoot;  // percent, where given
+        double energy;     // percent
+        double l2;         // where given
+    } cases[] = {
+        {1, NAN, 81.06, NAN},
+        {5, NAN, 93.31, NAN},
+        {15, 9.01, 97.47, 0.159},
+        {99, 8.95, 99.59, NAN},
+    };
+    for (const auto& c : cases) {
+        const Measures measures = measuresOf(step, series, jumps, c.n, Weights::none);
+        EXPECT_TRUE(measures.jump);
+        EXPECT_NEAR(measures.energyPercent, c.energy, 0.005) << c.n;
+        if (!std::isnan(c.overshoot)) {
+            EXPECT_NEAR(measures.overshootPercent, c.overshoot, 0.005) << c.n;
+        }
+        if (!std::isnan(c.l2)) {
+            EXPECT_NEAR(measures.l2Error, c.l2, 0.0005) << c.n;
+        }
+        EXPECT_NEAR(measures.maxError, 1.0, 1e-9) << "half the jump, at the jump";
+    }
+    const Measures fifteen = measuresOf(step, series, jumps, 15, Weights::none);
+    EXPECT_NEAR(fifteen.overshootAt, 0.94, 0.005) << "beside the jump at 1, in the interval";
+}
+
+// Lanczos' sigma factors cut the overshoot to about 1.2 %: below it for
+// every odd n from 15 (at an even n, whose last harmonic the step lacks, the
+// factors still count it, and it is up to 1.22 % until 26); Fejer's means
+// never pass the jump at all.
+TEST(ConvergenceTest, SmoothingCuresTheOvershoot) {
+    const SeriesChoice step = builtinChoice(0);
+    const ComputedSeries series = exactSeries(step);
+    const std::vector<Jump> jumps = jumpsOf(step);
+    EXPECT_NEAR(measuresOf(step, series, jumps, 15, Weights::lanczos).overshootPercent, 1.17,
+                0.005);
+    for (int n = 15; n <= kMaxHarmonics; n += 2) {
+        EXPECT_LT(measuresOf(step, series, jumps, n, Weights::lanczos).overshootPercent, 1.2) << n;
+    }
+    for (int n = 1; n <= kMaxHarmonics; n += 7) {
+        EXPECT_EQ(measuresOf(step, series, jumps, n, Weights::fejer).overshootPercent, 0.0) << n;
+    }
+    EXPECT_EQ(weightOf(Weights::none, 3, 7), 1.0);
+    EXPECT_DOUBLE_EQ(weightOf(Weights::fejer, 3, 7), 1.0 - 3.0 / 8.0);
+    EXPECT_DOUBLE_EQ(weightOf(Weights::lanczos, 4, 7), std::sin(kPi / 2) / (kPi / 2));
+    EXPECT_EQ(weightedPartialSum(series, 9, Weights::none, 0.3), partialSumOf(series, 9, 0.3))
+        << "unweighted, the curve's own bits";
+}
+
+// |t| is continuous, repeated: no jump. Its largest error, at t = 0, is
+// 1/2 - (4 / pi^2) times the sum of 1/k^2 over the odd k <= n.
+TEST(ConvergenceTest, TheTrianglesLargestErrorAndNoJump) {
+    const SeriesChoice triangle = formulaChoice("abs(t)");
+    const ComputedSeries series = exactSeries(triangle);
+    const std::vector<Jump> jumps = jumpsOf(triangle);
+    EXPECT_TRUE(jumps.empty());
+    for (const int n : {1, 5, 15, 99}) {
+        double odd = 0.0;
+        for (int k = 1; k <= n; k += 2) {
+            odd += 1.0 / (k * k);
+        }
+        const Measures measures = measuresOf(triangle, series, jumps, n, Weights::none);
+        EXPECT_FALSE(measures.jump);
+        EXPECT_EQ(measures.overshootPercent, 0.0);
+        EXPECT_NEAR(measures.maxError, 0.5 - 4.0 / (kPi * kPi) * odd, 1e-9) << n;
+    }
+}
+
+TEST(ConvergenceTest, JumpsAreFoundInFormulasAndSamples) {
+    const std::vector<Jump> pulse = jumpsOf(formulaChoice("abs(t) < 0.5 ? 1 : 0"));
+    ASSERT_EQ(pulse.size(), 2u);
+    EXPECT_NEAR(pulse[0].at, -0.5, 1e-12);
+    EXPECT_EQ(pulse[0].left, 0.0);
+    EXPECT_EQ(pulse[0].right, 1.0);
+    EXPECT_NEAR(pulse[1].at, 0.5, 1e-12);
+    // Samples that rise by 1 across one ulp at 0.31: a jump.
+    const Samples steep{{-1.0, 0.31, std::nextafter(0.31, 1.0), 1.0}, {0.0, 0.0, 1.0, 1.0}};
+    const std::vector<Jump> sampled = jumpsOf(samplesChoice(steep));
+    ASSERT_EQ(sampled.size(), 2u) << "at 0.31, and where the pieces meet at -1";
+    EXPECT_NEAR(sampled[0].at, 0.31, 1e-12);
+    // Steep but continuous: none; and a cosine series meets itself at the ends.
+    EXPECT_TRUE(jumpsOf(formulaChoice("tanh(100*t)", 0, -1.0, 1.0, SeriesKind::cosine)).empty());
+    // The sine series of 1 jumps at both ends of its odd extension.
+    EXPECT_EQ(jumpsOf(formulaChoice("1", 0, 0.0, 1.0, SeriesKind::sine)).size(), 2u);
+}
+
+// With exact coefficients the RMS error falls as n^-1/2 beside a jump and
+// as n^-3/2 beside a kink.
+TEST(ConvergenceTest, TheErrorsDecayFallsAsTheFunctionsSmoothnessSays) {
+    const struct {
+        const char* formula;
+        double slope;
+    } cases[] = {{"t > 0 ? 1 : -1", -0.5}, {"t", -0.5}, {"abs(t)", -1.5}};
+    for (const auto& c : cases) {
+        const SeriesChoice choice = formulaChoice(c.formula, kMostHalvings);
+        const std::vector<Measures> measures = measuresUpTo(
+            choice, exactSeries(choice), jumpsOf(choice), kMaxHarmonics, Weights::none);
+        ASSERT_EQ(measures.size(), static_cast<std::size_t>(kMaxHarmonics));
+        EXPECT_NEAR(l2Slope(measures, 15, kMaxHarmonics), c.slope, 0.05) << c.formula;
+    }
+}
+
+}  // namespace
