@@ -47,6 +47,9 @@ struct ToneShown {
     int terms = 0;
     int halvings = 0;
     bool on = false;
+    std::string interval;
+    SeriesKind kind = SeriesKind::full;
+    Weights weights = Weights::none;
     bool operator==(const ToneShown&) const = default;
 };
 
@@ -65,6 +68,7 @@ struct Explorer {
     std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
     std::pair<std::string, SeriesKind> referencesOn{intervalText(Interval{}), SeriesKind::full};
     Clock::time_point noticeEnds;
+    Weights convergenceWeights = Weights::none;  // of shown.convergence
 };
 
 // Every coefficient the explorer can show, for the state's target and h, and
@@ -85,9 +89,18 @@ void recompute(Explorer& explorer) {
     shown.reference = *reference;
 }
 
-void draw(const Explorer& explorer) {
-    drawExplorerFrame(explorer.frame, explorer.state, explorer.shown,
-                      explorer.sound == Sound::noDevice);
+// The frame of the state; the convergence view's measures are worked out
+// first where they are missing or of other weights.
+void draw(Explorer& explorer) {
+    ShownSeries& shown = explorer.shown;
+    const ExplorerState& state = explorer.state;
+    if (state.convergenceView &&
+        (shown.convergence.empty() || explorer.convergenceWeights != state.weights)) {
+        shown.convergence =
+            measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
+        explorer.convergenceWeights = state.weights;
+    }
+    drawExplorerFrame(explorer.frame, state, shown, explorer.sound == Sound::noDevice);
 }
 
 // Plays the partial sum shown while the sound is on, opening the device the
@@ -104,14 +117,22 @@ void updateSound(Explorer& explorer) {
     // Off is one tone, silence, whatever is shown.
     const ToneShown shown =
         state.soundOn ? ToneShown{state.target, state.target == kOwnTarget ? state.ownFormula : "",
-                                  state.terms, state.halvings, true}
+                                  state.terms,  state.halvings,
+                                  true,         intervalText(state.interval),
+                                  state.kind,   state.weights}
                       : ToneShown{};
     if (explorer.sound != Sound::open || shown == explorer.toneShown) {
         return;
     }
     explorer.toneShown = shown;
-    const ToneHarmonics tone =
-        state.soundOn ? toneOf(explorer.shown.series.coefficients, state.terms) : ToneHarmonics{};
+    // The sum as shown, weighted.
+    FourierSeries heard = explorer.shown.series.coefficients;
+    for (int k = 1; k <= state.terms; ++k) {
+        const double w = weightOf(state.weights, k, state.terms);
+        heard.a[k] *= w;
+        heard.b[k] *= w;
+    }
+    const ToneHarmonics tone = state.soundOn ? toneOf(heard, state.terms) : ToneHarmonics{};
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
 
@@ -278,6 +299,7 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     explorer.state.halvings = from.halvings;
     explorer.state.interval = from.interval;
     explorer.state.kind = from.kind;
+    explorer.state.weights = from.weights;
     explorer.state.target = from.formula.empty() ? from.target : 0;
     std::string problems = linkError;
     if (!from.samples.t.empty()) {
@@ -367,6 +389,8 @@ void showPage(Explorer& explorer) {
         return;
     }
     PageControls controls = pageControls(explorer.state);
+    controls.measures =
+        measuresWords(explorer.state.terms, shownMeasures(explorer.state, explorer.shown));
     if (controls != explorer.controlsShown) {
         showControls(controls);
         explorer.controlsShown = std::move(controls);

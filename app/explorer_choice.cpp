@@ -38,6 +38,7 @@ ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library)
     state.halvings = start.halvings;
     state.interval = start.interval;
     state.kind = start.kind;
+    state.weights = start.weights;
     state.target = start.formula.empty() ? start.target : 0;
     if (!start.samples.t.empty()) {
         library.samples = start.samples;

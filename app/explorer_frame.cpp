@@ -6,6 +6,7 @@
 #include "app/explorer_texts.h"
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
+#include "plot/convergence_chart.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
 #include "window/window.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
+constexpr int kSlopeFrom = 15;             // the n from which the error's slope is fitted
 
 }  // namespace
 
@@ -30,20 +32,36 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
     std::string referenceLine;
     // Over the curves the captions end short of the y axis's labels.
     int right = captionRightOf(frame, valueAxisColumn(frame, shown.choice.interval));
-    if (state.coefficientView) {
+    if (state.convergenceView) {
         clearScreen();
-        drawCoefficientChart(window, coefficients, shown.reference, state.terms);
+        drawConvergenceChart(window, shown.convergence, state.terms);
+        right = window.right;
+        drawSeriesCaptions(name, shown.choice, state.terms, right);
+        viewLine = slopeCaption(l2Slope(shown.convergence, kSlopeFrom, kMaxHarmonics));
+    } else if (state.coefficientView) {
+        clearScreen();
+        std::vector<double> weights;
+        if (state.weights != Weights::none) {
+            for (int k = 0; k <= state.terms; ++k) {
+                weights.push_back(weightOf(state.weights, k, state.terms));
+            }
+        }
+        drawCoefficientChart(window, coefficients, shown.reference, state.terms, weights);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
     } else {
-        drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic);
+        drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic,
+                        state.weights);
         viewLine = coarseWarning(state, error);
     }
+    const std::string measures =
+        state.measuresShown ? measuresLine(shownMeasures(state, shown)) : "";
     int line = kPanelWidthCaptionLine;
     for (const std::string& caption :
-         {panelWidthCaption(state), viewLine, referenceLine, soundCaption(state, noSoundDevice),
+         {panelWidthCaption(state), weightsCaption(state.weights), viewLine, referenceLine,
+          measures, soundCaption(state, noSoundDevice),
           noticeShown(state.notice, captionCells(right))}) {
         if (!caption.empty()) {
             drawCaptionLine(line++, caption, right);
@@ -57,9 +75,15 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
     }
 }
 
+Measures shownMeasures(const ExplorerState& state, const ShownSeries& shown) {
+    return measuresOf(shown.choice, shown.series, shown.jumps, state.terms, state.weights);
+}
+
 void showSeries(const ExplorerState& state, const FunctionLibrary& library, const PlotFrame& window,
                 NodeHarmonics& harmonics, ShownSeries& shown) {
     shown.choice = choiceOf(state, library);
     computeSeries(shown.choice, kMaxHarmonics, harmonics, shown.series);
     shown.frame = seriesFrame(window, shown.choice);
+    shown.jumps = jumpsOf(shown.choice);
+    shown.convergence.clear();
 }

@@ -3,6 +3,7 @@
 // the export draws its frames through it too.
 #pragma once
 
+#include "analysis/convergence.h"
 #include "analysis/reference.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_choice.h"
@@ -15,10 +16,17 @@ struct ShownSeries {
     SeriesChoice choice;
     ComputedSeries series;
     ReferenceCoefficients reference;
-    PlotFrame frame{};  // the plot fitted to the series (series_frame.h)
+    PlotFrame frame{};         // the plot fitted to the series (series_frame.h)
+    std::vector<Jump> jumps;   // of its extension (convergence.h)
+    // The measures of S_1 ... S_99 with the state's weights, for the
+    // convergence view: the caller's to fill while that view is shown.
+    std::vector<Measures> convergence;
 };
 
-// Works out shown's choice, coefficients and frame for the state's series,
+// The measures of the sum the state shows, with its weights.
+Measures shownMeasures(const ExplorerState& state, const ShownSeries& shown);
+
+// Works out shown's choice, coefficients, frame and jumps for the state's series,
 // over the window's frame; its reference values are the caller's to find or
 // keep (referenceOf, series_choice.h), since they do not change with h.
 void showSeries(const ExplorerState& state, const FunctionLibrary& library, const PlotFrame& window,

@@ -130,6 +130,19 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             return ExplorerEffect::redraw;
         case 'c':
             state.coefficientView = !state.coefficientView;
+            state.convergenceView = false;
+            return ExplorerEffect::redraw;
+        case 'v':
+            state.convergenceView = !state.convergenceView;
+            state.coefficientView = false;
+            return ExplorerEffect::redraw;
+        case 'g':
+            state.weights = state.weights == Weights::none      ? Weights::lanczos
+                            : state.weights == Weights::lanczos ? Weights::fejer
+                                                                : Weights::none;
+            return ExplorerEffect::redraw;
+        case 'm':
+            state.measuresShown = !state.measuresShown;
             return ExplorerEffect::redraw;
         case 'k':
             return ExplorerEffect::saveTable;

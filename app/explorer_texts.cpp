@@ -97,6 +97,70 @@ bool kindOfName(const std::string& name, SeriesKind& kind) {
     return true;
 }
 
+const char* weightsName(Weights weights) {
+    switch (weights) {
+        case Weights::lanczos:
+            return "lanczos";
+        case Weights::fejer:
+            return "fejer";
+        case Weights::none:
+            break;
+    }
+    return "none";
+}
+
+bool weightsOfName(const std::string& name, Weights& weights) {
+    constexpr std::array<Weights, 3> kAll{Weights::none, Weights::lanczos, Weights::fejer};
+    const auto found = std::find_if(kAll.begin(), kAll.end(),
+                                    [&name](Weights each) { return name == weightsName(each); });
+    if (found == kAll.end()) {
+        return false;
+    }
+    weights = *found;
+    return true;
+}
+
+std::string weightsCaption(Weights weights) {
+    switch (weights) {
+        case Weights::lanczos:
+            return "Lanczos sigma factors";
+        case Weights::fejer:
+            return "Fejer means";
+        case Weights::none:
+            break;
+    }
+    return "";
+}
+
+std::string measuresLine(const Measures& measures) {
+    char line[128];
+    char overshoot[48] = "no jump";
+    if (measures.jump) {
+        std::snprintf(overshoot, sizeof overshoot, "overshoot %.3g%% at t = %.3g",
+                      measures.overshootPercent, measures.overshootAt);
+    }
+    std::snprintf(line, sizeof line, "%s   L2 error %.3g   energy %.3g%%", overshoot,
+                  measures.l2Error, measures.energyPercent);
+    return line;
+}
+
+std::string measuresWords(int terms, const Measures& measures) {
+    char words[128];
+    char overshoot[32] = "no jump";
+    if (measures.jump) {
+        std::snprintf(overshoot, sizeof overshoot, "overshoot %.1f %%", measures.overshootPercent);
+    }
+    std::snprintf(words, sizeof words, "%d %s, %s, energy %.1f %%", terms,
+                  terms == 1 ? "term" : "terms", overshoot, measures.energyPercent);
+    return words;
+}
+
+std::string slopeCaption(double slope) {
+    char caption[48];
+    std::snprintf(caption, sizeof caption, "L2 error ~ n^%.2f", slope);
+    return caption;
+}
+
 std::string shortDigest(const std::string& bytes) {
     constexpr std::uint32_t kOffsetBasis = 2166136261u;
     constexpr std::uint32_t kPrime = 16777619u;
@@ -261,7 +325,7 @@ struct HelpEntry {
     const char* pageWhat = nullptr;
 };
 
-constexpr std::array<HelpEntry, 21> kHelpEntries{{
+constexpr std::array<HelpEntry, 24> kHelpEntries{{
     {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
     {"Up, Down", "next or previous function", "Next function, Previous function"},
     {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
@@ -280,6 +344,9 @@ constexpr std::array<HelpEntry, 21> kHelpEntries{{
     {"S", "save the frame as a PNG file", "Save picture"},
     {"A", "sound on or off", "Sound"},
     {"C", "the coefficients, or the curves", "Coefficients"},
+    {"V", "the errors against n, or the curves", "Convergence"},
+    {"G", "smoothing: none, Lanczos sigma factors, Fejer means", "Smoothing"},
+    {"M", "a line with the measures of the sum shown", ""},
     {"K", "save the coefficients as a CSV file", "Save coefficients"},
     {"H, F1, ?", "this help", "Help"},
     {"F11", "full screen, or back", "Full screen"},
@@ -323,9 +390,9 @@ std::vector<std::string> helpLines(bool onPage) {
 
 const std::vector<int>& controlKeys() {
     static const std::vector<int> keys{
-        kKeyDown, kKeyUp,    'e',      'd',     kKeyReturn, kKeyEscape, 'w',
-        kKeyLeft, kKeyRight, kKeyHome, kKeyEnd, ']',        '[',        ' ',
-        'c',      'a',       's',      'k',     'h',        kKeyF11,    'x'};
+        kKeyDown,  kKeyUp,   'e',     'd',     kKeyReturn, kKeyEscape, 'w', kKeyLeft,
+        kKeyRight, kKeyHome, kKeyEnd, ']',     '[',        ' ',        'c', 'a',
+        's',       'k',      'h',     kKeyF11, 'x',        'g',        'v'};
     return keys;
 }
 
@@ -375,6 +442,8 @@ PageControls pageControls(const ExplorerState& state) {
     controls.playing = state.playing;
     controls.soundOn = state.soundOn;
     controls.coefficientView = state.coefficientView;
+    controls.convergenceView = state.convergenceView;
+    controls.weights = weightsName(state.weights);
     controls.periodic = state.periodic;
     controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");
     controls.series = kindName(state.kind);

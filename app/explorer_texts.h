@@ -41,6 +41,27 @@ std::string samplesFileName(const ExplorerState& state);
 const char* kindName(SeriesKind kind);
 bool kindOfName(const std::string& name, SeriesKind& kind);
 
+// "none", "lanczos" or "fejer": in links and on the command line; and back,
+// false for a name that is none.
+const char* weightsName(Weights weights);
+bool weightsOfName(const std::string& name, Weights& weights);
+
+// The caption line of the weights: "Lanczos sigma factors", "Fejer means",
+// or "" for none.
+std::string weightsCaption(Weights weights);
+
+// The measures' caption line (M):
+// "overshoot 9.01% at t = 0.94   L2 error 0.159   energy 97.5%", or with
+// "no jump" for a continuous extension.
+std::string measuresLine(const Measures& measures);
+
+// The same for the page's live line, as a screen reader says it:
+// "15 terms, overshoot 9.0 %, energy 97.5 %".
+std::string measuresWords(int terms, const Measures& measures);
+
+// The convergence view's caption line: "L2 error ~ n^-0.49".
+std::string slopeCaption(double slope);
+
 // Six hex digits of the 32-bit FNV-1a hash of bytes: short, and the same on
 // every machine and in every run.
 std::string shortDigest(const std::string& bytes);

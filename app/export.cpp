@@ -99,6 +99,28 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
     return coefficientsCsv(series.coefficients, reference, terms, seriesHeading(state));
 }
 
+std::string exportConvergence(const ExplorerStart& start, int terms) {
+    FunctionLibrary library;
+    const ExplorerState state = stateOfStart(start, library);
+    const SeriesChoice choice = choiceOf(state, library);
+    NodeHarmonics harmonics;
+    ComputedSeries series;
+    computeSeries(choice, kMaxHarmonics, harmonics, series);
+    const std::vector<Measures> measures =
+        measuresUpTo(choice, series, jumpsOf(choice), terms, state.weights);
+    const std::string heading = seriesHeading(state);
+    std::string table = heading.empty() ? "" : "# " + heading + "\n";
+    table += "n,overshoot_percent,l2_error,energy_percent,max_error\n";
+    char row[160];
+    for (int n = 1; n <= terms; ++n) {
+        const Measures& m = measures[static_cast<std::size_t>(n - 1)];
+        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", n, m.overshootPercent,
+                      m.l2Error, m.energyPercent, m.maxError);
+        table += row;
+    }
+    return table;
+}
+
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads, const Palette& palette) {
     // The explorer's frames of the start's function with 1 ... terms terms,

@@ -39,6 +39,13 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
 std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall);
 std::string exportCoefficients(const ExplorerStart& start, int terms);
 
+// The measures of the start's sums with 1 ... terms terms (convergence.h),
+// with its weights, as a CSV table:
+//   n,overshoot_percent,l2_error,energy_percent,max_error
+// every number with 17 significant digits; the overshoot 0 where the
+// extension has no jump. A heading first, as the coefficients' table has.
+std::string exportConvergence(const ExplorerStart& start, int terms);
+
 // The explorer's frames from start (its terms ignored) with 1 ... terms
 // terms, as it shows them, written as the demo's are: frame-01.png ... and
 // fourier.gif; not what it shows once they are done. A start formula must

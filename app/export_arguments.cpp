@@ -18,9 +18,12 @@
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
     "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--interval A,B] [--series KIND] [--terms N] [--panel-width H] DIR\n"
-    "       fourier-export --coefficients [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--interval A,B] [--series KIND] [--terms N] [--panel-width H]\n"
+    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "                      [--panel-width H] DIR\n"
+    "       fourier-export --coefficients | --convergence\n"
+    "                      [--target NAME | --function EXPR | --samples FILE]\n"
+    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "                      [--panel-width H]\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -29,22 +32,26 @@ const char* const kExportDetails =
     "With --target, --function, --samples, --interval, --series, --terms or\n"
     "--panel-width it writes the explorer's frames of that series with 1 ... N terms\n"
     "instead; with --coefficients it prints its coefficients and their reference\n"
-    "values as CSV on standard output. --light writes the frames for print: a white\n"
-    "background and darker colours.\n"
+    "values as CSV on standard output, and with --convergence the measures of its sums\n"
+    "for n = 1 ... N (99 by default): n,overshoot_percent,l2_error,energy_percent,\n"
+    "max_error. --light writes the frames for print: a white background and darker\n"
+    "colours.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
     "  FILE  t,f rows, t rising and covering the interval: the function through them\n"
     "  A,B   the interval, -1,1 by default: numbers or constant formulas, as 0,pi\n"
     "  KIND  full (the default), or the half-range sine or cosine series\n"
+    "  W     the partial sums' weights: none (the default), lanczos (sigma factors)\n"
+    "        or fejer (Fejer's means)\n"
     "  N     1 ... 99, 15 by default\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
     "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2\n";
 
 namespace {
 
-constexpr const char* kChoices[] = {"--target", "--function", "--samples",    "--interval",
-                                    "--series", "--terms",    "--panel-width"};
+constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
+                                    "--series", "--weights",  "--terms",   "--panel-width"};
 
 }  // namespace
 
@@ -61,6 +68,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         return true;
     }
     bool coefficients = false;
+    bool convergence = false;
     bool light = false;
     // Each choice's value first: the function, the samples and h are read on
     // the interval, wherever it is given.
@@ -68,8 +76,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     std::vector<std::string> dirs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--coefficients" || arg == "--light") {
-            (arg == "--light" ? light : coefficients) = true;
+        if (arg == "--coefficients" || arg == "--convergence" || arg == "--light") {
+            (arg == "--light" ? light : arg == "--convergence" ? convergence : coefficients) = true;
             continue;
         }
         if (std::find(std::begin(kChoices), std::end(kChoices), arg) != std::end(kChoices)) {
@@ -106,6 +114,11 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         kind != nullptr && !checkSeriesArgument(*kind, request.kind, error)) {
         return false;
     }
+    if (const std::string* weights = value("--weights");
+        weights != nullptr && !weightsOfName(*weights, request.weights)) {
+        error = "--weights " + *weights + ": not none, lanczos or fejer";
+        return false;
+    }
     if (const std::string* target = value("--target")) {
         request.target = targetOfSlug(*target);
         if (request.target >= kOwnTarget) {
@@ -139,16 +152,24 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         error = "--panel-width " + *h + ": not one of " + panelWidthsText(request.interval);
         return false;
     }
-    if (coefficients) {
+    if (coefficients && convergence) {
+        error = "--coefficients and --convergence each print a table: give one";
+        return false;
+    }
+    if (coefficients || convergence) {
+        const std::string option = coefficients ? "--coefficients" : "--convergence";
         if (light) {
-            error = "--light is for frames, not for --coefficients";
+            error = "--light is for frames, not for " + option;
             return false;
         }
         if (!dirs.empty()) {
-            error = "--coefficients prints to standard output and takes no DIR";
+            error = option + " prints to standard output and takes no DIR";
             return false;
         }
-        request.mode = ExportMode::coefficients;
+        request.mode = coefficients ? ExportMode::coefficients : ExportMode::convergence;
+        if (convergence && value("--terms") == nullptr) {
+            request.terms = kMaxHarmonics;
+        }
         return true;
     }
     if (dirs.size() != 1) {

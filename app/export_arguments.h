@@ -2,11 +2,13 @@
 //   fourier-export [--light] DIR               the demo's 60 frames
 //   fourier-export [--light] [CHOICE...] DIR   the explorer's frames of one function, 1 ... N terms
 //   fourier-export --coefficients [CHOICE...]  that function's coefficients, CSV on stdout
+//   fourier-export --convergence [CHOICE...]   the measures of its sums, n = 1 ... N, CSV on stdout
 //   fourier-export --help | --version
 // where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
 // name; the step by default), --function EXPR (a formula instead of a target),
 // --samples FILE, --interval A,B (-1,1 by default), --series KIND (full, sine
-// or cosine), --terms N (1 ... 99, 15 by default) or --panel-width H (one of
+// or cosine), --weights W (none, lanczos or fejer), --terms N (1 ... 99; 15
+// by default, 99 for --convergence) or --panel-width H (one of
 // the explorer's on the interval: on [-1, 1] 0.2, 0.1, 0.05, 0.025, 0.0125,
 // 0.00625, 0.003125; the demo's panels by default), each at most once, in any
 // order. --light writes the
@@ -16,11 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/convergence.h"
 #include "analysis/interval.h"
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
 
-enum class ExportMode { help, version, demo, explorerFrames, coefficients };
+enum class ExportMode { help, version, demo, explorerFrames, coefficients, convergence };
 
 struct ExportRequest {
     ExportMode mode = ExportMode::demo;
@@ -34,6 +37,7 @@ struct ExportRequest {
     int halvings = 0;   // the panels' halvings, as the explorer keeps them
     Interval interval;  // --interval's
     SeriesKind kind = SeriesKind::full;
+    Weights weights = Weights::none;  // --weights'
 };
 
 // False, with what is wrong in error, for arguments that make no request.

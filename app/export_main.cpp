@@ -21,6 +21,7 @@ ExplorerStart startOf(const ExportRequest& request) {
     start.samplesName = request.samplesName;
     start.interval = request.interval;
     start.kind = request.kind;
+    start.weights = request.weights;
     return start;
 }
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        case ExportMode::convergence:
+            std::fputs(exportConvergence(startOf(request), request.terms).c_str(), stdout);
+            return 0;
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));
             break;

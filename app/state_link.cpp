@@ -131,6 +131,9 @@ std::string stateLink(const ExplorerState& state) {
     if (state.kind != SeriesKind::full) {
         link += std::string("&s=") + kindName(state.kind);
     }
+    if (state.weights != Weights::none) {
+        link += std::string("&w=") + weightsName(state.weights);
+    }
     return link;
 }
 
@@ -146,7 +149,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -165,7 +168,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
-            refuse("unknown name '" + key + "'; the names are f, n, h, i and s");
+            refuse("unknown name '" + key + "'; the names are f, n, h, i, s and w");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -175,7 +178,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind] = values;
+    const auto& [f, n, h, i, kind, weights] = values;
     if (i) {
         ExpressionError problem;
         if (!parseInterval(*i, start.interval, problem)) {
@@ -184,6 +187,9 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     }
     if (kind && !kindOfName(*kind, start.kind)) {
         refuse("s=" + *kind + " is not full, sine or cosine");
+    }
+    if (weights && !weightsOfName(*weights, start.weights)) {
+        refuse("w=" + *weights + " is not none, lanczos or fejer");
     }
     if (f && f->rfind(kDrawingPrefix, 0) == 0) {
         std::vector<double> drawn;

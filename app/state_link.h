@@ -2,12 +2,14 @@
 // thing: "f=abs(t)&n=7&h=0.0125", "f=t&i=0,pi&s=sine". f is a target's slug
 // (step, ..., triangle, ...) or a formula, percent-encoded; n the terms; h the
 // panel width, left out at the demo's panels; i the interval as typed, left
-// out at [-1, 1]; s the kind, left out for a full series.
+// out at [-1, 1]; s the kind, left out for a full series; w the weights
+// (lanczos, fejer), left out for none.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "analysis/convergence.h"
 #include "analysis/interval.h"
 #include "analysis/samples.h"
 #include "app/explorer_view.h"
@@ -24,6 +26,7 @@ struct ExplorerStart {
     std::vector<double> drawnValues;  // a link's drawing, a value a column; target kSampledTarget
     Interval interval;                // the series' [A, B]
     SeriesKind kind = SeriesKind::full;
+    Weights weights = Weights::none;  // of the partial sum
 };
 
 // The fragment for state, without the '#'.

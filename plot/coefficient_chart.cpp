@@ -28,6 +28,7 @@ constexpr int kShownColour = 10;
 constexpr int kBeyondColour = 2;
 constexpr int kReferenceColour = 12;
 constexpr int kMarkColour = 7;
+constexpr int kWeightedColour = 11;
 
 struct Chart {
     int left;
@@ -84,7 +85,8 @@ void drawValue(const Chart& chart, int column, double computed, double reference
 }  // namespace
 
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
-                          const ReferenceCoefficients& reference, int n) {
+                          const ReferenceCoefficients& reference, int n,
+                          const std::vector<double>& weights) {
     const Chart chart{frame.left + kChartLeft, frame.right - kChartRightMargin,
                       frame.top + kChartTop, frame.bottom - kChartBottomMargin};
     drawAxesOf(chart);
@@ -98,6 +100,14 @@ void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
         if (k > 0) {
             drawValue(chart, column + kColumnOffset, series.b[k], reference.b[k], colour);
         }
+    }
+    // The weighted values of the terms shown, beside the computed ones.
+    setDrawColor(kWeightedColour);
+    for (int k = 1; k <= n && static_cast<std::size_t>(k) < weights.size(); ++k) {
+        const int column = columnOf(chart, k);
+        const double w = weights[static_cast<std::size_t>(k)];
+        drawFilledEllipse(column - 2 * kColumnOffset, rowOf(chart, w * series.a[k]), 1, 1);
+        drawFilledEllipse(column + 2 * kColumnOffset, rowOf(chart, w * series.b[k]), 1, 1);
     }
     setDrawColor(kLabelColour);
 }

@@ -15,9 +15,15 @@
 // top, and leaves the drawing colour at 15 for the captions.
 #pragma once
 
+#include <vector>
+
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "plot/plot_frame.h"
 
+// weights: where not empty, w_k for k = 0 ... n (convergence.h), and the
+// weighted values w_k a_k and w_k b_k of the terms shown are drawn beside
+// the computed ones, as smaller dots in colour 11.
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
-                          const ReferenceCoefficients& reference, int n);
+                          const ReferenceCoefficients& reference, int n,
+                          const std::vector<double>& weights = {});

@@ -8,13 +8,15 @@
 #pragma once
 
 #include "analysis/fourier_series.h"
+#include "analysis/convergence.h"
 #include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
 void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool periodic = false);
 
 // The same for the series of a choice (series_choice.h): its partial sum, and
-// the choice's function or its extension. The demo's series on [-1, 1] gives
-// the same points.
+// the choice's function or its extension; the sum weighted as given
+// (convergence.h). The demo's series on [-1, 1] gives the same points.
 void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
-                      const ComputedSeries& series, int n, bool periodic);
+                      const ComputedSeries& series, int n, bool periodic,
+                      Weights weights = Weights::none);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/fourier_series.h"
+#include "analysis/convergence.h"
 #include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
@@ -28,4 +29,5 @@ void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::s
 
 // The same frame for the series of a choice (series_choice.h).
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic);
+                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
+                     Weights weights = Weights::none);

@@ -3,9 +3,9 @@
 #include "plot/curves.h"
 
 void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
-                      const ComputedSeries& series, int n, bool periodic) {
+                      const ComputedSeries& series, int n, bool periodic, Weights weights) {
     curve_points::plotBoth(
-        frame, [&](double x) { return partialSumOf(series, n, x); },
+        frame, [&](double x) { return weightedPartialSum(series, n, weights, x); },
         [&](double x) {
             return periodic ? extensionValue(choice, x) : functionValue(choice.function, x);
         });

@@ -6,10 +6,11 @@
 #include "window/window.h"
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic) {
+                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
+                     Weights weights) {
     clearScreen();
     drawSeriesAxes(frame, choice.interval);
-    plotSeriesCurves(frame, choice, series, n, periodic);
+    plotSeriesCurves(frame, choice, series, n, periodic, weights);
     drawSeriesCaptions(name, choice, n,
                        captionRightOf(frame, valueAxisColumn(frame, choice.interval)));
 }

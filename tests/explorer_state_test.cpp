@@ -460,7 +460,7 @@ TEST(ExplorerStateTest, Links) {
         {"f=step&h=0.3", false, 0, "", 0, 0, "link: h=0.3 is not one of"},
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
-        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n, h, i and s"},
+        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n, h, i, s and w"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

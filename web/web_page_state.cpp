@@ -12,7 +12,7 @@ void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
 void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
-                      int pressed, const char* series);
+                      int pressed, const char* series, const char* weights, const char* measures);
 }
 
 std::string linkedState() {
@@ -48,7 +48,8 @@ void showControls(const PageControls& controls) {
     }
     // The switches that are on, as the bits that web_window.js reads.
     const int pressed = (controls.soundOn ? 1 : 0) | (controls.coefficientView ? 2 : 0) |
-                        (controls.periodic ? 4 : 0);
+                        (controls.periodic ? 4 : 0) | (controls.convergenceView ? 8 : 0);
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
-                     idle.c_str(), pressed, controls.series.c_str());
+                     idle.c_str(), pressed, controls.series.c_str(), controls.weights.c_str(),
+                     controls.measures.c_str());
 }

@@ -212,19 +212,25 @@ mergeInto(LibraryManager.library, {
   // The buttons' state (page.h's PageControls): pressed holds the switches
   // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
   pageShowControls__deps: ['$pageLayout'],
-  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series) {
+  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
+    measuresWords) {
     const play = document.getElementById('play');
     if (!play) return;
     play.textContent = playing ? 'Pause' : 'Play';
     // The kind is in the picture's caption; the button's name says it too.
     document.getElementById('series').setAttribute('aria-label', 'Series: ' + UTF8ToString(series));
+    document.getElementById('smoothing').setAttribute('aria-label',
+      'Smoothing: ' + UTF8ToString(weights));
+    const measures = document.getElementById('measures');
+    const words = UTF8ToString(measuresWords);
+    if (measures.textContent !== words) measures.textContent = words;
     document.getElementById('terms-shown').textContent = UTF8ToString(terms);
     document.getElementById('h-shown').textContent = UTF8ToString(panelWidth);
     const idle = UTF8ToString(idleKeys).split('\n');
     document.querySelectorAll('#controls [data-key]').forEach(function (button) {
       button.disabled = idle.indexOf(button.dataset.key) >= 0;
     });
-    [['a', 1], ['c', 2], ['e', 4]].forEach(function (pair) {
+    [['a', 1], ['c', 2], ['e', 4], ['v', 8]].forEach(function (pair) {
       document.querySelector('[data-key="' + pair[0] + '"]')
         .setAttribute('aria-pressed', String((pressed & pair[1]) !== 0));
     });

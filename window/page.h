@@ -37,6 +37,9 @@ struct PageControls {
     std::vector<int> idleKeys;  // keys.h codes whose buttons would change nothing
     bool soundOn = false;       // the buttons that switch a view on and off
     bool coefficientView = false;
+    bool convergenceView = false;
+    std::string weights;   // as the "Smoothing" button names them: "none"
+    std::string measures;  // the measures as words, for the page's live line
     bool periodic = false;
     std::string series;  // the kind of series, as the "Series" button names it: "full"
     bool operator==(const PageControls&) const = default;

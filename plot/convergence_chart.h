@@ -1,0 +1,17 @@
+// The convergence view's chart: the RMS error (colour 10) and the largest
+// error (colour 12) of S_n against n = 1 ... 99, each a dot joined to the
+// next, on log-log axes, with a grey line at the n shown. The errors' axis
+// spans the whole decades that hold them, at least two. Where the
+// quadrature's own error takes over, the curves turn up: the picture to see.
+//
+// Draws within the frame's screen rectangle, below the caption lines at its
+// top, as the coefficient chart does, and leaves the drawing colour at 15.
+#pragma once
+
+#include <vector>
+
+#include "analysis/convergence.h"
+#include "plot/plot_frame.h"
+
+// measures[n - 1] for n = 1 ... measures.size().
+void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& measures, int n);
