@@ -16,8 +16,8 @@ struct ShownSeries {
     SeriesChoice choice;
     ComputedSeries series;
     ReferenceCoefficients reference;
-    PlotFrame frame{};         // the plot fitted to the series (series_frame.h)
-    std::vector<Jump> jumps;   // of its extension (convergence.h)
+    PlotFrame frame{};        // the plot fitted to the series (series_frame.h)
+    std::vector<Jump> jumps;  // of its extension (convergence.h)
     // The measures of S_1 ... S_99 with the state's weights, for the
     // convergence view: the caller's to fill while that view is shown.
     std::vector<Measures> convergence;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/expression.h"
 #include "analysis/convergence.h"
+#include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
 #include "analysis/targets.h"
@@ -43,14 +43,14 @@ struct ExplorerState {
     int halvings = 0;          // the panels' halvings, kFewestHalvings ... kMostHalvings
     bool playing = false;
     bool helpShown = false;
-    bool soundOn = false;          // the partial sum shown, also as a tone
-    bool coefficientView = false;   // the coefficients instead of the curves
-    bool convergenceView = false;   // the errors against n instead; never both
+    bool soundOn = false;             // the partial sum shown, also as a tone
+    bool coefficientView = false;     // the coefficients instead of the curves
+    bool convergenceView = false;     // the errors against n instead; never both
     Weights weights = Weights::none;  // of the partial sum: curve, sound and measures
-    bool measuresShown = false;     // a caption line with the measures (M)
-    bool periodic = false;         // the target drawn as its periodic extension
-    std::string ownFormula;        // the user's function as typed; "" while there is none
-    std::string sampledName;       // the samples' caption name, as "samples of a.csv"; "" for none
+    bool measuresShown = false;       // a caption line with the measures (M)
+    bool periodic = false;            // the target drawn as its periodic extension
+    std::string ownFormula;           // the user's function as typed; "" while there is none
+    std::string sampledName;  // the samples' caption name, as "samples of a.csv"; "" for none
     std::vector<double> drawnValues;  // a drawing's value a column, for its link
     FormulaEntry entry;
     Drawing drawing;            // open while a function is drawn (D)

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kChartLeft = 100;         // pixels from the frame's left: room for the decades' labels
-constexpr int kChartRightMargin = 30;   // pixels
-constexpr int kChartTop = 170;          // pixels from the frame's top: under six caption lines
+constexpr int kChartLeft = 100;        // pixels from the frame's left: room for the decades' labels
+constexpr int kChartRightMargin = 30;  // pixels
+constexpr int kChartTop = 170;         // pixels from the frame's top: under six caption lines
 constexpr int kChartBottomMargin = 60;  // pixels: room for the n labels
 constexpr int kLowestShown = -14;       // decades: below this an error is as good as none
 constexpr int kFewestDecades = 2;
@@ -36,7 +36,8 @@ struct Chart {
 };
 
 int columnOf(const Chart& chart, int n) {
-    const double share = std::log(static_cast<double>(n)) / std::log(static_cast<double>(chart.last));
+    const double share =
+        std::log(static_cast<double>(n)) / std::log(static_cast<double>(chart.last));
     return chart.left + static_cast<int>(share * (chart.right - chart.left));
 }
 
@@ -108,11 +109,16 @@ void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& m
     if (!(largest > 0.0)) {
         smallest = largest = 1.0;
     }
-    Chart chart{frame.left + kChartLeft, frame.right - kChartRightMargin, frame.top + kChartTop,
-                frame.bottom - kChartBottomMargin, 0, 0, static_cast<int>(measures.size())};
+    Chart chart{frame.left + kChartLeft,
+                frame.right - kChartRightMargin,
+                frame.top + kChartTop,
+                frame.bottom - kChartBottomMargin,
+                0,
+                0,
+                static_cast<int>(measures.size())};
     chart.lowest = std::max(kLowestShown, static_cast<int>(std::floor(std::log10(smallest))));
-    chart.highest = std::max(static_cast<int>(std::ceil(std::log10(largest))),
-                             chart.lowest + kFewestDecades);
+    chart.highest =
+        std::max(static_cast<int>(std::ceil(std::log10(largest))), chart.lowest + kFewestDecades);
     drawAxesOf(chart);
     setDrawColor(kMarkColour);
     const int mark = columnOf(chart, std::clamp(n, 1, chart.last));

@@ -7,8 +7,8 @@
 // drawing colour.
 #pragma once
 
-#include "analysis/fourier_series.h"
 #include "analysis/convergence.h"
+#include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "analysis/fourier_series.h"
 #include "analysis/convergence.h"
+#include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
