@@ -5,12 +5,13 @@
 #include <map>
 #include <vector>
 
+#include "app/explorer_texts.h"
 #include "app/function_argument.h"
 #include "app/samples_file.h"
 
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
-    "                       [--series full|sine|cosine] [--terms N]\n"
+    "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
     "       fourier-explore --help | --version\n";
 
 const char* const kExploreDetails =
@@ -22,11 +23,14 @@ const char* const kExploreDetails =
     "  --interval A,B   the interval the series is on, [-1, 1] by default; A and B\n"
     "                   numbers or constant formulas, e.g. 0,pi or 0,8\n"
     "  --series KIND    full (the default), or the half-range sine or cosine series\n"
+    "  --weights W      the partial sums' smoothing: none (the default), lanczos\n"
+    "                   (sigma factors) or fejer (Fejer's means)\n"
     "  --terms N        start with N terms, 1 ... 99; 1 by default\n";
 
 namespace {
 
-constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series", "--terms"};
+constexpr const char* kOptions[] = {"--function", "--samples", "--interval",
+                                    "--series",   "--weights", "--terms"};
 
 }  // namespace
 
@@ -79,6 +83,11 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     }
     if (const auto kind = given.find("--series");
         kind != given.end() && !checkSeriesArgument(kind->second, start.kind, error)) {
+        return false;
+    }
+    if (const auto weights = given.find("--weights");
+        weights != given.end() && !weightsOfName(weights->second, start.weights)) {
+        error = "--weights " + weights->second + ": not none, lanczos or fejer";
         return false;
     }
     if (const auto function = given.find("--function"); function != given.end()) {

@@ -135,9 +135,11 @@ std::string weightsCaption(Weights weights) {
 std::string measuresLine(const Measures& measures) {
     char line[128];
     char overshoot[48] = "no jump";
-    if (measures.jump) {
+    if (measures.jump && measures.overshootPercent > 0.0) {
         std::snprintf(overshoot, sizeof overshoot, "overshoot %.3g%% at t = %.3g",
                       measures.overshootPercent, measures.overshootAt);
+    } else if (measures.jump) {
+        std::snprintf(overshoot, sizeof overshoot, "overshoot 0%%");
     }
     std::snprintf(line, sizeof line, "%s   L2 error %.3g   energy %.3g%%", overshoot,
                   measures.l2Error, measures.energyPercent);

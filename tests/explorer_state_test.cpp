@@ -448,6 +448,7 @@ TEST(ExplorerStateTest, Links) {
         const char* error;
         const char* interval = "-1,1";
         SeriesKind kind = SeriesKind::full;
+        Weights weights = Weights::none;
     } cases[] = {
         {"", true, 0, "", 1, 0, ""},
         {"f=abs(t)&n=7&h=0.0125", true, kOwnTarget, "abs(t)", 7, 2, ""},
@@ -470,6 +471,10 @@ TEST(ExplorerStateTest, Links) {
         {"h=0.05&i=0,8", true, 0, "", 1, 2, "", "0,8"},
         {"i=1,0", false, 0, "", 0, 0, "link: i=1,0: column 3: B must be larger than A"},
         {"s=half", false, 0, "", 0, 0, "link: s=half is not full, sine or cosine"},
+        {"f=step&n=15&w=lanczos", true, 0, "", 15, 0, "", "-1,1", SeriesKind::full,
+         Weights::lanczos},
+        {"w=fejer", true, 0, "", 1, 0, "", "-1,1", SeriesKind::full, Weights::fejer},
+        {"w=sigma", false, 0, "", 0, 0, "link: w=sigma is not none, lanczos or fejer"},
         {"i=0,8&h=0.3", false, 0, "", 0, 0,
          "link: h=0.3 is not one of 0.8, 0.4, 0.2, 0.1, 0.05, 0.025, 0.0125"},
     };
@@ -484,6 +489,7 @@ TEST(ExplorerStateTest, Links) {
             EXPECT_EQ(start.halvings, c.halvings) << c.fragment;
             EXPECT_EQ(intervalText(start.interval), c.interval) << c.fragment;
             EXPECT_EQ(start.kind, c.kind) << c.fragment;
+            EXPECT_EQ(start.weights, c.weights) << c.fragment;
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.fragment << ": " << error;
         }

@@ -105,11 +105,22 @@ expect_refused "--interval: column 3: unknown name 'pj'; the variable is t" --in
 expect_refused "--interval: column 3: B must be larger than A" --interval 1,0
 expect_refused "--interval: column 3: B is 2000, not a number from -1000 to 1000" --interval 0,2000
 expect_refused "--series half: not full, sine or cosine" --series half
+expect_refused "--weights sigma: not none, lanczos or fejer" --weights sigma
 expect_refused "--function: f(t) is not finite at t = 0" --function 'ln(t)' --interval 0,1
 expect_refused "--function: f(t) is not finite at t = 0" --interval 0,1 --function 'ln(t)'
 "$export_tool" --coefficients --function t --interval 0,pi --series sine --terms 2 >"$work/out.txt" 2>"$work/err"
 check "--coefficients of t on [0, pi] as a sine series: b_1 = 2, to 1e-9" \
     awk -F, '$1 == 1 { d = $5 - 2; exit !(d < 1e-9 && d > -1e-9) }' "$work/out.txt"
+
+# --convergence: the measures of S_1 ... S_N, 99 rows unless --terms says
+# fewer; at the finest h the step's Fejer means never pass its jump.
+"$export_tool" --convergence --weights fejer --panel-width 0.003125 >"$work/out.txt" 2>"$work/err"
+check "--convergence: a header and 99 rows" test "$(wc -l <"$work/out.txt")" -eq 100
+check "  headed n,overshoot_percent,l2_error,energy_percent,max_error" \
+    test "$(head -n 1 "$work/out.txt")" = "n,overshoot_percent,l2_error,energy_percent,max_error"
+check "  Fejer's means: no overshoot at any n" awk -F, 'NR > 1 && $2 != 0 { exit 1 }' "$work/out.txt"
+"$export_tool" --convergence --coefficients >"$work/out.txt" 2>"$work/err"
+check "--convergence with --coefficients: exit 2" test $? -eq 2
 
 # A bad --samples file: the line and what is wrong, exit 2, before any window.
 printf 't,f\n-1,0\n0,abc\n1,1\n' >"$work/bad.csv"

@@ -1,0 +1,121 @@
+// Convergence in the explorer and the export: the convergence view against a
+// stored picture, smoothing in the curve, the sound and the coefficient
+// view, the measures' line, and --convergence's table against the sums of
+// the coefficients as computed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/convergence.h"
+#include "analysis/demo_series.h"
+#include "analysis/tone.h"
+#include "app/export.h"
+#include "files/png_file.h"
+#include "shown_pictures.h"
+#include "window/headless.h"
+#include "window/keys.h"
+
+namespace {
+
+constexpr int kWeightedColour = 11;
+
+std::vector<int> rights(int count) {
+    return std::vector<int>(static_cast<std::size_t>(count), kKeyRight);
+}
+
+int pixelsOf(const Surface& picture, int colour) {
+    int count = 0;
+    for (const std::uint8_t pixel : picture.pixels) {
+        count += pixel == colour;
+    }
+    return count;
+}
+
+TEST(ConvergenceViewTest, TheStepsErrorsAgainstNAgainstTheirFixture) {
+    const std::vector<Surface> shown = picturesFrom(concat(rights(14), {'v'}));
+    const std::string fixture = std::string(FIXTURE_DIR) + "/convergence-step-15.png";
+    Surface expected;
+    std::string error;
+    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
+    if (shown.back().pixels != expected.pixels) {
+        writePalettePng("actual-convergence-step-15.png", shown.back(), error);
+        ADD_FAILURE() << "the view differs from " << fixture
+                      << "; see actual-convergence-step-15.png";
+    }
+    // At h = 0.05 the quadrature's error takes over past about 30 terms: the
+    // slope over 15 ... 99 says so.
+    EXPECT_TRUE(drewText("L2 error ~ n^1.53"));
+    // At the finest h the step's error falls as n^-1/2.
+    picturesFrom(concat({']', ']', ']', ']'}, {'v'}));
+    EXPECT_TRUE(drewText("L2 error ~ n^-0.49"));
+    // V again, and C, leave it: three views of one state.
+    const std::vector<Surface> back = picturesFrom(concat(rights(14), {'v', 'c', 'v', 'v'}));
+    EXPECT_EQ(back.back().pixels, back[14].pixels);
+}
+
+// G goes round the weights, in the caption, the curve, the coefficient view
+// and the sound; M shows the measures of the sum as it is shown.
+TEST(ConvergenceViewTest, SmoothingAndTheMeasuresLine) {
+    const std::vector<Surface> shown =
+        picturesFrom(concat(rights(14), {'m', 'g', 'g', 'g', 'c', 'g', 'c', 'g', 'g'}));
+    // At h = 0.05 the sum shown is not the textbook's: its a_k carry the
+    // step's value -1 at the node t = 0 (9.01 % with exact coefficients).
+    EXPECT_TRUE(drewText("overshoot 10.5% at t = 0.0536   L2 error 0.166   energy 97.3%"));
+    EXPECT_TRUE(drewText("Lanczos sigma factors"));
+    EXPECT_TRUE(drewText("Fejer means"));
+    EXPECT_TRUE(drewText("overshoot 0%   L2 error 0.227   energy 94.9%"))
+        << "Fejer's means never pass the jump";
+    EXPECT_NE(shown[16].pixels, shown[15].pixels) << "the smoothed curve";
+    EXPECT_EQ(shown[18].pixels, shown[15].pixels) << "round again to none";
+    EXPECT_EQ(pixelsOf(shown[19], kWeightedColour), 0) << "no weights, no weighted values";
+    EXPECT_GT(pixelsOf(shown[20], kWeightedColour), 0) << "the weighted values beside";
+
+    resetHeadless();
+    setHeadlessKeys(concat(rights(4), {'g', 'a'}));
+    runExplorer();
+    const std::vector<PlayedTone>& tones = playedTones();
+    ASSERT_FALSE(tones.empty());
+    // The weighted sum's tone, scaled as any tone is to its own peak.
+    FourierSeries weighted = demoSeries(0, kMaxHarmonics);
+    for (int k = 1; k <= 5; ++k) {
+        weighted.a[k] *= weightOf(Weights::lanczos, k, 5);
+        weighted.b[k] *= weightOf(Weights::lanczos, k, 5);
+    }
+    EXPECT_EQ(tones.back().sines, toneOf(weighted, 5).sines);
+    EXPECT_NE(tones.back().sines, toneOf(demoSeries(0, kMaxHarmonics), 5).sines);
+}
+
+// --convergence measures the sums of the coefficients as they are computed,
+// at the h given.
+TEST(ConvergenceViewTest, TheExportsTableIsTheComputedSumsMeasures) {
+    for (const int halvings : {0, 2}) {
+        ExplorerStart start;
+        start.halvings = halvings;
+        std::istringstream table(exportConvergence(start, 20));
+        std::string line;
+        std::getline(table, line);
+        EXPECT_EQ(line, "n,overshoot_percent,l2_error,energy_percent,max_error");
+        targetIndex = 0;
+        FourierSeries demo = demoSeries(0, kMaxHarmonics);
+        computeCoefficients(demo, std::ldexp(kSimpsonPanelWidth, -halvings));
+        ComputedSeries series;
+        series.coefficients = demo;
+        const SeriesChoice step;
+        const std::vector<Jump> jumps = jumpsOf(step);
+        for (int n = 1; n <= 20; ++n) {
+            ASSERT_TRUE(std::getline(table, line));
+            const Measures m = measuresOf(step, series, jumps, n, Weights::none);
+            char expected[200];
+            std::snprintf(expected, sizeof expected, "%d,%.17g,%.17g,%.17g,%.17g", n,
+                          m.overshootPercent, m.l2Error, m.energyPercent, m.maxError);
+            EXPECT_EQ(line, expected) << "halvings " << halvings;
+        }
+        EXPECT_FALSE(std::getline(table, line)) << "n = 1 ... 20";
+    }
+    targetIndex = 0;
+}
+
+}  // namespace
