@@ -22,7 +22,7 @@
 #   formula    F, a formula typed with shifted characters, Enter: the window
 #              shows the headless picture of the same characters; a formula
 #              with a pole refused, and the next key answered; I and an
-#              interval typed, and X
+#              interval typed, and X; M, G and V
 #   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
 #              the window shows the headless picture of the same events
 #   fullscreen F11 fills the screen with the picture scaled to fit, F11 goes
@@ -222,6 +222,10 @@ formula)
     for ((i = 0; i < ${#interval}; i++)); do typed+=("${interval:i:1}"); done
     type_keys Return x
     echo "I '$interval' and X: the headless picture of the sine series on [0, pi]"
+    # M the measures, G the smoothing, V the errors against n, and back.
+    type_keys m g v
+    type_keys v g g
+    echo "M, G and V: the headless pictures of the measures, smoothing and convergence"
     xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"

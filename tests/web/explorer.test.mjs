@@ -24,7 +24,8 @@ const kKeys = {
   Escape: 'Escape', 4: '4', 5: '5', x: 'x', s: 's', a: 'a', c: 'c', k: 'k',
 };
 // explore_render's names for a few more, typed as they are.
-Object.assign(kKeys, { i: 'i', ',': ',', p: 'p', 0: '0', BackSpace: 'BackSpace', Return: 'Return' });
+Object.assign(kKeys, { i: 'i', ',': ',', p: 'p', 0: '0', BackSpace: 'BackSpace', Return: 'Return',
+  g: 'g', v: 'v' });
 
 // The hash of what the desktop explorer shows after these keys, as in a page.
 function desktopAfter(keys) {
@@ -307,6 +308,24 @@ describe('the explorer page', () => {
         document.getElementById('interval-end').value]), ['0', 'pi']);
       await linked.close();
     });
+
+  test('Smoothing and Convergence, and the measures said in a live line', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const live = () => page.$eval('#measures', (element) =>
+      ({ text: element.textContent, live: element.getAttribute('aria-live') }));
+    assert.deepEqual(await live(), { text: '1 term, overshoot 14.1 %, energy 81.0 %', live: 'polite' });
+    await press(page, Array(14).fill('ArrowRight'));
+    assert.equal((await live()).text, '15 terms, overshoot 10.5 %, energy 97.3 %');
+    await (await control(page, 'Smoothing: none')).click();
+    assert.ok(await control(page, 'Smoothing: lanczos'), 'the button names the weights');
+    assert.equal((await live()).text, '15 terms, overshoot 1.4 %, energy 96.1 %');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=15&w=lanczos');
+    await (await control(page, 'Convergence')).click();
+    assert.equal(await page.$eval('[data-key="v"]', (b) => b.getAttribute('aria-pressed')), 'true');
+    const keys = [...Array(14).fill('ArrowRight'), 'g', 'v'];
+    assert.equal(await canvasHash(page), desktopAfter(keys), 'the desktop\'s G and V');
+    await page.close();
+  });
 
   test('a link changed in the same tab opens at once, as if afresh', async () => {
     const page = await openOnVirtualClock(shared.browser);
