@@ -165,9 +165,9 @@ void saveTable(Explorer& explorer) {
     std::string where;
     std::string error;
     const std::string name = tableName(explorer.state);
-    const std::string table =
-        coefficientsCsv(explorer.shown.series.coefficients, explorer.shown.reference,
-                        explorer.state.terms, seriesHeading(explorer.state));
+    const std::string table = coefficientsCsv(
+        explorer.shown.series.coefficients, explorer.shown.reference, explorer.state.terms,
+        seriesHeading(explorer.state), explorer.state.weights);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }

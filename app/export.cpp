@@ -96,7 +96,8 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
     computeSeries(choice, terms, harmonics, series);
     const ReferenceCoefficients reference = referenceOf(choice);
     shortfall = referenceCaption(reference);
-    return coefficientsCsv(series.coefficients, reference, terms, seriesHeading(state));
+    return coefficientsCsv(series.coefficients, reference, terms, seriesHeading(state),
+                           state.weights);
 }
 
 std::string exportConvergence(const ExplorerStart& start, int terms) {

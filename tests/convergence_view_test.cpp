@@ -4,7 +4,10 @@
 // the coefficients as computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,11 +30,8 @@ std::vector<int> rights(int count) {
 }
 
 int pixelsOf(const Surface& picture, int colour) {
-    int count = 0;
-    for (const std::uint8_t pixel : picture.pixels) {
-        count += pixel == colour;
-    }
-    return count;
+    return static_cast<int>(std::count(picture.pixels.begin(), picture.pixels.end(),
+                                       static_cast<std::uint8_t>(colour)));
 }
 
 TEST(ConvergenceViewTest, TheStepsErrorsAgainstNAgainstTheirFixture) {
@@ -116,6 +116,29 @@ TEST(ConvergenceViewTest, TheExportsTableIsTheComputedSumsMeasures) {
         EXPECT_FALSE(std::getline(table, line)) << "n = 1 ... 20";
     }
     targetIndex = 0;
+}
+
+// --coefficients with weights adds the values the weighted sum uses; without,
+// the table is as it always was.
+TEST(ConvergenceViewTest, TheCoefficientsTableCarriesTheWeightedValues) {
+    ExplorerStart start;
+    start.weights = Weights::fejer;
+    std::istringstream table(exportCoefficients(start, 4));
+    std::string line;
+    std::getline(table, line);
+    EXPECT_EQ(line, "k,a_k,b_k,a_k_reference,b_k_reference,a_k_weighted,b_k_weighted");
+    const FourierSeries demo = demoSeries(0, 4);
+    for (int k = 0; k <= 4; ++k) {
+        ASSERT_TRUE(std::getline(table, line));
+        const double w = k == 0 ? 1.0 : 1.0 - k / 5.0;
+        char tail[100];
+        std::snprintf(tail, sizeof tail, ",%.17g,%.17g", w * demo.a[k],
+                      k == 0 ? 0.0 : w * demo.b[k]);
+        EXPECT_EQ(line.substr(line.size() - std::strlen(tail)), tail) << "k = " << k;
+    }
+    start.weights = Weights::none;
+    EXPECT_EQ(exportCoefficients(start, 4).substr(0, 38),
+              "k,a_k,b_k,a_k_reference,b_k_reference\n");
 }
 
 }  // namespace

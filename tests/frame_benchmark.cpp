@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/convergence.h"
 #include "analysis/demo_series.h"
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
@@ -150,5 +151,31 @@ void checkedFormula(benchmark::State& state) {
     state.SetLabel(std::string(kCheckedFormulas[state.range(0)]).substr(0, 20));
 }
 BENCHMARK(checkedFormula)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The measures of the sum shown, as M's line and the page recompute them on
+// each key (within 2 ms at 99 terms), and all 99 of them for the convergence
+// view and the export's CSV; the step and the triangle, at the finest h.
+void measuresOfSum(benchmark::State& state) {
+    SeriesChoice choice =
+        formulaChoice(state.range(0) == 0 ? "t > 0 ? 1 : -1" : "abs(t)", kMostHalvings);
+    NodeHarmonics cache;
+    ComputedSeries series;
+    computeSeries(choice, kMaxHarmonics, cache, series);
+    const std::vector<Jump> jumps = jumpsOf(choice);
+    const int terms = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        if (state.range(2) == 0) {
+            const Measures measures = measuresOf(choice, series, jumps, terms, Weights::none);
+            benchmark::DoNotOptimize(measures.l2Error);
+        } else {
+            const std::vector<Measures> all =
+                measuresUpTo(choice, series, jumps, terms, Weights::lanczos);
+            benchmark::DoNotOptimize(all.back().l2Error);
+        }
+    }
+    state.SetLabel(std::string(state.range(0) == 0 ? "step" : "triangle") +
+                   (state.range(2) == 0 ? ", one sum" : ", every sum up to it"));
+}
+BENCHMARK(measuresOfSum)->ArgsProduct({{0, 1}, {15, 99}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
