@@ -62,6 +62,22 @@ bool firstError(const std::vector<std::string>& errors, std::string& error) {
     return true;
 }
 
+// A start's series as the explorer shows it, its first harmonics computed.
+struct StartSeries {
+    ExplorerState state;
+    SeriesChoice choice;
+    ComputedSeries series;
+};
+
+StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
+    FunctionLibrary library;
+    StartSeries shown{stateOfStart(start, library), {}, {}};
+    shown.choice = choiceOf(shown.state, library);
+    NodeHarmonics nodes;
+    computeSeries(shown.choice, harmonics, nodes, shown.series);
+    return shown;
+}
+
 void discard(const std::vector<std::filesystem::path>& written) {
     std::error_code ignored;
     for (const std::filesystem::path& path : written) {
@@ -88,28 +104,18 @@ std::string exportCoefficients(const ExplorerStart& start, int terms) {
 }
 
 std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall) {
-    FunctionLibrary library;
-    const ExplorerState state = stateOfStart(start, library);
-    const SeriesChoice choice = choiceOf(state, library);
-    NodeHarmonics harmonics;
-    ComputedSeries series;
-    computeSeries(choice, terms, harmonics, series);
-    const ReferenceCoefficients reference = referenceOf(choice);
+    const StartSeries shown = seriesOfStart(start, terms);
+    const ReferenceCoefficients reference = referenceOf(shown.choice);
     shortfall = referenceCaption(reference);
-    return coefficientsCsv(series.coefficients, reference, terms, seriesHeading(state),
-                           state.weights);
+    return coefficientsCsv(shown.series.coefficients, reference, terms, seriesHeading(shown.state),
+                           shown.state.weights);
 }
 
 std::string exportConvergence(const ExplorerStart& start, int terms) {
-    FunctionLibrary library;
-    const ExplorerState state = stateOfStart(start, library);
-    const SeriesChoice choice = choiceOf(state, library);
-    NodeHarmonics harmonics;
-    ComputedSeries series;
-    computeSeries(choice, kMaxHarmonics, harmonics, series);
+    const StartSeries shown = seriesOfStart(start, kMaxHarmonics);
     const std::vector<Measures> measures =
-        measuresUpTo(choice, series, jumpsOf(choice), terms, state.weights);
-    const std::string heading = seriesHeading(state);
+        measuresUpTo(shown.choice, shown.series, jumpsOf(shown.choice), terms, shown.state.weights);
+    const std::string heading = seriesHeading(shown.state);
     std::string table = heading.empty() ? "" : "# " + heading + "\n";
     table += "n,overshoot_percent,l2_error,energy_percent,max_error\n";
     char row[160];

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string>
 
+#include "plot/chart_axes.h"
 #include "window/window.h"
 
 namespace {
 
-constexpr int kChartLeft = 100;        // pixels from the frame's left: room for the decades' labels
-constexpr int kChartRightMargin = 30;  // pixels
-constexpr int kChartTop = 170;         // pixels from the frame's top: under six caption lines
-constexpr int kChartBottomMargin = 60;  // pixels: room for the k labels
 constexpr int kLowestDecade = -8;
 constexpr int kHighestDecade = 1;
 constexpr int kLastK = kMaxHarmonics;
@@ -20,9 +15,6 @@ constexpr int kKLabelEvery = 10;
 constexpr int kColumnOffset = 2;  // pixels from k to a_k's column, and to b_k's
 constexpr int kDotRadius = 2;     // pixels
 constexpr int kDashHalf = 3;      // pixels either side of a reference's column
-constexpr int kTickLength = 5;    // pixels
-constexpr int kGlyph = 8;         // pixels, the font's cells
-constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
 constexpr int kShownColour = 10;
 constexpr int kBeyondColour = 2;
@@ -30,12 +22,7 @@ constexpr int kReferenceColour = 12;
 constexpr int kMarkColour = 7;
 constexpr int kWeightedColour = 11;
 
-struct Chart {
-    int left;
-    int right;
-    int top;
-    int bottom;
-};
+using Chart = ChartBox;
 
 int columnOf(const Chart& chart, double k) {
     return chart.left + static_cast<int>(k * (chart.right - chart.left) / kLastK);
@@ -51,27 +38,14 @@ int rowOf(const Chart& chart, double value) {
 }
 
 void drawAxesOf(const Chart& chart) {
-    setDrawColor(kAxisColour);
-    drawLine(chart.left, chart.bottom, chart.right, chart.bottom);
-    drawLine(chart.left, chart.top, chart.left, chart.bottom);
-    setDrawColor(kLabelColour);
-    char label[16];
+    drawChartAxes(chart);
     for (int k = 0; k <= kLastK; k += kKLabelEvery) {
-        const int column = columnOf(chart, k);
-        drawLine(column, chart.bottom, column, chart.bottom + kTickLength);
-        std::snprintf(label, sizeof label, "%d", k);
-        const int width = static_cast<int>(std::string(label).size()) * kGlyph;
-        drawText(column - width / 2, chart.bottom + 2 * kTickLength, label);
+        drawColumnLabel(chart, columnOf(chart, k), k);
     }
-    drawText(chart.right - kGlyph, chart.bottom + 2 * kTickLength + 2 * kGlyph, "k");
     for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
-        const int row = rowOf(chart, std::pow(10.0, decade));
-        drawLine(chart.left - kTickLength, row, chart.left, row);
-        std::snprintf(label, sizeof label, "%g", std::pow(10.0, decade));
-        const int width = static_cast<int>(std::string(label).size()) * kGlyph;
-        drawText(chart.left - 2 * kTickLength - width, row - kGlyph / 2, label);
+        drawDecadeLabel(chart, rowOf(chart, std::pow(10.0, decade)), decade);
     }
-    drawText(kGlyph, chart.top - 3 * kGlyph, "|a_k| left, |b_k| right of each k");
+    drawChartNames(chart, "k", "|a_k| left, |b_k| right of each k");
 }
 
 void drawValue(const Chart& chart, int column, double computed, double reference, int colour) {
@@ -87,8 +61,7 @@ void drawValue(const Chart& chart, int column, double computed, double reference
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
                           const std::vector<double>& weights) {
-    const Chart chart{frame.left + kChartLeft, frame.right - kChartRightMargin,
-                      frame.top + kChartTop, frame.bottom - kChartBottomMargin};
+    const Chart chart = chartBoxIn(frame);
     drawAxesOf(chart);
     setDrawColor(kMarkColour);
     const int mark = columnOf(chart, n);

@@ -1,0 +1,23 @@
+// What the coefficient chart and the convergence chart draw alike: a box
+// within the frame, under the caption lines and above room for the labels
+// across; its yellow axes on the left and bottom; white ticks and labels, one
+// across at a column and one for each power of ten up the side; the name of
+// the quantity across and the chart's title above it.
+#pragma once
+
+#include "plot/plot_frame.h"
+
+struct ChartBox {
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
+ChartBox chartBoxIn(const PlotFrame& frame);
+
+// The axes, then the drawing colour left at the labels'.
+void drawChartAxes(const ChartBox& box);
+void drawColumnLabel(const ChartBox& box, int column, int value);
+void drawDecadeLabel(const ChartBox& box, int row, int decade);
+void drawChartNames(const ChartBox& box, const char* across, const char* title);
