@@ -33,7 +33,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProgramName = "fourier-explore";
-constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 constexpr int kCloseAllWindows = -2;
 constexpr const char* kSamplesNotLinked =
     "a link does not carry a file's samples: this page's address keeps the function before them";
