@@ -208,6 +208,16 @@ double weightOf(Weights weights, int k, int n) {
     return 1.0;
 }
 
+ComputedSeries weightedSeries(const ComputedSeries& series, int n, Weights weights) {
+    ComputedSeries weighted = series;
+    for (int k = 1; k <= n; ++k) {
+        const double w = weightOf(weights, k, n);
+        weighted.coefficients.a[k] *= w;
+        weighted.coefficients.b[k] *= w;
+    }
+    return weighted;
+}
+
 double weightedPartialSum(const ComputedSeries& series, int n, Weights weights, double t) {
     if (weights == Weights::none) {
         return partialSumOf(series, n, t);  // the curves' own bits

@@ -19,6 +19,10 @@ enum class Weights { none, lanczos, fejer };
 // (pi k / (n + 1)); or 1 - k / (n + 1). They multiply a_k and b_k, k >= 1.
 double weightOf(Weights weights, int k, int n);
 
+// The series with a_k and b_k, k = 1 ... n, multiplied by their weights in a
+// sum of n: what the weighted sum is the plain sum of.
+ComputedSeries weightedSeries(const ComputedSeries& series, int n, Weights weights);
+
 // The weighted partial sum S_n(t).
 double weightedPartialSum(const ComputedSeries& series, int n, Weights weights, double t);
 

@@ -93,7 +93,7 @@ void recompute(Explorer& explorer) {
 void draw(Explorer& explorer) {
     ShownSeries& shown = explorer.shown;
     const ExplorerState& state = explorer.state;
-    if (state.convergenceView &&
+    if (state.view == ExplorerView::convergence &&
         (shown.convergence.empty() || explorer.convergenceWeights != state.weights)) {
         shown.convergence =
             measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
@@ -125,12 +125,8 @@ void updateSound(Explorer& explorer) {
     }
     explorer.toneShown = shown;
     // The sum as shown, weighted.
-    FourierSeries heard = explorer.shown.series.coefficients;
-    for (int k = 1; k <= state.terms; ++k) {
-        const double w = weightOf(state.weights, k, state.terms);
-        heard.a[k] *= w;
-        heard.b[k] *= w;
-    }
+    const FourierSeries heard =
+        weightedSeries(explorer.shown.series, state.terms, state.weights).coefficients;
     const ToneHarmonics tone = state.soundOn ? toneOf(heard, state.terms) : ToneHarmonics{};
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
@@ -369,7 +365,7 @@ int nextWaitMs(const Explorer& explorer, Clock::time_point stepEnds, bool fresh,
     };
     int ms = -1;
     if (explorer.state.playing) {
-        ms = fresh ? kPlayStepMs : msUntil(stepEnds);
+        ms = fresh ? playStepMs(explorer.state) : msUntil(stepEnds);
     }
     untilNotice = false;
     if (!explorer.state.notice.empty()) {
@@ -417,7 +413,7 @@ int runExplorer(const ExplorerStart& start) {
         bool untilNotice = false;
         const int ms = nextWaitMs(explorer, stepEnds, freshStep, untilNotice);
         if (freshStep) {
-            stepEnds = Clock::now() + std::chrono::milliseconds(kPlayStepMs);
+            stepEnds = Clock::now() + std::chrono::milliseconds(playStepMs(explorer.state));
             freshStep = false;
         }
         std::string text;

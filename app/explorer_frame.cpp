@@ -1,12 +1,15 @@
 #include "app/explorer_frame.h"
 
 #include <string>
+#include <vector>
 
+#include "analysis/written_sum.h"
 #include "app/explorer_overlays.h"
 #include "app/explorer_texts.h"
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
 #include "plot/convergence_chart.h"
+#include "plot/phasor_scene.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
 #include "window/window.h"
@@ -32,13 +35,14 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
     std::string referenceLine;
     // Over the curves the captions end short of the y axis's labels.
     int right = captionRightOf(frame, valueAxisColumn(frame, shown.choice.interval));
-    if (state.convergenceView) {
+    const ComputedSeries weighted = weightedSeries(shown.series, state.terms, state.weights);
+    if (state.view == ExplorerView::convergence) {
         clearScreen();
         drawConvergenceChart(window, shown.convergence, state.terms);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = slopeCaption(l2Slope(shown.convergence, kSlopeFrom, kMaxHarmonics));
-    } else if (state.coefficientView) {
+    } else if (state.view == ExplorerView::coefficients) {
         clearScreen();
         std::vector<double> weights;
         if (state.weights != Weights::none) {
@@ -46,11 +50,18 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
                 weights.push_back(weightOf(state.weights, k, state.terms));
             }
         }
-        drawCoefficientChart(window, coefficients, shown.reference, state.terms, weights);
+        drawCoefficientChart(window, coefficients, shown.reference, state.terms, weights,
+                             state.form);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
+    } else if (state.view == ExplorerView::phasors) {
+        const double fraction = static_cast<double>(state.phasorStep) / kPhasorSteps;
+        drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction);
+        right = window.right;
+        drawSeriesCaptions(name, shown.choice, state.terms, right);
+        viewLine = phasorCaption(phasorTime(shown.choice, fraction));
     } else {
         drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic,
                         state.weights);
@@ -58,11 +69,17 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
     }
     const std::string measures =
         state.measuresShown ? measuresLine(shownMeasures(state, shown)) : "";
+    std::vector<std::string> captions{panelWidthCaption(state), weightsCaption(state.weights),
+                                      viewLine, referenceLine, measures};
+    if (state.sumWritten) {
+        const std::string sum = writtenSum(weighted, state.terms, state.form, false);
+        const std::vector<std::string> lines = sumLines(sum, captionCells(right));
+        captions.insert(captions.end(), lines.begin(), lines.end());
+    }
+    captions.push_back(soundCaption(state, noSoundDevice));
+    captions.push_back(noticeShown(state.notice, captionCells(right)));
     int line = kPanelWidthCaptionLine;
-    for (const std::string& caption :
-         {panelWidthCaption(state), weightsCaption(state.weights), viewLine, referenceLine,
-          measures, soundCaption(state, noSoundDevice),
-          noticeShown(state.notice, captionCells(right))}) {
+    for (const std::string& caption : captions) {
         if (!caption.empty()) {
             drawCaptionLine(line++, caption, right);
         }

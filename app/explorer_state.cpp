@@ -52,6 +52,17 @@ ExplorerEffect setHalvings(ExplorerState& state, int halvings) {
     return ExplorerEffect::recompute;
 }
 
+// To the view, or back to the curves from it. Playing stops: it steps the
+// terms in one view and turns the phasors in the other.
+ExplorerEffect switchView(ExplorerState& state, ExplorerView view) {
+    const bool turning = state.view == ExplorerView::phasors;
+    state.view = state.view == view ? ExplorerView::curves : view;
+    if (turning != (state.view == ExplorerView::phasors)) {
+        state.playing = false;
+    }
+    return ExplorerEffect::redraw;
+}
+
 }  // namespace
 
 ExplorerEffect applyKey(ExplorerState& state, int key) {
@@ -129,12 +140,18 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             state.soundOn = !state.soundOn;
             return ExplorerEffect::redraw;
         case 'c':
-            state.coefficientView = !state.coefficientView;
-            state.convergenceView = false;
-            return ExplorerEffect::redraw;
+            return switchView(state, ExplorerView::coefficients);
         case 'v':
-            state.convergenceView = !state.convergenceView;
-            state.coefficientView = false;
+            return switchView(state, ExplorerView::convergence);
+        case 'p':
+            return switchView(state, ExplorerView::phasors);
+        case 'y':
+            state.form = state.form == SeriesForm::trigonometric    ? SeriesForm::amplitudePhase
+                         : state.form == SeriesForm::amplitudePhase ? SeriesForm::complex
+                                                                    : SeriesForm::trigonometric;
+            return ExplorerEffect::redraw;
+        case 't':
+            state.sumWritten = !state.sumWritten;
             return ExplorerEffect::redraw;
         case 'g':
             state.weights = state.weights == Weights::none      ? Weights::lanczos
@@ -339,6 +356,10 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 }
 
 ExplorerEffect stepPlay(ExplorerState& state) {
+    if (state.view == ExplorerView::phasors) {
+        state.phasorStep = (state.phasorStep + 1) % kPhasorSteps;
+        return ExplorerEffect::redraw;
+    }
     if (state.terms < kPlayTermsPerTarget) {
         ++state.terms;
         return ExplorerEffect::redraw;
@@ -347,4 +368,8 @@ ExplorerEffect stepPlay(ExplorerState& state) {
         state.target < kTargetCount ? (state.target + 1) % kTargetCount : nextTarget(state, 1);
     state.terms = 1;
     return ExplorerEffect::recompute;
+}
+
+int playStepMs(const ExplorerState& state) {
+    return state.view == ExplorerView::phasors ? kPhasorStepMs : kPlayStepMs;
 }

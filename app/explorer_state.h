@@ -57,5 +57,9 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 
 // One step of playing: one term more up to 15, else the next target's first
 // term, the cube wrapping round to the step, and a preset or the user's
-// function going on round all of them.
+// function going on round all of them. In the phasor view, the phasors turn
+// one step on instead, round and round.
 ExplorerEffect stepPlay(ExplorerState& state);
+
+// How long a step of playing lasts: kPlayStepMs, or kPhasorStepMs for the phasors.
+int playStepMs(const ExplorerState& state);

@@ -120,6 +120,85 @@ bool weightsOfName(const std::string& name, Weights& weights) {
     return true;
 }
 
+const char* formName(SeriesForm form) {
+    switch (form) {
+        case SeriesForm::amplitudePhase:
+            return "amplitude-phase";
+        case SeriesForm::complex:
+            return "complex";
+        case SeriesForm::trigonometric:
+            break;
+    }
+    return "trig";
+}
+
+bool formOfName(const std::string& name, SeriesForm& form) {
+    constexpr std::array<SeriesForm, 3> kAll{SeriesForm::trigonometric, SeriesForm::amplitudePhase,
+                                             SeriesForm::complex};
+    const auto found = std::find_if(kAll.begin(), kAll.end(),
+                                    [&name](SeriesForm each) { return name == formName(each); });
+    if (found == kAll.end()) {
+        return false;
+    }
+    form = *found;
+    return true;
+}
+
+std::vector<std::string> sumLines(const std::string& written, int cells) {
+    // The pieces between breaks: a break is the space before a + or - that
+    // stands between terms, outside any parentheses.
+    std::vector<std::string> pieces(1);
+    int depth = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const char c = written[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        const bool sign = i + 2 < written.size() &&
+                          (written[i + 1] == '+' || written[i + 1] == '-') && written[i + 2] == ' ';
+        if (c == ' ' && depth == 0 && sign) {
+            pieces.emplace_back();
+            continue;
+        }
+        pieces.back() += c;
+    }
+    const std::size_t width = static_cast<std::size_t>(std::max(cells, 8));
+    const std::string more = " ...";
+    std::vector<std::string> lines(1);
+    std::size_t placed = 0;
+    for (; placed < pieces.size(); ++placed) {
+        const std::string& piece = pieces[placed];
+        if (!lines.back().empty() && lines.back().size() + 1 + piece.size() > width) {
+            if (lines.size() == kSumLines) {
+                break;
+            }
+            lines.emplace_back();
+        }
+        lines.back() += lines.back().empty() ? piece : " " + piece;
+        while (lines.back().size() > width && lines.size() < kSumLines) {  // longer than a line
+            std::string rest = lines.back().substr(width);
+            lines.back().resize(width);
+            lines.push_back(std::move(rest));
+        }
+        if (lines.back().size() > width) {
+            break;
+        }
+    }
+    if (placed == pieces.size()) {
+        return lines;
+    }
+    std::string& last = lines.back();
+    if (last.size() + more.size() > width) {
+        last.resize(width - more.size());
+    }
+    last += more;
+    return lines;
+}
+
+std::string phasorCaption(double t) {
+    char line[48];
+    std::snprintf(line, sizeof line, "t = %.4g", t);
+    return line;
+}
+
 std::string weightsCaption(Weights weights) {
     switch (weights) {
         case Weights::lanczos:
@@ -443,8 +522,11 @@ PageControls pageControls(const ExplorerState& state) {
     PageControls controls;
     controls.playing = state.playing;
     controls.soundOn = state.soundOn;
-    controls.coefficientView = state.coefficientView;
-    controls.convergenceView = state.convergenceView;
+    controls.coefficientView = state.view == ExplorerView::coefficients;
+    controls.convergenceView = state.view == ExplorerView::convergence;
+    controls.phasorView = state.view == ExplorerView::phasors;
+    controls.sumWritten = state.sumWritten;
+    controls.form = formName(state.form);
     controls.weights = weightsName(state.weights);
     controls.periodic = state.periodic;
     controls.terms = std::to_string(state.terms) + (state.terms == 1 ? " term" : " terms");

@@ -46,6 +46,20 @@ bool kindOfName(const std::string& name, SeriesKind& kind);
 const char* weightsName(Weights weights);
 bool weightsOfName(const std::string& name, Weights& weights);
 
+// "trig", "amplitude-phase" or "complex": on the command line and the page's
+// button; and back, false for a name that is none.
+const char* formName(SeriesForm form);
+bool formOfName(const std::string& name, SeriesForm& form);
+
+// The sum written out (written_sum.h) as caption lines of at most cells
+// characters, broken before a + or - between terms: at most kSumLines of
+// them, the last ending in "..." where the sum goes on.
+inline constexpr int kSumLines = 4;
+std::vector<std::string> sumLines(const std::string& written, int cells);
+
+// The phasor view's caption line: where the phasors are, "t = 0.25".
+std::string phasorCaption(double t);
+
 // The caption line of the weights: "Lanczos sigma factors", "Fejer means",
 // or "" for none.
 std::string weightsCaption(Weights weights);

@@ -15,6 +15,7 @@
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
+#include "analysis/series_forms.h"
 #include "analysis/targets.h"
 #include "app/drawing.h"
 
@@ -37,19 +38,29 @@ struct FormulaEntry {
     bool interval = false;  // the line is the interval's, "A,B"
 };
 
+// What the picture shows of the series: its curves, its coefficients (C),
+// its errors against n (V), or its phasors turning (P).
+enum class ExplorerView { curves, coefficients, convergence, phasors };
+
+// Playing the phasors turns them once round a period in kPhasorSteps steps.
+inline constexpr int kPhasorSteps = 100;
+inline constexpr int kPhasorStepMs = 40;  // 4 s a period
+
 struct ExplorerState {
     std::uint32_t target = 0;  // 0 ... 3 as targetIndex, then the presets, then kOwnTarget
     int terms = 1;             // harmonics shown, 1 ... kMaxHarmonics
     int halvings = 0;          // the panels' halvings, kFewestHalvings ... kMostHalvings
     bool playing = false;
     bool helpShown = false;
-    bool soundOn = false;             // the partial sum shown, also as a tone
-    bool coefficientView = false;     // the coefficients instead of the curves
-    bool convergenceView = false;     // the errors against n instead; never both
-    Weights weights = Weights::none;  // of the partial sum: curve, sound and measures
-    bool measuresShown = false;       // a caption line with the measures (M)
-    bool periodic = false;            // the target drawn as its periodic extension
-    std::string ownFormula;           // the user's function as typed; "" while there is none
+    bool soundOn = false;  // the partial sum shown, also as a tone
+    ExplorerView view = ExplorerView::curves;
+    SeriesForm form = SeriesForm::trigonometric;  // of the chart and the written sum (Y)
+    bool sumWritten = false;                      // caption lines with the sum written out (T)
+    int phasorStep = 0;                           // where the phasors are: 0 ... kPhasorSteps - 1
+    Weights weights = Weights::none;              // of the partial sum: curve, sound and measures
+    bool measuresShown = false;                   // a caption line with the measures (M)
+    bool periodic = false;                        // the target drawn as its periodic extension
+    std::string ownFormula;   // the user's function as typed; "" while there is none
     std::string sampledName;  // the samples' caption name, as "samples of a.csv"; "" for none
     std::vector<double> drawnValues;  // a drawing's value a column, for its link
     FormulaEntry entry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/series_forms.h"
 #include "plot/chart_axes.h"
 #include "window/window.h"
 
@@ -21,11 +22,16 @@ constexpr int kBeyondColour = 2;
 constexpr int kReferenceColour = 12;
 constexpr int kMarkColour = 7;
 constexpr int kWeightedColour = 11;
+constexpr int kPhaseStripHeight = 90;  // pixels, under the amplitudes
+constexpr int kPhaseStripGap = 70;     // pixels between the amplitudes and the phases: their labels
+constexpr double kPi = 3.141592653589793;
 
 using Chart = ChartBox;
 
-int columnOf(const Chart& chart, double k) {
-    return chart.left + static_cast<int>(k * (chart.right - chart.left) / kLastK);
+// k across: 0 ... 99, or -99 ... 99 for the complex c_k.
+int columnOf(const Chart& chart, double k, bool bothSigns = false) {
+    const double from = bothSigns ? -kLastK : 0.0;
+    return chart.left + static_cast<int>((k - from) * (chart.right - chart.left) / (kLastK - from));
 }
 
 // The row of a value's magnitude on the log scale, held within the chart.
@@ -37,15 +43,16 @@ int rowOf(const Chart& chart, double value) {
     return chart.bottom - static_cast<int>(fraction * (chart.bottom - chart.top));
 }
 
-void drawAxesOf(const Chart& chart) {
+void drawAxesOf(const Chart& chart, bool bothSigns, const char* title) {
     drawChartAxes(chart);
-    for (int k = 0; k <= kLastK; k += kKLabelEvery) {
-        drawColumnLabel(chart, columnOf(chart, k), k);
+    for (int k = bothSigns ? -kLastK + 9 : 0; k <= kLastK;
+         k += bothSigns ? 2 * kKLabelEvery : kKLabelEvery) {
+        drawColumnLabel(chart, columnOf(chart, k, bothSigns), k);
     }
     for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
         drawDecadeLabel(chart, rowOf(chart, std::pow(10.0, decade)), decade);
     }
-    drawChartNames(chart, "k", "|a_k| left, |b_k| right of each k");
+    drawChartNames(chart, "k", title);
 }
 
 void drawValue(const Chart& chart, int column, double computed, double reference, int colour) {
@@ -56,31 +63,120 @@ void drawValue(const Chart& chart, int column, double computed, double reference
     drawFilledEllipse(column, rowOf(chart, computed), kDotRadius, kDotRadius);
 }
 
+// The phases' strip under the amplitudes: -pi at its bottom, pi at its top.
+int phaseRowOf(const ChartBox& strip, double phase) {
+    return strip.bottom -
+           static_cast<int>((phase + kPi) / (2.0 * kPi) * (strip.bottom - strip.top));
+}
+
+void drawPhases(const ChartBox& strip, const FourierSeries& series, const FourierSeries& reference,
+                int n) {
+    setDrawColor(14);
+    drawLine(strip.left, strip.top, strip.left, strip.bottom);
+    drawLine(strip.left, phaseRowOf(strip, 0.0), strip.right, phaseRowOf(strip, 0.0));
+    setDrawColor(kLabelColour);
+    drawText(strip.left - 40, phaseRowOf(strip, kPi) - 4, "pi");
+    drawText(strip.left - 16, phaseRowOf(strip, 0.0) - 4, "0");
+    drawText(strip.left - 48, phaseRowOf(strip, -kPi) - 4, "-pi");
+    drawText(strip.left, strip.top - 16, "phi_k");
+    // A phase is drawn only where its amplitude is on the chart: the phase of
+    // a coefficient that is rounding's is rounding's too.
+    const double lowest = std::pow(10.0, kLowestDecade);
+    for (int k = 1; k <= kLastK; ++k) {
+        const int column = columnOf(strip, k);
+        const Phasor exact = phasorOf(reference, k);
+        if (exact.amplitude >= lowest) {
+            setDrawColor(kReferenceColour);
+            const int referenceRow = phaseRowOf(strip, exact.phase);
+            drawLine(column - kDashHalf, referenceRow, column + kDashHalf, referenceRow);
+        }
+        const Phasor computed = phasorOf(series, k);
+        if (computed.amplitude >= lowest) {
+            setDrawColor(k <= n ? kShownColour : kBeyondColour);
+            drawFilledEllipse(column, phaseRowOf(strip, computed.phase), kDotRadius - 1,
+                              kDotRadius - 1);
+        }
+    }
+}
+
+FourierSeries asSeries(const ReferenceCoefficients& reference) {
+    FourierSeries series{};
+    for (int k = 0; k <= kLastK; ++k) {
+        series.a[k] = reference.a[static_cast<std::size_t>(k)];
+        series.b[k] = reference.b[static_cast<std::size_t>(k)];
+    }
+    return series;
+}
+
+double weightAt(const std::vector<double>& weights, int k) {
+    return static_cast<std::size_t>(k) < weights.size() ? weights[static_cast<std::size_t>(k)]
+                                                        : 1.0;
+}
+
 }  // namespace
 
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
-                          const std::vector<double>& weights) {
-    const Chart chart = chartBoxIn(frame);
-    drawAxesOf(chart);
+                          const std::vector<double>& weights, SeriesForm form) {
+    Chart chart = chartBoxIn(frame);
+    ChartBox strip = chart;
+    if (form == SeriesForm::amplitudePhase) {
+        strip.top = chart.bottom - kPhaseStripHeight;
+        chart.bottom = strip.top - kPhaseStripGap;
+    }
+    const bool bothSigns = form == SeriesForm::complex;
+    drawAxesOf(chart, bothSigns,
+               form == SeriesForm::trigonometric    ? "|a_k| left, |b_k| right of each k"
+               : form == SeriesForm::amplitudePhase ? "A_k, and phi_k under it"
+                                                    : "|c_k|, k = -99 ... 99");
     setDrawColor(kMarkColour);
-    const int mark = columnOf(chart, n);
-    drawLine(mark, chart.top, mark, chart.bottom - 1);
-    for (int k = 0; k <= kLastK; ++k) {
-        const int colour = k <= n ? kShownColour : kBeyondColour;
-        const int column = columnOf(chart, k);
-        drawValue(chart, column - kColumnOffset, series.a[k], reference.a[k], colour);
-        if (k > 0) {
-            drawValue(chart, column + kColumnOffset, series.b[k], reference.b[k], colour);
+    for (const int k : bothSigns ? std::vector<int>{-n, n} : std::vector<int>{n}) {
+        const int mark = columnOf(chart, k, bothSigns);
+        drawLine(mark, chart.top, mark, chart.bottom - 1);
+    }
+    const FourierSeries exact = asSeries(reference);
+    if (form == SeriesForm::amplitudePhase) {
+        for (int k = 0; k <= kLastK; ++k) {
+            drawValue(chart, columnOf(chart, k), phasorOf(series, k).amplitude,
+                      phasorOf(exact, k).amplitude, k <= n ? kShownColour : kBeyondColour);
+        }
+        drawPhases(strip, series, exact, n);
+    } else if (form == SeriesForm::complex) {
+        for (int k = -kLastK; k <= kLastK; ++k) {
+            const ComplexCoefficient c = complexCoefficientOf(series, k);
+            const ComplexCoefficient r = complexCoefficientOf(exact, k);
+            drawValue(chart, columnOf(chart, k, true), std::hypot(c.re, c.im),
+                      std::hypot(r.re, r.im), std::abs(k) <= n ? kShownColour : kBeyondColour);
+        }
+    } else {
+        for (int k = 0; k <= kLastK; ++k) {
+            const int colour = k <= n ? kShownColour : kBeyondColour;
+            const int column = columnOf(chart, k);
+            drawValue(chart, column - kColumnOffset, series.a[k], reference.a[k], colour);
+            if (k > 0) {
+                drawValue(chart, column + kColumnOffset, series.b[k], reference.b[k], colour);
+            }
         }
     }
     // The weighted values of the terms shown, beside the computed ones.
-    setDrawColor(kWeightedColour);
-    for (int k = 1; k <= n && static_cast<std::size_t>(k) < weights.size(); ++k) {
-        const int column = columnOf(chart, k);
-        const double w = weights[static_cast<std::size_t>(k)];
-        drawFilledEllipse(column - 2 * kColumnOffset, rowOf(chart, w * series.a[k]), 1, 1);
-        drawFilledEllipse(column + 2 * kColumnOffset, rowOf(chart, w * series.b[k]), 1, 1);
+    if (!weights.empty()) {
+        setDrawColor(kWeightedColour);
+        for (int k = 1; k <= n; ++k) {
+            const double w = weightAt(weights, k);
+            if (form == SeriesForm::trigonometric) {
+                const int column = columnOf(chart, k);
+                drawFilledEllipse(column - 2 * kColumnOffset, rowOf(chart, w * series.a[k]), 1, 1);
+                drawFilledEllipse(column + 2 * kColumnOffset, rowOf(chart, w * series.b[k]), 1, 1);
+            } else if (form == SeriesForm::amplitudePhase) {
+                drawFilledEllipse(columnOf(chart, k) + 2 * kColumnOffset,
+                                  rowOf(chart, w * phasorOf(series, k).amplitude), 1, 1);
+            } else {
+                const ComplexCoefficient c = complexCoefficientOf(series, k);
+                const int row = rowOf(chart, w * std::hypot(c.re, c.im));
+                drawFilledEllipse(columnOf(chart, k, true) + 2 * kColumnOffset, row, 1, 1);
+                drawFilledEllipse(columnOf(chart, -k, true) + 2 * kColumnOffset, row, 1, 1);
+            }
+        }
     }
     setDrawColor(kLabelColour);
 }

@@ -19,11 +19,17 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/series_forms.h"
 #include "plot/plot_frame.h"
 
 // weights: where not empty, w_k for k = 0 ... n (convergence.h), and the
 // weighted values w_k a_k and w_k b_k of the terms shown are drawn beside
 // the computed ones, as smaller dots in colour 11.
+//
+// form: the trigonometric form's |a_k| and |b_k|, as above; the amplitudes
+// A_k at each k, with the phases phi_k in a strip under them from -pi to pi;
+// or |c_k| for k = -99 ... 99, with a mark at -n and n.
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
-                          const std::vector<double>& weights = {});
+                          const std::vector<double>& weights = {},
+                          SeriesForm form = SeriesForm::trigonometric);

@@ -4,8 +4,9 @@
 // sound can be had; with --page, as its page shows them. The end-to-end tests
 // send the same keys to the real program and compare its window with this.
 // KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
-// question, a, 4 ...; or a pointer event at picture pixel (X, Y): press:X,Y,
-// move:X,Y or release:X,Y.
+// question, a, 4 ...; a pointer event at picture pixel (X, Y): press:X,Y,
+// move:X,Y or release:X,Y; or "tick", a wait whose time runs out, one step of
+// playing.
 //
 // S, K and W write nothing here: they say what the real program says once it
 // has saved into DIR (the current directory by default), or on a page, where
@@ -54,7 +55,7 @@ const std::pair<const char*, int> kKeyNames[] = {
     {"slash", '/'},         {"Escape", kKeyEscape},
     {"F1", kKeyF1},         {"F11", kKeyF11},
     {"Return", kKeyReturn}, {"BackSpace", kKeyBackspace},
-    {"Delete", kKeyDelete},
+    {"Delete", kKeyDelete}, {"tick", kNoKey},
 };
 
 int keyCode(const std::string& name) {

@@ -186,7 +186,8 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     EXPECT_EQ(playing.panelWidth, "h = 0.025");
     EXPECT_EQ(pageControls(at(0, 12)).terms, "12 terms");
     ExplorerState switched = at(0, 12);
-    switched.soundOn = switched.coefficientView = switched.periodic = true;
+    switched.soundOn = switched.periodic = true;
+    switched.view = ExplorerView::coefficients;
     const PageControls on = pageControls(switched);
     EXPECT_TRUE(on.soundOn && on.coefficientView && on.periodic);
 }

@@ -38,6 +38,11 @@ struct PageControls {
     bool soundOn = false;       // the buttons that switch a view on and off
     bool coefficientView = false;
     bool convergenceView = false;
+    bool phasorView = false;
+    bool sumWritten = false;
+    std::string form;      // as the "Form" button names it: "trigonometric"
+    std::string sum;       // the sum written out, as text, while it is (T)
+    std::string sumLatex;  // and as LaTeX, for the "Copy LaTeX" button
     std::string weights;   // as the "Smoothing" button names them: "none"
     std::string measures;  // the measures as words, for the page's live line
     bool periodic = false;

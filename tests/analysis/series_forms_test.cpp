@@ -1,0 +1,163 @@
+// The partial sum's three forms against each other, the phasor chain's tip
+// against the sum, and the sum written out, plain and as LaTeX.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "analysis/series_choice.h"
+#include "analysis/series_forms.h"
+#include "analysis/written_sum.h"
+#include "choices.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+ComputedSeries seriesOf(const SeriesChoice& choice) {
+    NodeHarmonics cache;
+    ComputedSeries series;
+    computeSeries(choice, kMaxHarmonics, cache, series);
+    return series;
+}
+
+struct FormsCase {
+    const char* name;
+    SeriesChoice choice;
+};
+
+std::vector<FormsCase> formsCases() {
+    return {
+        {"step", builtinChoice(0)},
+        {"semicircle", builtinChoice(1, 2)},
+        {"quintic", builtinChoice(2)},
+        {"cube", builtinChoice(3, -1)},
+        {"exp(t) on [0, pi], sine", formulaChoice("exp(t)", 0, 0.0, kPi, SeriesKind::sine)},
+        {"t^2 - t on [1, 3], cosine", formulaChoice("t^2 - t", 1, 1.0, 3.0, SeriesKind::cosine)}};
+}
+
+TEST(SeriesFormsTest, TheThreeFormsAreOneSum) {
+    for (const FormsCase& c : formsCases()) {
+        SCOPED_TRACE(c.name);
+        const ComputedSeries series = seriesOf(c.choice);
+        const FourierSeries& s = series.coefficients;
+        for (int k = 0; k <= kMaxHarmonics; ++k) {
+            const Phasor p = phasorOf(s, k);
+            const double a = k == 0 ? s.a[0] * 0.5 : s.a[k];
+            const double b = k == 0 ? 0.0 : s.b[k];
+            EXPECT_NEAR(p.amplitude * std::cos(p.phase), a, 1e-14) << "k = " << k;
+            EXPECT_NEAR(p.amplitude * std::sin(p.phase), b, 1e-14) << "k = " << k;
+            EXPECT_GE(p.amplitude, 0.0);
+            EXPECT_TRUE(p.phase > -kPi && p.phase <= kPi) << p.phase;
+            const ComplexCoefficient plus = complexCoefficientOf(s, k);
+            const ComplexCoefficient minus = complexCoefficientOf(s, -k);
+            EXPECT_EQ(plus.re, minus.re);
+            EXPECT_EQ(plus.im, -minus.im) << "c_-k is c_k's conjugate";
+            EXPECT_EQ(plus.re, k == 0 ? s.a[0] * 0.5 : s.a[k] * 0.5);
+            EXPECT_EQ(plus.im, k == 0 ? 0.0 : -s.b[k] * 0.5);
+        }
+        const double start = c.choice.interval.start;
+        const double width = c.choice.interval.end - start;
+        for (const int n : {1, 5, 15, 99}) {
+            for (int i = 0; i <= 100; ++i) {
+                const double t = start - width + 3.0 * width * i / 100.0;
+                const double trig = sumInForm(series, n, SeriesForm::trigonometric, t);
+                EXPECT_EQ(trig, partialSumOf(series, n, t));
+                EXPECT_NEAR(sumInForm(series, n, SeriesForm::amplitudePhase, t), trig, 1e-12);
+                EXPECT_NEAR(sumInForm(series, n, SeriesForm::complex, t), trig, 1e-12);
+            }
+        }
+    }
+}
+
+TEST(SeriesFormsTest, ThePhasorChainsTipIsTheSum) {
+    for (const FormsCase& c : formsCases()) {
+        SCOPED_TRACE(c.name);
+        const ComputedSeries series = seriesOf(c.choice);
+        for (const int n : {1, 7, 99}) {
+            for (int i = 0; i < 100; ++i) {
+                const double t = c.choice.interval.start +
+                                 (c.choice.interval.end - c.choice.interval.start) * i / 100.0;
+                const PhasorChain chain = phasorChainAt(series, n, t);
+                ASSERT_EQ(chain.y.size(), static_cast<std::size_t>(n) + 1);
+                EXPECT_EQ(chain.x.front(), 0.0);
+                EXPECT_EQ(chain.y.front(), series.coefficients.a[0] * 0.5);
+                EXPECT_NEAR(chain.y.back(), partialSumOf(series, n, t), 1e-9);
+                // Each link as long as its amplitude.
+                for (int k = 1; k <= n; ++k) {
+                    const double dx = chain.x[k] - chain.x[k - 1];
+                    const double dy = chain.y[k] - chain.y[k - 1];
+                    EXPECT_NEAR(std::hypot(dx, dy), phasorOf(series.coefficients, k).amplitude,
+                                1e-12);
+                }
+            }
+        }
+    }
+}
+
+// A phase of exactly -pi is kept as pi; a negative constant has phase pi.
+TEST(SeriesFormsTest, PhasesAtTheirEdges) {
+    FourierSeries s{};
+    s.a[0] = -3.0;
+    s.a[1] = -2.0;
+    s.b[1] = -0.0;
+    EXPECT_EQ(phasorOf(s, 0).amplitude, 1.5);
+    EXPECT_EQ(phasorOf(s, 0).phase, kPi);
+    EXPECT_EQ(phasorOf(s, 1).phase, kPi);
+    EXPECT_EQ(phasorOf(s, 1).amplitude, 2.0);
+}
+
+TEST(SeriesFormsTest, TheSumWrittenOut) {
+    const ComputedSeries step = seriesOf(builtinChoice(0, kMostHalvings));
+    const ComputedSeries demoStep = seriesOf(builtinChoice(0));
+    const ComputedSeries sine = seriesOf(formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine));
+    const ComputedSeries shifted = seriesOf(formulaChoice("t", 0, 1.0, 3.0, SeriesKind::cosine));
+    const ComputedSeries eight = seriesOf(formulaChoice("t", 0, 0.0, 8.0));
+    ComputedSeries zero = seriesOf(formulaChoice("0"));
+    const struct {
+        const char* what;
+        const ComputedSeries& series;
+        int n;
+        SeriesForm form;
+        bool latex;
+        const char* text;
+    } cases[] = {
+        {"the step at the finest h, 3 terms", step, 3, SeriesForm::trigonometric, false,
+         "S_3(t) = 0.0005208 + 0.001042 cos(pi t) + 1.273 sin(pi t) + 0.001042 cos(2 pi t) + "
+         "0.001042 cos(3 pi t) + 0.4244 sin(3 pi t)"},
+        {"as LaTeX", step, 3, SeriesForm::trigonometric, true,
+         "S_{3}(t) = 0.0005208 + 0.001042\\cos(\\pi t) + 1.273\\sin(\\pi t) + "
+         "0.001042\\cos(2\\pi t) + 0.001042\\cos(3\\pi t) + 0.4244\\sin(3\\pi t)"},
+        {"at the demo's h, its cos terms the quadrature's error", demoStep, 2,
+         SeriesForm::trigonometric, false,
+         "S_2(t) = 0.008333 + 0.01667 cos(pi t) + 1.273 sin(pi t) + 0.01667 cos(2 pi t)"},
+        {"amplitude and phase", demoStep, 1, SeriesForm::amplitudePhase, false,
+         "S_1(t) = 0.008333 + 1.273 cos(pi t - 1.558)"},
+        {"complex", demoStep, 1, SeriesForm::complex, false,
+         "S_1(t) = 0.008333 + (0.008333 - 0.6366i) e^(i pi t) + (0.008333 + 0.6366i) e^(-i pi t)"},
+        {"complex, LaTeX", demoStep, 1, SeriesForm::complex, true,
+         "S_{1}(t) = 0.008333 + (0.008333 - 0.6366i)e^{i\\pi t} + (0.008333 + 0.6366i)e^{-i\\pi "
+         "t}"},
+        {"t on [0, pi], sine series: omega 1", sine, 3, SeriesForm::trigonometric, false,
+         "S_3(t) = 2 sin(t) - 1 sin(2 t) + 0.6667 sin(3 t)"},
+        {"t on [1, 3], cosine series: about 1", shifted, 2, SeriesForm::trigonometric, false,
+         "S_2(t) = 2 - 0.8106 cos(pi (t - 1)/2)"},
+        {"as LaTeX", shifted, 1, SeriesForm::trigonometric, true,
+         "S_{1}(t) = 2 - 0.8106\\cos(\\frac{\\pi (t - 1)}{2})"},
+        {"t on [0, 8]: pi t/4", eight, 3, SeriesForm::trigonometric, false, ""},
+        {"nothing left", zero, 4, SeriesForm::trigonometric, false, "S_4(t) = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = writtenSum(c.series, c.n, c.form, c.latex);
+        if (*c.text != '\0') {
+            EXPECT_EQ(text, c.text);
+        } else {
+            EXPECT_NE(text.find("sin(pi t/4)"), std::string::npos) << text;
+            EXPECT_NE(text.find("sin(3 pi t/4)"), std::string::npos) << text;
+        }
+    }
+}
+
+}  // namespace
