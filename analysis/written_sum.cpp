@@ -74,7 +74,9 @@ std::string valueText(double value, bool latex) {
     if (asFraction(value, p, q)) {
         return fractionTimes(p, q, false, "", latex);
     }
-    return (value < 0.0 ? "-" : "") + magnitudeText(value, latex);
+    std::string text = value < 0.0 ? "-" : "";
+    text += magnitudeText(value, latex);
+    return text;
 }
 
 // The argument of harmonic k: k omega (t - origin).
@@ -151,15 +153,19 @@ std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, boo
                 addTerm(terms, s.b[k], functionText("sin", argument, latex), latex);
             }
         } else if (form == SeriesForm::amplitudePhase) {
-            const Phasor p = phasorOf(s, k);
-            if (!kept(p.amplitude)) {
+            // Parts below the threshold are left out before the phase is taken,
+            // so that the quadrature's noise in a zero b_k writes no phase.
+            const double a = kept(s.a[k]) ? s.a[k] : 0.0;
+            const double b = kept(s.b[k]) ? s.b[k] : 0.0;
+            if (a == 0.0 && b == 0.0) {
                 continue;
             }
+            const double phase = std::atan2(b, a);
             std::string shifted = argument;
-            if (p.phase != 0.0) {
-                shifted += (p.phase > 0.0 ? " - " : " + ") + magnitudeText(p.phase, latex);
+            if (phase != 0.0) {
+                shifted += (phase > 0.0 ? " - " : " + ") + valueText(std::abs(phase), latex);
             }
-            addTerm(terms, p.amplitude, functionText("cos", shifted, latex), latex);
+            addTerm(terms, std::hypot(a, b), functionText("cos", shifted, latex), latex);
         } else {
             for (const int j : {k, -k}) {
                 ComplexCoefficient c = complexCoefficientOf(s, j);

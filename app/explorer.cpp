@@ -14,6 +14,7 @@
 #include "analysis/reference.h"
 #include "analysis/samples.h"
 #include "analysis/tone.h"
+#include "analysis/written_sum.h"
 #include "app/coefficients_csv.h"
 #include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
@@ -386,6 +387,12 @@ void showPage(Explorer& explorer) {
     PageControls controls = pageControls(explorer.state);
     controls.measures =
         measuresWords(explorer.state.terms, shownMeasures(explorer.state, explorer.shown));
+    if (explorer.state.sumWritten) {
+        const ComputedSeries weighted =
+            weightedSeries(explorer.shown.series, explorer.state.terms, explorer.state.weights);
+        controls.sum = writtenSum(weighted, explorer.state.terms, explorer.state.form, false);
+        controls.sumLatex = writtenSum(weighted, explorer.state.terms, explorer.state.form, true);
+    }
     if (controls != explorer.controlsShown) {
         showControls(controls);
         explorer.controlsShown = std::move(controls);

@@ -406,7 +406,7 @@ struct HelpEntry {
     const char* pageWhat = nullptr;
 };
 
-constexpr std::array<HelpEntry, 24> kHelpEntries{{
+constexpr std::array<HelpEntry, 27> kHelpEntries{{
     {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
     {"Up, Down", "next or previous function", "Next function, Previous function"},
     {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
@@ -428,6 +428,9 @@ constexpr std::array<HelpEntry, 24> kHelpEntries{{
     {"V", "the errors against n, or the curves", "Convergence"},
     {"G", "smoothing: none, Lanczos sigma factors, Fejer means", "Smoothing"},
     {"M", "a line with the measures of the sum shown", ""},
+    {"T", "the sum written out, or not", "Sum"},
+    {"Y", "its form: trig, amplitude-phase, complex", "Form"},
+    {"P", "the phasors turning; Space plays them", "Phasors"},
     {"K", "save the coefficients as a CSV file", "Save coefficients"},
     {"H, F1, ?", "this help", "Help"},
     {"F11", "full screen, or back", "Full screen"},
@@ -471,9 +474,9 @@ std::vector<std::string> helpLines(bool onPage) {
 
 const std::vector<int>& controlKeys() {
     static const std::vector<int> keys{
-        kKeyDown,  kKeyUp,   'e',     'd',     kKeyReturn, kKeyEscape, 'w', kKeyLeft,
-        kKeyRight, kKeyHome, kKeyEnd, ']',     '[',        ' ',        'c', 'a',
-        's',       'k',      'h',     kKeyF11, 'x',        'g',        'v'};
+        kKeyDown, kKeyUp,  'e', 'd',     kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight,
+        kKeyHome, kKeyEnd, 't', 'y',     ']',        '[',        ' ', 'c',      'a',
+        's',      'k',     'h', kKeyF11, 'x',        'g',        'v', 'p'};
     return keys;
 }
 

@@ -12,7 +12,8 @@ void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
 void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
-                      int pressed, const char* series, const char* weights, const char* measures);
+                      int pressed, const char* series, const char* weights, const char* measures,
+                      const char* form, const char* sum, const char* sumLatex);
 }
 
 std::string linkedState() {
@@ -48,8 +49,10 @@ void showControls(const PageControls& controls) {
     }
     // The switches that are on, as the bits that web_window.js reads.
     const int pressed = (controls.soundOn ? 1 : 0) | (controls.coefficientView ? 2 : 0) |
-                        (controls.periodic ? 4 : 0) | (controls.convergenceView ? 8 : 0);
+                        (controls.periodic ? 4 : 0) | (controls.convergenceView ? 8 : 0) |
+                        (controls.phasorView ? 16 : 0) | (controls.sumWritten ? 32 : 0);
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
                      idle.c_str(), pressed, controls.series.c_str(), controls.weights.c_str(),
-                     controls.measures.c_str());
+                     controls.measures.c_str(), controls.form.c_str(), controls.sum.c_str(),
+                     controls.sumLatex.c_str());
 }

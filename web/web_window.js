@@ -213,7 +213,7 @@ mergeInto(LibraryManager.library, {
   // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
   pageShowControls__deps: ['$pageLayout'],
   pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
-    measuresWords) {
+    measuresWords, form, sum, sumLatex) {
     const play = document.getElementById('play');
     if (!play) return;
     play.textContent = playing ? 'Pause' : 'Play';
@@ -221,6 +221,14 @@ mergeInto(LibraryManager.library, {
     document.getElementById('series').setAttribute('aria-label', 'Series: ' + UTF8ToString(series));
     document.getElementById('smoothing').setAttribute('aria-label',
       'Smoothing: ' + UTF8ToString(weights));
+    document.getElementById('form').setAttribute('aria-label', 'Form: ' + UTF8ToString(form));
+    // The sum written out, as text to select, and its LaTeX for the button.
+    const sumBox = document.getElementById('sum-box');
+    const sumText = UTF8ToString(sum);
+    sumBox.hidden = sumText === '';
+    const sumShown = document.getElementById('sum');
+    if (sumShown.textContent !== sumText) sumShown.textContent = sumText;
+    sumBox.dataset.latex = UTF8ToString(sumLatex);
     const measures = document.getElementById('measures');
     const words = UTF8ToString(measuresWords);
     if (measures.textContent !== words) measures.textContent = words;
@@ -230,7 +238,7 @@ mergeInto(LibraryManager.library, {
     document.querySelectorAll('#controls [data-key]').forEach(function (button) {
       button.disabled = idle.indexOf(button.dataset.key) >= 0;
     });
-    [['a', 1], ['c', 2], ['e', 4], ['v', 8]].forEach(function (pair) {
+    [['a', 1], ['c', 2], ['e', 4], ['v', 8], ['p', 16], ['t', 32]].forEach(function (pair) {
       document.querySelector('[data-key="' + pair[0] + '"]')
         .setAttribute('aria-pressed', String((pressed & pair[1]) !== 0));
     });

@@ -327,6 +327,40 @@ describe('the explorer page', () => {
     await page.close();
   });
 
+  test('Sum writes the sum out as text, Copy LaTeX copies it, Form and Phasors', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    await page.evaluate(() => {
+      // The clipboard as the button hands it over.
+      window.copiedText = null;
+      Object.defineProperty(navigator, 'clipboard', {
+        value: { writeText: (text) => { window.copiedText = text; return Promise.resolve(); } },
+      });
+    });
+    assert.equal(await page.$eval('#sum-box', (box) => box.hidden), true, 'hidden until Sum');
+    await press(page, Array(4).fill('ArrowRight'));
+    await (await control(page, 'Sum')).click();
+    assert.equal(await page.$eval('[data-key="t"]', (b) => b.getAttribute('aria-pressed')), 'true');
+    const sum = await page.$eval('#sum', (element) => element.textContent);
+    assert.ok(sum.startsWith('S_5(t) = 0.008333 + 0.01667 cos(pi t) + 1.273 sin(pi t)'), sum);
+    await (await control(page, 'Copy LaTeX')).click();
+    await page.waitForFunction(() => window.copiedText !== null);
+    const latex = await page.evaluate(() => window.copiedText);
+    assert.ok(latex.startsWith('S_{5}(t) = 0.008333 + 0.01667\\cos(\\pi t) + 1.273\\sin(\\pi t)'),
+      latex);
+    assert.equal(await page.$eval('#copy-latex', (b) => b.textContent), 'Copied');
+    await (await control(page, 'Form: trig')).click();
+    assert.ok(await control(page, 'Form: amplitude-phase'), 'the button names the form');
+    assert.ok((await page.$eval('#sum', (element) => element.textContent))
+      .startsWith('S_5(t) = 0.008333 + 1.273 cos(pi t - 1.558)'));
+    await (await control(page, 'Phasors')).click();
+    await (await control(page, 'Play')).click();
+    // 500 ms of playing: 12 steps of the phasors, 40 ms each.
+    await advanceFrames(page, 1);
+    const keys = [...Array(4).fill('ArrowRight'), 't', 'y', 'p', 'space', ...Array(12).fill('tick')];
+    assert.equal(await canvasHash(page), desktopAfter(keys), 'the desktop\'s phasors, turned');
+    await page.close();
+  });
+
   test('a link changed in the same tab opens at once, as if afresh', async () => {
     const page = await openOnVirtualClock(shared.browser);
     await press(page, ['ArrowRight']);

@@ -19,7 +19,8 @@ const touch = (width, height, deviceScaleFactor = 2) =>
 async function layoutOf(page) {
   return page.evaluate(() => {
     const controls = [...document.querySelectorAll(
-      '#controls button, #controls .file-button, #formula-text')].map((element) => {
+      '#controls button, #controls .file-button, #formula-text')]
+      .filter((element) => element.getClientRects().length > 0).map((element) => {
       const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
       const name = element.getAttribute('aria-label') ?? (element.textContent.trim() || element.id);
       return { name, left, top, right, bottom, width, height };
