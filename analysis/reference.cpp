@@ -256,3 +256,12 @@ CoefficientError largestError(const FourierSeries& series, const ReferenceCoeffi
     }
     return error;
 }
+
+FourierSeries referenceSeries(const ReferenceCoefficients& reference) {
+    FourierSeries series{};
+    for (int k = 0; k < kCoefficientCapacity; ++k) {
+        series.a[k] = reference.a[static_cast<std::size_t>(k)];
+        series.b[k] = reference.b[static_cast<std::size_t>(k)];
+    }
+    return series;
+}

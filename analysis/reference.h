@@ -66,3 +66,7 @@ struct CoefficientError {
 
 CoefficientError largestError(const FourierSeries& series, const ReferenceCoefficients& reference,
                               int n);
+
+// The values as a series record, so that the forms (series_forms.h) read
+// them as they read a computed series'; only a and b are filled.
+FourierSeries referenceSeries(const ReferenceCoefficients& reference);

@@ -7,6 +7,12 @@
 // where that is not the demo's interval as a full series. With weights, two
 // more columns, a_k_weighted,b_k_weighted: the values the sum of n uses, a_0
 // unweighted.
+//
+// In the other forms (series_forms.h) the same rows, with the form's values:
+//   amplitude-phase  k,A_k,phi_k,A_k_reference,phi_k_reference[,A_k_weighted]
+//                    for k = 0 ... n (the weights leave phi_k as it is)
+//   complex          k,re_c_k,im_c_k,re_c_k_reference,im_c_k_reference
+//                    [,re_c_k_weighted,im_c_k_weighted] for k = -n ... n
 #pragma once
 
 #include <string>
@@ -14,7 +20,8 @@
 #include "analysis/convergence.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/series_forms.h"
 
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
-                            int n, const std::string& heading = "",
-                            Weights weights = Weights::none);
+                            int n, const std::string& heading = "", Weights weights = Weights::none,
+                            SeriesForm form = SeriesForm::trigonometric);

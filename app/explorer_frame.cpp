@@ -19,10 +19,9 @@ namespace {
 constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 constexpr int kSlopeFrom = 15;             // the n from which the error's slope is fitted
 
-}  // namespace
-
-void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
-                       const ShownSeries& shown, bool noSoundDevice) {
+// fraction: where the phasors are in their period, in the phasor view.
+void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownSeries& shown,
+               bool noSoundDevice, double fraction) {
     const PlotFrame& frame = shown.frame;
     if (state.drawing.open) {
         drawDrawing(drawingFrame(frame), state.drawing, state.interval);
@@ -57,7 +56,6 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
     } else if (state.view == ExplorerView::phasors) {
-        const double fraction = static_cast<double>(state.phasorStep) / kPhasorSteps;
         drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
@@ -90,6 +88,19 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
     if (state.helpShown) {
         drawHelp(window, helpLines(state.onPage));
     }
+}
+
+}  // namespace
+
+void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state,
+                       const ShownSeries& shown, bool noSoundDevice) {
+    drawFrame(window, state, shown, noSoundDevice,
+              static_cast<double>(state.phasorStep) / kPhasorSteps);
+}
+
+void drawPhasorFrame(const PlotFrame& window, const ExplorerState& state, const ShownSeries& shown,
+                     double fraction) {
+    drawFrame(window, state, shown, false, fraction);
 }
 
 Measures shownMeasures(const ExplorerState& state, const ShownSeries& shown) {

@@ -40,3 +40,9 @@ void showSeries(const ExplorerState& state, const FunctionLibrary& library, cons
 // line and the help. While a function is drawn, the drawing instead.
 void drawExplorerFrame(const PlotFrame& frame, const ExplorerState& state, const ShownSeries& shown,
                        bool noSoundDevice);
+
+// The state's phasor view (state.view == ExplorerView::phasors) with the
+// phasors at fraction (0 <= fraction < 1) of their period, as the explorer
+// draws it at phasorStep = fraction * kPhasorSteps.
+void drawPhasorFrame(const PlotFrame& window, const ExplorerState& state, const ShownSeries& shown,
+                     double fraction);

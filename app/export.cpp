@@ -10,6 +10,7 @@
 
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
+#include "analysis/written_sum.h"
 #include "app/coefficients_csv.h"
 #include "app/demo.h"
 #include "app/explorer_choice.h"
@@ -24,8 +25,9 @@
 
 namespace {
 
-constexpr int kFrameCentiseconds = 50;       // each frame's 500 ms
-constexpr int kLastFrameCentiseconds = 300;  // the end holds 3 s, so the loop reads as an ending
+// The GIF's delays are whole hundredths of a second: 4 s over 60 frames
+// rounds to 7, a period of 4.2 s.
+constexpr GifTiming kPhasorTiming{7, 7};
 constexpr const char* kGifName = "fourier.gif";
 constexpr const char* kTemporarySuffix = ".part";
 
@@ -103,12 +105,20 @@ std::string exportCoefficients(const ExplorerStart& start, int terms) {
     return exportCoefficients(start, terms, ignored);
 }
 
-std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall) {
+std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall,
+                               SeriesForm form) {
     const StartSeries shown = seriesOfStart(start, terms);
     const ReferenceCoefficients reference = referenceOf(shown.choice);
     shortfall = referenceCaption(reference);
     return coefficientsCsv(shown.series.coefficients, reference, terms, seriesHeading(shown.state),
-                           shown.state.weights);
+                           shown.state.weights, form);
+}
+
+std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex) {
+    const StartSeries shown = seriesOfStart(start, terms);
+    return writtenSum(weightedSeries(shown.series, terms, shown.state.weights), terms, form,
+                      latex) +
+           "\n";
 }
 
 std::string exportConvergence(const ExplorerStart& start, int terms) {
@@ -149,8 +159,29 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     return exportFrames(draw, dir, error, threads, palette);
 }
 
+bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                        std::string& error, int threads, const Palette& palette) {
+    FunctionLibrary library;
+    ExplorerState state = stateOfStart(start, library);
+    state.terms = terms;
+    state.view = ExplorerView::phasors;
+    const FrameSource draw = [&](const std::function<void(const Surface&)>& take) {
+        setRecording(false);
+        const PlotFrame window = openSceneWindow();
+        ShownSeries shown;
+        NodeHarmonics harmonics;
+        showSeries(state, library, window, harmonics, shown);
+        shown.reference = referenceOf(shown.choice);
+        for (int frame = 0; frame < kPhasorFrames; ++frame) {
+            drawPhasorFrame(window, state, shown, static_cast<double>(frame) / kPhasorFrames);
+            take(headlessSurface());
+        }
+    };
+    return exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
+}
+
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette) {
+                  int threads, const Palette& palette, const GifTiming& timing) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
@@ -159,8 +190,7 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
     }
 
     EncodedFrames encoded =
-        drawAndEncode(draw, threads > 0 ? threads : usableCores(),
-                      GifTiming{kFrameCentiseconds, kLastFrameCentiseconds}, palette);
+        drawAndEncode(draw, threads > 0 ? threads : usableCores(), timing, palette);
     if (!encoded.sourceError.empty()) {
         error = encoded.sourceError;
         return false;

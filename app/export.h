@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/series_forms.h"
 #include "app/state_link.h"
 #include "files/frame_encoding.h"
 #include "raster/surface.h"
@@ -36,8 +37,14 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
 // shortfall: "" where the reference values reached their tolerance, else
 // what they reached (the table then holds the best values found), as the
 // coefficient view says it.
-std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall);
+// form: the table's (coefficients_csv.h).
+std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall,
+                               SeriesForm form = SeriesForm::trigonometric);
 std::string exportCoefficients(const ExplorerStart& start, int terms);
+
+// The start's partial sum of terms terms, with its weights, written out in
+// the form (written_sum.h), as LaTeX where asked: one line, with its newline.
+std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex);
 
 // The measures of the start's sums with 1 ... terms terms (convergence.h),
 // with its weights, as a CSV table:
@@ -53,6 +60,17 @@ std::string exportConvergence(const ExplorerStart& start, int terms);
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads = 0, const Palette& palette = kPalette);
 
-// The same files for the frames that draw hands over.
+// The explorer's phasor view of the start's sum of terms terms at
+// kPhasorFrames times a period apart, from the interval's start, as the
+// explorer shows them playing; the GIF shows the period in about 4 s and
+// loops without a pause.
+inline constexpr int kPhasorFrames = 60;
+bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                        std::string& error, int threads = 0, const Palette& palette = kPalette);
+
+// The same files for the frames that draw hands over, shown for timing's
+// hundredths of a second in the GIF: the demo's by default.
+inline constexpr GifTiming kDemoTiming{50, 300};  // 500 ms a frame, the end held 3 s
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0, const Palette& palette = kPalette);
+                  int threads = 0, const Palette& palette = kPalette,
+                  const GifTiming& timing = kDemoTiming);

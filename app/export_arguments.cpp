@@ -20,10 +20,15 @@ const char* const kExportSynopsis =
     "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H] DIR\n"
-    "       fourier-export --coefficients | --convergence\n"
+    "       fourier-export --coefficients [--form F] | --convergence\n"
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
+    "       fourier-export --sum [--latex] [--form F]\n"
+    "                      [--target NAME | --function EXPR | --samples FILE]\n"
+    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "                      [--panel-width H]\n"
+    "       fourier-export [--light] --view phasors [--target NAME | ...] [--terms N] DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -34,8 +39,10 @@ const char* const kExportDetails =
     "instead; with --coefficients it prints its coefficients and their reference\n"
     "values as CSV on standard output, and with --convergence the measures of its sums\n"
     "for n = 1 ... N (99 by default): n,overshoot_percent,l2_error,energy_percent,\n"
-    "max_error. --light writes the frames for print: a white background and darker\n"
-    "colours.\n"
+    "max_error. With --sum it prints the partial sum of N terms written out, with\n"
+    "--latex as LaTeX. With --view phasors it writes the phasors of N terms turning\n"
+    "once round the period as 60 frames. --light writes the frames for print: a\n"
+    "white background and darker colours.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
@@ -45,13 +52,16 @@ const char* const kExportDetails =
     "  W     the partial sums' weights: none (the default), lanczos (sigma factors)\n"
     "        or fejer (Fejer's means)\n"
     "  N     1 ... 99, 15 by default\n"
+    "  F     the form of --sum and --coefficients: trig (the default), amplitude-phase\n"
+    "        (k,A_k,phi_k,...) or complex (k,re_c_k,im_c_k,... for k = -N ... N)\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
     "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2\n";
 
 namespace {
 
 constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
-                                    "--series", "--weights",  "--terms",   "--panel-width"};
+                                    "--series", "--weights",  "--terms",   "--panel-width",
+                                    "--form",   "--view"};
 
 }  // namespace
 
@@ -69,6 +79,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     bool coefficients = false;
     bool convergence = false;
+    bool sum = false;
     bool light = false;
     // Each choice's value first: the function, the samples and h are read on
     // the interval, wherever it is given.
@@ -76,8 +87,13 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     std::vector<std::string> dirs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--coefficients" || arg == "--convergence" || arg == "--light") {
-            (arg == "--light" ? light : arg == "--convergence" ? convergence : coefficients) = true;
+        if (arg == "--coefficients" || arg == "--convergence" || arg == "--light" ||
+            arg == "--sum" || arg == "--latex") {
+            (arg == "--light"         ? light
+             : arg == "--convergence" ? convergence
+             : arg == "--sum"         ? sum
+             : arg == "--latex"       ? request.latex
+                                      : coefficients) = true;
             continue;
         }
         if (std::find(std::begin(kChoices), std::end(kChoices), arg) != std::end(kChoices)) {
@@ -152,21 +168,44 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         error = "--panel-width " + *h + ": not one of " + panelWidthsText(request.interval);
         return false;
     }
-    if (coefficients && convergence) {
-        error = "--coefficients and --convergence each print a table: give one";
+    if (const std::string* form = value("--form");
+        form != nullptr && !formOfName(*form, request.form)) {
+        error = "--form " + *form + ": not trig, amplitude-phase or complex";
         return false;
     }
-    if (coefficients || convergence) {
-        const std::string option = coefficients ? "--coefficients" : "--convergence";
-        if (light) {
-            error = "--light is for frames, not for " + option;
+    const std::string* view = value("--view");
+    if (view != nullptr && *view != "curves" && *view != "phasors") {
+        error = "--view " + *view + ": not curves or phasors";
+        return false;
+    }
+    if (static_cast<int>(coefficients) + static_cast<int>(convergence) + static_cast<int>(sum) >
+        1) {
+        error = "--coefficients, --convergence and --sum each print a table or a line: give one";
+        return false;
+    }
+    if (request.latex && !sum) {
+        error = "--latex is for --sum";
+        return false;
+    }
+    if (value("--form") != nullptr && !sum && !coefficients) {
+        error = "--form is for --sum and --coefficients";
+        return false;
+    }
+    if (coefficients || convergence || sum) {
+        const std::string option = coefficients  ? "--coefficients"
+                                   : convergence ? "--convergence"
+                                                 : "--sum";
+        if (light || view != nullptr) {
+            error = std::string(light ? "--light" : "--view") + " is for frames, not for " + option;
             return false;
         }
         if (!dirs.empty()) {
             error = option + " prints to standard output and takes no DIR";
             return false;
         }
-        request.mode = coefficients ? ExportMode::coefficients : ExportMode::convergence;
+        request.mode = coefficients  ? ExportMode::coefficients
+                       : convergence ? ExportMode::convergence
+                                     : ExportMode::sum;
         if (convergence && value("--terms") == nullptr) {
             request.terms = kMaxHarmonics;
         }
@@ -178,6 +217,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     request.dir = dirs[0];
     request.light = light;
-    request.mode = given.empty() ? ExportMode::demo : ExportMode::explorerFrames;
+    request.mode = given.empty()                           ? ExportMode::demo
+                   : view != nullptr && *view == "phasors" ? ExportMode::phasorFrames
+                                                           : ExportMode::explorerFrames;
     return true;
 }

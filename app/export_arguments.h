@@ -3,6 +3,8 @@
 //   fourier-export [--light] [CHOICE...] DIR   the explorer's frames of one function, 1 ... N terms
 //   fourier-export --coefficients [CHOICE...]  that function's coefficients, CSV on stdout
 //   fourier-export --convergence [CHOICE...]   the measures of its sums, n = 1 ... N, CSV on stdout
+//   fourier-export --sum [--latex] [CHOICE...]  its partial sum of N terms written out
+//   fourier-export [--light] --view phasors [CHOICE...] DIR   its phasors turning, one period
 //   fourier-export --help | --version
 // where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
 // name; the step by default), --function EXPR (a formula instead of a target),
@@ -12,7 +14,9 @@
 // the explorer's on the interval: on [-1, 1] 0.2, 0.1, 0.05, 0.025, 0.0125,
 // 0.00625, 0.003125; the demo's panels by default), each at most once, in any
 // order. --light writes the
-// frames for print: the same pictures with the light palette.
+// frames for print: the same pictures with the light palette. --form F
+// (trig, amplitude-phase or complex) gives the form of --sum and
+// --coefficients.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +26,18 @@
 #include "analysis/interval.h"
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
+#include "analysis/series_forms.h"
 
-enum class ExportMode { help, version, demo, explorerFrames, coefficients, convergence };
+enum class ExportMode {
+    help,
+    version,
+    demo,
+    explorerFrames,
+    phasorFrames,
+    coefficients,
+    convergence,
+    sum
+};
 
 struct ExportRequest {
     ExportMode mode = ExportMode::demo;
@@ -37,7 +51,9 @@ struct ExportRequest {
     int halvings = 0;   // the panels' halvings, as the explorer keeps them
     Interval interval;  // --interval's
     SeriesKind kind = SeriesKind::full;
-    Weights weights = Weights::none;  // --weights'
+    Weights weights = Weights::none;              // --weights'
+    SeriesForm form = SeriesForm::trigonometric;  // --form's
+    bool latex = false;                           // --sum written as LaTeX
 };
 
 // False, with what is wrong in error, for arguments that make no request.

@@ -1,5 +1,5 @@
-// fourier-export: the demo's frames, the explorer's frames of one function, or its coefficients as
-// CSV (export_arguments.h, export.h).
+// fourier-export: the demo's frames, the explorer's frames of one function or its phasors,
+// its coefficients or measures as CSV, or its sum written out (export_arguments.h, export.h).
 #include <cstdio>
 #include <string>
 
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
             return 0;
         case ExportMode::coefficients: {
             std::string shortfall;
-            std::fputs(exportCoefficients(startOf(request), request.terms, shortfall).c_str(),
+            std::fputs(exportCoefficients(startOf(request), request.terms, shortfall, request.form)
+                           .c_str(),
                        stdout);
             if (!shortfall.empty()) {
                 // The table is still the best there is: told, not failed.
@@ -60,12 +61,21 @@ int main(int argc, char** argv) {
         case ExportMode::convergence:
             std::fputs(exportConvergence(startOf(request), request.terms).c_str(), stdout);
             return 0;
+        case ExportMode::sum:
+            std::fputs(
+                exportSum(startOf(request), request.terms, request.form, request.latex).c_str(),
+                stdout);
+            return 0;
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));
             break;
         case ExportMode::explorerFrames:
             done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
                                         paletteOf(request));
+            break;
+        case ExportMode::phasorFrames:
+            done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,
+                                      paletteOf(request));
             break;
     }
     if (!done) {

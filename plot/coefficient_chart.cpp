@@ -99,15 +99,6 @@ void drawPhases(const ChartBox& strip, const FourierSeries& series, const Fourie
     }
 }
 
-FourierSeries asSeries(const ReferenceCoefficients& reference) {
-    FourierSeries series{};
-    for (int k = 0; k <= kLastK; ++k) {
-        series.a[k] = reference.a[static_cast<std::size_t>(k)];
-        series.b[k] = reference.b[static_cast<std::size_t>(k)];
-    }
-    return series;
-}
-
 double weightAt(const std::vector<double>& weights, int k) {
     return static_cast<std::size_t>(k) < weights.size() ? weights[static_cast<std::size_t>(k)]
                                                         : 1.0;
@@ -134,7 +125,7 @@ void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
         const int mark = columnOf(chart, k, bothSigns);
         drawLine(mark, chart.top, mark, chart.bottom - 1);
     }
-    const FourierSeries exact = asSeries(reference);
+    const FourierSeries exact = referenceSeries(reference);
     if (form == SeriesForm::amplitudePhase) {
         for (int k = 0; k <= kLastK; ++k) {
             drawValue(chart, columnOf(chart, k), phasorOf(series, k).amplitude,

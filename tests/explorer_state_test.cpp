@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
@@ -14,6 +15,11 @@
 namespace {
 
 using Effect = ExplorerEffect;
+
+std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 ExplorerState at(std::uint32_t target, int terms, int halvings = 0, bool playing = false,
                  bool helpShown = false) {
@@ -228,6 +234,88 @@ TEST(ExplorerStateTest, PlayingRunsTheDemosSequenceFromWhereItStands) {
         ExplorerState state = c.before;
         EXPECT_EQ(stepPlay(state), c.effect);
         expectState(state, c.after, "step");
+    }
+}
+
+// C, V and P are views of one state; Y and T change how the sum is written;
+// playing turns the phasors in their view and adds terms elsewhere.
+TEST(ExplorerStateTest, TheViewsTheFormAndTheWrittenSum) {
+    using enum ExplorerView;
+    const struct {
+        const char* what;
+        std::vector<int> keys;  // kNoKey: a step of playing
+        ExplorerView view;
+        SeriesForm form;
+        bool sumWritten;
+        bool playing;
+        int phasorStep;
+        int terms;
+    } cases[] = {
+        {"P shows the phasors", {'p'}, phasors, SeriesForm::trigonometric, false, false, 0, 1},
+        {"P again, the curves", {'p', 'p'}, curves, SeriesForm::trigonometric, false, false, 0, 1},
+        {"C from the phasors",
+         {'p', 'c'},
+         coefficients,
+         SeriesForm::trigonometric,
+         false,
+         false,
+         0,
+         1},
+        {"playing turns them, the terms stay",
+         {'p', ' ', kNoKey, kNoKey, kKeyRight},
+         phasors,
+         SeriesForm::trigonometric,
+         false,
+         true,
+         2,
+         2},
+        {"round the period and again", concat({'p', ' '}, std::vector<int>(101, kNoKey)), phasors,
+         SeriesForm::trigonometric, false, true, 1, 1},
+        {"leaving the phasors stops them",
+         {'p', ' ', kNoKey, 'c'},
+         coefficients,
+         SeriesForm::trigonometric,
+         false,
+         false,
+         1,
+         1},
+        {"entering them stops the terms",
+         {' ', kNoKey, 'p'},
+         phasors,
+         SeriesForm::trigonometric,
+         false,
+         false,
+         0,
+         2},
+        {"Y goes round the forms", {'y'}, curves, SeriesForm::amplitudePhase, false, false, 0, 1},
+        {"to complex", {'y', 'y'}, curves, SeriesForm::complex, false, false, 0, 1},
+        {"and back", {'y', 'y', 'y'}, curves, SeriesForm::trigonometric, false, false, 0, 1},
+        {"T writes the sum", {'t'}, curves, SeriesForm::trigonometric, true, false, 0, 1},
+        {"T again hides it",
+         {'t', 'p', 't'},
+         phasors,
+         SeriesForm::trigonometric,
+         false,
+         false,
+         0,
+         1},
+    };
+    for (const auto& c : cases) {
+        ExplorerState state = at(0, 1);
+        for (const int key : c.keys) {
+            if (key == kNoKey) {
+                stepPlay(state);
+            } else {
+                applyKey(state, key);
+            }
+        }
+        EXPECT_EQ(state.view, c.view) << c.what;
+        EXPECT_EQ(state.form, c.form) << c.what;
+        EXPECT_EQ(state.sumWritten, c.sumWritten) << c.what;
+        EXPECT_EQ(state.playing, c.playing) << c.what;
+        EXPECT_EQ(state.phasorStep, c.phasorStep) << c.what;
+        EXPECT_EQ(state.terms, c.terms) << c.what;
+        EXPECT_EQ(playStepMs(state), c.view == phasors ? kPhasorStepMs : kPlayStepMs) << c.what;
     }
 }
 

@@ -89,6 +89,18 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
          "--function: f(t) is not finite at t = 0"},
         {{"--function", "t", "--target", "cube", "out"}, false, demo, 0, 0, 0, "give one"},
         {{"--coefficients", "--light"}, false, demo, 0, 0, 0, "--light is for frames"},
+        {{"--sum", "--terms", "5"}, true, sum, 0, 5, 0, ""},
+        {{"--sum", "--latex", "--form", "complex"}, true, sum, 0, 15, 0, ""},
+        {{"--coefficients", "--form", "amplitude-phase"}, true, coefficients, 0, 15, 0, ""},
+        {{"--view", "phasors", "--terms", "5", "out"}, true, phasorFrames, 0, 5, 0, ""},
+        {{"--view", "curves", "out"}, true, explorerFrames, 0, 15, 0, ""},
+        {{"--view", "spectrum", "out"}, false, demo, 0, 0, 0, "--view spectrum: not curves or"},
+        {{"--sum", "--form", "polar"}, false, demo, 0, 0, 0, "--form polar: not trig"},
+        {{"--latex", "--coefficients"}, false, demo, 0, 0, 0, "--latex is for --sum"},
+        {{"--form", "complex", "out"}, false, demo, 0, 0, 0, "--form is for --sum and"},
+        {{"--sum", "--coefficients"}, false, demo, 0, 0, 0, "give one"},
+        {{"--sum", "--view", "phasors"}, false, demo, 0, 0, 0, "--view is for frames"},
+        {{"--sum", "out"}, false, demo, 0, 0, 0, "--sum prints to standard output"},
     };
     for (const ArgumentsCase& c : cases) {
         std::vector<const char*> argv{"fourier-export"};

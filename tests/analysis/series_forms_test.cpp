@@ -123,17 +123,22 @@ TEST(SeriesFormsTest, TheSumWrittenOut) {
         bool latex;
         const char* text;
     } cases[] = {
-        {"the step at the finest h, 3 terms", step, 3, SeriesForm::trigonometric, false,
-         "S_3(t) = 0.0005208 + 0.001042 cos(pi t) + 1.273 sin(pi t) + 0.001042 cos(2 pi t) + "
-         "0.001042 cos(3 pi t) + 0.4244 sin(3 pi t)"},
-        {"as LaTeX", step, 3, SeriesForm::trigonometric, true,
-         "S_{3}(t) = 0.0005208 + 0.001042\\cos(\\pi t) + 1.273\\sin(\\pi t) + "
-         "0.001042\\cos(2\\pi t) + 0.001042\\cos(3\\pi t) + 0.4244\\sin(3\\pi t)"},
+        {"the step at the finest h, 5 terms", step, 5, SeriesForm::trigonometric, false,
+         "S_5(t) = 0.0005208 + 0.001042 cos(pi t) + 1.273 sin(pi t) + 0.001042 cos(2 pi t) + "
+         "0.001042 cos(3 pi t) + 0.4244 sin(3 pi t) + 0.001042 cos(4 pi t) + "
+         "0.001042 cos(5 pi t) + 0.2546 sin(5 pi t)"},
+        {"as LaTeX", step, 5, SeriesForm::trigonometric, true,
+         "S_{5}(t) = 0.0005208 + 0.001042\\cos(\\pi t) + 1.273\\sin(\\pi t) + "
+         "0.001042\\cos(2\\pi t) + 0.001042\\cos(3\\pi t) + 0.4244\\sin(3\\pi t) + "
+         "0.001042\\cos(4\\pi t) + 0.001042\\cos(5\\pi t) + 0.2546\\sin(5\\pi t)"},
         {"at the demo's h, its cos terms the quadrature's error", demoStep, 2,
          SeriesForm::trigonometric, false,
          "S_2(t) = 0.008333 + 0.01667 cos(pi t) + 1.273 sin(pi t) + 0.01667 cos(2 pi t)"},
-        {"amplitude and phase", demoStep, 1, SeriesForm::amplitudePhase, false,
-         "S_1(t) = 0.008333 + 1.273 cos(pi t - 1.558)"},
+        {"amplitude and phase; b_2's rounding noise writes no phase", demoStep, 2,
+         SeriesForm::amplitudePhase, false,
+         "S_2(t) = 0.008333 + 1.273 cos(pi t - 1.558) + 0.01667 cos(2 pi t)"},
+        {"a phase that is a fraction of pi", sine, 2, SeriesForm::amplitudePhase, false,
+         "S_2(t) = 2 cos(t - pi/2) + 1 cos(2 t + pi/2)"},
         {"complex", demoStep, 1, SeriesForm::complex, false,
          "S_1(t) = 0.008333 + (0.008333 - 0.6366i) e^(i pi t) + (0.008333 + 0.6366i) e^(-i pi t)"},
         {"complex, LaTeX", demoStep, 1, SeriesForm::complex, true,
