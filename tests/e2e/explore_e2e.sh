@@ -226,6 +226,12 @@ formula)
     type_keys m g v
     type_keys v g g
     echo "M, G and V: the headless pictures of the measures, smoothing and convergence"
+    # T writes the sum out, Y gives its other forms and the coefficient
+    # view's, P the phasors, turned by hand with terms added.
+    type_keys t y c y
+    type_keys y c p Right
+    type_keys p t
+    echo "T, Y and P: the headless pictures of the written sum, its forms and the phasors"
     xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
