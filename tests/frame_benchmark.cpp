@@ -17,6 +17,7 @@
 #include "plot/axes.h"
 #include "plot/captions.h"
 #include "plot/curves.h"
+#include "plot/phasor_scene.h"
 #include "plot/plot_frame.h"
 #include "window/headless.h"
 #include "window/window.h"
@@ -177,5 +178,24 @@ void measuresOfSum(benchmark::State& state) {
                    (state.range(2) == 0 ? ", one sum" : ", every sum up to it"));
 }
 BENCHMARK(measuresOfSum)->ArgsProduct({{0, 1}, {15, 99}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// One frame of the phasor view, as each 40 ms step of its playing draws it:
+// the step at the finest h, the chain at t = -0.3 and the wave up to it.
+void phasorFrame(benchmark::State& state) {
+    resetHeadless();
+    setRecording(false);
+    openWindow(1024, 768, "bench", 0, 0, false, true);
+    const SeriesChoice choice = formulaChoice("t > 0 ? 1 : -1", kMostHalvings);
+    NodeHarmonics cache;
+    ComputedSeries series;
+    computeSeries(choice, kMaxHarmonics, cache, series);
+    const int terms = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        drawPhasorScene(kDemoFrame, kDemoFrame, choice, series, terms, 0.35);
+        benchmark::ClobberMemory();
+    }
+    setRecording(true);
+}
+BENCHMARK(phasorFrame)->Arg(5)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace
