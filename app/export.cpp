@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "analysis/fourier_series.h"
@@ -80,6 +81,31 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     return shown;
 }
 
+// What a frame source of the explorer's draws with: the window, the state's
+// series shown in it, and where the pictures go.
+struct FrameDrawing {
+    const PlotFrame& window;
+    const ShownSeries& shown;
+    const std::function<void(const Surface&)>& take;
+};
+
+// The frames that drawEach draws of the state's series, headless, with call
+// recording off; the series and its reference values are worked out afresh
+// each time the source is called.
+FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library,
+                     std::function<void(const FrameDrawing&)> drawEach) {
+    return [&state, &library,
+            drawEach = std::move(drawEach)](const std::function<void(const Surface&)>& take) {
+        setRecording(false);
+        const PlotFrame window = openSceneWindow();
+        ShownSeries shown;
+        NodeHarmonics harmonics;
+        showSeries(state, library, window, harmonics, shown);
+        shown.reference = referenceOf(shown.choice);
+        drawEach(FrameDrawing{window, shown, take});
+    };
+}
+
 void discard(const std::vector<std::filesystem::path>& written) {
     std::error_code ignored;
     for (const std::filesystem::path& path : written) {
@@ -144,18 +170,12 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     // each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
-    const FrameSource draw = [&](const std::function<void(const Surface&)>& take) {
-        setRecording(false);
-        const PlotFrame window = openSceneWindow();
-        ShownSeries shown;
-        NodeHarmonics harmonics;
-        showSeries(state, library, window, harmonics, shown);
-        shown.reference = referenceOf(shown.choice);
+    const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
         for (state.terms = 1; state.terms <= terms; ++state.terms) {
-            drawExplorerFrame(window, state, shown, false);
-            take(headlessSurface());
+            drawExplorerFrame(frame.window, state, frame.shown, false);
+            frame.take(headlessSurface());
         }
-    };
+    });
     return exportFrames(draw, dir, error, threads, palette);
 }
 
@@ -165,18 +185,13 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
     ExplorerState state = stateOfStart(start, library);
     state.terms = terms;
     state.view = ExplorerView::phasors;
-    const FrameSource draw = [&](const std::function<void(const Surface&)>& take) {
-        setRecording(false);
-        const PlotFrame window = openSceneWindow();
-        ShownSeries shown;
-        NodeHarmonics harmonics;
-        showSeries(state, library, window, harmonics, shown);
-        shown.reference = referenceOf(shown.choice);
-        for (int frame = 0; frame < kPhasorFrames; ++frame) {
-            drawPhasorFrame(window, state, shown, static_cast<double>(frame) / kPhasorFrames);
-            take(headlessSurface());
+    const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
+        for (int f = 0; f < kPhasorFrames; ++f) {
+            drawPhasorFrame(frame.window, state, frame.shown,
+                            static_cast<double>(f) / kPhasorFrames);
+            frame.take(headlessSurface());
         }
-    };
+    });
     return exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
 }
 

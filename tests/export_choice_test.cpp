@@ -18,6 +18,7 @@
 #include "analysis/reference.h"
 #include "app/export.h"
 #include "app/export_arguments.h"
+#include "exported_files.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
@@ -126,23 +127,7 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
     }
 }
 
-// The table's rows, read back: k, a_k, b_k, and the reference's.
-std::vector<std::vector<double>> rowsOf(const std::string& table) {
-    std::istringstream lines(table);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "k,a_k,b_k,a_k_reference,b_k_reference");
-    std::vector<std::vector<double>> rows;
-    while (std::getline(lines, line)) {
-        std::vector<double> row;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) {
-            row.push_back(std::strtod(cell.c_str(), nullptr));
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
+constexpr const char* kTrigHeader = "k,a_k,b_k,a_k_reference,b_k_reference";
 
 TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
     struct CsvCase {
@@ -153,7 +138,8 @@ TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
     for (const CsvCase& c :
          {CsvCase{0, 15, 0}, CsvCase{1, 40, 2}, CsvCase{3, 99, 4}, CsvCase{2, 1, -2}}) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << ", " << c.terms << " terms");
-        const auto rows = rowsOf(exportCoefficients(startOn(c.target, "", 1, c.halvings), c.terms));
+        const auto rows =
+            csvRows(exportCoefficients(startOn(c.target, "", 1, c.halvings), c.terms), kTrigHeader);
         FourierSeries series = demoSeries(c.target, c.terms);
         computeCoefficients(series, std::ldexp(kSimpsonPanelWidth, -c.halvings));
         const ReferenceCoefficients reference = referenceCoefficients(series);
@@ -168,7 +154,7 @@ TEST(ExportChoiceTest, TheCsvReadsBackAsTheCoefficientsBitForBit) {
         }
     }
     // At the demo's h, the demo's own coefficients.
-    const auto rows = rowsOf(exportCoefficients(ExplorerStart{}, 15));
+    const auto rows = csvRows(exportCoefficients(ExplorerStart{}, 15), kTrigHeader);
     const FourierSeries demo = demoSeries(0);
     for (int k = 1; k <= 15; ++k) {
         EXPECT_EQ(rows[k][2], demo.b[k]);

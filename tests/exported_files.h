@@ -2,10 +2,14 @@
 #pragma once
 
 #include <gif_lib.h>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "raster/palette.h"
@@ -53,4 +57,27 @@ inline bool sameColours(const std::vector<Rgb>& shown, const Surface& picture) {
 inline std::vector<char> bytesOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A CSV table's rows of numbers, after its header line, which must be header
+// (a '#' line before it is skipped).
+inline std::vector<std::vector<double>> csvRows(const std::string& table,
+                                                const std::string& header) {
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);
+    if (!line.empty() && line[0] == '#') {
+        std::getline(lines, line);
+    }
+    EXPECT_EQ(line, header);
+    std::vector<std::vector<double>> rows;
+    while (std::getline(lines, line)) {
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            row.push_back(std::strtod(cell.c_str(), nullptr));
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }

@@ -26,20 +26,13 @@ const char* const kBuiltinsAsFormulas[kTargetCount] = {
     "t*t*t",
 };
 
-ComputedSeries seriesOf(const SeriesChoice& choice) {
-    NodeHarmonics cache;
-    ComputedSeries series;
-    computeSeries(choice, kMaxHarmonics, cache, series);
-    return series;
-}
-
 TEST(OwnFunctionTest, TheBuiltinsAsFormulasDrawTheDemosFramesPixelForPixel) {
     const std::vector<Surface> demo = demoFrames();
     resetHeadless();
     const PlotFrame frame = openSceneWindow();
     for (std::uint32_t target = 0; target < kTargetCount; ++target) {
         const SeriesChoice choice = formulaChoice(kBuiltinsAsFormulas[target]);
-        const ComputedSeries series = seriesOf(choice);
+        const ComputedSeries series = seriesOfChoice(choice);
         for (int n = 1; n <= kTermsPerTarget; ++n) {
             // The caption names the target as the demo does, so that only the
             // curves could differ.
@@ -55,7 +48,7 @@ class OwnCurveTest : public HeadlessTest {};
 TEST_F(OwnCurveTest, WhereTheFormulaIsNotFiniteOffTheIntervalTheCurveSkipsIt) {
     // NaN for 1 < |t| < 2, and infinite from t = 2 on.
     const SeriesChoice choice = formulaChoice("t < 2 ? sqrt(1 - t*t) : 1/(t - t)");
-    plotSeriesCurves(demoFrame(), choice, seriesOf(choice), 5, false);
+    plotSeriesCurves(demoFrame(), choice, seriesOfChoice(choice), 5, false);
     const Surface& picture = headlessSurface();
     int inside = 0;
     for (int y = 0; y < picture.height; ++y) {

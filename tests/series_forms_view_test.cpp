@@ -112,23 +112,6 @@ TEST(SeriesFormsViewTest, ThePhasorFramesAreTheExplorersPlayingAndTheGifLoopsThe
     DGifCloseFile(gif, &code);
 }
 
-std::vector<std::vector<double>> rowsOf(const std::string& table, const char* header) {
-    std::istringstream lines(table);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, header);
-    std::vector<std::vector<double>> rows;
-    while (std::getline(lines, line)) {
-        std::vector<double> row;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) {
-            row.push_back(std::strtod(cell.c_str(), nullptr));
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 TEST(SeriesFormsViewTest, TheFormsTablesReadBackAsTheFormsOfTheCoefficients) {
     ExplorerStart start;
     start.target = 1;  // the semicircle: a_k only, of both signs
@@ -145,8 +128,9 @@ TEST(SeriesFormsViewTest, TheFormsTablesReadBackAsTheFormsOfTheCoefficients) {
     const FourierSeries exact = referenceSeries(referenceOf(choice));
     std::string shortfall;
 
-    const auto phasors = rowsOf(exportCoefficients(start, 7, shortfall, SeriesForm::amplitudePhase),
-                                "k,A_k,phi_k,A_k_reference,phi_k_reference");
+    const auto phasors =
+        csvRows(exportCoefficients(start, 7, shortfall, SeriesForm::amplitudePhase),
+                "k,A_k,phi_k,A_k_reference,phi_k_reference");
     ASSERT_EQ(phasors.size(), 8u);
     for (int k = 0; k <= 7; ++k) {
         const std::vector<double>& row = phasors[static_cast<std::size_t>(k)];
@@ -157,8 +141,8 @@ TEST(SeriesFormsViewTest, TheFormsTablesReadBackAsTheFormsOfTheCoefficients) {
         EXPECT_EQ(row[4], phasorOf(exact, k).phase) << k;
     }
 
-    const auto complex = rowsOf(exportCoefficients(start, 7, shortfall, SeriesForm::complex),
-                                "k,re_c_k,im_c_k,re_c_k_reference,im_c_k_reference");
+    const auto complex = csvRows(exportCoefficients(start, 7, shortfall, SeriesForm::complex),
+                                 "k,re_c_k,im_c_k,re_c_k_reference,im_c_k_reference");
     ASSERT_EQ(complex.size(), 15u) << "k = -7 ... 7";
     for (int k = -7; k <= 7; ++k) {
         const std::vector<double>& row = complex[static_cast<std::size_t>(k + 7)];

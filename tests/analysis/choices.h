@@ -41,9 +41,13 @@ inline SeriesChoice builtinChoice(std::uint32_t builtin, int halvings = 0) {
     return choice;
 }
 
-inline FourierSeries coefficientsOfChoice(const SeriesChoice& choice, int terms = kMaxHarmonics) {
+inline ComputedSeries seriesOfChoice(const SeriesChoice& choice, int terms = kMaxHarmonics) {
     NodeHarmonics cache;
     ComputedSeries series;
     computeSeries(choice, terms, cache, series);
-    return series.coefficients;
+    return series;
+}
+
+inline FourierSeries coefficientsOfChoice(const SeriesChoice& choice, int terms = kMaxHarmonics) {
+    return seriesOfChoice(choice, terms).coefficients;
 }

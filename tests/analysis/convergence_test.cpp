@@ -19,9 +19,7 @@ constexpr double kPi = std::numbers::pi;
 // The series of the choice with its coefficients replaced by the reference
 // values, to 1e-10: the textbook's sums.
 ComputedSeries exactSeries(const SeriesChoice& choice) {
-    NodeHarmonics cache;
-    ComputedSeries series;
-    computeSeries(choice, kMaxHarmonics, cache, series);
+    ComputedSeries series = seriesOfChoice(choice);
     const ReferenceCoefficients reference = referenceOf(choice);
     for (int k = 0; k <= kMaxHarmonics; ++k) {
         series.coefficients.a[k] = reference.a[k];

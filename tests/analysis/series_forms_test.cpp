@@ -15,13 +15,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-ComputedSeries seriesOf(const SeriesChoice& choice) {
-    NodeHarmonics cache;
-    ComputedSeries series;
-    computeSeries(choice, kMaxHarmonics, cache, series);
-    return series;
-}
-
 struct FormsCase {
     const char* name;
     SeriesChoice choice;
@@ -40,7 +33,7 @@ std::vector<FormsCase> formsCases() {
 TEST(SeriesFormsTest, TheThreeFormsAreOneSum) {
     for (const FormsCase& c : formsCases()) {
         SCOPED_TRACE(c.name);
-        const ComputedSeries series = seriesOf(c.choice);
+        const ComputedSeries series = seriesOfChoice(c.choice);
         const FourierSeries& s = series.coefficients;
         for (int k = 0; k <= kMaxHarmonics; ++k) {
             const Phasor p = phasorOf(s, k);
@@ -74,7 +67,7 @@ TEST(SeriesFormsTest, TheThreeFormsAreOneSum) {
 TEST(SeriesFormsTest, ThePhasorChainsTipIsTheSum) {
     for (const FormsCase& c : formsCases()) {
         SCOPED_TRACE(c.name);
-        const ComputedSeries series = seriesOf(c.choice);
+        const ComputedSeries series = seriesOfChoice(c.choice);
         for (const int n : {1, 7, 99}) {
             for (int i = 0; i < 100; ++i) {
                 const double t = c.choice.interval.start +
@@ -109,12 +102,13 @@ TEST(SeriesFormsTest, PhasesAtTheirEdges) {
 }
 
 TEST(SeriesFormsTest, TheSumWrittenOut) {
-    const ComputedSeries step = seriesOf(builtinChoice(0, kMostHalvings));
-    const ComputedSeries demoStep = seriesOf(builtinChoice(0));
-    const ComputedSeries sine = seriesOf(formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine));
-    const ComputedSeries shifted = seriesOf(formulaChoice("t", 0, 1.0, 3.0, SeriesKind::cosine));
-    const ComputedSeries eight = seriesOf(formulaChoice("t", 0, 0.0, 8.0));
-    ComputedSeries zero = seriesOf(formulaChoice("0"));
+    const ComputedSeries step = seriesOfChoice(builtinChoice(0, kMostHalvings));
+    const ComputedSeries demoStep = seriesOfChoice(builtinChoice(0));
+    const ComputedSeries sine = seriesOfChoice(formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine));
+    const ComputedSeries shifted =
+        seriesOfChoice(formulaChoice("t", 0, 1.0, 3.0, SeriesKind::cosine));
+    const ComputedSeries eight = seriesOfChoice(formulaChoice("t", 0, 0.0, 8.0));
+    ComputedSeries zero = seriesOfChoice(formulaChoice("0"));
     const struct {
         const char* what;
         const ComputedSeries& series;
