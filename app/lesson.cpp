@@ -1,0 +1,427 @@
+#include "app/lesson.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "analysis/formula_target.h"
+#include "analysis/series_choice.h"
+#include "app/explorer_choice.h"
+#include "app/explorer_texts.h"
+#include "app/samples_file.h"
+#include "app/state_link.h"
+
+namespace {
+
+// Lessons are a few kilobytes; reading stops past this, and the limits on
+// lines and steps refuse what was read.
+constexpr std::size_t kLargestLessonFile = 1u << 20;  // bytes
+constexpr std::size_t kReadBlock = 1u << 16;          // bytes
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool readWholeFile(const std::string& path, std::size_t most, std::string& text,
+                   std::string& error) {
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = std::string("cannot read it: ") + std::strerror(errno);
+        return false;
+    }
+    char block[kReadBlock];
+    for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
+        text.append(block, got);
+        if (text.size() > most) {
+            break;
+        }
+    }
+    if (std::ferror(file.get()) != 0) {
+        error = std::string("cannot read it: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Characters, not bytes: a line's limit counts what the teacher typed.
+std::size_t characterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    }
+    return count;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string trimmed(const std::string& text) {
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && isBlank(text[from])) {
+        ++from;
+    }
+    while (to > from && isBlank(text[to - 1])) {
+        --to;
+    }
+    return text.substr(from, to - from);
+}
+
+// "500ms", "2s", "1.5s" as milliseconds, 1 ... kLongestLessonWaitMs.
+bool parseDuration(const std::string& text, int& ms) {
+    const bool millis = text.size() > 2 && text.ends_with("ms");
+    const bool seconds = !millis && text.size() > 1 && text.ends_with("s");
+    if (!millis && !seconds) {
+        return false;
+    }
+    const std::string number = text.substr(0, text.size() - (millis ? 2 : 1));
+    if (number.find_first_not_of("0123456789.") != std::string::npos || number.front() == '.') {
+        return false;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size()) {
+        return false;
+    }
+    const double total = millis ? value : value * 1000.0;
+    if (!(total >= 1.0) || total > kLongestLessonWaitMs || total != std::round(total)) {
+        return false;
+    }
+    ms = static_cast<int>(total);
+    return true;
+}
+
+// The lesson played out so far: the picture shown and whether time has
+// passed on it yet.
+struct Playing {
+    Lesson& lesson;
+    ExplorerState state;
+    FunctionLibrary library;
+    std::string folder;
+    bool changed = true;  // since the last frame: the next time step makes a new one
+};
+
+bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
+    if (!playing.changed && !playing.lesson.frames.empty()) {
+        LessonFrame& last = playing.lesson.frames.back();
+        last.ms += ms;
+        last.waitKey = last.waitKey || waitKey;
+        return true;
+    }
+    if (playing.lesson.frames.size() == kMostLessonFrames) {
+        error = "more than " + std::to_string(kMostLessonFrames) + " frames";
+        return false;
+    }
+    LessonFrame frame;
+    frame.state = playing.state;
+    if (playing.state.target == kSampledTarget) {
+        frame.samples = playing.library.samples;
+    }
+    frame.ms = ms;
+    frame.waitKey = waitKey;
+    playing.lesson.frames.push_back(std::move(frame));
+    playing.changed = false;
+    return true;
+}
+
+// The terms of "N", "A..B" or "N,M,...", each 1 ... 99.
+bool parseTermsList(const std::string& text, std::vector<int>& terms, std::string& error) {
+    const std::size_t dots = text.find("..");
+    if (dots != std::string::npos) {
+        int from = 0;
+        int to = 0;
+        if (!parseTermsText(text.substr(0, dots), from) ||
+            !parseTermsText(text.substr(dots + 2), to)) {
+            error = "terms " + text + ": not A..B with A and B from 1 to 99";
+            return false;
+        }
+        const int step = from <= to ? 1 : -1;
+        for (int n = from; n != to + step; n += step) {
+            terms.push_back(n);
+        }
+        return true;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string one = text.substr(start, comma - start);
+        int n = 0;
+        if (!parseTermsText(one, n)) {
+            error = "terms " + one + ": not a whole number from 1 to 99";
+            return false;
+        }
+        terms.push_back(n);
+        if (comma == std::string::npos) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+bool playTerms(Playing& playing, const std::string& argument, std::string& error) {
+    const std::size_t space = argument.find(' ');
+    const std::string list = argument.substr(0, space);
+    std::vector<int> terms;
+    if (!parseTermsList(list, terms, error)) {
+        return false;
+    }
+    if (space == std::string::npos) {
+        if (terms.size() > 1) {
+            error = "'every' expected after the terms";
+            return false;
+        }
+        playing.state.terms = terms[0];
+        playing.changed = true;
+        return true;
+    }
+    const std::string rest = trimmed(argument.substr(space));
+    if (!rest.starts_with("every ")) {
+        error = "'every' expected after the terms";
+        return false;
+    }
+    const std::string duration = trimmed(rest.substr(6));
+    int ms = 0;
+    if (!parseDuration(duration, ms)) {
+        error = "every " + duration + ": not a time such as 500ms or 2s, up to an hour";
+        return false;
+    }
+    for (const int n : terms) {
+        playing.state.terms = n;
+        playing.changed = true;
+        if (!addFrame(playing, ms, false, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool playFunction(Playing& playing, const std::string& argument, std::size_t column,
+                  std::string& error) {
+    ExplorerState& state = playing.state;
+    const std::uint32_t target = targetOfSlug(argument);
+    if (target < kOwnTarget) {
+        state.target = target;
+        state.ownFormula.clear();
+        return true;
+    }
+    const Interval interval = choiceOf(state, playing.library).interval;
+    Expression expression;
+    ExpressionError problem;
+    if (!compileTarget(argument, interval.start, interval.end,
+                       panelWidthsOn(interval.start, interval.end), expression, problem)) {
+        error = problem.column > 0 ? "column " +
+                                         std::to_string(column + static_cast<std::size_t>(
+                                                                     problem.column)) +
+                                         ": " + problem.message
+                                   : problem.message;
+        return false;
+    }
+    playing.library.own = expression;
+    state.ownFormula = argument;
+    state.target = kOwnTarget;
+    return true;
+}
+
+bool playSamples(Playing& playing, const std::string& argument, std::string& error) {
+    const std::string path =
+        argument.starts_with("/") || playing.folder.empty() ? argument
+                                                            : playing.folder + "/" + argument;
+    std::string text;
+    std::string problem;
+    Samples samples;
+    if (!readWholeFile(path, kLargestLessonFile * 16, text, problem) ||
+        !parseSamplesText(text, playing.state.interval, samples, problem)) {
+        error = "samples " + argument + ": " + problem;
+        return false;
+    }
+    playing.library.samples = samples;
+    playing.state.sampledName = samplesCaption(argument);
+    playing.state.samplesDigest = samplesDigest(samples);
+    playing.state.target = kSampledTarget;
+    return true;
+}
+
+bool onOrOff(const std::string& argument, bool& value) {
+    if (argument == "on" || argument == "off") {
+        value = argument == "on";
+        return true;
+    }
+    return false;
+}
+
+bool viewOfName(const std::string& name, ExplorerView& view) {
+    constexpr struct {
+        const char* name;
+        ExplorerView view;
+    } kViews[] = {{"curves", ExplorerView::curves},
+                  {"coefficients", ExplorerView::coefficients},
+                  {"convergence", ExplorerView::convergence},
+                  {"phasors", ExplorerView::phasors}};
+    for (const auto& entry : kViews) {
+        if (name == entry.name) {
+            view = entry.view;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One step, its keyword and the rest of its line; column: where the rest
+// starts in the line, 0-based. False with error for a step that cannot be
+// played; an unknown value of a keyword is an unknown step.
+bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
+              const std::string& argument, std::size_t column, std::string& error) {
+    ExplorerState& state = playing.state;
+    const std::string unknown = "unknown step '" + line + "'";
+    bool ok = true;
+    if (keyword == "title") {
+        playing.lesson.title = argument;
+        return true;
+    }
+    if (keyword == "say") {
+        state.lessonSay = argument;
+    } else if (keyword == "function") {
+        ok = !argument.empty() && playFunction(playing, argument, column, error);
+    } else if (keyword == "samples") {
+        ok = !argument.empty() && playSamples(playing, argument, error);
+    } else if (keyword == "interval") {
+        Interval interval;
+        ExpressionError problem;
+        if (!parseInterval(argument, interval, problem)) {
+            error = "interval: " + describeError(problem);
+            return false;
+        }
+        if (state.target == kSampledTarget) {
+            error = "interval: samples cover the interval they were read on: give it before them";
+            return false;
+        }
+        state.interval = interval;
+        // A formula is read on its interval, and must still hold on the new one.
+        if (state.target == kOwnTarget && !playFunction(playing, state.ownFormula, 0, error)) {
+            error = "interval " + argument + ": " + error;
+            return false;
+        }
+    } else if (keyword == "series") {
+        ok = kindOfName(argument, state.kind);
+        error = ok ? "" : unknown;
+    } else if (keyword == "weights") {
+        ok = weightsOfName(argument, state.weights);
+        error = ok ? "" : unknown;
+    } else if (keyword == "terms") {
+        if (argument.empty()) {
+            error = "the terms expected: N, A..B every D or N,M,... every D";
+            return false;
+        }
+        return playTerms(playing, argument, error);
+    } else if (keyword == "panel-width") {
+        ok = parsePanelWidthText(argument, state.interval, state.halvings);
+        error = ok ? "" : "panel-width " + argument + ": not one of " +
+                              panelWidthsText(state.interval);
+    } else if (keyword == "periodic") {
+        ok = onOrOff(argument, state.periodic);
+        error = ok ? "" : unknown;
+    } else if (keyword == "sound") {
+        ok = onOrOff(argument, state.soundOn);
+        error = ok ? "" : unknown;
+    } else if (keyword == "view") {
+        ok = viewOfName(argument, state.view);
+        error = ok ? "" : unknown;
+    } else if (keyword == "wait") {
+        int ms = 0;
+        if (argument == "key") {
+            return addFrame(playing, 0, true, error);
+        }
+        if (!parseDuration(argument, ms)) {
+            error = "wait " + argument + ": not key, or a time such as 500ms or 2s, up to an hour";
+            return false;
+        }
+        return addFrame(playing, ms, false, error);
+    } else {
+        error = unknown;
+        return false;
+    }
+    if (ok) {
+        playing.changed = true;
+    } else if (error.empty()) {
+        error = unknown;
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
+                 std::string& error) {
+    lesson = Lesson{};
+    Playing playing{lesson, ExplorerState{}, presetLibrary(), folder};
+    std::size_t steps = 0;
+    std::size_t start = 0;
+    for (int number = 1; start <= text.size(); ++number) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string raw = text.substr(start, end - start);
+        start = end + 1;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (characterCount(raw) > kLongestLessonLine) {
+            error = where + "longer than " + std::to_string(kLongestLessonLine) + " characters";
+            return false;
+        }
+        const std::string line = trimmed(raw);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (++steps > kMostLessonSteps) {
+            error = where + "more than " + std::to_string(kMostLessonSteps) + " steps";
+            return false;
+        }
+        const std::size_t space = line.find_first_of(" \t");
+        const std::string keyword = line.substr(0, space);
+        const std::string argument = space == std::string::npos ? "" : trimmed(line.substr(space));
+        const std::size_t column = space == std::string::npos ? 0 : raw.find(argument, space);
+        std::string problem;
+        if (!playStep(playing, line, keyword, argument, column, problem)) {
+            error = where + problem;
+            return false;
+        }
+    }
+    // What the last steps changed is the lesson's end: shown until a key.
+    if (playing.changed && !addFrame(playing, 0, true, error)) {
+        error = "line " + std::to_string(steps) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error) {
+    std::string text;
+    std::string problem;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    if (!readWholeFile(path, kLargestLessonFile, text, problem)) {
+        error = path + ": " + problem;
+        return false;
+    }
+    if (text.size() > kLargestLessonFile) {
+        error = path + ": larger than " + std::to_string(kLargestLessonFile >> 10) + " KB";
+        return false;
+    }
+    if (!parseLesson(text, folder, lesson, problem)) {
+        error = path + ": " + problem;
+        return false;
+    }
+    return true;
+}
+
+int exportedMs(const LessonFrame& frame) {
+    return frame.ms + (frame.waitKey ? kLessonKeyWaitMs : 0);
+}
+
+std::string lessonCaption(const Lesson& lesson, std::size_t frame) {
+    const std::string count =
+        "lesson " + std::to_string(frame + 1) + "/" + std::to_string(lesson.frames.size());
+    return lesson.title.empty() ? count : lesson.title + ", " + count;
+}

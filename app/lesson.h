@@ -1,0 +1,63 @@
+// A lesson: a teacher's own self-running sequence, read from a plain UTF-8
+// text file, one step a line, '#' starting a comment, blank lines ignored:
+//   title TEXT                 the lesson's name, in its caption line
+//   function NAME|FORMULA      a target's slug (step, ..., exponential) or a formula
+//   samples FILE               t,f rows, FILE relative to the lesson's folder
+//   interval A,B               series full|sine|cosine      weights none|lanczos|fejer
+//   terms N                    terms A..B every D           terms N,M,... every D
+//   panel-width H              periodic on|off              sound on|off
+//   view curves|coefficients|convergence|phasors
+//   say TEXT                   a caption line until the next say; say alone clears it
+//   wait key                   wait D        (D as 500ms or 2s)
+//
+// The steps are played out here, once, into the frames they show: every step
+// that changes what is shown changes the picture at once, and a picture is a
+// frame only where time passes on it (terms ... every D, wait D, wait key).
+// A picture replaced before any time has passed is never seen; a wait on a
+// picture that has not changed holds the frame before it longer.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analysis/samples.h"
+#include "app/explorer_view.h"
+
+inline constexpr std::size_t kMostLessonSteps = 1000;
+inline constexpr std::size_t kMostLessonFrames = 500;
+inline constexpr std::size_t kLongestLessonLine = 200;  // characters
+inline constexpr int kLongestLessonWaitMs = 3600000;    // an hour
+// What the export counts for a wait key, which has no end of its own.
+inline constexpr int kLessonKeyWaitMs = 3000;
+
+// One picture of the lesson, and how long it is shown.
+struct LessonFrame {
+    ExplorerState state;  // what is shown, from the explorer's start; its say line in lessonSay
+    Samples samples;      // the function's, where state.target is kSampledTarget
+    int ms = 0;           // shown for this long, then
+    bool waitKey = false;  // until a key as well
+};
+
+struct Lesson {
+    std::string title;
+    std::vector<LessonFrame> frames;
+};
+
+// Reads the text of a lesson file found in folder (where its samples files
+// are). False, with "line 4: 'every' expected after the terms" or the like in
+// error, for a lesson that cannot be played: nothing of it is shown.
+bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
+                 std::string& error);
+
+// The file at path, read and parsed; error as parseLesson's, after the path:
+// "lesson.txt: line 4: ...", or why the file cannot be read.
+bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error);
+
+// How long the frame is shown in a file of the lesson's frames: a wait key as
+// kLessonKeyWaitMs more.
+int exportedMs(const LessonFrame& frame);
+
+// The caption line of frame (0-based) of the lesson: "lesson 12/48", after
+// the title where there is one: "The square wave, lesson 12/48".
+std::string lessonCaption(const Lesson& lesson, std::size_t frame);

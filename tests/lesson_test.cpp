@@ -1,0 +1,159 @@
+// The lesson reader: good lessons as the frames they play, bad ones as
+// their lines and messages.
+#include "app/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/explorer_state.h"
+
+namespace {
+
+struct FrameShown {
+    std::uint32_t target;
+    int terms;
+    int ms;
+    bool waitKey;
+    const char* say;
+};
+
+TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<FrameShown> frames;
+    } cases[] = {
+        {"the issue's: a say and a wait make the fourth frame",
+         "function step\nterms 1..3 every 1s\nsay Hello\nwait 2s\n",
+         {{0, 1, 1000, false, ""},
+          {0, 2, 1000, false, ""},
+          {0, 3, 1000, false, ""},
+          {0, 3, 2000, false, "Hello"}}},
+        {"a picture replaced before any time passes is no frame",
+         "function semicircle\nterms 1..3 every 500ms\n",
+         {{1, 1, 500, false, ""}, {1, 2, 500, false, ""}, {1, 3, 500, false, ""}}},
+        {"a wait on an unchanged picture holds it longer; the last change waits for a key",
+         "# comment\n\n  terms 2,7 every 2s  \nwait 1s\nwait key\nfunction cube\n",
+         {{0, 2, 2000, false, ""}, {0, 7, 3000, true, ""}, {3, 7, 0, true, ""}}},
+        {"counting down, presets, say alone clears",
+         "say one\nfunction sawtooth\nterms 3..2 every 1.5s\nsay\nwait 250ms\n",
+         {{5, 3, 1500, false, "one"}, {5, 2, 1500, false, "one"}, {5, 2, 250, false, ""}}},
+        {"a formula", "function t > 0 ? 1 : 0\nterms 4\nwait key\n",
+         {{kOwnTarget, 4, 0, true, ""}}},
+        {"nothing is a lesson that waits on the start", "", {{0, 1, 0, true, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lesson lesson;
+        std::string error;
+        ASSERT_TRUE(parseLesson(c.text, "", lesson, error)) << error;
+        ASSERT_EQ(lesson.frames.size(), c.frames.size());
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const LessonFrame& frame = lesson.frames[i];
+            EXPECT_EQ(frame.state.target, c.frames[i].target) << i;
+            EXPECT_EQ(frame.state.terms, c.frames[i].terms) << i;
+            EXPECT_EQ(frame.ms, c.frames[i].ms) << i;
+            EXPECT_EQ(frame.waitKey, c.frames[i].waitKey) << i;
+            EXPECT_EQ(frame.state.lessonSay, c.frames[i].say) << i;
+        }
+    }
+}
+
+TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(parseLesson("title Half-range\nfunction t^2\ninterval -pi,pi\nseries cosine\n"
+                            "weights fejer\npanel-width 0.0785398\nperiodic on\nsound on\n"
+                            "view phasors\nterms 5\nwait 3s\n",
+                            "", lesson, error))
+        << error;
+    ASSERT_EQ(lesson.frames.size(), 1u);
+    const ExplorerState& state = lesson.frames[0].state;
+    EXPECT_EQ(state.ownFormula, "t^2");
+    EXPECT_EQ(intervalText(state.interval), "-pi,pi");
+    EXPECT_EQ(state.kind, SeriesKind::cosine);
+    EXPECT_EQ(state.weights, Weights::fejer);
+    EXPECT_EQ(state.halvings, 1) << "the demo's panels on [-pi, pi], halved";
+    EXPECT_TRUE(state.periodic);
+    EXPECT_TRUE(state.soundOn);
+    EXPECT_EQ(state.view, ExplorerView::phasors);
+    EXPECT_EQ(lessonCaption(lesson, 0), "Half-range, lesson 1/1");
+    EXPECT_EQ(exportedMs(lesson.frames[0]), 3000);
+}
+
+TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
+    const std::string longLine = "say " + std::string(197, 'x');
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"function step\nterms 1..3\n", "line 2: 'every' expected after the terms"},
+        {"terms 1,2 500ms\n", "line 1: 'every' expected after the terms"},
+        {"title T\nfunction step\n\n# c\nterms 3\nsay x\nview spectrum\n",
+         "line 7: unknown step 'view spectrum'"},
+        {"play step\n", "line 1: unknown step 'play step'"},
+        {"terms 0..3 every 1s\n", "line 1: terms 0..3: not A..B with A and B from 1 to 99"},
+        {"terms 1,100 every 1s\n", "line 1: terms 100: not a whole number from 1 to 99"},
+        {"terms 3 every 2 s\n", "line 1: every 2 s: not a time"},
+        {"wait 0s\n", "line 1: wait 0s: not key, or a time"},
+        {"wait 2h\n", "line 1: wait 2h: not key"},
+        {"function sin(t\n", "line 1: column 15: ')' expected"},
+        {"function 1/(t-0.31)\n", "line 1: f(t) is unbounded near t = 0.31"},
+        {"interval 1,0\n", "line 1: interval: column 3: B must be larger than A"},
+        {"function 1/(t-2)\ninterval 0,3\n", "line 2: interval 0,3: f(t) is unbounded near t = 2"},
+        {"panel-width 0.3\n", "line 1: panel-width 0.3: not one of 0.2, 0.1, 0.05"},
+        {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
+        {"periodic yes\n", "line 1: unknown step 'periodic yes'"},
+        {longLine + "\n", "line 1: longer than 200 characters"},
+        {std::string(1001, '\n') + "terms 1..99 every 1s\nterms 1..99 every 1s\nterms 1..99 every "
+                                   "1s\nterms 1..99 every 1s\nterms 1..99 every 1s\nterms 1..99 "
+                                   "every 1s\n",
+         "line 1007: more than 500 frames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        Lesson lesson;
+        std::string error;
+        ASSERT_FALSE(parseLesson(c.text, "", lesson, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    std::string many;
+    for (int i = 0; i < 1001; ++i) {
+        many += "say " + std::to_string(i) + "\n";
+    }
+    Lesson lesson;
+    std::string error;
+    EXPECT_FALSE(parseLesson(many, "", lesson, error));
+    EXPECT_EQ(error, "line 1001: more than 1000 steps");
+    std::string accented = "say ";
+    for (int i = 0; i < 196; ++i) {
+        accented += "\xc3\xa9";  // 2 bytes, 1 character
+    }
+    EXPECT_TRUE(parseLesson(accented, "", lesson, error)) << "200 characters, 396 bytes: " << error;
+}
+
+TEST(LessonTest, SamplesAreReadBesideTheLessonFile) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "lesson";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "trace.csv") << "t,f\n-1,0\n0,1\n1,0\n";
+    std::ofstream(dir / "a.lesson") << "samples trace.csv\nterms 3 every 1s\n";
+    std::ofstream(dir / "bad.lesson") << "samples trace.csv\ninterval 0,1\n";
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(readLessonFile((dir / "a.lesson").string(), lesson, error)) << error;
+    ASSERT_EQ(lesson.frames.size(), 1u);
+    EXPECT_EQ(lesson.frames[0].state.target, kSampledTarget);
+    EXPECT_EQ(lesson.frames[0].samples.t.size(), 3u);
+    EXPECT_EQ(lesson.frames[0].state.sampledName, "samples of trace.csv");
+    EXPECT_FALSE(readLessonFile((dir / "bad.lesson").string(), lesson, error));
+    EXPECT_NE(error.find("bad.lesson: line 2: interval: samples cover"), std::string::npos)
+        << error;
+    EXPECT_FALSE(readLessonFile((dir / "none.lesson").string(), lesson, error));
+    EXPECT_NE(error.find("none.lesson: cannot read it"), std::string::npos) << error;
+}
+
+}  // namespace
