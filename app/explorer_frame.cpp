@@ -67,8 +67,13 @@ void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownS
     }
     const std::string measures =
         state.measuresShown ? measuresLine(shownMeasures(state, shown)) : "";
-    std::vector<std::string> captions{panelWidthCaption(state), weightsCaption(state.weights),
-                                      viewLine, referenceLine, measures};
+    // A lesson's say line comes first, under the demo's three.
+    std::vector<std::string> captions{state.lessonSay,
+                                      panelWidthCaption(state),
+                                      weightsCaption(state.weights),
+                                      viewLine,
+                                      referenceLine,
+                                      measures};
     if (state.sumWritten) {
         const std::string sum = writtenSum(weighted, state.terms, state.form, false);
         const std::vector<std::string> lines = sumLines(sum, captionCells(right));
@@ -76,6 +81,7 @@ void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownS
     }
     captions.push_back(soundCaption(state, noSoundDevice));
     captions.push_back(noticeShown(state.notice, captionCells(right)));
+    captions.push_back(state.lessonLine);
     int line = kPanelWidthCaptionLine;
     for (const std::string& caption : captions) {
         if (!caption.empty()) {

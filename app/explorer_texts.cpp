@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
+#include <utility>
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
@@ -117,6 +119,21 @@ bool weightsOfName(const std::string& name, Weights& weights) {
         return false;
     }
     weights = *found;
+    return true;
+}
+
+bool viewOfName(const std::string& name, ExplorerView& view) {
+    constexpr std::pair<const char*, ExplorerView> kViews[] = {
+        {"curves", ExplorerView::curves},
+        {"coefficients", ExplorerView::coefficients},
+        {"convergence", ExplorerView::convergence},
+        {"phasors", ExplorerView::phasors}};
+    const auto* found = std::find_if(std::begin(kViews), std::end(kViews),
+                                     [&name](const auto& entry) { return name == entry.first; });
+    if (found == std::end(kViews)) {
+        return false;
+    }
+    view = found->second;
     return true;
 }
 

@@ -49,6 +49,10 @@ bool weightsOfName(const std::string& name, Weights& weights);
 // "trig", "amplitude-phase" or "complex": on the command line and the page's
 // button; and back, false for a name that is none.
 const char* formName(SeriesForm form);
+
+// The views' names, as lessons and command lines give them: "curves",
+// "coefficients", "convergence", "phasors".
+bool viewOfName(const std::string& name, ExplorerView& view);
 bool formOfName(const std::string& name, SeriesForm& form);
 
 // The sum written out (written_sum.h) as caption lines of at most cells

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/formula_target.h"
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/written_sum.h"
@@ -28,7 +29,9 @@ namespace {
 
 // The GIF's delays are whole hundredths of a second: 4 s over 60 frames
 // rounds to 7, a period of 4.2 s.
-constexpr GifTiming kPhasorTiming{7, 7};
+const GifTiming kPhasorTiming{7, 7, {}};
+constexpr int kMsPerCentisecond = 10;
+constexpr int kLongestGifDelay = 65535;  // centiseconds, the format's 16 bits
 constexpr const char* kGifName = "fourier.gif";
 constexpr const char* kTemporarySuffix = ".part";
 
@@ -104,6 +107,22 @@ FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library,
         shown.reference = referenceOf(shown.choice);
         drawEach(FrameDrawing{window, shown, take});
     };
+}
+
+// A lesson's formula, compiled on its interval, where the lesson's reader
+// has already compiled it.
+Expression ownFunctionOn(const std::string& formula, const Interval& interval) {
+    Expression expression;
+    ExpressionError ignored;
+    compileTarget(formula, interval.start, interval.end,
+                  panelWidthsOn(interval.start, interval.end), expression, ignored);
+    return expression;
+}
+
+// What the reference values depend on: the function, the interval and the kind, not h.
+std::string referenceKey(const ExplorerState& state) {
+    return std::to_string(state.target) + "|" + state.ownFormula + "|" + state.samplesDigest + "|" +
+           intervalText(state.interval) + "|" + std::to_string(static_cast<int>(state.kind));
 }
 
 void discard(const std::vector<std::filesystem::path>& written) {
@@ -193,6 +212,45 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
         }
     });
     return exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
+}
+
+bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
+                  int threads, const Palette& palette) {
+    GifTiming timing;
+    for (const LessonFrame& frame : lesson.frames) {
+        timing.eachFrame.push_back(std::min(
+            kLongestGifDelay, (exportedMs(frame) + kMsPerCentisecond / 2) / kMsPerCentisecond));
+    }
+    const FrameSource draw = [&lesson](const std::function<void(const Surface&)>& take) {
+        setRecording(false);
+        const PlotFrame window = openSceneWindow();
+        FunctionLibrary library = presetLibrary();
+        NodeHarmonics harmonics;
+        ShownSeries shown;
+        std::string compiled;   // the formula in library.own
+        std::string reference;  // what shown.reference is of
+        for (const LessonFrame& frame : lesson.frames) {
+            const ExplorerState& state = frame.state;
+            if (state.target == kOwnTarget && state.ownFormula != compiled) {
+                library.own = ownFunctionOn(state.ownFormula, state.interval);
+                compiled = state.ownFormula;
+            }
+            library.samples = frame.samples;
+            showSeries(state, library, window, harmonics, shown);
+            const std::string of = referenceKey(state);
+            if (of != reference) {
+                shown.reference = referenceOf(shown.choice);
+                reference = of;
+            }
+            if (state.view == ExplorerView::convergence) {
+                shown.convergence = measuresUpTo(shown.choice, shown.series, shown.jumps,
+                                                 kMaxHarmonics, state.weights);
+            }
+            drawExplorerFrame(window, state, shown, false);
+            take(headlessSurface());
+        }
+    };
+    return exportFrames(draw, dir, error, threads, palette, timing);
 }
 
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,

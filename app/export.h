@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/series_forms.h"
+#include "app/lesson.h"
 #include "app/state_link.h"
 #include "files/frame_encoding.h"
 #include "raster/surface.h"
@@ -68,9 +69,15 @@ inline constexpr int kPhasorFrames = 60;
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                         std::string& error, int threads = 0, const Palette& palette = kPalette);
 
+// The lesson's frames (lesson.h), each as the explorer shows it playing,
+// written as the demo's are, the GIF showing each for its own time
+// (exportedMs, in whole hundredths of a second, at most 655.35 s).
+bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
+                  int threads = 0, const Palette& palette = kPalette);
+
 // The same files for the frames that draw hands over, shown for timing's
 // hundredths of a second in the GIF: the demo's by default.
-inline constexpr GifTiming kDemoTiming{50, 300};  // 500 ms a frame, the end held 3 s
+inline const GifTiming kDemoTiming{50, 300, {}};  // 500 ms a frame, the end held 3 s
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
                   int threads = 0, const Palette& palette = kPalette,
                   const GifTiming& timing = kDemoTiming);

@@ -29,6 +29,7 @@ const char* const kExportSynopsis =
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
     "       fourier-export [--light] --view phasors [--target NAME | ...] [--terms N] DIR\n"
+    "       fourier-export [--light] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -41,7 +42,9 @@ const char* const kExportDetails =
     "for n = 1 ... N (99 by default): n,overshoot_percent,l2_error,energy_percent,\n"
     "max_error. With --sum it prints the partial sum of N terms written out, with\n"
     "--latex as LaTeX. With --view phasors it writes the phasors of N terms turning\n"
-    "once round the period as 60 frames. --light writes the frames for print: a\n"
+    "once round the period as 60 frames. With --lesson it writes the frames of the\n"
+    "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
+    "--light writes the frames for print: a\n"
     "white background and darker colours.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
@@ -61,7 +64,7 @@ namespace {
 
 constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
                                     "--series", "--weights",  "--terms",   "--panel-width",
-                                    "--form",   "--view"};
+                                    "--form",   "--view",     "--lesson"};
 
 }  // namespace
 
@@ -122,6 +125,28 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         const auto found = given.find(option);
         return found == given.end() ? nullptr : &found->second;
     };
+    if (const std::string* lesson = value("--lesson")) {
+        if (given.size() > 1) {
+            error = "--lesson chooses what it shows itself: give it alone, with --light and DIR";
+            return false;
+        }
+        if (coefficients || convergence || sum || request.latex) {
+            error = "--lesson writes frames, not a table or a line";
+            return false;
+        }
+        if (dirs.size() != 1) {
+            error = dirs.empty() ? "no DIR to write to" : "more than one DIR";
+            return false;
+        }
+        if (!readLessonFile(*lesson, request.lesson, error)) {
+            error = "--lesson " + error;
+            return false;
+        }
+        request.dir = dirs[0];
+        request.light = light;
+        request.mode = ExportMode::lesson;
+        return true;
+    }
     if (const std::string* interval = value("--interval");
         interval != nullptr && !checkIntervalArgument(*interval, request.interval, error)) {
         return false;

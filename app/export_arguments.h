@@ -5,6 +5,7 @@
 //   fourier-export --convergence [CHOICE...]   the measures of its sums, n = 1 ... N, CSV on stdout
 //   fourier-export --sum [--latex] [CHOICE...]  its partial sum of N terms written out
 //   fourier-export [--light] --view phasors [CHOICE...] DIR   its phasors turning, one period
+//   fourier-export [--light] --lesson FILE DIR  a lesson's frames, each for its own time
 //   fourier-export --help | --version
 // where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
 // name; the step by default), --function EXPR (a formula instead of a target),
@@ -27,6 +28,7 @@
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
 #include "analysis/series_forms.h"
+#include "app/lesson.h"
 
 enum class ExportMode {
     help,
@@ -34,6 +36,7 @@ enum class ExportMode {
     demo,
     explorerFrames,
     phasorFrames,
+    lesson,
     coefficients,
     convergence,
     sum
@@ -54,6 +57,7 @@ struct ExportRequest {
     Weights weights = Weights::none;              // --weights'
     SeriesForm form = SeriesForm::trigonometric;  // --form's
     bool latex = false;                           // --sum written as LaTeX
+    Lesson lesson;                                // --lesson's, read
 };
 
 // False, with what is wrong in error, for arguments that make no request.

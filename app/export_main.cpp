@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
             done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
                                         paletteOf(request));
             break;
+        case ExportMode::lesson:
+            done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request));
+            break;
         case ExportMode::phasorFrames:
             done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,
                                       paletteOf(request));

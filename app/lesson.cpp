@@ -1,5 +1,6 @@
 #include "app/lesson.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -48,14 +49,14 @@ bool readWholeFile(const std::string& path, std::size_t most, std::string& text,
 
 // Characters, not bytes: a line's limit counts what the teacher typed.
 std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
-    }
-    return count;
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;  // not a continuation byte
+    }));
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string trimmed(const std::string& text) {
     std::size_t from = 0;
@@ -211,11 +212,11 @@ bool playFunction(Playing& playing, const std::string& argument, std::size_t col
     ExpressionError problem;
     if (!compileTarget(argument, interval.start, interval.end,
                        panelWidthsOn(interval.start, interval.end), expression, problem)) {
-        error = problem.column > 0 ? "column " +
-                                         std::to_string(column + static_cast<std::size_t>(
-                                                                     problem.column)) +
-                                         ": " + problem.message
-                                   : problem.message;
+        error = problem.column > 0
+                    ? "column " +
+                          std::to_string(column + static_cast<std::size_t>(problem.column)) + ": " +
+                          problem.message
+                    : problem.message;
         return false;
     }
     playing.library.own = expression;
@@ -225,9 +226,9 @@ bool playFunction(Playing& playing, const std::string& argument, std::size_t col
 }
 
 bool playSamples(Playing& playing, const std::string& argument, std::string& error) {
-    const std::string path =
-        argument.starts_with("/") || playing.folder.empty() ? argument
-                                                            : playing.folder + "/" + argument;
+    const std::string path = argument.starts_with("/") || playing.folder.empty()
+                                 ? argument
+                                 : playing.folder + "/" + argument;
     std::string text;
     std::string problem;
     Samples samples;
@@ -247,23 +248,6 @@ bool onOrOff(const std::string& argument, bool& value) {
     if (argument == "on" || argument == "off") {
         value = argument == "on";
         return true;
-    }
-    return false;
-}
-
-bool viewOfName(const std::string& name, ExplorerView& view) {
-    constexpr struct {
-        const char* name;
-        ExplorerView view;
-    } kViews[] = {{"curves", ExplorerView::curves},
-                  {"coefficients", ExplorerView::coefficients},
-                  {"convergence", ExplorerView::convergence},
-                  {"phasors", ExplorerView::phasors}};
-    for (const auto& entry : kViews) {
-        if (name == entry.name) {
-            view = entry.view;
-            return true;
-        }
     }
     return false;
 }
@@ -317,8 +301,8 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         return playTerms(playing, argument, error);
     } else if (keyword == "panel-width") {
         ok = parsePanelWidthText(argument, state.interval, state.halvings);
-        error = ok ? "" : "panel-width " + argument + ": not one of " +
-                              panelWidthsText(state.interval);
+        error =
+            ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(state.interval);
     } else if (keyword == "periodic") {
         ok = onOrOff(argument, state.periodic);
         error = ok ? "" : unknown;

@@ -33,9 +33,9 @@ inline constexpr int kLessonKeyWaitMs = 3000;
 
 // One picture of the lesson, and how long it is shown.
 struct LessonFrame {
-    ExplorerState state;  // what is shown, from the explorer's start; its say line in lessonSay
-    Samples samples;      // the function's, where state.target is kSampledTarget
-    int ms = 0;           // shown for this long, then
+    ExplorerState state;   // what is shown, from the explorer's start; its say line in lessonSay
+    Samples samples;       // the function's, where state.target is kSampledTarget
+    int ms = 0;            // shown for this long, then
     bool waitKey = false;  // until a key as well
 };
 

@@ -47,6 +47,8 @@ install(FILES ${data_out}/${FOURIER_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INS
 install(FILES ${data_out}/fourier-demo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${data_out}/fourier-explore.1.gz ${data_out}/fourier-export.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The demo's sequence as a lesson, a start for a teacher's own.
+install(FILES data/demo.lesson DESTINATION ${CMAKE_INSTALL_DATADIR}/fourier-demo)
 install(FILES README.md LICENSE ${data_out}/copyright ${data_out}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

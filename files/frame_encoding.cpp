@@ -165,7 +165,9 @@ void encodeGif(Work& work, std::size_t k, std::unique_lock<std::mutex>& held) {
     const GifColourTable table = gifColourTable(work.frames[k].gifColours);
     const PackedPicture* previous = k > 0 ? work.frames[k - 1].held : nullptr;
     const PackedPicture& frame = *work.frames[k].held;
-    const int delay = work.timing.frameCentiseconds;  // the last frame's, once it is known
+    const std::vector<int>& each = work.timing.eachFrame;
+    // The last frame's own delay is set once it is known to be the last.
+    const int delay = k < each.size() ? each[k] : work.timing.frameCentiseconds;
     std::vector<std::uint8_t> scratch;
     if (!work.gifScratch.empty()) {
         scratch = std::move(work.gifScratch.back());
@@ -357,7 +359,10 @@ EncodedFrames drawAndEncode(const FrameSource& draw, int threads, const GifTimin
     encoded.table = gifColourTable(work.colours);
     encoded.gifFrames = std::move(work.gifs);
     if (!encoded.gifFrames.empty() && !encoded.gifFrames.back().bytes.empty()) {
-        setGifFrameDelay(encoded.gifFrames.back(), timing.lastFrameCentiseconds);
+        const std::size_t last = encoded.gifFrames.size() - 1;
+        setGifFrameDelay(encoded.gifFrames.back(), last < timing.eachFrame.size()
+                                                       ? timing.eachFrame[last]
+                                                       : timing.lastFrameCentiseconds);
     }
     return encoded;
 }

@@ -26,6 +26,7 @@ using FrameSource = std::function<void(const std::function<void(const Surface&)>
 struct GifTiming {
     int frameCentiseconds = 0;
     int lastFrameCentiseconds = 0;
+    std::vector<int> eachFrame;  // where not empty, every frame's own, in place of both
 };
 
 struct EncodedFrames {

@@ -102,6 +102,23 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--sum", "--coefficients"}, false, demo, 0, 0, 0, "give one"},
         {{"--sum", "--view", "phasors"}, false, demo, 0, 0, 0, "--view is for frames"},
         {{"--sum", "out"}, false, demo, 0, 0, 0, "--sum prints to standard output"},
+        {{"--light", "--lesson", DATA_DIR "/demo.lesson", "out"}, true, lesson, 0, 15, 0, ""},
+        {{"--lesson", "none.lesson", "out"}, false, demo, 0, 0, 0, "--lesson none.lesson: cannot"},
+        {{"--lesson", DATA_DIR "/demo.lesson", "--terms", "3", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--lesson chooses what it shows itself"},
+        {{"--lesson", DATA_DIR "/demo.lesson"}, false, demo, 0, 0, 0, "no DIR"},
+        {{"--coefficients", "--lesson", DATA_DIR "/demo.lesson"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "not a table"},
     };
     for (const ArgumentsCase& c : cases) {
         std::vector<const char*> argv{"fourier-export"};

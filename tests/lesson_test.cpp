@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/explorer_state.h"
+#include "app/export.h"
+#include "exported_files.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
         {"counting down, presets, say alone clears",
          "say one\nfunction sawtooth\nterms 3..2 every 1.5s\nsay\nwait 250ms\n",
          {{5, 3, 1500, false, "one"}, {5, 2, 1500, false, "one"}, {5, 2, 250, false, ""}}},
-        {"a formula", "function t > 0 ? 1 : 0\nterms 4\nwait key\n",
+        {"a formula",
+         "function t > 0 ? 1 : 0\nterms 4\nwait key\n",
          {{kOwnTarget, 4, 0, true, ""}}},
         {"nothing is a lesson that waits on the start", "", {{0, 1, 0, true, ""}}},
     };
@@ -66,10 +69,11 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
 TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
     Lesson lesson;
     std::string error;
-    ASSERT_TRUE(parseLesson("title Half-range\nfunction t^2\ninterval -pi,pi\nseries cosine\n"
-                            "weights fejer\npanel-width 0.0785398\nperiodic on\nsound on\n"
-                            "view phasors\nterms 5\nwait 3s\n",
-                            "", lesson, error))
+    ASSERT_TRUE(
+        parseLesson("title Half-range\nfunction t^2\ninterval -pi,pi\nseries cosine\n"
+                    "weights fejer\npanel-width 0.0785398\nperiodic on\nsound on\n"
+                    "view phasors\nterms 5\nwait 3s\n",
+                    "", lesson, error))
         << error;
     ASSERT_EQ(lesson.frames.size(), 1u);
     const ExplorerState& state = lesson.frames[0].state;
@@ -154,6 +158,53 @@ TEST(LessonTest, SamplesAreReadBesideTheLessonFile) {
         << error;
     EXPECT_FALSE(readLessonFile((dir / "none.lesson").string(), lesson, error));
     EXPECT_NE(error.find("none.lesson: cannot read it"), std::string::npos) << error;
+}
+
+// The demo's own sequence as a lesson: the export writes the demo's files,
+// byte for byte, its GIF's delays among them.
+TEST(LessonTest, TheDemosLessonExportsTheDemosFiles) {
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(readLessonFile(std::string(DATA_DIR) + "/demo.lesson", lesson, error)) << error;
+    ASSERT_EQ(lesson.frames.size(), 60u);
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "demo-lesson";
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(exportLesson(lesson, root / "lesson", error)) << error;
+    ASSERT_TRUE(exportAnimation(root / "demo", error)) << error;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "demo")) {
+        ++files;
+        EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(root / "lesson" / entry.path().filename()))
+            << entry.path().filename();
+    }
+    EXPECT_EQ(files, 61);
+}
+
+TEST(LessonTest, TheGifShowsEachFrameForItsOwnTime) {
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(
+        parseLesson("function step\nterms 1..3 every 1s\nsay Hello\nwait 2s\n"
+                    "terms 2\nwait key\n",
+                    "", lesson, error))
+        << error;
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "timed";
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(exportLesson(lesson, dir, error)) << error;
+    int code = 0;
+    GifFileType* gif = DGifOpenFileName((dir / "fourier.gif").c_str(), &code);
+    ASSERT_NE(gif, nullptr) << GifErrorString(code);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+    ASSERT_EQ(gif->ImageCount, 5);
+    const int delays[] = {100, 100, 100, 200, 300};  // a wait for a key counts 3 s
+    for (int f = 0; f < 5; ++f) {
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, f, &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, delays[f]) << "frame " << f + 1;
+    }
+    DGifCloseFile(gif, &code);
+    EXPECT_TRUE(std::filesystem::exists(dir / "frame-05.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "frame-06.png"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ expected=(
     share/doc/fourier-demo/README.md
     share/doc/fourier-demo/changelog.gz
     share/doc/fourier-demo/copyright
+    share/fourier-demo/demo.lesson
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/fourier-explore.1.gz
     share/man/man1/fourier-export.1.gz
@@ -62,6 +63,9 @@ for page in "$tree"/share/man/man*/*.gz; do
     check "man --warnings reads $(basename "$page") without a warning" man_reads_cleanly "$page"
 done
 grep -q "^Exec=fourier-demo$" "$tree/share/applications/$id.desktop" || check "the demo's Exec" false
+check "the installed lesson exports the demo's 61 files" \
+    "$tree/bin/fourier-export" --lesson "$tree/share/fourier-demo/demo.lesson" "$work/lesson-frames"
+[ "$(find "$work/lesson-frames" -type f | wc -l)" -eq 61 ] || check "61 files from the lesson" false
 grep -q "<release version=\"$version\"" "$tree/share/metainfo/$id.metainfo.xml" ||
     check "the metadata names release $version" false
 
