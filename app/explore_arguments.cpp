@@ -12,6 +12,7 @@
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
     "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
+    "       fourier-explore --lesson FILE\n"
     "       fourier-explore --help | --version\n";
 
 const char* const kExploreDetails =
@@ -25,12 +26,14 @@ const char* const kExploreDetails =
     "  --series KIND    full (the default), or the half-range sine or cosine series\n"
     "  --weights W      the partial sums' smoothing: none (the default), lanczos\n"
     "                   (sigma factors) or fejer (Fejer's means)\n"
-    "  --terms N        start with N terms, 1 ... 99; 1 by default\n";
+    "  --terms N        start with N terms, 1 ... 99; 1 by default\n"
+    "  --lesson FILE    play the lesson FILE first: Space pauses, Right and Left\n"
+    "                   step, Escape leaves it for exploring\n";
 
 namespace {
 
-constexpr const char* kOptions[] = {"--function", "--samples", "--interval",
-                                    "--series",   "--weights", "--terms"};
+constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series",
+                                    "--weights",  "--terms",   "--lesson"};
 
 }  // namespace
 
@@ -65,6 +68,18 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
             return false;
         }
         given[arg] = args[++i];
+    }
+    if (const auto lesson = given.find("--lesson"); lesson != given.end()) {
+        if (given.size() > 1) {
+            error = "--lesson chooses what it shows itself: give it alone";
+            return false;
+        }
+        if (!readLessonFile(lesson->second, request.lesson, error)) {
+            error = "--lesson " + error;
+            return false;
+        }
+        request.hasLesson = true;
+        return true;
     }
     if (given.count("--function") != 0 && given.count("--samples") != 0) {
         error = "--function and --samples both give the function: give one";

@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
         case ExploreMode::run:
             break;
     }
-    return runExplorer(request.start);
+    return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);
 }

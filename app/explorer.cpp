@@ -20,6 +20,7 @@
 #include "app/explorer_frame.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
+#include "app/lesson_play.h"
 #include "app/samples_file.h"
 #include "files/saved_file.h"
 #include "plot/scene.h"
@@ -27,6 +28,7 @@
 #include "window/page.h"
 #include "window/picture.h"
 #include "window/sound.h"
+#include "window/keys.h"
 #include "window/window.h"
 
 namespace {
@@ -399,9 +401,67 @@ void showPage(Explorer& explorer) {
     }
 }
 
+// Shows the lesson's frame as it is played: its state, the function its
+// formula or samples give, and where the lesson stands while it is paused.
+void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay& play) {
+    const LessonFrame& frame = lesson.frames[play.frame];
+    ExplorerState next = frame.state;
+    next.onPage = explorer.state.onPage;
+    next.lessonLine = play.paused ? lessonCaption(lesson, play.frame) : "";
+    if (next.target == kOwnTarget && next.ownFormula != explorer.state.ownFormula) {
+        const Interval& interval = next.interval;
+        ExpressionError ignored;  // the lesson's reader compiled it on this interval
+        compileTarget(next.ownFormula, interval.start, interval.end,
+                      panelWidthsOn(interval.start, interval.end), explorer.library.own, ignored);
+        explorer.references[kOwnTarget].reset();
+    }
+    if (next.target == kSampledTarget && next.samplesDigest != explorer.state.samplesDigest) {
+        explorer.library.samples = frame.samples;
+        explorer.references[kSampledTarget].reset();
+    }
+    explorer.state = std::move(next);
+    recompute(explorer);
+    updateSound(explorer);
+    draw(explorer);
+    showPage(explorer);
+}
+
+// Plays the lesson until it ends or Escape leaves it; the explorer then
+// goes on from the state it reached, without the lesson's lines. False where
+// the input has ended, and the program must too.
+bool playLesson(Explorer& explorer, const Lesson& lesson) {
+    LessonPlay play;
+    startLessonFrame(lesson, play, 0);
+    showLessonFrame(explorer, lesson, play);
+    for (;;) {
+        std::string text;
+        int x = 0;
+        int y = 0;
+        int key = waitInputFor(lessonWaitMs(lesson, play), text, x, y);
+        if (key == kKeyText && text.size() == 1) {
+            key = static_cast<unsigned char>(text[0]);  // Space comes as the character typed
+        }
+        const LessonMove move = lessonKey(lesson, play, key);
+        if (move == LessonMove::quit) {
+            return false;
+        }
+        if (move == LessonMove::leave) {
+            break;
+        }
+        if (move == LessonMove::show) {
+            showLessonFrame(explorer, lesson, play);
+        }
+    }
+    explorer.state.lessonSay.clear();
+    explorer.state.lessonLine.clear();
+    draw(explorer);
+    showPage(explorer);
+    return true;
+}
+
 }  // namespace
 
-int runExplorer(const ExplorerStart& start) {
+int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     Explorer explorer;
     explorer.frame = openSceneWindow();
     startAt(explorer, start);
@@ -412,6 +472,11 @@ int runExplorer(const ExplorerStart& start) {
         showLinkedState(stateLink(explorer.state));
     }
     showPage(explorer);
+    if (lesson != nullptr && !lesson->frames.empty() && !playLesson(explorer, *lesson)) {
+        closeSound();
+        closeWindow(kCloseAllWindows);
+        return 0;
+    }
     Clock::time_point stepEnds = Clock::now();
     bool freshStep = true;
     for (;;) {

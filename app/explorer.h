@@ -8,11 +8,13 @@
 // so for kNoticeMs. Returns the exit code, 0.
 //
 // A start formula must be one that compiles as a target (formula_target.h);
-// the caller checks it first.
+// the caller checks it first. With a lesson (lesson.h), the explorer plays it
+// first (lesson_play.h), then goes on from where it ended or was left.
 #pragma once
 
+#include "app/lesson.h"
 #include "app/state_link.h"
 
 inline constexpr int kNoticeMs = 2000;
 
-int runExplorer(const ExplorerStart& start = ExplorerStart{});
+int runExplorer(const ExplorerStart& start = ExplorerStart{}, const Lesson* lesson = nullptr);

@@ -1,7 +1,8 @@
-// explore_render [--no-sound-device] [--page] [--saved-in=DIR] OUT.png
-// [KEY...]: what fourier-explore shows after these keys, rendered headless
-// and written as a PNG; with --no-sound-device, as it shows them where no
-// sound can be had; with --page, as its page shows them. The end-to-end tests
+// explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE]
+// OUT.png [KEY...]: what fourier-explore shows after these keys, rendered
+// headless and written as a PNG; with --no-sound-device, as it shows them
+// where no sound can be had; with --page, as its page shows them; with
+// --lesson, playing the lesson first. The end-to-end tests
 // send the same keys to the real program and compare its window with this.
 // KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
 // question, a, 4 ...; a pointer event at picture pixel (X, Y): press:X,Y,
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     int first = 1;
     bool noSoundDevice = false;
     bool page = false;
+    Lesson lesson;
+    bool hasLesson = false;
     savedIn = std::filesystem::current_path().string();
     for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
         const std::string option = argv[first];
@@ -81,13 +84,21 @@ int main(int argc, char** argv) {
         if (option.rfind("--saved-in=", 0) == 0) {
             savedIn = option.substr(std::string("--saved-in=").size());
         }
+        if (option.rfind("--lesson=", 0) == 0) {
+            std::string error;
+            if (!readLessonFile(option.substr(std::string("--lesson=").size()), lesson, error)) {
+                std::fprintf(stderr, "explore_render: %s\n", error.c_str());
+                return 2;
+            }
+            hasLesson = true;
+        }
     }
     if (page) {
         savedIn.clear();
     }
     if (argc <= first) {
         std::fprintf(stderr,
-                     "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] "
+                     "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
                      "OUT.png [KEY...]\n");
         return 2;
     }
@@ -121,7 +132,7 @@ int main(int argc, char** argv) {
     setFrameSink([&shown](const Surface& picture, GfxOp) { shown.push_back(picture); });
     setHeadlessHasPage(page);
     try {
-        runExplorer();
+        runExplorer(ExplorerStart{}, hasLesson ? &lesson : nullptr);
     } catch (const HeadlessKeysEnded&) {
         // a page's explorer goes on until the page closes
     }

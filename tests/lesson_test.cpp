@@ -11,7 +11,10 @@
 
 #include "app/explorer_state.h"
 #include "app/export.h"
+#include "app/lesson_play.h"
 #include "exported_files.h"
+#include "shown_pictures.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -205,6 +208,90 @@ TEST(LessonTest, TheGifShowsEachFrameForItsOwnTime) {
     DGifCloseFile(gif, &code);
     EXPECT_TRUE(std::filesystem::exists(dir / "frame-05.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-06.png"));
+}
+
+TEST(LessonTest, KeysWhileALessonPlays) {
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(parseLesson("terms 1..2 every 1s\nwait key\nterms 5\nwait 2s\n", "", lesson,
+                            error))
+        << error;
+    ASSERT_EQ(lesson.frames.size(), 3u);  // 1 term, 2 terms then a key, 5 terms
+    const struct {
+        const char* what;
+        std::vector<int> keys;  // kNoKey: the frame's time runs out
+        std::size_t frame;
+        bool paused;
+        bool waiting;
+        LessonMove last;
+        int waitMs;
+    } cases[] = {
+        {"the time runs out", {kNoKey}, 1, false, false, LessonMove::show, 1000},
+        {"a frame that waits for a key waits", {kNoKey, kNoKey}, 1, false, true,
+         LessonMove::nothing, -1},
+        {"any key goes on from it", {kNoKey, kNoKey, 'x'}, 2, false, false, LessonMove::show,
+         2000},
+        {"Space goes on from it too", {kNoKey, kNoKey, ' '}, 2, false, false, LessonMove::show,
+         2000},
+        {"Space pauses", {' '}, 0, true, false, LessonMove::show, -1},
+        {"paused, the time stands", {' ', kNoKey}, 0, true, false, LessonMove::nothing, -1},
+        {"and resumes", {' ', ' '}, 0, false, false, LessonMove::show, 1000},
+        {"Right steps, paused or not", {' ', kKeyRight, kKeyRight}, 2, true, false,
+         LessonMove::show, -1},
+        {"Left steps back", {kKeyRight, kKeyLeft}, 0, false, false, LessonMove::show, 1000},
+        {"Left at the start", {kKeyLeft}, 0, false, false, LessonMove::nothing, 1000},
+        {"another key does nothing while the time runs", {'x'}, 0, false, false,
+         LessonMove::nothing, 1000},
+        {"the end leaves", {kKeyEnd, kKeyRight, kKeyRight, kNoKey}, 2, false, false,
+         LessonMove::leave, 2000},
+        {"Escape leaves", {kKeyEscape}, 0, false, false, LessonMove::leave, 1000},
+        {"the input's end quits", {kInputEnded}, 0, false, false, LessonMove::quit, 1000},
+    };
+    for (const auto& c : cases) {
+        LessonPlay play;
+        startLessonFrame(lesson, play, 0);
+        LessonMove move = LessonMove::nothing;
+        for (const int key : c.keys) {
+            move = lessonKey(lesson, play, key);
+        }
+        EXPECT_EQ(play.frame, c.frame) << c.what;
+        EXPECT_EQ(play.paused, c.paused) << c.what;
+        EXPECT_EQ(play.waiting, c.waiting) << c.what;
+        EXPECT_EQ(move, c.last) << c.what;
+        EXPECT_EQ(lessonWaitMs(lesson, play), c.waitMs) << c.what;
+    }
+}
+
+// Played in the explorer, the demo's lesson shows the demo's frames at the
+// demo's pace, then waits for a key; Escape then explores from its end.
+TEST(LessonTest, TheDemosLessonPlaysTheDemoInTheExplorer) {
+    const std::vector<Surface> demo = demoFrames();
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(readLessonFile(std::string(DATA_DIR) + "/demo.lesson", lesson, error)) << error;
+    resetHeadless();
+    setRecording(true);
+    std::vector<int> keys(59, kNoKey);
+    keys.insert(keys.end(), {kNoKey, 'q', kKeyLeft});  // frame 60 waits on; a key leaves
+    setHeadlessKeys(keys);
+    std::vector<Surface> pictures;
+    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+    runExplorer(ExplorerStart{}, &lesson);
+    setFrameSink(nullptr);
+    ASSERT_GE(pictures.size(), 62u);
+    std::vector<int> waits;
+    for (const GfxCall& call : recordedCalls()) {
+        if (call.op == GfxOp::waitInputFor) {
+            waits.push_back(call.args[0]);
+        }
+    }
+    for (std::size_t f = 0; f < 60; ++f) {
+        EXPECT_TRUE(pictures[f].pixels == demo[f].pixels) << "frame " << f + 1;
+        EXPECT_EQ(waits[f], f < 59 ? 500 : -1) << "frame " << f + 1;
+    }
+    EXPECT_EQ(waits[60], -1) << "the last frame waits for a key";
+    EXPECT_TRUE(pictures[61].pixels == demo[59].pixels) << "the lesson left where it ended";
+    EXPECT_TRUE(pictures[62].pixels == demo[58].pixels) << "and the explorer's keys work on";
 }
 
 }  // namespace
