@@ -43,10 +43,11 @@ fail() {
     exit 1
 }
 
-# Starts the explorer in its own directory, where S saves, and waits for its window.
+# Starts the explorer in its own directory, where S saves, with these
+# arguments, and waits for its window.
 start_explorer() {
     mkdir -p "$work/cwd"
-    (cd "$work/cwd" && exec "$explore") >"$work/explore.out" 2>"$work/explore.err" &
+    (cd "$work/cwd" && exec "$explore" "$@") >"$work/explore.out" 2>"$work/explore.err" &
     pid=$!
     await_window || fail "no window titled '$title' appeared"
     # No window manager: keys go to the window under the pointer.
@@ -79,6 +80,29 @@ type_keys() {
 }
 
 case "$scenario" in
+lesson)
+    # A lesson played, paused at once (its frames last 10 s), stepped, and
+    # left with Escape for exploring where it stood.
+    cat >"$work/short.lesson" <<'LESSON'
+title A short lesson
+function step
+terms 1..3 every 10s
+say Three terms.
+wait key
+LESSON
+    typed=()
+    render_options=("--lesson=$work/short.lesson")
+    start_explorer --lesson "$work/short.lesson"
+    type_keys space                         # paused on its first frame, "lesson 1/4"
+    type_keys Right Right Right             # stepped to "Three terms."
+    type_keys Left                          # back to 3 terms
+    type_keys Escape                        # left: 3 terms, the lesson's lines gone
+    type_keys Right                         # and exploring: 4 terms
+    echo "a lesson paused, stepped and left: the headless pictures"
+    xdotool key Escape Escape
+    await_exit "$(now_ms)" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    ;;
 keys)
     typed=()
     render_options=("--saved-in=$work/cwd")
