@@ -122,6 +122,22 @@ check "  Fejer's means: no overshoot at any n" awk -F, 'NR > 1 && $2 != 0 { exit
 "$export_tool" --convergence --coefficients >"$work/out.txt" 2>"$work/err"
 check "--convergence with --coefficients: exit 2" test $? -eq 2
 
+# A bad lesson is refused with its line before anything is shown; a lesson
+# chooses the function itself.
+printf 'function step\nterms 1..3\n' >"$work/bad.lesson"
+expect_refused "--lesson $work/bad.lesson: line 2: 'every' expected after the terms" \
+    --lesson "$work/bad.lesson"
+printf 'function step\nview spectrum\n' >"$work/view.lesson"
+expect_refused "--lesson $work/view.lesson: line 2: unknown step 'view spectrum'" \
+    --lesson "$work/view.lesson"
+for program in "$explore" "$export_tool"; do
+    name=$(basename "$program")
+    env -u DISPLAY "$program" --lesson "$work/view.lesson" --terms 3 $([ "$program" = "$export_tool" ] && echo "$work/out") \
+        >"$work/out.txt" 2>"$work/err"
+    check "$name --lesson with --terms: exit 2" test $? -eq 2
+    check "  says the lesson chooses" grep -qF "$name: --lesson chooses what it shows itself" "$work/err"
+done
+
 # A bad --samples file: the line and what is wrong, exit 2, before any window.
 printf 't,f\n-1,0\n0,abc\n1,1\n' >"$work/bad.csv"
 for program in "$explore" "$export_tool"; do
