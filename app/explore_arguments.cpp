@@ -12,6 +12,7 @@
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
     "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
+    "                       [--panel-width H] [--periodic] [--view V] [--sound]\n"
     "       fourier-explore --lesson FILE\n"
     "       fourier-explore --help | --version\n";
 
@@ -27,13 +28,21 @@ const char* const kExploreDetails =
     "  --weights W      the partial sums' smoothing: none (the default), lanczos\n"
     "                   (sigma factors) or fejer (Fejer's means)\n"
     "  --terms N        start with N terms, 1 ... 99; 1 by default\n"
+    "  --panel-width H  start at the Simpson panel width H: on [-1, 1] 0.2, 0.1, 0.05\n"
+    "                   (the default), 0.025, 0.0125, 0.00625 or 0.003125\n"
+    "  --periodic       start with the function drawn as its periodic extension (E)\n"
+    "  --view V         start in the view V: curves (the default), coefficients,\n"
+    "                   convergence or phasors\n"
+    "  --sound          start with the sound on (A)\n"
     "  --lesson FILE    play the lesson FILE first: Space pauses, Right and Left\n"
     "                   step, Escape leaves it for exploring\n";
 
 namespace {
 
-constexpr const char* kOptions[] = {"--function", "--samples", "--interval", "--series",
-                                    "--weights",  "--terms",   "--lesson"};
+constexpr const char* kOptions[] = {"--function", "--samples",     "--interval",
+                                    "--series",   "--weights",     "--terms",
+                                    "--lesson",   "--panel-width", "--view"};
+constexpr const char* kFlags[] = {"--periodic", "--sound"};
 
 }  // namespace
 
@@ -54,6 +63,14 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags)) {
+            if (given.count(arg) != 0) {
+                error = arg + " is given twice";
+                return false;
+            }
+            given[arg] = "";
+            continue;
+        }
         if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
             error = arg.size() > 1 && arg[0] == '-' ? "unknown option " + arg
                                                     : "unexpected argument " + arg;
@@ -105,6 +122,18 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
         error = "--weights " + weights->second + ": not none, lanczos or fejer";
         return false;
     }
+    if (const auto h = given.find("--panel-width");
+        h != given.end() && !parsePanelWidthText(h->second, start.interval, start.halvings)) {
+        error = "--panel-width " + h->second + ": not one of " + panelWidthsText(start.interval);
+        return false;
+    }
+    if (const auto view = given.find("--view");
+        view != given.end() && !viewOfName(view->second, start.view)) {
+        error = "--view " + view->second + ": not curves, coefficients, convergence or phasors";
+        return false;
+    }
+    start.periodic = given.count("--periodic") != 0;
+    start.soundOn = given.count("--sound") != 0;
     if (const auto function = given.find("--function"); function != given.end()) {
         if (!checkFunctionArgument(function->second, start.interval, error)) {
             return false;

@@ -25,10 +25,10 @@
 #include "files/saved_file.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
+#include "window/keys.h"
 #include "window/page.h"
 #include "window/picture.h"
 #include "window/sound.h"
-#include "window/keys.h"
 #include "window/window.h"
 
 namespace {
@@ -298,6 +298,9 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     explorer.state.interval = from.interval;
     explorer.state.kind = from.kind;
     explorer.state.weights = from.weights;
+    explorer.state.periodic = from.periodic;
+    explorer.state.view = from.view;
+    explorer.state.soundOn = from.soundOn;
     explorer.state.target = from.formula.empty() ? from.target : 0;
     std::string problems = linkError;
     if (!from.samples.t.empty()) {

@@ -39,6 +39,8 @@ ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library)
     state.interval = start.interval;
     state.kind = start.kind;
     state.weights = start.weights;
+    state.periodic = start.periodic;
+    state.view = start.view;
     state.target = start.formula.empty() ? start.target : 0;
     if (!start.samples.t.empty()) {
         library.samples = start.samples;

@@ -122,12 +122,23 @@ bool weightsOfName(const std::string& name, Weights& weights) {
     return true;
 }
 
+namespace {
+
+constexpr std::pair<const char*, ExplorerView> kViews[] = {
+    {"curves", ExplorerView::curves},
+    {"coefficients", ExplorerView::coefficients},
+    {"convergence", ExplorerView::convergence},
+    {"phasors", ExplorerView::phasors}};
+
+}  // namespace
+
+const char* viewName(ExplorerView view) {
+    const auto* found = std::find_if(std::begin(kViews), std::end(kViews),
+                                     [view](const auto& entry) { return view == entry.second; });
+    return found->first;
+}
+
 bool viewOfName(const std::string& name, ExplorerView& view) {
-    constexpr std::pair<const char*, ExplorerView> kViews[] = {
-        {"curves", ExplorerView::curves},
-        {"coefficients", ExplorerView::coefficients},
-        {"convergence", ExplorerView::convergence},
-        {"phasors", ExplorerView::phasors}};
     const auto* found = std::find_if(std::begin(kViews), std::end(kViews),
                                      [&name](const auto& entry) { return name == entry.first; });
     if (found == std::end(kViews)) {

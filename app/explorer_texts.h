@@ -53,6 +53,7 @@ const char* formName(SeriesForm form);
 // The views' names, as lessons and command lines give them: "curves",
 // "coefficients", "convergence", "phasors".
 bool viewOfName(const std::string& name, ExplorerView& view);
+const char* viewName(ExplorerView view);
 bool formOfName(const std::string& name, SeriesForm& form);
 
 // The sum written out (written_sum.h) as caption lines of at most cells

@@ -134,6 +134,12 @@ std::string stateLink(const ExplorerState& state) {
     if (state.weights != Weights::none) {
         link += std::string("&w=") + weightsName(state.weights);
     }
+    if (state.periodic) {
+        link += "&e=1";
+    }
+    if (state.view != ExplorerView::curves) {
+        link += std::string("&v=") + viewName(state.view);
+    }
     return link;
 }
 
@@ -149,7 +155,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -168,7 +174,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
-            refuse("unknown name '" + key + "'; the names are f, n, h, i, s and w");
+            refuse("unknown name '" + key + "'; the names are f, n, h, i, s, w, e and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -178,7 +184,15 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind, weights] = values;
+    const auto& [f, n, h, i, kind, weights, extension, view] = values;
+    if (extension && *extension != "0" && *extension != "1") {
+        refuse("e=" + *extension + " is not 0 or 1");
+    } else if (extension) {
+        start.periodic = *extension == "1";
+    }
+    if (view && !viewOfName(*view, start.view)) {
+        refuse("v=" + *view + " is not curves, coefficients, convergence or phasors");
+    }
     if (i) {
         ExpressionError problem;
         if (!parseInterval(*i, start.interval, problem)) {

@@ -3,7 +3,9 @@
 // (step, ..., triangle, ...) or a formula, percent-encoded; n the terms; h the
 // panel width, left out at the demo's panels; i the interval as typed, left
 // out at [-1, 1]; s the kind, left out for a full series; w the weights
-// (lanczos, fejer), left out for none.
+// (lanczos, fejer), left out for none; e=1 the periodic extension, left out
+// without; v the view (coefficients, convergence, phasors), left out for the
+// curves.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,9 @@ struct ExplorerStart {
     Interval interval;                // the series' [A, B]
     SeriesKind kind = SeriesKind::full;
     Weights weights = Weights::none;  // of the partial sum
+    bool periodic = false;            // the function drawn as its periodic extension
+    ExplorerView view = ExplorerView::curves;
+    bool soundOn = false;  // from the command line only: a page needs a gesture for sound
 };
 
 // The fragment for state, without the '#'.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/explore_arguments.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
 #include "app/state_link.h"
@@ -524,6 +525,106 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     ASSERT_TRUE(parseStateLink(link, start, error)) << error;
     EXPECT_EQ(start.formula, state.ownFormula);
     EXPECT_EQ(start.target, kOwnTarget);
+    // The extension and the view, each link key round the trip.
+    for (const ExplorerView view : {ExplorerView::curves, ExplorerView::coefficients,
+                                    ExplorerView::convergence, ExplorerView::phasors}) {
+        state = at(2, 9);
+        state.periodic = view == ExplorerView::coefficients;
+        state.view = view;
+        state.soundOn = true;
+        ASSERT_TRUE(parseStateLink(stateLink(state), start, error)) << error;
+        EXPECT_EQ(start.view, view) << stateLink(state);
+        EXPECT_EQ(start.periodic, state.periodic) << stateLink(state);
+        EXPECT_FALSE(start.soundOn) << "no sound from a link: the browser needs a gesture";
+    }
+    state.view = ExplorerView::phasors;
+    state.periodic = true;
+    EXPECT_EQ(stateLink(state), "f=quintic&n=9&e=1&v=phasors");
+    EXPECT_FALSE(parseStateLink("f=step&e=yes&v=spectrum", start, error));
+    EXPECT_EQ(error,
+              "link: e=yes is not 0 or 1; v=spectrum is not curves, coefficients, convergence or "
+              "phasors");
+}
+
+TEST(ExplorerStateTest, TheCommandLineAsStarts) {
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+        int halvings;
+        bool periodic;
+        ExplorerView view;
+        bool soundOn;
+        const char* error;
+    } cases[] = {
+        {{}, true, 0, false, ExplorerView::curves, false, ""},
+        {{"--panel-width", "0.0125", "--periodic", "--view", "phasors", "--sound"},
+         true,
+         2,
+         true,
+         ExplorerView::phasors,
+         true,
+         ""},
+        {{"--interval", "0,8", "--panel-width", "0.4"},
+         true,
+         -1,
+         false,
+         ExplorerView::curves,
+         false,
+         ""},
+        {{"--view", "coefficients", "--terms", "40"},
+         true,
+         0,
+         false,
+         ExplorerView::coefficients,
+         false,
+         ""},
+        {{"--panel-width", "0.3"},
+         false,
+         0,
+         false,
+         ExplorerView::curves,
+         false,
+         "--panel-width 0.3: not one of 0.2, 0.1"},
+        {{"--view", "spectrum"},
+         false,
+         0,
+         false,
+         ExplorerView::curves,
+         false,
+         "--view spectrum: not curves, coefficients, convergence or phasors"},
+        {{"--sound", "--sound"},
+         false,
+         0,
+         false,
+         ExplorerView::curves,
+         false,
+         "--sound is given twice"},
+        {{"--periodic", "on"},
+         false,
+         0,
+         false,
+         ExplorerView::curves,
+         false,
+         "unexpected argument on"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"fourier-explore"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ExploreRequest request;
+        std::string error;
+        const char* what = c.args.empty() ? "none" : c.args[0];
+        ASSERT_EQ(parseExploreArguments(static_cast<int>(argv.size()), argv.data(), request, error),
+                  c.ok)
+            << what << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(request.start.halvings, c.halvings) << what;
+            EXPECT_EQ(request.start.periodic, c.periodic) << what;
+            EXPECT_EQ(request.start.view, c.view) << what;
+            EXPECT_EQ(request.start.soundOn, c.soundOn) << what;
+        } else {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
 }
 
 TEST(ExplorerStateTest, Links) {
@@ -550,7 +651,8 @@ TEST(ExplorerStateTest, Links) {
         {"f=step&h=0.3", false, 0, "", 0, 0, "link: h=0.3 is not one of"},
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
-        {"x=1", false, 0, "", 0, 0, "link: unknown name 'x'; the names are f, n, h, i, s and w"},
+        {"x=1", false, 0, "", 0, 0,
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},
