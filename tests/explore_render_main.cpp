@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
         savedIn.clear();
     }
     if (argc <= first) {
-        std::fprintf(stderr,
-                     "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
-                     "OUT.png [KEY...]\n");
+        std::fprintf(
+            stderr,
+            "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
+            "OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];

@@ -213,8 +213,7 @@ TEST(LessonTest, TheGifShowsEachFrameForItsOwnTime) {
 TEST(LessonTest, KeysWhileALessonPlays) {
     Lesson lesson;
     std::string error;
-    ASSERT_TRUE(parseLesson("terms 1..2 every 1s\nwait key\nterms 5\nwait 2s\n", "", lesson,
-                            error))
+    ASSERT_TRUE(parseLesson("terms 1..2 every 1s\nwait key\nterms 5\nwait 2s\n", "", lesson, error))
         << error;
     ASSERT_EQ(lesson.frames.size(), 3u);  // 1 term, 2 terms then a key, 5 terms
     const struct {
@@ -227,23 +226,47 @@ TEST(LessonTest, KeysWhileALessonPlays) {
         int waitMs;
     } cases[] = {
         {"the time runs out", {kNoKey}, 1, false, false, LessonMove::show, 1000},
-        {"a frame that waits for a key waits", {kNoKey, kNoKey}, 1, false, true,
-         LessonMove::nothing, -1},
-        {"any key goes on from it", {kNoKey, kNoKey, 'x'}, 2, false, false, LessonMove::show,
-         2000},
-        {"Space goes on from it too", {kNoKey, kNoKey, ' '}, 2, false, false, LessonMove::show,
+        {"a frame that waits for a key waits",
+         {kNoKey, kNoKey},
+         1,
+         false,
+         true,
+         LessonMove::nothing,
+         -1},
+        {"any key goes on from it", {kNoKey, kNoKey, 'x'}, 2, false, false, LessonMove::show, 2000},
+        {"Space goes on from it too",
+         {kNoKey, kNoKey, ' '},
+         2,
+         false,
+         false,
+         LessonMove::show,
          2000},
         {"Space pauses", {' '}, 0, true, false, LessonMove::show, -1},
         {"paused, the time stands", {' ', kNoKey}, 0, true, false, LessonMove::nothing, -1},
         {"and resumes", {' ', ' '}, 0, false, false, LessonMove::show, 1000},
-        {"Right steps, paused or not", {' ', kKeyRight, kKeyRight}, 2, true, false,
-         LessonMove::show, -1},
+        {"Right steps, paused or not",
+         {' ', kKeyRight, kKeyRight},
+         2,
+         true,
+         false,
+         LessonMove::show,
+         -1},
         {"Left steps back", {kKeyRight, kKeyLeft}, 0, false, false, LessonMove::show, 1000},
         {"Left at the start", {kKeyLeft}, 0, false, false, LessonMove::nothing, 1000},
-        {"another key does nothing while the time runs", {'x'}, 0, false, false,
-         LessonMove::nothing, 1000},
-        {"the end leaves", {kKeyEnd, kKeyRight, kKeyRight, kNoKey}, 2, false, false,
-         LessonMove::leave, 2000},
+        {"another key does nothing while the time runs",
+         {'x'},
+         0,
+         false,
+         false,
+         LessonMove::nothing,
+         1000},
+        {"the end leaves",
+         {kKeyEnd, kKeyRight, kKeyRight, kNoKey},
+         2,
+         false,
+         false,
+         LessonMove::leave,
+         2000},
         {"Escape leaves", {kKeyEscape}, 0, false, false, LessonMove::leave, 1000},
         {"the input's end quits", {kInputEnded}, 0, false, false, LessonMove::quit, 1000},
     };
