@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -273,10 +274,9 @@ TEST(LessonTest, KeysWhileALessonPlays) {
     for (const auto& c : cases) {
         LessonPlay play;
         startLessonFrame(lesson, play, 0);
-        LessonMove move = LessonMove::nothing;
-        for (const int key : c.keys) {
-            move = lessonKey(lesson, play, key);
-        }
+        const LessonMove move =
+            std::accumulate(c.keys.begin(), c.keys.end(), LessonMove::nothing,
+                            [&](LessonMove, int key) { return lessonKey(lesson, play, key); });
         EXPECT_EQ(play.frame, c.frame) << c.what;
         EXPECT_EQ(play.paused, c.paused) << c.what;
         EXPECT_EQ(play.waiting, c.waiting) << c.what;
