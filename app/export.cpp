@@ -105,6 +105,10 @@ FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library,
         NodeHarmonics harmonics;
         showSeries(state, library, window, harmonics, shown);
         shown.reference = referenceOf(shown.choice);
+        if (state.view == ExplorerView::convergence) {
+            shown.convergence =
+                measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
+        }
         drawEach(FrameDrawing{window, shown, take});
     };
 }
@@ -130,6 +134,34 @@ void discard(const std::vector<std::filesystem::path>& written) {
     for (const std::filesystem::path& path : written) {
         std::filesystem::remove(temporaryOf(path), ignored);
     }
+}
+
+// The one frame that draw draws, as the PNG name in dir, made as every
+// export's files are: under a temporary name first.
+bool exportOneFrame(const FrameSource& draw, const std::filesystem::path& dir,
+                    const std::string& name, std::string& error, const Palette& palette) {
+    std::error_code failed;
+    std::filesystem::create_directories(dir, failed);
+    if (failed) {
+        error = dir.string() + ": " + failed.message();
+        return false;
+    }
+    const EncodedFrames encoded = drawAndEncode(draw, 1, kDemoTiming, palette);
+    if (firstError(encoded.errors, error)) {
+        return false;
+    }
+    const std::filesystem::path path = dir / name;
+    if (!writeFileBytes(temporaryOf(path), encoded.pngs.at(0), error)) {
+        discard({path});
+        return false;
+    }
+    std::filesystem::rename(temporaryOf(path), path, failed);
+    if (failed) {
+        error = path.string() + ": " + failed.message();
+        discard({path});
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -184,34 +216,39 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
 }
 
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                          std::string& error, int threads, const Palette& palette) {
+                          std::string& error, int threads, const Palette& palette, int only) {
     // The explorer's frames of the start's function with 1 ... terms terms,
     // each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
+    const int from = only > 0 ? only : 1;
+    const int to = only > 0 ? only : terms;
     const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
-        for (state.terms = 1; state.terms <= terms; ++state.terms) {
+        for (state.terms = from; state.terms <= to; ++state.terms) {
             drawExplorerFrame(frame.window, state, frame.shown, false);
             frame.take(headlessSurface());
         }
     });
-    return exportFrames(draw, dir, error, threads, palette);
+    return only > 0 ? exportOneFrame(draw, dir, frameName(only), error, palette)
+                    : exportFrames(draw, dir, error, threads, palette);
 }
 
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                        std::string& error, int threads, const Palette& palette) {
+                        std::string& error, int threads, const Palette& palette, bool first) {
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
     state.terms = terms;
     state.view = ExplorerView::phasors;
+    const int frames = first ? 1 : kPhasorFrames;
     const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
-        for (int f = 0; f < kPhasorFrames; ++f) {
+        for (int f = 0; f < frames; ++f) {
             drawPhasorFrame(frame.window, state, frame.shown,
                             static_cast<double>(f) / kPhasorFrames);
             frame.take(headlessSurface());
         }
     });
-    return exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
+    return first ? exportOneFrame(draw, dir, frameName(terms), error, palette)
+                 : exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,

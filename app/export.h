@@ -58,16 +58,21 @@ std::string exportConvergence(const ExplorerStart& start, int terms);
 // terms, as it shows them, written as the demo's are: frame-01.png ... and
 // fourier.gif; not what it shows once they are done. A start formula must
 // compile as a target.
+// only: where not 0, the one frame with that many terms (terms ignored),
+// written as frame-NN.png alone, without the GIF.
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                          std::string& error, int threads = 0, const Palette& palette = kPalette);
+                          std::string& error, int threads = 0, const Palette& palette = kPalette,
+                          int only = 0);
 
 // The explorer's phasor view of the start's sum of terms terms at
 // kPhasorFrames times a period apart, from the interval's start, as the
 // explorer shows them playing; the GIF shows the period in about 4 s and
 // loops without a pause.
 inline constexpr int kPhasorFrames = 60;
+// first: the first frame alone, as frame-NN.png for the terms.
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                        std::string& error, int threads = 0, const Palette& palette = kPalette);
+                        std::string& error, int threads = 0, const Palette& palette = kPalette,
+                        bool first = false);
 
 // The lesson's frames (lesson.h), each as the explorer shows it playing,
 // written as the demo's are, the GIF showing each for its own time

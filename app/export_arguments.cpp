@@ -28,7 +28,7 @@ const char* const kExportSynopsis =
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
-    "       fourier-export [--light] --view phasors [--target NAME | ...] [--terms N] DIR\n"
+    "       fourier-export [--light] [--view V] [--frame N] [--target NAME | ...] DIR\n"
     "       fourier-export [--light] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
@@ -41,8 +41,10 @@ const char* const kExportDetails =
     "values as CSV on standard output, and with --convergence the measures of its sums\n"
     "for n = 1 ... N (99 by default): n,overshoot_percent,l2_error,energy_percent,\n"
     "max_error. With --sum it prints the partial sum of N terms written out, with\n"
-    "--latex as LaTeX. With --view phasors it writes the phasors of N terms turning\n"
-    "once round the period as 60 frames. With --lesson it writes the frames of the\n"
+    "--latex as LaTeX. --view coefficients or convergence writes the frames of that\n"
+    "view; --view phasors writes the phasors of N terms turning once round the\n"
+    "period as 60 frames. --frame N writes only the frame with N terms (for the\n"
+    "phasors, the first), as frame-NN.png. With --lesson it writes the frames of the\n"
     "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
     "--light writes the frames for print: a\n"
     "white background and darker colours.\n"
@@ -55,6 +57,7 @@ const char* const kExportDetails =
     "  W     the partial sums' weights: none (the default), lanczos (sigma factors)\n"
     "        or fejer (Fejer's means)\n"
     "  N     1 ... 99, 15 by default\n"
+    "  V     curves (the default), coefficients, convergence or phasors\n"
     "  F     the form of --sum and --coefficients: trig (the default), amplitude-phase\n"
     "        (k,A_k,phi_k,...) or complex (k,re_c_k,im_c_k,... for k = -N ... N)\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
@@ -64,7 +67,7 @@ namespace {
 
 constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
                                     "--series", "--weights",  "--terms",   "--panel-width",
-                                    "--form",   "--view",     "--lesson"};
+                                    "--form",   "--view",     "--lesson",  "--frame"};
 
 }  // namespace
 
@@ -199,9 +202,20 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         return false;
     }
     const std::string* view = value("--view");
-    if (view != nullptr && *view != "curves" && *view != "phasors") {
-        error = "--view " + *view + ": not curves or phasors";
+    if (view != nullptr && !viewOfName(*view, request.view)) {
+        error = "--view " + *view + ": not curves, coefficients, convergence or phasors";
         return false;
+    }
+    if (const std::string* frame = value("--frame")) {
+        if (!parseTermsText(*frame, request.frame)) {
+            error = "--frame " + *frame + ": not a whole number from 1 to 99";
+            return false;
+        }
+        if (value("--terms") != nullptr) {
+            error = "--frame N is the frame with N terms: give it or --terms";
+            return false;
+        }
+        request.terms = request.frame;
     }
     if (static_cast<int>(coefficients) + static_cast<int>(convergence) + static_cast<int>(sum) >
         1) {
@@ -220,8 +234,11 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         const std::string option = coefficients  ? "--coefficients"
                                    : convergence ? "--convergence"
                                                  : "--sum";
-        if (light || view != nullptr) {
-            error = std::string(light ? "--light" : "--view") + " is for frames, not for " + option;
+        if (light || view != nullptr || value("--frame") != nullptr) {
+            error = std::string(light             ? "--light"
+                                : view != nullptr ? "--view"
+                                                  : "--frame") +
+                    " is for frames, not for " + option;
             return false;
         }
         if (!dirs.empty()) {
@@ -243,7 +260,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     request.dir = dirs[0];
     request.light = light;
     request.mode = given.empty()                           ? ExportMode::demo
-                   : view != nullptr && *view == "phasors" ? ExportMode::phasorFrames
+                   : request.view == ExplorerView::phasors ? ExportMode::phasorFrames
                                                            : ExportMode::explorerFrames;
     return true;
 }

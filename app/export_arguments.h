@@ -4,7 +4,9 @@
 //   fourier-export --coefficients [CHOICE...]  that function's coefficients, CSV on stdout
 //   fourier-export --convergence [CHOICE...]   the measures of its sums, n = 1 ... N, CSV on stdout
 //   fourier-export --sum [--latex] [CHOICE...]  its partial sum of N terms written out
-//   fourier-export [--light] --view phasors [CHOICE...] DIR   its phasors turning, one period
+//   fourier-export [--light] --view V [CHOICE...] DIR  the frames of the view V; for the
+//                                                      phasors, one period turning
+//   fourier-export [--light] --frame N [CHOICE...] DIR  the one frame with N terms
 //   fourier-export [--light] --lesson FILE DIR  a lesson's frames, each for its own time
 //   fourier-export --help | --version
 // where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
@@ -58,6 +60,8 @@ struct ExportRequest {
     SeriesForm form = SeriesForm::trigonometric;  // --form's
     bool latex = false;                           // --sum written as LaTeX
     Lesson lesson;                                // --lesson's, read
+    ExplorerView view = ExplorerView::curves;     // --view's
+    int frame = 0;                                // --frame's terms; 0 for every frame
 };
 
 // False, with what is wrong in error, for arguments that make no request.

@@ -22,6 +22,7 @@ ExplorerStart startOf(const ExportRequest& request) {
     start.interval = request.interval;
     start.kind = request.kind;
     start.weights = request.weights;
+    start.view = request.view;
     return start;
 }
 
@@ -71,14 +72,14 @@ int main(int argc, char** argv) {
             break;
         case ExportMode::explorerFrames:
             done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
-                                        paletteOf(request));
+                                        paletteOf(request), request.frame);
             break;
         case ExportMode::lesson:
             done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request));
             break;
         case ExportMode::phasorFrames:
             done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,
-                                      paletteOf(request));
+                                      paletteOf(request), request.frame != 0);
             break;
     }
     if (!done) {

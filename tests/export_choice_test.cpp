@@ -95,7 +95,12 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--coefficients", "--form", "amplitude-phase"}, true, coefficients, 0, 15, 0, ""},
         {{"--view", "phasors", "--terms", "5", "out"}, true, phasorFrames, 0, 5, 0, ""},
         {{"--view", "curves", "out"}, true, explorerFrames, 0, 15, 0, ""},
-        {{"--view", "spectrum", "out"}, false, demo, 0, 0, 0, "--view spectrum: not curves or"},
+        {{"--view", "spectrum", "out"}, false, demo, 0, 0, 0, "--view spectrum: not curves,"},
+        {{"--view", "convergence", "out"}, true, explorerFrames, 0, 15, 0, ""},
+        {{"--frame", "40", "--view", "coefficients", "out"}, true, explorerFrames, 0, 40, 0, ""},
+        {{"--frame", "0", "out"}, false, demo, 0, 0, 0, "--frame 0: not a whole number"},
+        {{"--frame", "3", "--terms", "3", "out"}, false, demo, 0, 0, 0, "give it or --terms"},
+        {{"--frame", "3", "--coefficients"}, false, demo, 0, 0, 0, "--frame is for frames"},
         {{"--sum", "--form", "polar"}, false, demo, 0, 0, 0, "--form polar: not trig"},
         {{"--latex", "--coefficients"}, false, demo, 0, 0, 0, "--latex is for --sum"},
         {{"--form", "complex", "out"}, false, demo, 0, 0, 0, "--form is for --sum and"},
@@ -194,6 +199,46 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+// --frame N writes one frame of any view, as the explorer shows it.
+TEST(ExportChoiceTest, OneFrameOfEachViewAgainstItsFixture) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "one-frame";
+    std::filesystem::remove_all(dir);
+    const struct {
+        ExplorerView view;
+        int terms;
+        const char* fixture;
+    } cases[] = {{ExplorerView::coefficients, 40, "coefficients-step-40.png"},
+                 {ExplorerView::convergence, 15, "convergence-step-15.png"},
+                 {ExplorerView::curves, 15, "frame-15.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ExplorerStart start;
+        start.view = c.view;
+        std::string error;
+        const std::filesystem::path out = dir / c.fixture;
+        ASSERT_TRUE(exportExplorerFrames(start, 0, out, error, 0, kPalette, c.terms)) << error;
+        const std::filesystem::path file = out / ("frame-" + std::to_string(c.terms) + ".png");
+        Surface back;
+        Surface expected;
+        ASSERT_TRUE(readPalettePng(file.string(), back, error)) << error;
+        ASSERT_TRUE(readPalettePng(std::string(FIXTURE_DIR) + "/" + c.fixture, expected, error));
+        EXPECT_TRUE(back.pixels == expected.pixels);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "the one PNG, and no GIF";
+    }
+    // The phasors' first frame: as the explorer shows them before they turn.
+    std::string error;
+    ASSERT_TRUE(exportPhasorFrames(ExplorerStart{}, 5, dir / "phasors", error, 0, kPalette, true))
+        << error;
+    Surface back;
+    ASSERT_TRUE(readPalettePng((dir / "phasors" / "frame-05.png").string(), back, error)) << error;
+    const std::vector<Surface> shown =
+        explorerPictures({kKeyRight, kKeyRight, kKeyRight, kKeyRight, 'p'});
+    EXPECT_TRUE(back.pixels == shown.back().pixels);
 }
 
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
