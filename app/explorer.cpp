@@ -71,6 +71,7 @@ struct Explorer {
     std::pair<std::string, SeriesKind> referencesOn{intervalText(Interval{}), SeriesKind::full};
     Clock::time_point noticeEnds;
     Weights convergenceWeights = Weights::none;  // of shown.convergence
+    std::optional<Lesson> lessonToPlay;          // from the page's link or its file
 };
 
 // Every coefficient the explorer can show, for the state's target and h, and
@@ -334,11 +335,22 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
     }
 }
 
+// A link's lesson, to play once the explorer has started; what is wrong
+// with it otherwise, for the line beside the field.
+void takeLessonLink(Explorer& explorer, const std::string& link, std::string& linkError) {
+    Lesson lesson;
+    if (lessonOfLink(link, lesson, linkError)) {
+        explorer.lessonToPlay = std::move(lesson);
+    }
+}
+
 void startAt(Explorer& explorer, const ExplorerStart& start) {
     explorer.library = presetLibrary();
     ExplorerStart from = start;
     std::string linkError;
-    if (const std::string link = linkedState(); !link.empty()) {
+    if (const std::string link = linkedState(); isLessonLink(link)) {
+        takeLessonLink(explorer, link, linkError);
+    } else if (!link.empty()) {
         parseStateLink(link, from, linkError);
     }
     applyStart(explorer, from, linkError);
@@ -349,9 +361,29 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
 ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
     ExplorerStart from;
     std::string linkError;
-    parseStateLink(fragment, from, linkError);
+    if (isLessonLink(fragment)) {
+        takeLessonLink(explorer, fragment, linkError);
+    } else {
+        parseStateLink(fragment, from, linkError);
+    }
     applyStart(explorer, from, linkError);
     return ExplorerEffect::recompute;
+}
+
+// The page's lesson file, "NAME\nCONTENT", to play; or why not, beside the
+// formula field.
+ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
+    const std::size_t newline = file.find('\n');
+    const std::string name = file.substr(0, newline);
+    const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
+    Lesson lesson;
+    std::string error;
+    if (!parseLesson(content, "", lesson, error)) {
+        showFormula(formulaOf(explorer.state, explorer.state.target), name + ": " + error);
+        return ExplorerEffect::nothing;
+    }
+    explorer.lessonToPlay = std::move(lesson);
+    return ExplorerEffect::nothing;
 }
 
 // Whether the page's address can carry what is shown: not samples from a file.
@@ -411,6 +443,7 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     ExplorerState next = frame.state;
     next.onPage = explorer.state.onPage;
     next.lessonLine = play.paused ? lessonCaption(lesson, play.frame) : "";
+    next.playing = !play.paused;  // so that the page's Play button says Pause
     if (next.target == kOwnTarget && next.ownFormula != explorer.state.ownFormula) {
         const Interval& interval = next.interval;
         ExpressionError ignored;  // the lesson's reader compiled it on this interval
@@ -457,6 +490,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     }
     explorer.state.lessonSay.clear();
     explorer.state.lessonLine.clear();
+    explorer.state.playing = false;
     draw(explorer);
     showPage(explorer);
     return true;
@@ -471,18 +505,29 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     explorer.state.onPage = hasPage();
     recompute(explorer);
     draw(explorer);
-    if (linkable(explorer.state)) {
+    if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
         showLinkedState(stateLink(explorer.state));
     }
     showPage(explorer);
-    if (lesson != nullptr && !lesson->frames.empty() && !playLesson(explorer, *lesson)) {
-        closeSound();
-        closeWindow(kCloseAllWindows);
-        return 0;
+    if (lesson != nullptr) {
+        explorer.lessonToPlay = *lesson;
     }
     Clock::time_point stepEnds = Clock::now();
     bool freshStep = true;
     for (;;) {
+        if (explorer.lessonToPlay) {
+            const Lesson playing = std::move(*explorer.lessonToPlay);
+            explorer.lessonToPlay.reset();
+            if (!playLesson(explorer, playing)) {
+                closeSound();
+                closeWindow(kCloseAllWindows);
+                return 0;
+            }
+            if (linkable(explorer.state)) {
+                showLinkedState(stateLink(explorer.state));
+            }
+            freshStep = true;
+        }
         // Playing shows each frame for one step, unless a key comes first; any
         // key starts the step afresh.
         bool untilNotice = false;
@@ -511,7 +556,8 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
         // Whether the effect's own handling has shown the field and its line.
         const bool fieldShown =
             effect == ExplorerEffect::apply || effect == ExplorerEffect::applyInterval ||
-            effect == ExplorerEffect::loadSamples || effect == ExplorerEffect::openLink;
+            effect == ExplorerEffect::loadSamples || effect == ExplorerEffect::openLink ||
+            effect == ExplorerEffect::openLesson;
         if (effect == ExplorerEffect::apply) {
             effect =
                 applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
@@ -533,6 +579,8 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
             effect = loadSamples(explorer, text);
         } else if (effect == ExplorerEffect::openLink) {
             effect = openLink(explorer, text);
+        } else if (effect == ExplorerEffect::openLesson) {
+            effect = openLessonFile(explorer, text);
         } else if (effect == ExplorerEffect::confirmQuit) {
             explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kQuitConfirmMs);
             effect = ExplorerEffect::redraw;
@@ -546,6 +594,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
             case ExplorerEffect::finishDrawing:
             case ExplorerEffect::loadSamples:
             case ExplorerEffect::openLink:
+            case ExplorerEffect::openLesson:
             case ExplorerEffect::confirmQuit:
                 break;
             case ExplorerEffect::recompute:
@@ -580,7 +629,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
         if (explorer.state.target != shownTarget && !fieldShown) {
             showFormula(formulaOf(explorer.state, explorer.state.target), "");
         }
-        if (linkable(explorer.state)) {
+        if (linkable(explorer.state) && !explorer.lessonToPlay) {
             showLinkedState(stateLink(explorer.state));
         }
         showPage(explorer);

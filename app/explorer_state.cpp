@@ -259,6 +259,9 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     if (key == kKeyLink) {
         return ExplorerEffect::openLink;
     }
+    if (key == kKeyLessonFile) {
+        return ExplorerEffect::openLesson;
+    }
     return applyKey(state, key);
 }
 

@@ -23,6 +23,7 @@ enum class ExplorerEffect {
     fullScreen,     // switch the window to the whole screen or back (toggleFullScreen)
     confirmQuit,    // the first Escape or Q: its notice shown for kQuitConfirmMs, then drawn
     openLink,       // the page's link changed: open it as if afresh
+    openLesson,     // the page's lesson file: play it (lesson.h)
     quit,           // close the window and end the run; never on a page
 };
 

@@ -400,6 +400,29 @@ bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error)
     return true;
 }
 
+bool isLessonLink(const std::string& fragment) {
+    return fragment.starts_with("lesson=");
+}
+
+bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error) {
+    std::string text;
+    if (!percentDecode(fragment.substr(std::strlen("lesson=")), text)) {
+        error = "link: lesson: not percent-encoded text";
+        return false;
+    }
+    if (text.size() > kLongestLinkedLesson) {
+        error = "link: lesson: longer than " + std::to_string(kLongestLinkedLesson) +
+                " bytes; open it as a file";
+        return false;
+    }
+    std::string problem;
+    if (!parseLesson(text, "", lesson, problem)) {
+        error = "link: lesson: " + problem;
+        return false;
+    }
+    return true;
+}
+
 int exportedMs(const LessonFrame& frame) {
     return frame.ms + (frame.waitKey ? kLessonKeyWaitMs : 0);
 }

@@ -54,6 +54,13 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
 // "lesson.txt: line 4: ...", or why the file cannot be read.
 bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error);
 
+// A page's link may carry a short lesson: "lesson=" and its text,
+// percent-encoded, at most kLongestLinkedLesson bytes once decoded.
+inline constexpr std::size_t kLongestLinkedLesson = 2048;
+bool isLessonLink(const std::string& fragment);
+// False, with "link: lesson: line 2: ..." in error, where it cannot be played.
+bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error);
+
 // How long the frame is shown in a file of the lesson's frames: a wait key as
 // kLessonKeyWaitMs more.
 int exportedMs(const LessonFrame& frame);

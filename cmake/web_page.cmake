@@ -104,6 +104,6 @@ add_web_page(fourier-explore app/explore_page_main.cpp
 # frame. Its formula field hands lines to the program, its canvas the pointer
 # and its file picker samples (web_window.cpp, web_window.js).
 target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval)
+  -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson)
 # The layout has the picture shown again at a new size (web_window.cpp).
 target_link_options(fourier-demo PRIVATE -sEXPORTED_FUNCTIONS=_main,_pageShowAgain)

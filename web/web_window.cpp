@@ -126,8 +126,7 @@ void takeKey(KeyPress press) {
 KeyPress takePress(WebWindow& state, std::string& line) {
     const KeyPress press = state.keys.front();
     state.keys.pop_front();
-    if (press.code == kKeyTextLine || press.code == kKeySamplesFile || press.code == kKeyLink ||
-        press.code == kKeyIntervalLine) {
+    if (carriesText(press.code)) {
         line = std::move(state.lines.front());
         state.lines.pop_front();
     }
@@ -249,6 +248,14 @@ extern "C" void pageEnterSamples(const char* name, const char* text) {
     pageWake();
 }
 
+// The page's "Open lesson" hands a file's name and what it holds through
+// this (web_window.js); only the explorer's page exports it.
+extern "C" void pageEnterLesson(const char* name, const char* text) {
+    web().keys.push_back({kKeyLessonFile, false, {}});
+    web().lines.push_back(std::string(name) + "\n" + text);
+    pageWake();
+}
+
 // The page's interval fields applied their "A,B" (web_page.html.in); only
 // the explorer's page exports it.
 extern "C" void pageEnterInterval(const char* interval) {
@@ -301,8 +308,7 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
                 y = press.y;
                 return press.code;
             }
-            if (press.code == kKeyTextLine || press.code == kKeySamplesFile ||
-                press.code == kKeyLink || press.code == kKeyIntervalLine) {
+            if (carriesText(press.code)) {
                 if (!pointer && press.code != kKeyTextLine) {
                     continue;
                 }

@@ -79,21 +79,24 @@ mergeInto(LibraryManager.library, {
         withStrings([interval], Module._pageEnterInterval);
       };
     }
-    // "Load samples": the file's name and at most one byte past what the
-    // program takes (samples_file.cpp), for it to check and refuse.
-    const picker = document.getElementById('samples-file');
-    if (picker && Module._pageEnterSamples && !picker.fourierSamples) {
-      picker.fourierSamples = true;
-      const kLargestSamplesFile = 16 << 20;
+    // "Load samples" and "Open lesson": the file's name and at most one byte
+    // past what the program takes (samples_file.cpp, lesson.cpp), for it to
+    // check and refuse.
+    [['samples-file', Module._pageEnterSamples, 16 << 20],
+     ['lesson-file', Module._pageEnterLesson, 1 << 20]].forEach(function (entry) {
+      const picker = document.getElementById(entry[0]);
+      const enter = entry[1];
+      if (!picker || !enter || picker.fourierFile) return;
+      picker.fourierFile = true;
       picker.addEventListener('change', function () {
         const file = picker.files[0];
         if (!file) return;
-        file.slice(0, kLargestSamplesFile + 1).text().then(function (text) {
-          withStrings([file.name, text], Module._pageEnterSamples);
+        file.slice(0, entry[2] + 1).text().then(function (text) {
+          withStrings([file.name, text], enter);
           picker.value = '';
         });
       });
-    }
+    });
     // A link changed by hand or followed within the page opens at once. The
     // program's own changes replace the history entry, which fires nothing.
     if (Module._pageEnterLink && !window.fourierLinks) {

@@ -210,9 +210,7 @@ int nextInput(std::string& text, int& x, int& y) {
         return kKeyText;
     }
     std::deque<std::string>& lines = headless().lines;
-    if ((key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
-         key == kKeyIntervalLine) &&
-        !lines.empty()) {
+    if (carriesText(key) && !lines.empty()) {
         text = std::move(lines.front());
         lines.pop_front();
     }

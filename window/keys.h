@@ -49,6 +49,16 @@ inline constexpr int kInputEnded = kKeyPositionFlag | 1007;
 // The page's interval fields gave their "A,B" whole, in waitInputFor's text.
 inline constexpr int kKeyIntervalLine = kKeyPositionFlag | 1008;
 
+// The page's "Open lesson" gave a file: waitInputFor's text holds its name,
+// a newline, then what it holds.
+inline constexpr int kKeyLessonFile = kKeyPositionFlag | 1009;
+
+// Whether waitInputFor's text comes with the key: a line, a file or a link.
+constexpr bool carriesText(int key) {
+    return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
+           key == kKeyIntervalLine || key == kKeyLessonFile;
+}
+
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a
 // finger going down, moving while down, and coming up.
 inline constexpr int kPointerPress = kKeyPositionFlag | 1002;

@@ -11,7 +11,7 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, control, differingPixels, explorerHashAfter, kHeight, kWidth,
+  advanceFrames, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter, kHeight, kWidth,
   openOnVirtualClock, pagePath, pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
@@ -461,6 +461,49 @@ describe('the explorer page', () => {
       assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=1');
       await press(page, ['ArrowRight']);
       assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=1');
+      await page.close();
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  test('a lesson plays from a link on the page\'s timer, and Open lesson reads one', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-lesson-'));
+    try {
+      const text = 'title Cubes\nfunction cube\nterms 1..3 every 500ms\nsay Done.\nwait key\n';
+      fs.writeFileSync(path.join(dir, 'cube.lesson'), text);
+      fs.writeFileSync(path.join(dir, 'saw.lesson'), 'function sawtooth\nterms 5\nwait 1s\n');
+      fs.writeFileSync(path.join(dir, 'bad.lesson'), 'play step\n');
+      // The desktop's frames of the same lesson, after these steps.
+      const desktop = (keys) => {
+        const file = path.join(dir, 'expected.png');
+        execFileSync(process.env.FOURIER_EXPLORE_RENDER,
+          ['--page', `--lesson=${path.join(dir, 'cube.lesson')}`, file, ...keys]);
+        return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
+      };
+      const page = await openOnVirtualClock(shared.browser,
+        { url: `${pageUrl}#lesson=${encodeURIComponent(text)}`, label: 'f(t) = t^3' });
+      assert.equal(await canvasHash(page), desktop([]), 'its first frame');
+      await advanceFrames(page, 1);
+      assert.equal(await canvasHash(page), desktop(['tick']), '500 ms on');
+      assert.ok((await page.evaluate(() => window.location.hash)).startsWith('#lesson='),
+        'the address keeps the lesson while it plays');
+      await (await control(page, 'Pause')).click();
+      assert.equal(await canvasHash(page), desktop(['tick', 'space']), 'paused, with its place');
+      await press(page, ['Escape']);
+      assert.equal(await page.evaluate(() => window.location.hash), '#f=cube&n=2',
+        'left for exploring: the address follows the state');
+
+      const picker = await page.$('#lesson-file');
+      await picker.uploadFile(path.join(dir, 'bad.lesson'));
+      await page.waitForFunction(
+        () => document.getElementById('formula-error').textContent !== '');
+      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+        "bad.lesson: line 1: unknown step 'play step'");
+      await picker.uploadFile(path.join(dir, 'saw.lesson'));
+      await page.waitForFunction(() => document.getElementById('canvas')
+        .getAttribute('aria-label').includes('Number of Fourier Terms = 5'));
+      assert.ok((await canvasLabel(page)).startsWith('f(t) = t'), await canvasLabel(page));
       await page.close();
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
