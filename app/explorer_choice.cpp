@@ -41,6 +41,7 @@ ExplorerState stateOfStart(const ExplorerStart& start, FunctionLibrary& library)
     state.weights = start.weights;
     state.periodic = start.periodic;
     state.view = start.view;
+    state.dotSize = start.dotSize;
     state.target = start.formula.empty() ? start.target : 0;
     if (!start.samples.t.empty()) {
         library.samples = start.samples;

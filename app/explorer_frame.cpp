@@ -56,13 +56,14 @@ void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownS
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
     } else if (state.view == ExplorerView::phasors) {
-        drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction);
+        drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction,
+                        state.dotSize);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = phasorCaption(phasorTime(shown.choice, fraction));
     } else {
         drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic,
-                        state.weights);
+                        state.weights, state.dotSize);
         viewLine = coarseWarning(state, error);
     }
     const std::string measures =

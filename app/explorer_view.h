@@ -71,7 +71,8 @@ struct ExplorerState {
     std::string samplesDigest;  // of the samples' values, drawn or read, for file names
     Interval interval;          // the series' [A, B], as typed
     SeriesKind kind = SeriesKind::full;
-    std::string lessonSay;   // a lesson's caption line, "" for none
+    int dotSize = 1;        // the curves' dots, squares of so many pixels (the export's, for print)
+    std::string lessonSay;  // a lesson's caption line, "" for none
     std::string lessonLine;  // where a lesson is: "lesson 12/48"; "" outside one
 };
 

@@ -252,13 +252,13 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette) {
+                  int threads, const Palette& palette, int dotSize) {
     GifTiming timing;
     for (const LessonFrame& frame : lesson.frames) {
         timing.eachFrame.push_back(std::min(
             kLongestGifDelay, (exportedMs(frame) + kMsPerCentisecond / 2) / kMsPerCentisecond));
     }
-    const FrameSource draw = [&lesson](const std::function<void(const Surface&)>& take) {
+    const FrameSource draw = [&lesson, dotSize](const std::function<void(const Surface&)>& take) {
         setRecording(false);
         const PlotFrame window = openSceneWindow();
         FunctionLibrary library = presetLibrary();
@@ -267,7 +267,8 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
         std::string compiled;   // the formula in library.own
         std::string reference;  // what shown.reference is of
         for (const LessonFrame& frame : lesson.frames) {
-            const ExplorerState& state = frame.state;
+            ExplorerState state = frame.state;
+            state.dotSize = dotSize;
             if (state.target == kOwnTarget && state.ownFormula != compiled) {
                 library.own = ownFunctionOn(state.ownFormula, state.interval);
                 compiled = state.ownFormula;

@@ -78,7 +78,7 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
 // written as the demo's are, the GIF showing each for its own time
 // (exportedMs, in whole hundredths of a second, at most 655.35 s).
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0, const Palette& palette = kPalette);
+                  int threads = 0, const Palette& palette = kPalette, int dotSize = 1);
 
 // The same files for the frames that draw hands over, shown for timing's
 // hundredths of a second in the GIF: the demo's by default.

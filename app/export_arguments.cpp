@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
@@ -28,8 +29,9 @@ const char* const kExportSynopsis =
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
-    "       fourier-export [--light] [--view V] [--frame N] [--target NAME | ...] DIR\n"
-    "       fourier-export [--light] --lesson FILE DIR\n"
+    "       fourier-export [--light] [--line-width W] [--view V] [--frame N]\n"
+    "                      [--target NAME | ...] DIR\n"
+    "       fourier-export [--light] [--line-width W] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -46,8 +48,8 @@ const char* const kExportDetails =
     "period as 60 frames. --frame N writes only the frame with N terms (for the\n"
     "phasors, the first), as frame-NN.png. With --lesson it writes the frames of the\n"
     "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
-    "--light writes the frames for print: a\n"
-    "white background and darker colours.\n"
+    "--light writes the frames for print: a white background and darker colours;\n"
+    "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
@@ -65,9 +67,9 @@ const char* const kExportDetails =
 
 namespace {
 
-constexpr const char* kChoices[] = {"--target", "--function", "--samples", "--interval",
-                                    "--series", "--weights",  "--terms",   "--panel-width",
-                                    "--form",   "--view",     "--lesson",  "--frame"};
+constexpr const char* kChoices[] = {
+    "--target",      "--function", "--samples", "--interval", "--series", "--weights",   "--terms",
+    "--panel-width", "--form",     "--view",    "--lesson",   "--frame",  "--line-width"};
 
 }  // namespace
 
@@ -128,9 +130,22 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         const auto found = given.find(option);
         return found == given.end() ? nullptr : &found->second;
     };
+    if (const std::string* width = value("--line-width")) {
+        if (*width != "1" && *width != "2" && *width != "3") {
+            error = "--line-width " + *width + ": not 1, 2 or 3";
+            return false;
+        }
+        request.lineWidth = std::stoi(*width);
+        if (coefficients || convergence || sum) {
+            error = "--line-width is for frames";
+            return false;
+        }
+    }
     if (const std::string* lesson = value("--lesson")) {
-        if (given.size() > 1) {
-            error = "--lesson chooses what it shows itself: give it alone, with --light and DIR";
+        if (given.size() > 1 + given.count("--line-width")) {
+            error =
+                "--lesson chooses what it shows itself: give it alone, with --light, "
+                "--line-width and DIR";
             return false;
         }
         if (coefficients || convergence || sum || request.latex) {

@@ -62,6 +62,7 @@ struct ExportRequest {
     Lesson lesson;                                // --lesson's, read
     ExplorerView view = ExplorerView::curves;     // --view's
     int frame = 0;                                // --frame's terms; 0 for every frame
+    int lineWidth = 1;                            // --line-width's: the curves' dots, in pixels
 };
 
 // False, with what is wrong in error, for arguments that make no request.

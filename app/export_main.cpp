@@ -23,6 +23,7 @@ ExplorerStart startOf(const ExportRequest& request) {
     start.kind = request.kind;
     start.weights = request.weights;
     start.view = request.view;
+    start.dotSize = request.lineWidth;
     return start;
 }
 
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
                                         paletteOf(request), request.frame);
             break;
         case ExportMode::lesson:
-            done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request));
+            done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
+                                request.lineWidth);
             break;
         case ExportMode::phasorFrames:
             done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,

@@ -32,6 +32,7 @@ struct ExplorerStart {
     bool periodic = false;            // the function drawn as its periodic extension
     ExplorerView view = ExplorerView::curves;
     bool soundOn = false;  // from the command line only: a page needs a gesture for sound
+    int dotSize = 1;       // the curves' dots, in pixels: the export's, for print
 };
 
 // The fragment for state, without the '#'.

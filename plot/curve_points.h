@@ -12,17 +12,30 @@ inline constexpr double kSampleStep = 0.01;  // world x units between samples
 inline constexpr int kPartialSumColor = 10;
 inline constexpr int kTargetColor = 12;
 
-// Truncation toward zero, only ever of a value that passed insideFrame, which
-// no NaN or infinity does.
-inline void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colour) {
-    if (insideFrame(frame, screenX, screenY)) {
-        setPixel(static_cast<int>(screenX), static_cast<int>(screenY), colour);
+// A curve's dot: the pixel (x, y), or for print a square of size pixels
+// around it (1, 2 or 3), its top-left corner at (x - (size - 1) / 2, ...).
+inline void setDot(int x, int y, int colour, int size) {
+    const int from = -(size - 1) / 2;
+    for (int dy = from; dy < from + size; ++dy) {
+        for (int dx = from; dx < from + size; ++dx) {
+            setPixel(x + dx, y + dy, colour);
+        }
     }
 }
 
-// The two curves, of sum(x) and target(x), sampled across the frame.
+// Truncation toward zero, only ever of a value that passed insideFrame, which
+// no NaN or infinity does.
+inline void plotPoint(const PlotFrame& frame, double screenX, double screenY, int colour,
+                      int size) {
+    if (insideFrame(frame, screenX, screenY)) {
+        setDot(static_cast<int>(screenX), static_cast<int>(screenY), colour, size);
+    }
+}
+
+// The two curves, of sum(x) and target(x), sampled across the frame, dots
+// of size pixels.
 template <typename Sum, typename Target>
-void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target) {
+void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target, int size = 1) {
     if (!(frame.xMax > frame.xMin)) {
         return;  // also when either bound is NaN
     }
@@ -31,8 +44,8 @@ void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target) {
     double x = frame.xMin;
     do {
         const double screenX = toScreenX(frame, x);
-        plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor);
-        plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor);
+        plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor, size);
+        plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor, size);
         x = x + kSampleStep;
     } while (x < frame.xMax);
 }

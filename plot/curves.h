@@ -17,6 +17,7 @@ void plotCurves(const PlotFrame& frame, const FourierSeries& series, int n, bool
 // The same for the series of a choice (series_choice.h): its partial sum, and
 // the choice's function or its extension; the sum weighted as given
 // (convergence.h). The demo's series on [-1, 1] gives the same points.
+// dotSize: each dot a square of so many pixels, for print (1 ... 3).
 void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
                       const ComputedSeries& series, int n, bool periodic,
-                      Weights weights = Weights::none);
+                      Weights weights = Weights::none, int dotSize = 1);

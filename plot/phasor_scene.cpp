@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/series_forms.h"
+#include "plot/curve_points.h"
 #include "window/window.h"
 
 namespace {
@@ -121,7 +122,7 @@ double phasorTime(const SeriesChoice& choice, double fraction) {
 }
 
 void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const SeriesChoice& choice,
-                     const ComputedSeries& series, int n, double fraction) {
+                     const ComputedSeries& series, int n, double fraction, int dotSize) {
     clearScreen();
     const FourierSeries& s = series.coefficients;
     double reach = 0.0;  // the chain's longest, from its start
@@ -150,9 +151,9 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     const double t = phasorTime(choice, fraction);
     const double shownTo = columnOfTime(layout, t);
     // A value beyond the bound, as a sum where the quadrature fails, is not drawn.
-    const auto plot = [&layout, bound](int column, double value, int colour) {
+    const auto plot = [&layout, bound, dotSize](int column, double value, int colour) {
         if (std::isfinite(value) && std::abs(value) <= bound) {
-            setPixel(column, pixel(rowOf(layout, value)), colour);
+            curve_points::setDot(column, pixel(rowOf(layout, value)), colour, dotSize);
         }
     };
     for (int column = layout.waveLeft; column <= layout.waveRight; ++column) {

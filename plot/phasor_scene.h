@@ -22,5 +22,6 @@ double phasorTime(const SeriesChoice& choice, double fraction);
 
 // series: the sum shown, weighted where it is; curves: the curves view's
 // frame of the choice, whose value bound the wave keeps.
+// dotSize: the wave's dots, squares of so many pixels.
 void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const SeriesChoice& choice,
-                     const ComputedSeries& series, int n, double fraction);
+                     const ComputedSeries& series, int n, double fraction, int dotSize = 1);

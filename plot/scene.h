@@ -27,7 +27,8 @@ void beginTarget(FourierSeries& series, int terms);
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
                bool periodic = false);
 
-// The same frame for the series of a choice (series_choice.h).
+// The same frame for the series of a choice (series_choice.h), its dots
+// dotSize pixels square.
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights = Weights::none);
+                     Weights weights = Weights::none, int dotSize = 1);

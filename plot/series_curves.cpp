@@ -3,10 +3,12 @@
 #include "plot/curves.h"
 
 void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
-                      const ComputedSeries& series, int n, bool periodic, Weights weights) {
+                      const ComputedSeries& series, int n, bool periodic, Weights weights,
+                      int dotSize) {
     curve_points::plotBoth(
         frame, [&](double x) { return weightedPartialSum(series, n, weights, x); },
         [&](double x) {
             return periodic ? extensionValue(choice, x) : functionValue(choice.function, x);
-        });
+        },
+        dotSize);
 }

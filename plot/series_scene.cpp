@@ -7,10 +7,10 @@
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights) {
+                     Weights weights, int dotSize) {
     clearScreen();
     drawSeriesAxes(frame, choice.interval);
-    plotSeriesCurves(frame, choice, series, n, periodic, weights);
+    plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
     drawSeriesCaptions(name, choice, n,
                        captionRightOf(frame, valueAxisColumn(frame, choice.interval)));
 }

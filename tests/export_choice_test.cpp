@@ -101,6 +101,9 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--frame", "0", "out"}, false, demo, 0, 0, 0, "--frame 0: not a whole number"},
         {{"--frame", "3", "--terms", "3", "out"}, false, demo, 0, 0, 0, "give it or --terms"},
         {{"--frame", "3", "--coefficients"}, false, demo, 0, 0, 0, "--frame is for frames"},
+        {{"--line-width", "2", "--view", "phasors", "out"}, true, phasorFrames, 0, 15, 0, ""},
+        {{"--line-width", "4", "out"}, false, demo, 0, 0, 0, "--line-width 4: not 1, 2 or 3"},
+        {{"--line-width", "2", "--sum"}, false, demo, 0, 0, 0, "--line-width is for frames"},
         {{"--sum", "--form", "polar"}, false, demo, 0, 0, 0, "--form polar: not trig"},
         {{"--latex", "--coefficients"}, false, demo, 0, 0, 0, "--latex is for --sum"},
         {{"--form", "complex", "out"}, false, demo, 0, 0, 0, "--form is for --sum and"},
@@ -209,13 +212,16 @@ TEST(ExportChoiceTest, OneFrameOfEachViewAgainstItsFixture) {
         ExplorerView view;
         int terms;
         const char* fixture;
+        int dotSize = 1;
     } cases[] = {{ExplorerView::coefficients, 40, "coefficients-step-40.png"},
                  {ExplorerView::convergence, 15, "convergence-step-15.png"},
-                 {ExplorerView::curves, 15, "frame-15.png"}};
+                 {ExplorerView::curves, 15, "frame-15.png"},
+                 {ExplorerView::curves, 15, "line-width-3-step-15.png", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         ExplorerStart start;
         start.view = c.view;
+        start.dotSize = c.dotSize;
         std::string error;
         const std::filesystem::path out = dir / c.fixture;
         ASSERT_TRUE(exportExplorerFrames(start, 0, out, error, 0, kPalette, c.terms)) << error;
