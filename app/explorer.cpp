@@ -104,6 +104,7 @@ void draw(Explorer& explorer) {
         explorer.convergenceWeights = state.weights;
     }
     drawExplorerFrame(explorer.frame, state, shown, explorer.sound == Sound::noDevice);
+    setShownPalette(state.light ? kLightPalette : kPalette);
 }
 
 // Plays the partial sum shown while the sound is on, opening the device the

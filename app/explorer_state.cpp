@@ -161,6 +161,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case 'm':
             state.measuresShown = !state.measuresShown;
             return ExplorerEffect::redraw;
+        case 'l':
+            state.light = !state.light;
+            return ExplorerEffect::redraw;
         case 'k':
             return ExplorerEffect::saveTable;
         case 'w':

@@ -434,7 +434,7 @@ struct HelpEntry {
     const char* pageWhat = nullptr;
 };
 
-constexpr std::array<HelpEntry, 27> kHelpEntries{{
+constexpr std::array<HelpEntry, 29> kHelpEntries{{
     {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
     {"Up, Down", "next or previous function", "Next function, Previous function"},
     {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
@@ -456,10 +456,12 @@ constexpr std::array<HelpEntry, 27> kHelpEntries{{
     {"V", "the errors against n, or the curves", "Convergence"},
     {"G", "smoothing: none, Lanczos sigma factors, Fejer means", "Smoothing"},
     {"M", "a line with the measures of the sum shown", ""},
+    {"L", "light colours, for a bright room", ""},
     {"T", "the sum written out, or not", "Sum"},
     {"Y", "its form: trig, amplitude-phase, complex", "Form"},
     {"P", "the phasors turning; Space plays them", "Phasors"},
     {"K", "save the coefficients as a CSV file", "Save coefficients"},
+    {"", "play a lesson from a file", "Open lesson"},
     {"H, F1, ?", "this help", "Help"},
     {"F11", "full screen, or back", "Full screen"},
     {"Escape, Q", "quit, pressed twice", "Cancel drawing",

@@ -60,6 +60,7 @@ struct ExplorerState {
     Weights weights = Weights::none;              // of the partial sum: curve, sound and measures
     bool measuresShown = false;                   // a caption line with the measures (M)
     bool periodic = false;                        // the target drawn as its periodic extension
+    bool light = false;       // shown in the light palette, for a bright room (L)
     std::string ownFormula;   // the user's function as typed; "" while there is none
     std::string sampledName;  // the samples' caption name, as "samples of a.csv"; "" for none
     std::vector<double> drawnValues;  // a drawing's value a column, for its link

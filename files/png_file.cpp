@@ -147,16 +147,17 @@ bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& by
     return true;
 }
 
-bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
-                      std::string& error) {
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error,
+                      const Palette& palette) {
     PackedPicture packed;
     packPicture(surface, packed);
-    return encodePackedPng(packed, bytes, error);
+    return encodePackedPng(packed, bytes, error, palette);
 }
 
-bool writePalettePng(const std::string& path, const Surface& surface, std::string& error) {
+bool writePalettePng(const std::string& path, const Surface& surface, std::string& error,
+                     const Palette& palette) {
     std::vector<std::uint8_t> bytes;
-    if (!encodePalettePng(surface, bytes, error)) {
+    if (!encodePalettePng(surface, bytes, error, palette)) {
         error = failure(path, error);
         return false;
     }

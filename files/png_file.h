@@ -28,11 +28,13 @@
 
 // The file's bytes, in memory: any thread may encode any picture. The packed
 // picture gives the same file as the surface it was packed from.
-bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error);
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error,
+                      const Palette& palette = kPalette);
 // palette: the colour table written, for the same indices.
 bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
                      std::string& error, const Palette& palette = kPalette);
 
-bool writePalettePng(const std::string& path, const Surface& surface, std::string& error);
+bool writePalettePng(const std::string& path, const Surface& surface, std::string& error,
+                     const Palette& palette = kPalette);
 
 bool readPalettePng(const std::string& path, Surface& surface, std::string& error);

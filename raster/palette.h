@@ -12,6 +12,7 @@ struct Rgb {
     std::uint8_t r;
     std::uint8_t g;
     std::uint8_t b;
+    bool operator==(const Rgb&) const = default;
 };
 
 inline constexpr int kPaletteSize = 16;

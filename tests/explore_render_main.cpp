@@ -23,6 +23,7 @@
 #include "files/saved_file.h"
 #include "window/headless.h"
 #include "window/keys.h"
+#include "window/picture.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
         // a page's explorer goes on until the page closes
     }
     std::string error;
-    if (!writePalettePng(out, shown.at(wanted), error)) {
+    // In the colours the window shows them in: L's light palette, or the usual.
+    if (!writePalettePng(out, shown.at(wanted), error, windowPalette())) {
         std::fprintf(stderr, "explore_render: %s\n", error.c_str());
         return 1;
     }

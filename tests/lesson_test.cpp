@@ -14,8 +14,10 @@
 #include "app/export.h"
 #include "app/lesson_play.h"
 #include "exported_files.h"
+#include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
+#include "window/picture.h"
 
 namespace {
 
@@ -315,6 +317,20 @@ TEST(LessonTest, TheDemosLessonPlaysTheDemoInTheExplorer) {
     EXPECT_EQ(waits[60], -1) << "the last frame waits for a key";
     EXPECT_TRUE(pictures[61].pixels == demo[59].pixels) << "the lesson left where it ended";
     EXPECT_TRUE(pictures[62].pixels == demo[58].pixels) << "and the explorer's keys work on";
+}
+
+// L shows the same picture in the light palette, and again in the usual one.
+TEST(LessonTest, LShowsThePictureInTheLightPalette) {
+    const std::vector<Surface> shown = explorerPictures({'l', 'l'});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[1].pixels == shown[0].pixels) << "the same indices";
+    Surface expected;
+    std::string error;
+    ASSERT_TRUE(readPalettePng(std::string(FIXTURE_DIR) + "/frame-01.png", expected, error));
+    EXPECT_TRUE(shown[1].pixels == expected.pixels) << "the demo's first frame";
+    EXPECT_TRUE(windowPalette() == kPalette) << "back to the usual colours";
+    explorerPictures({'l'});
+    EXPECT_TRUE(windowPalette() == kLightPalette);
 }
 
 }  // namespace

@@ -85,16 +85,17 @@ namespace {
 
 // The palette as the canvas's RGBA bytes read as one little-endian word, as
 // WebAssembly's memory is: one store per pixel.
-std::array<std::uint32_t, kPaletteSize> rgbaWords() {
+std::array<std::uint32_t, kPaletteSize> rgbaWords(const Palette& palette) {
     std::array<std::uint32_t, kPaletteSize> words{};
     for (int i = 0; i < kPaletteSize; ++i) {
-        words[i] = kPalette[i].r | (kPalette[i].g << 8) | (kPalette[i].b << 16) | 0xFF000000u;
+        words[i] = palette[i].r | (palette[i].g << 8) | (palette[i].b << 16) | 0xFF000000u;
     }
     return words;
 }
 
 void present() {
-    static const std::array<std::uint32_t, kPaletteSize> kRgbaWords = rgbaWords();
+    const Palette& palette = windowState().palette;
+    const std::array<std::uint32_t, kPaletteSize> words = rgbaWords(palette);
     WebWindow& state = web();
     const Surface& surface = windowState().surface;
     if (surface.width == 0 || surface.height == 0) {
@@ -102,13 +103,13 @@ void present() {
     }
     state.rgba.resize(surface.pixels.size());
     std::transform(surface.pixels.begin(), surface.pixels.end(), state.rgba.begin(),
-                   [](std::uint8_t index) { return kRgbaWords[index]; });
+                   [&words](std::uint8_t index) { return words[index]; });
     // Below 1:1 the page shows a reduced copy (web_window.js's pageLayout).
     const int reducedSize = pageReducedSize();
     const int reducedWidth = reducedSize >> 16;
     const int reducedHeight = reducedSize & 0xFFFF;
     if (reducedWidth > 0 && reducedHeight > 0) {
-        reducePicture(surface, kPalette, reducedWidth, reducedHeight, state.reduced);
+        reducePicture(surface, palette, reducedWidth, reducedHeight, state.reduced);
     }
     pageShowPicture(state.rgba.data(), surface.width, surface.height, state.reduced.data(),
                     reducedWidth, reducedHeight, describeFrame(state.words, state.title).c_str());

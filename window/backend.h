@@ -2,6 +2,7 @@
 // (sdl_window.cpp or headless_window.cpp) share. Not for callers of window.h.
 #pragma once
 
+#include "raster/palette.h"
 #include "raster/surface.h"
 
 // The operations of window.h, as a backend sees them reported.
@@ -28,6 +29,7 @@ inline constexpr int kInitialDrawColor = 15;
 struct WindowState {
     Surface surface;
     int drawColor = kInitialDrawColor;
+    Palette palette = kPalette;  // the colours the window shows the indices in
 };
 
 // The one window's state, owned by the shared drawing code.

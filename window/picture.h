@@ -2,6 +2,10 @@
 // For saving what the user sees; drawing goes through window.h alone.
 #pragma once
 
+#include "raster/palette.h"
 #include "raster/surface.h"
 
 const Surface& windowPicture();
+
+// The colours it shows the picture's indices in (setShownPalette, window.h).
+const Palette& windowPalette();

@@ -148,6 +148,13 @@ void present() {
     if (target == nullptr || state.picture->w == 0 || state.picture->h == 0) {
         return;
     }
+    // The colours as they are now: setShownPalette may have changed them.
+    const Palette& palette = windowState().palette;
+    SDL_Color colours[kPaletteSize];
+    for (int i = 0; i < kPaletteSize; ++i) {
+        colours[i] = {palette[i].r, palette[i].g, palette[i].b, 255};
+    }
+    SDL_SetPaletteColors(state.picture->format->palette, colours, 0, kPaletteSize);
     const SDL_Rect fit = fitRect(target->w, target->h, state.picture->w, state.picture->h);
     SDL_Rect area = fit;
     if (fit.w == state.picture->w && fit.h == state.picture->h) {
@@ -261,11 +268,6 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
     if (window.picture == nullptr) {
         failToOpen(SDL_GetError());
     }
-    SDL_Color colours[kPaletteSize];
-    for (int i = 0; i < kPaletteSize; ++i) {
-        colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b, 255};
-    }
-    SDL_SetPaletteColors(window.picture->format->palette, colours, 0, kPaletteSize);
     present();
     return 1;
 }

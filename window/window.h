@@ -29,6 +29,7 @@
 
 #include <string>
 
+#include "raster/palette.h"
 #include "window/keys.h"
 
 // Opens the window: a width x height surface, all colour 0, the window placed at
@@ -84,6 +85,11 @@ int waitTextFor(int ms, std::string& text);
 // browser, a file chosen with the page's "Load samples" comes as
 // kKeySamplesFile (keys.h).
 int waitInputFor(int ms, std::string& text, int& x, int& y);
+
+// The colours the window shows the picture's indices in, from the next time
+// it shows the picture: kPalette when it opens, kLightPalette for a bright
+// room. What is drawn, and the indices, do not change.
+void setShownPalette(const Palette& palette);
 
 // Switches the window to the whole screen, the picture scaled to fit, or
 // back. In the browser that is the page's full screen, asked for while a key

@@ -13,6 +13,14 @@ const Surface& windowPicture() {
     return windowState().surface;
 }
 
+const Palette& windowPalette() {
+    return windowState().palette;
+}
+
+void setShownPalette(const Palette& palette) {
+    windowState().palette = palette;
+}
+
 WindowState& startWindowState(int width, int height) {
     WindowState& state = windowState();
     state = WindowState{};

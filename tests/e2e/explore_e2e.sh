@@ -99,6 +99,9 @@ LESSON
     type_keys Escape                        # left: 3 terms, the lesson's lines gone
     type_keys Right                         # and exploring: 4 terms
     echo "a lesson paused, stepped and left: the headless pictures"
+    type_keys l                             # the light palette, for a bright room
+    type_keys l
+    echo "L and L again: the light colours and back"
     xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
