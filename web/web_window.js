@@ -370,7 +370,31 @@ mergeInto(LibraryManager.library, {
         if (timer !== null) clearTimeout(timer);
         wakeUp();
       };
-      if (ms >= 0) timer = setTimeout(Module.fourierWake, ms);
+      if (ms < 0) return;
+      // The explorer's timed waits (playing, a lesson, the phasors) stand
+      // still while its tab is hidden, and go on with the time left when it
+      // is shown again.
+      const explorer = document.getElementById('controls') !== null;
+      let left = ms;
+      let started = performance.now();
+      const hidden = function () {
+        if (document.hidden) {
+          clearTimeout(timer);
+          left = Math.max(0, left - (performance.now() - started));
+        } else {
+          started = performance.now();
+          timer = setTimeout(Module.fourierWake, left);
+        }
+      };
+      if (explorer) {
+        document.addEventListener('visibilitychange', hidden);
+        const wake = Module.fourierWake;
+        Module.fourierWake = function () {
+          document.removeEventListener('visibilitychange', hidden);
+          wake();
+        };
+      }
+      if (!explorer || !document.hidden) timer = setTimeout(Module.fourierWake, ms);
     });
   },
 

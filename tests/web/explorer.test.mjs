@@ -509,4 +509,22 @@ describe('the explorer page', () => {
       fs.rmSync(dir, { recursive: true, force: true });
     }
   });
+
+  test('playing stands still while the tab is hidden, and goes on when it is shown', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await press(page, ['Space']);
+    await advanceFrames(page, 1);
+    assert.equal(await canvasHash(page), desktopAfter(['space', 'tick']), 'playing: 2 terms');
+    await setHidden(true);
+    await advanceFrames(page, 4);
+    assert.equal(await canvasHash(page), desktopAfter(['space', 'tick']), 'hidden: still 2');
+    await setHidden(false);
+    await advanceFrames(page, 1);
+    assert.equal(await canvasHash(page), desktopAfter(['space', 'tick', 'tick']), 'shown: 3');
+    await page.close();
+  });
 });
