@@ -198,8 +198,7 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
     return true;
 }
 
-bool playFunction(Playing& playing, const std::string& argument, std::size_t column,
-                  std::string& error) {
+bool playFunction(Playing& playing, const std::string& argument, std::string& error) {
     ExplorerState& state = playing.state;
     const std::uint32_t target = targetOfSlug(argument);
     if (target < kOwnTarget) {
@@ -212,11 +211,9 @@ bool playFunction(Playing& playing, const std::string& argument, std::size_t col
     ExpressionError problem;
     if (!compileTarget(argument, interval.start, interval.end,
                        panelWidthsOn(interval.start, interval.end), expression, problem)) {
-        error = problem.column > 0
-                    ? "column " +
-                          std::to_string(column + static_cast<std::size_t>(problem.column)) + ": " +
-                          problem.message
-                    : problem.message;
+        // Columns of the formula, as --function counts them, which its
+        // messages refer to ("for the '(' at column 4").
+        error = problem.column > 0 ? "function: " + describeError(problem) : problem.message;
         return false;
     }
     playing.library.own = expression;
@@ -252,11 +249,10 @@ bool onOrOff(const std::string& argument, bool& value) {
     return false;
 }
 
-// One step, its keyword and the rest of its line; column: where the rest
-// starts in the line, 0-based. False with error for a step that cannot be
+// One step, its keyword and the rest of its line. False with error for a step that cannot be
 // played; an unknown value of a keyword is an unknown step.
 bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
-              const std::string& argument, std::size_t column, std::string& error) {
+              const std::string& argument, std::string& error) {
     ExplorerState& state = playing.state;
     const std::string unknown = "unknown step '" + line + "'";
     bool ok = true;
@@ -267,7 +263,7 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
     if (keyword == "say") {
         state.lessonSay = argument;
     } else if (keyword == "function") {
-        ok = !argument.empty() && playFunction(playing, argument, column, error);
+        ok = !argument.empty() && playFunction(playing, argument, error);
     } else if (keyword == "samples") {
         ok = !argument.empty() && playSamples(playing, argument, error);
     } else if (keyword == "interval") {
@@ -283,7 +279,7 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         }
         state.interval = interval;
         // A formula is read on its interval, and must still hold on the new one.
-        if (state.target == kOwnTarget && !playFunction(playing, state.ownFormula, 0, error)) {
+        if (state.target == kOwnTarget && !playFunction(playing, state.ownFormula, error)) {
             error = "interval " + argument + ": " + error;
             return false;
         }
@@ -365,9 +361,8 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         const std::size_t space = line.find_first_of(" \t");
         const std::string keyword = line.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : trimmed(line.substr(space));
-        const std::size_t column = space == std::string::npos ? 0 : raw.find(argument, space);
         std::string problem;
-        if (!playStep(playing, line, keyword, argument, column, problem)) {
+        if (!playStep(playing, line, keyword, argument, problem)) {
             error = where + problem;
             return false;
         }

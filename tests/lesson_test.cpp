@@ -111,7 +111,7 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"terms 3 every 2 s\n", "line 1: every 2 s: not a time"},
         {"wait 0s\n", "line 1: wait 0s: not key, or a time"},
         {"wait 2h\n", "line 1: wait 2h: not key"},
-        {"function sin(t\n", "line 1: column 15: ')' expected"},
+        {"function sin(t\n", "line 1: function: column 6: ')' expected, for the '(' at column 4"},
         {"function 1/(t-0.31)\n", "line 1: f(t) is unbounded near t = 0.31"},
         {"interval 1,0\n", "line 1: interval: column 3: B must be larger than A"},
         {"function 1/(t-2)\ninterval 0,3\n", "line 2: interval 0,3: f(t) is unbounded near t = 2"},
