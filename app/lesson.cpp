@@ -249,8 +249,9 @@ bool onOrOff(const std::string& argument, bool& value) {
     return false;
 }
 
-// One step, its keyword and the rest of its line. False with error for a step that cannot be
-// played; an unknown value of a keyword is an unknown step.
+// One step, its keyword and the rest of its line. False with error for a
+// step that cannot be played; a step refused without a message of its own,
+// as an unknown value of a keyword, is an unknown step.
 bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
               const std::string& argument, std::string& error) {
     ExplorerState& state = playing.state;
@@ -285,10 +286,8 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         }
     } else if (keyword == "series") {
         ok = kindOfName(argument, state.kind);
-        error = ok ? "" : unknown;
     } else if (keyword == "weights") {
         ok = weightsOfName(argument, state.weights);
-        error = ok ? "" : unknown;
     } else if (keyword == "terms") {
         if (argument.empty()) {
             error = "the terms expected: N, A..B every D or N,M,... every D";
@@ -301,13 +300,10 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
             ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(state.interval);
     } else if (keyword == "periodic") {
         ok = onOrOff(argument, state.periodic);
-        error = ok ? "" : unknown;
     } else if (keyword == "sound") {
         ok = onOrOff(argument, state.soundOn);
-        error = ok ? "" : unknown;
     } else if (keyword == "view") {
         ok = viewOfName(argument, state.view);
-        error = ok ? "" : unknown;
     } else if (keyword == "wait") {
         int ms = 0;
         if (argument == "key") {
