@@ -527,4 +527,21 @@ describe('the explorer page', () => {
     assert.equal(await canvasHash(page), desktopAfter(['space', 'tick', 'tick']), 'shown: 3');
     await page.close();
   });
+
+  test('every link key round the trip: the address a link opens is the link', async () => {
+    const link = '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&v=coefficients';
+    const page = await openOnVirtualClock(shared.browser,
+      { url: `${pageUrl}${link}`, label: 'k; ' });
+    assert.equal(await page.evaluate(() => window.location.hash), link);
+    const pressed = (key) => page.$eval(`[data-key="${key}"]`,
+      (button) => button.getAttribute('aria-pressed'));
+    assert.equal(await pressed('e'), 'true', 'the periodic extension');
+    assert.equal(await pressed('c'), 'true', 'the coefficient view');
+    assert.ok(await control(page, 'Series: sine'));
+    assert.ok(await control(page, 'Smoothing: lanczos'));
+    await press(page, ['c']);
+    assert.equal(await page.evaluate(() => window.location.hash),
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1', 'the curves need no v');
+    await page.close();
+  });
 });
