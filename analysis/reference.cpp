@@ -242,8 +242,11 @@ CoefficientError largestError(const FourierSeries& series, const ReferenceCoeffi
     for (int k = 0; k <= n; ++k) {
         double difference = std::abs(series.a[k] - reference.a[k]);
         double size = std::abs(reference.a[k]);
+        bool ofB = false;
         if (k > 0) {
-            difference = std::max(difference, std::abs(series.b[k] - reference.b[k]));
+            const double b = std::abs(series.b[k] - reference.b[k]);
+            ofB = b > difference;
+            difference = std::max(difference, b);
             size = std::max(size, std::abs(reference.b[k]));
         }
         // Differences that agree but for rounding, as the step's a_k all do
@@ -251,6 +254,7 @@ CoefficientError largestError(const FourierSeries& series, const ReferenceCoeffi
         if (difference > error.largest * (1.0 + kTieShare)) {
             error.largest = difference;
             error.k = k;
+            error.ofB = ofB;
         }
         error.largestReference = std::max(error.largestReference, size);
     }

@@ -62,6 +62,7 @@ struct CoefficientError {
     double largest = 0.0;
     int k = 0;
     double largestReference = 0.0;
+    bool ofB = false;  // the largest is b_k's, not a_k's
 };
 
 CoefficientError largestError(const FourierSeries& series, const ReferenceCoefficients& reference,

@@ -367,8 +367,9 @@ std::string panelWidthCaption(const ExplorerState& state) {
 
 std::string errorCaption(const CoefficientError& error, int n) {
     char caption[96];
-    std::snprintf(caption, sizeof caption, "largest error for k <= %d: %.3g at k = %d", n,
-                  error.largest, error.k);
+    std::snprintf(caption, sizeof caption,
+                  "largest |computed - reference| for k <= %d: %.3g (%c_%d)", n, error.largest,
+                  error.ofB ? 'b' : 'a', error.k);
     return caption;
 }
 

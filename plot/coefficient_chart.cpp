@@ -55,12 +55,54 @@ void drawAxesOf(const Chart& chart, bool bothSigns, const char* title) {
     drawChartNames(chart, "k", title);
 }
 
-void drawValue(const Chart& chart, int column, double computed, double reference, int colour) {
+// How a value is marked: a_k as a hollow square, every other as a dot, so
+// that the two are told apart by shape as well as by place.
+enum class Mark { dot, square, dash };
+
+void drawMark(Mark mark, int x, int y) {
+    switch (mark) {
+        case Mark::dot:
+            drawFilledEllipse(x, y, kDotRadius, kDotRadius);
+            break;
+        case Mark::square:
+            drawLine(x - kDotRadius, y - kDotRadius, x + kDotRadius, y - kDotRadius);
+            drawLine(x + kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius);
+            drawLine(x + kDotRadius, y + kDotRadius, x - kDotRadius, y + kDotRadius);
+            drawLine(x - kDotRadius, y + kDotRadius, x - kDotRadius, y - kDotRadius);
+            break;
+        case Mark::dash:
+            drawLine(x - kDashHalf, y, x + kDashHalf, y);
+            break;
+    }
+}
+
+void drawValue(const Chart& chart, int column, double computed, double reference, int colour,
+               Mark mark = Mark::dot) {
     setDrawColor(kReferenceColour);
-    const int referenceRow = rowOf(chart, reference);
-    drawLine(column - kDashHalf, referenceRow, column + kDashHalf, referenceRow);
+    drawMark(Mark::dash, column, rowOf(chart, reference));
     setDrawColor(colour);
-    drawFilledEllipse(column, rowOf(chart, computed), kDotRadius, kDotRadius);
+    drawMark(mark, column, rowOf(chart, computed));
+}
+
+// The legend over the chart, in the captions' text: each mark in its colour,
+// then what it stands for.
+struct LegendEntry {
+    Mark mark;
+    int colour;
+    const char* text;
+};
+
+void drawLegend(const Chart& chart, const std::vector<LegendEntry>& entries) {
+    constexpr int kGlyph = 8;  // pixels, the font's cells
+    int x = kGlyph;
+    const int y = chart.top - 3 * kGlyph;
+    for (const LegendEntry& entry : entries) {
+        setDrawColor(entry.colour);
+        drawMark(entry.mark, x + kDashHalf, y + kGlyph / 2 - 1);
+        setDrawColor(kLabelColour);
+        drawText(x + 2 * kGlyph, y, entry.text);
+        x += (3 + static_cast<int>(std::char_traits<char>::length(entry.text))) * kGlyph;
+    }
 }
 
 // The phases' strip under the amplitudes: -pi at its bottom, pi at its top.
@@ -116,10 +158,21 @@ void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
         chart.bottom = strip.top - kPhaseStripGap;
     }
     const bool bothSigns = form == SeriesForm::complex;
-    drawAxesOf(chart, bothSigns,
-               form == SeriesForm::trigonometric    ? "|a_k| left, |b_k| right of each k"
-               : form == SeriesForm::amplitudePhase ? "A_k, and phi_k under it"
-                                                    : "|c_k|, k = -99 ... 99");
+    drawAxesOf(chart, bothSigns, "");
+    std::vector<LegendEntry> legend;
+    if (form == SeriesForm::trigonometric) {
+        legend = {{Mark::square, kShownColour, "|a_k|, left of k"},
+                  {Mark::dot, kShownColour, "|b_k|, right"}};
+    } else if (form == SeriesForm::amplitudePhase) {
+        legend = {{Mark::dot, kShownColour, "A_k, and phi_k under it"}};
+    } else {
+        legend = {{Mark::dot, kShownColour, "|c_k|, k = -99 ... 99"}};
+    }
+    legend.push_back({Mark::dash, kReferenceColour, "reference"});
+    if (!weights.empty()) {
+        legend.push_back({Mark::dot, kWeightedColour, "weighted"});
+    }
+    drawLegend(chart, legend);
     setDrawColor(kMarkColour);
     for (const int k : bothSigns ? std::vector<int>{-n, n} : std::vector<int>{n}) {
         const int mark = columnOf(chart, k, bothSigns);
@@ -143,7 +196,8 @@ void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
         for (int k = 0; k <= kLastK; ++k) {
             const int colour = k <= n ? kShownColour : kBeyondColour;
             const int column = columnOf(chart, k);
-            drawValue(chart, column - kColumnOffset, series.a[k], reference.a[k], colour);
+            drawValue(chart, column - kColumnOffset, series.a[k], reference.a[k], colour,
+                      Mark::square);
             if (k > 0) {
                 drawValue(chart, column + kColumnOffset, series.b[k], reference.b[k], colour);
             }

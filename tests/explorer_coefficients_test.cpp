@@ -30,7 +30,7 @@ TEST(ExplorerCoefficientsTest, CSwitchesToTheCoefficientsAndBack) {
     EXPECT_EQ(shown[0].pixels, demo[0].pixels) << "it starts on the curves";
     EXPECT_NE(shown[1].pixels, demo[0].pixels);
     EXPECT_TRUE(drewText("Number of Fourier Terms = 2")) << "Right works in the view";
-    EXPECT_TRUE(drewText("largest error for k <= 2: 0.0167 at k = 0"));
+    EXPECT_TRUE(drewText("largest |computed - reference| for k <= 2: 0.0167 (a_0)"));
     EXPECT_EQ(shown[3].pixels, demo[1].pixels) << "back on the curves, with 2 terms";
 }
 
@@ -39,7 +39,7 @@ TEST(ExplorerCoefficientsTest, PlayingGoesOnInTheCoefficientView) {
     keys.insert(keys.end(), 3, kNoKey);
     explorerPictures(keys);
     EXPECT_TRUE(drewText("Number of Fourier Terms = 4"));
-    EXPECT_TRUE(drewText("largest error for k <= 4: 0.0167 at k = 0"));
+    EXPECT_TRUE(drewText("largest |computed - reference| for k <= 4: 0.0167 (a_0)"));
 }
 
 // The step at 40 terms at the demo's h, where b_39 and b_41 are far off. At
@@ -60,11 +60,11 @@ TEST(ExplorerCoefficientsTest, TheStepAtFortyTermsAgainstItsFixture) {
         ADD_FAILURE() << "the view differs from " << fixture
                       << "; see actual-coefficients-step-40.png";
     }
-    EXPECT_TRUE(drewText("largest error for k <= 40: 0.394 at k = 39"));
+    EXPECT_TRUE(drewText("largest |computed - reference| for k <= 40: 0.394 (b_39)"));
 
     keys.insert(keys.end(), {']', ']'});
     explorerPictures(keys);
-    EXPECT_TRUE(drewText("largest error for k <= 40: 0.00417 at k = 0"));
+    EXPECT_TRUE(drewText("largest |computed - reference| for k <= 40: 0.00417 (a_0)"));
     const FourierSeries series = demoSeries(0, kMaxHarmonics);
     const ReferenceCoefficients reference = referenceCoefficients(series);
     FourierSeries fine = series;
