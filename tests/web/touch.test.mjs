@@ -84,6 +84,19 @@ describe('the layout', () => {
     await page.close();
   });
 
+  test('where the only pointer is a finger, the first hint names taps, not keys', async () => {
+    const hint = async (viewport) => {
+      const page = await openOnVirtualClock(shared.browser, { viewport });
+      const text = await page.$eval('#intro p', (p) => p.innerText.split('\n')[0]);
+      await page.close();
+      return text;
+    };
+    assert.equal(await hint(touch(360, 740)),
+      'tap \u2212 and + for terms, Next for the function, Help');
+    assert.equal(await hint({ width: 1024, height: 768, deviceScaleFactor: 1 }),
+      '\u2190/\u2192 terms, \u2191/\u2193 function, H help');
+  });
+
   test('the page can still be zoomed with two fingers', async () => {
     const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740) });
     const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
