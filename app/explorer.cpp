@@ -582,6 +582,9 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
             effect = openLink(explorer, text);
         } else if (effect == ExplorerEffect::openLesson) {
             effect = openLessonFile(explorer, text);
+        } else if (effect == ExplorerEffect::focusField) {
+            focusFormulaField();
+            effect = ExplorerEffect::redraw;
         } else if (effect == ExplorerEffect::confirmQuit) {
             explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kQuitConfirmMs);
             effect = ExplorerEffect::redraw;
@@ -596,6 +599,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
             case ExplorerEffect::loadSamples:
             case ExplorerEffect::openLink:
             case ExplorerEffect::openLesson:
+            case ExplorerEffect::focusField:
             case ExplorerEffect::confirmQuit:
                 break;
             case ExplorerEffect::recompute:

@@ -112,6 +112,11 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             state.playing = false;
             return ExplorerEffect::startDrawing;
         case 'f':
+            if (state.onPage) {
+                state.playing = false;
+                return ExplorerEffect::focusField;
+            }
+            [[fallthrough]];
         case 'i':
             state.playing = false;  // the frames hold still while a line is typed
             state.entry = FormulaEntry{

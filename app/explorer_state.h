@@ -24,6 +24,7 @@ enum class ExplorerEffect {
     confirmQuit,    // the first Escape or Q: its notice shown for kQuitConfirmMs, then drawn
     openLink,       // the page's link changed: open it as if afresh
     openLesson,     // the page's lesson file: play it (lesson.h)
+    focusField,     // F on a page: the keys go to its formula field (focusFormulaField)
     quit,           // close the window and end the run; never on a page
 };
 

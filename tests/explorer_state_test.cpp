@@ -133,8 +133,14 @@ TEST(ExplorerStateTest, OnAPageEscapeAndQCloseWhatIsOpenAndNothingElse) {
     EXPECT_EQ(applyTypedKey(help, kKeyEscape, ""), Effect::redraw);
     EXPECT_FALSE(help.helpShown);
 
+    // On a page F goes to its formula field, the one place to type one; I
+    // still opens the interval's line.
+    ExplorerState field = onPage(at(2, 7, 0, true));
+    EXPECT_EQ(applyTypedKey(field, 'f', ""), Effect::focusField);
+    EXPECT_FALSE(field.entry.open);
+    EXPECT_FALSE(field.playing);
     ExplorerState entry = onPage(at(2, 7));
-    applyTypedKey(entry, 'f', "");
+    applyTypedKey(entry, 'i', "");
     ASSERT_TRUE(entry.entry.open);
     EXPECT_EQ(applyTypedKey(entry, kKeyEscape, ""), Effect::redraw);
     EXPECT_FALSE(entry.entry.open);

@@ -10,6 +10,7 @@ extern "C" {
 int pageLinkedState(char* buffer, int capacity);
 void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
+void pageFocusFormula();
 void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
                       int pressed, const char* series, const char* weights, const char* measures,
@@ -31,6 +32,10 @@ void showLinkedState(const std::string& state) {
 
 void showFormula(const std::string& formula, const std::string& error) {
     pageShowFormula(formula.c_str(), error.c_str());
+}
+
+void focusFormulaField() {
+    pageFocusFormula();
 }
 
 void showInterval(const std::string& interval, const std::string& error) {

@@ -27,6 +27,11 @@ mergeInto(LibraryManager.library, {
       if (controls) {
         window.addEventListener('keydown', function (event) {
           if (event.key === 'F11') event.preventDefault();
+          // F moves the keys to the formula field: its own f is not typed there.
+          if ((event.key === 'f' || event.key === 'F') && !event.ctrlKey && !event.metaKey &&
+              !event.altKey) {
+            event.preventDefault();
+          }
         });
       }
     }
@@ -341,6 +346,14 @@ mergeInto(LibraryManager.library, {
     field.value = UTF8ToString(formula);
     field.dispatchEvent(new Event('input')); // its count, near the limit
     problem.textContent = UTF8ToString(error);
+  },
+
+  // F on the page: its field is the one place to type a formula.
+  pageFocusFormula: function () {
+    const field = document.getElementById('formula-text');
+    if (!field) return;
+    field.focus();
+    field.select();
   },
 
   // The interval "A,B" in its two fields, and its error beside the formula's

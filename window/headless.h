@@ -68,6 +68,7 @@ struct HeadlessPage {
     std::string shownInterval;
     std::string shownError;
     int formulaShows = 0;
+    int fieldFocuses = 0;  // focusFormulaField's calls
     bool present = false;  // what hasPage gives (setHeadlessHasPage)
     PageControls controls;
     int controlShows = 0;

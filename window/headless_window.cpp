@@ -114,6 +114,10 @@ void showFormula(const std::string& formula, const std::string& error) {
     ++page.formulaShows;
 }
 
+void focusFormulaField() {
+    ++headless().page.fieldFocuses;
+}
+
 void showInterval(const std::string& interval, const std::string& error) {
     HeadlessPage& page = headless().page;
     page.shownInterval = interval;

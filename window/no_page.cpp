@@ -7,6 +7,7 @@ std::string linkedState() {
 void showLinkedState(const std::string&) {}
 
 void showFormula(const std::string&, const std::string&) {}
+void focusFormulaField() {}
 
 void showInterval(const std::string&, const std::string&) {}
 

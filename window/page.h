@@ -20,6 +20,10 @@ void showLinkedState(const std::string& state);
 // Shows formula in the page's field, and error beside it ("" for none), as text.
 void showFormula(const std::string& formula, const std::string& error);
 
+// Puts the keyboard's focus in the page's formula field, its text selected:
+// on a page, F's one place to type a formula.
+void focusFormulaField();
+
 // Shows the interval "A,B" in the page's fields, and error beside them ("" for
 // none), as text.
 void showInterval(const std::string& interval, const std::string& error);

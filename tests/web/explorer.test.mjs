@@ -169,7 +169,7 @@ describe('the explorer page', () => {
       await press(page, ['Escape']);
       const state = desktopAfter(['ArrowUp', 'ArrowRight']);
       assert.equal(await canvasHash(page), state, 'the help closed');
-      await press(page, ['Escape', 'q', 'f', 'Escape', 'q']);
+      await press(page, ['Escape', 'q', 'i', 'Escape', 'q']);
       assert.equal(await canvasHash(page), state, 'the entry closed, and the rest stayed');
       assert.ok((await pageState(page)).canvasShown);
       assert.equal(await page.$eval('#controls', (controls) => controls.hidden), false);
@@ -542,6 +542,26 @@ describe('the explorer page', () => {
     await press(page, ['c']);
     assert.equal(await page.evaluate(() => window.location.hash),
       '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1', 'the curves need no v');
+    await page.close();
+  });
+
+  test('F puts the keys in the formula field, its one place to type a formula', async () => {
+    const page = await openOnVirtualClock(shared.browser);
+    await press(page, ['ArrowRight', 'f']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'formula-text');
+    assert.equal(await page.evaluate(() => {
+      const field = document.activeElement;
+      return field.selectionEnd - field.selectionStart === field.value.length;
+    }), true, 'its text selected, to be typed over');
+    assert.equal(await canvasHash(page), desktopAfter(['ArrowRight']), 'no line in the picture');
+    await page.keyboard.type('abs(t)');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('canvas')
+      .getAttribute('aria-label').startsWith('f(t) = abs(t)'));
+    await page.focus('#formula-text');
+    await page.keyboard.press('Escape');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'formula-text',
+      'Escape hands the keys back');
     await page.close();
   });
 });

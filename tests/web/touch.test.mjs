@@ -197,7 +197,7 @@ describe('accessibility', () => {
   test('axe-core finds no violation, at load and in the explorer\'s states', async () => {
     const page = await openOnVirtualClock(shared.browser, { viewport: touch(390, 844) });
     const states = [['at load', []], ['playing', [' ']], ['with the help', [' ', 'h']],
-      ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'f']]];
+      ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'i']]];
     for (const [what, keys] of states) {
       for (const key of keys) await page.keyboard.press(key);
       assert.deepEqual(await axeViolations(page), [], what);
