@@ -107,7 +107,8 @@ struct Playing {
 bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
     if (!playing.changed && !playing.lesson.frames.empty()) {
         LessonFrame& last = playing.lesson.frames.back();
-        last.ms += ms;
+        last.ms = static_cast<int>(
+            std::min<long long>(static_cast<long long>(last.ms) + ms, kLongestLessonFrameMs));
         last.waitKey = last.waitKey || waitKey;
         return true;
     }

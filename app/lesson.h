@@ -28,6 +28,8 @@ inline constexpr std::size_t kMostLessonSteps = 1000;
 inline constexpr std::size_t kMostLessonFrames = 500;
 inline constexpr std::size_t kLongestLessonLine = 200;  // characters
 inline constexpr int kLongestLessonWaitMs = 3600000;    // an hour
+// What one frame's waits add up to at most, so that a thousand of them stay an int.
+inline constexpr int kLongestLessonFrameMs = 86400000;  // a day
 // What the export counts for a wait key, which has no end of its own.
 inline constexpr int kLessonKeyWaitMs = 3000;
 

@@ -30,9 +30,13 @@ struct FrameShown {
 };
 
 TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
+    std::string dayLong = "terms 2 every 3600s\n";
+    for (int hour = 0; hour < 30; ++hour) {
+        dayLong += "wait 3600s\n";
+    }
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
         std::vector<FrameShown> frames;
     } cases[] = {
         {"the issue's: a say and a wait make the fourth frame",
@@ -47,6 +51,9 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
         {"a wait on an unchanged picture holds it longer; the last change waits for a key",
          "# comment\n\n  terms 2,7 every 2s  \nwait 1s\nwait key\nfunction cube\n",
          {{0, 2, 2000, false, ""}, {0, 7, 3000, true, ""}, {3, 7, 0, true, ""}}},
+        {"waits on one picture add up, to at most a day",
+         dayLong,
+         {{0, 2, kLongestLessonFrameMs, false, ""}}},
         {"counting down, presets, say alone clears",
          "say one\nfunction sawtooth\nterms 3..2 every 1.5s\nsay\nwait 250ms\n",
          {{5, 3, 1500, false, "one"}, {5, 2, 1500, false, "one"}, {5, 2, 250, false, ""}}},
