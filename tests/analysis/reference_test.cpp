@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <numbers>
 
@@ -24,18 +24,24 @@ constexpr double kMostMs = 50.0 * 5;
 constexpr double kMostMs = 50.0;
 #endif
 
-// The fastest of three runs, so that a machine busy with other tests does
-// not count against the code.
+// This thread's CPU time, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The fastest of three runs, in the thread's CPU time, so that a machine busy
+// with other tests (the whole suite runs in parallel) does not count against
+// the code: its wall time then stretches, its CPU time does not.
 ReferenceCoefficients timed(const std::function<ReferenceCoefficients()>& compute,
                             double& fastest) {
     fastest = 1e9;
     ReferenceCoefficients reference;
     for (int run = 0; run < 3; ++run) {
-        const auto started = std::chrono::steady_clock::now();
+        const double started = threadCpuMs();
         reference = compute();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - started;
-        fastest = std::min(fastest, took.count());
+        fastest = std::min(fastest, threadCpuMs() - started);
     }
     return reference;
 }
