@@ -1,12 +1,9 @@
 #include "app/lesson.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
@@ -20,32 +17,6 @@ namespace {
 // Lessons are a few kilobytes; reading stops past this, and the limits on
 // lines and steps refuse what was read.
 constexpr std::size_t kLargestLessonFile = 1u << 20;  // bytes
-constexpr std::size_t kReadBlock = 1u << 16;          // bytes
-
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-bool readWholeFile(const std::string& path, std::size_t most, std::string& text,
-                   std::string& error) {
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = std::string("cannot read it: ") + std::strerror(errno);
-        return false;
-    }
-    char block[kReadBlock];
-    for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
-        text.append(block, got);
-        if (text.size() > most) {
-            break;
-        }
-    }
-    if (std::ferror(file.get()) != 0) {
-        error = std::string("cannot read it: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 
 // Characters, not bytes: a line's limit counts what the teacher typed.
 std::size_t characterCount(const std::string& text) {
@@ -227,11 +198,9 @@ bool playSamples(Playing& playing, const std::string& argument, std::string& err
     const std::string path = argument.starts_with("/") || playing.folder.empty()
                                  ? argument
                                  : playing.folder + "/" + argument;
-    std::string text;
     std::string problem;
     Samples samples;
-    if (!readWholeFile(path, kLargestLessonFile * 16, text, problem) ||
-        !parseSamplesText(text, playing.state.interval, samples, problem)) {
+    if (!readSamplesFile(path, playing.state.interval, samples, problem)) {
         error = "samples " + argument + ": " + problem;
         return false;
     }
@@ -377,7 +346,7 @@ bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error)
     std::string problem;
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-    if (!readWholeFile(path, kLargestLessonFile, text, problem)) {
+    if (!readTextFile(path, kLargestLessonFile, text, problem)) {
         error = path + ": " + problem;
         return false;
     }

@@ -19,28 +19,39 @@ struct CloseFile {
 
 }  // namespace
 
-bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
-                         std::string& error) {
-    const std::string what = "--samples " + path + ": ";
+bool readTextFile(const std::string& path, std::size_t most, std::string& text,
+                  std::string& error) {
+    text.clear();
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        error = what + "cannot read it: " + std::strerror(errno);
+        error = std::string("cannot read it: ") + std::strerror(errno);
         return false;
     }
-    std::string text;
     char block[kReadBlock];
     for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
         text.append(block, got);
-        if (text.size() > kLargestSamplesFile) {
-            break;  // parseSamplesText refuses it
+        if (text.size() > most) {
+            break;  // the caller refuses it
         }
     }
     if (std::ferror(file.get()) != 0) {
-        error = what + "cannot read it: " + std::strerror(errno);
+        error = std::string("cannot read it: ") + std::strerror(errno);
         return false;
     }
-    if (!parseSamplesText(text, interval, samples, error)) {
-        error = what + error;
+    return true;
+}
+
+bool readSamplesFile(const std::string& path, const Interval& interval, Samples& samples,
+                     std::string& error) {
+    std::string text;
+    return readTextFile(path, kLargestSamplesFile, text, error) &&
+           parseSamplesText(text, interval, samples, error);
+}
+
+bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
+                         std::string& error) {
+    if (!readSamplesFile(path, interval, samples, error)) {
+        error = "--samples " + path + ": " + error;
         return false;
     }
     return true;

@@ -13,6 +13,16 @@
 bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
                          std::string& error);
 
+// The text of a user's file, read until more than most bytes are in (the
+// caller refuses what is longer). False, with "cannot read it: " and why,
+// where it cannot be read.
+bool readTextFile(const std::string& path, std::size_t most, std::string& text, std::string& error);
+
+// The same, its error without the option's name: "line 3: ...", or why the
+// file cannot be read.
+bool readSamplesFile(const std::string& path, const Interval& interval, Samples& samples,
+                     std::string& error);
+
 // What a file holds, as samples over the interval, with the same checks:
 // false, with "line 3: ..." or why, otherwise.
 bool parseSamplesText(const std::string& text, const Interval& interval, Samples& samples,
