@@ -446,10 +446,7 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     next.lessonLine = play.paused ? lessonCaption(lesson, play.frame) : "";
     next.playing = !play.paused;  // so that the page's Play button says Pause
     if (next.target == kOwnTarget && next.ownFormula != explorer.state.ownFormula) {
-        const Interval& interval = next.interval;
-        ExpressionError ignored;  // the lesson's reader compiled it on this interval
-        compileTarget(next.ownFormula, interval.start, interval.end,
-                      panelWidthsOn(interval.start, interval.end), explorer.library.own, ignored);
+        explorer.library.own = frame.own;
         explorer.references[kOwnTarget].reset();
     }
     if (next.target == kSampledTarget && next.samplesDigest != explorer.state.samplesDigest) {

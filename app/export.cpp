@@ -113,16 +113,6 @@ FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library,
     };
 }
 
-// A lesson's formula, compiled on its interval, where the lesson's reader
-// has already compiled it.
-Expression ownFunctionOn(const std::string& formula, const Interval& interval) {
-    Expression expression;
-    ExpressionError ignored;
-    compileTarget(formula, interval.start, interval.end,
-                  panelWidthsOn(interval.start, interval.end), expression, ignored);
-    return expression;
-}
-
 // What the reference values depend on: the function, the interval and the kind, not h.
 std::string referenceKey(const ExplorerState& state) {
     return std::to_string(state.target) + "|" + state.ownFormula + "|" + state.samplesDigest + "|" +
@@ -264,25 +254,33 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
         FunctionLibrary library = presetLibrary();
         NodeHarmonics harmonics;
         ShownSeries shown;
-        std::string compiled;   // the formula in library.own
-        std::string reference;  // what shown.reference is of
+        // What shown is of: its series (the function, interval, kind and
+        // panels), its reference values (the same but the panels), and the
+        // weights of its measures. Most frames change only the terms.
+        std::string seriesOf;
+        std::string referencesOf;
+        std::string measuresOf;
         for (const LessonFrame& frame : lesson.frames) {
             ExplorerState state = frame.state;
             state.dotSize = dotSize;
-            if (state.target == kOwnTarget && state.ownFormula != compiled) {
-                library.own = ownFunctionOn(state.ownFormula, state.interval);
-                compiled = state.ownFormula;
-            }
-            library.samples = frame.samples;
-            showSeries(state, library, window, harmonics, shown);
             const std::string of = referenceKey(state);
-            if (of != reference) {
-                shown.reference = referenceOf(shown.choice);
-                reference = of;
+            const std::string series = of + "|" + std::to_string(state.halvings);
+            if (series != seriesOf) {
+                library.own = frame.own;
+                library.samples = frame.samples;
+                showSeries(state, library, window, harmonics, shown);
+                seriesOf = series;
+                measuresOf.clear();
             }
-            if (state.view == ExplorerView::convergence) {
+            if (of != referencesOf) {
+                shown.reference = referenceOf(shown.choice);
+                referencesOf = of;
+            }
+            const std::string measures = series + "|" + weightsName(state.weights);
+            if (state.view == ExplorerView::convergence && measures != measuresOf) {
                 shown.convergence = measuresUpTo(shown.choice, shown.series, shown.jumps,
                                                  kMaxHarmonics, state.weights);
+                measuresOf = measures;
             }
             drawExplorerFrame(window, state, shown, false);
             take(headlessSurface());

@@ -92,6 +92,9 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
     if (playing.state.target == kSampledTarget) {
         frame.samples = playing.library.samples;
     }
+    if (playing.state.target == kOwnTarget) {
+        frame.own = playing.library.own;
+    }
     frame.ms = ms;
     frame.waitKey = waitKey;
     playing.lesson.frames.push_back(std::move(frame));

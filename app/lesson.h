@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/expression.h"
 #include "analysis/samples.h"
 #include "app/explorer_view.h"
 
@@ -37,6 +38,7 @@ inline constexpr int kLessonKeyWaitMs = 3000;
 struct LessonFrame {
     ExplorerState state;   // what is shown, from the explorer's start; its say line in lessonSay
     Samples samples;       // the function's, where state.target is kSampledTarget
+    Expression own;        // the formula compiled on its interval, where it is kOwnTarget
     int ms = 0;            // shown for this long, then
     bool waitKey = false;  // until a key as well
 };
