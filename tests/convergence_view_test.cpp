@@ -36,15 +36,7 @@ int pixelsOf(const Surface& picture, int colour) {
 
 TEST(ConvergenceViewTest, TheStepsErrorsAgainstNAgainstTheirFixture) {
     const std::vector<Surface> shown = picturesFrom(concat(rights(14), {'v'}));
-    const std::string fixture = std::string(FIXTURE_DIR) + "/convergence-step-15.png";
-    Surface expected;
-    std::string error;
-    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
-    if (shown.back().pixels != expected.pixels) {
-        writePalettePng("actual-convergence-step-15.png", shown.back(), error);
-        ADD_FAILURE() << "the view differs from " << fixture
-                      << "; see actual-convergence-step-15.png";
-    }
+    expectFixture(shown.back(), "convergence-step-15.png");
     // At h = 0.05 the quadrature's error takes over past about 30 terms: the
     // slope over 15 ... 99 says so.
     EXPECT_TRUE(drewText("L2 error ~ n^1.53"));

@@ -51,15 +51,7 @@ TEST(ExplorerCoefficientsTest, TheStepAtFortyTermsAgainstItsFixture) {
     keys.push_back('c');
     const std::vector<Surface> shown = explorerPictures(keys);
     const Surface& view = shown.back();
-    const std::string fixture = std::string(FIXTURE_DIR) + "/coefficients-step-40.png";
-    Surface expected;
-    std::string error;
-    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
-    if (view.pixels != expected.pixels) {
-        writePalettePng("actual-coefficients-step-40.png", view, error);
-        ADD_FAILURE() << "the view differs from " << fixture
-                      << "; see actual-coefficients-step-40.png";
-    }
+    expectFixture(view, "coefficients-step-40.png");
     EXPECT_TRUE(drewText("largest |computed - reference| for k <= 40: 0.394 (b_39)"));
 
     keys.insert(keys.end(), {']', ']'});

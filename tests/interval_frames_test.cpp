@@ -38,14 +38,7 @@ TEST(IntervalFramesTest, TOnZeroToPiAsASineSeriesAgainstItsFixture) {
     const std::vector<Surface> shown =
         picturesFrom({}, onInterval("t", "0,pi", SeriesKind::sine, 9));
     ASSERT_FALSE(shown.empty());
-    const std::string fixture = std::string(FIXTURE_DIR) + "/sine-t-0-pi-09.png";
-    Surface expected;
-    std::string error;
-    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
-    if (shown.front().pixels != expected.pixels) {
-        writePalettePng("actual-sine-t-0-pi-09.png", shown.front(), error);
-        ADD_FAILURE() << "the frame differs from " << fixture << "; see actual-sine-t-0-pi-09.png";
-    }
+    expectFixture(shown.front(), "sine-t-0-pi-09.png");
     EXPECT_TRUE(drewText("Series working interval: [0,pi], sine series"));
 }
 

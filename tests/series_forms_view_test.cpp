@@ -27,17 +27,6 @@ std::vector<int> repeated(int key, int count) {
     return std::vector<int>(static_cast<std::size_t>(count), key);
 }
 
-void expectFixture(const Surface& shown, const std::string& name) {
-    const std::string fixture = std::string(FIXTURE_DIR) + "/" + name;
-    Surface expected;
-    std::string error;
-    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
-    if (shown.pixels != expected.pixels) {
-        writePalettePng("actual-" + name, shown, error);
-        ADD_FAILURE() << "the view differs from " << fixture << "; see actual-" << name;
-    }
-}
-
 // The step at 5 terms, its sum written out, the phasors 12 steps round.
 TEST(SeriesFormsViewTest, ThePhasorsTurnedAgainstTheirFixture) {
     const std::vector<Surface> shown =

@@ -1,6 +1,8 @@
 // The pictures that a headless run shows, at the moments the window would.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -8,7 +10,21 @@
 
 #include "app/explorer.h"
 #include "app/export.h"
+#include "files/png_file.h"
 #include "window/headless.h"
+
+// Fails where the picture is not the stored one, tests/fixtures/NAME, and
+// writes it as actual-NAME to look at before replacing the fixture.
+inline void expectFixture(const Surface& shown, const std::string& name) {
+    const std::string fixture = std::string(FIXTURE_DIR) + "/" + name;
+    Surface expected;
+    std::string error;
+    ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
+    if (shown.pixels != expected.pixels) {
+        writePalettePng("actual-" + name, shown, error);
+        ADD_FAILURE() << "the picture differs from " << fixture << "; see actual-" << name;
+    }
+}
 
 // Where the explorer starts, as the tests give it.
 inline ExplorerStart startOn(std::uint32_t target, std::string formula, int terms, int halvings) {
