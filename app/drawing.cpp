@@ -38,6 +38,33 @@ void beginDrawing(Drawing& drawing, const PlotFrame& frame, double t0, double t1
     drawing.values.assign(static_cast<std::size_t>(last - first + 1), std::nan(""));
 }
 
+std::vector<double> valuesOnColumns(const PlotFrame& from, int fromFirst,
+                                    const std::vector<double>& values, const PlotFrame& to,
+                                    double t0, double t1) {
+    Drawing onTo;
+    beginDrawing(onTo, to, t0, t1);
+    if (values.empty()) {
+        return onTo.values;
+    }
+    const long last = static_cast<long>(values.size()) - 1;
+    for (std::size_t i = 0; i < onTo.values.size(); ++i) {
+        const double t = worldXOfColumn(to, onTo.firstColumn + static_cast<int>(i));
+        const double column = std::floor(toScreenX(from, t)) - fromFirst;
+        const double index =
+            std::isfinite(column) ? std::clamp(column, 0.0, static_cast<double>(last)) : 0.0;
+        onTo.values[i] = values[static_cast<std::size_t>(index)];
+    }
+    return onTo.values;
+}
+
+void refitDrawing(Drawing& drawing, const PlotFrame& from, const PlotFrame& to, double t0,
+                  double t1) {
+    const Drawing old = drawing;
+    beginDrawing(drawing, to, t0, t1);
+    drawing.values = valuesOnColumns(from, old.firstColumn, old.values, to, t0, t1);
+    drawing.message = old.message;
+}
+
 bool drawPointer(Drawing& drawing, const PlotFrame& frame, int code, int x, int y) {
     // A drag that leaves the picture draws along its edge.
     const double value = worldYOfRow(frame, std::clamp(y, frame.top, frame.bottom));

@@ -22,6 +22,19 @@ struct Drawing {
 // Opens the drawing afresh, nothing drawn, for the columns over [t0, t1].
 void beginDrawing(Drawing& drawing, const PlotFrame& frame, double t0, double t1);
 
+// The drawing moved onto the columns of frame to, over [t0, t1], from those
+// of frame from (a window resized): each column takes the value of the
+// column of from under its centre, or the nearest end's; a stroke under way
+// ends.
+void refitDrawing(Drawing& drawing, const PlotFrame& from, const PlotFrame& to, double t0,
+                  double t1);
+
+// values of the columns from fromFirst on frame from, as the columns over
+// [t0, t1] on frame to take them, as refitDrawing moves them.
+std::vector<double> valuesOnColumns(const PlotFrame& from, int fromFirst,
+                                    const std::vector<double>& values, const PlotFrame& to,
+                                    double t0, double t1);
+
 // A pointer event (keys.h) at picture pixel (x, y). A press starts a stroke;
 // each move while down sets the columns from the last position to this one
 // on the straight line between them, so that a fast drag leaves no hole; a

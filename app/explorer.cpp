@@ -22,6 +22,7 @@
 #include "app/explorer_texts.h"
 #include "app/lesson_play.h"
 #include "app/samples_file.h"
+#include "app/text_scale.h"
 #include "files/saved_file.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
@@ -56,7 +57,8 @@ struct ToneShown {
 };
 
 struct Explorer {
-    PlotFrame frame{};
+    PlotFrame frame{};        // over the whole picture, at the size it is shown
+    int chosenTextScale = 0;  // Ctrl+= and Ctrl+-'s, or 0 to follow the size
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
@@ -90,6 +92,37 @@ void recompute(Explorer& explorer) {
         reference = referenceOf(shown.choice);
     }
     shown.reference = *reference;
+}
+
+PlotFrame linkWindowFrame() {
+    return frameOfSize(kSceneWidth, kSceneHeight);
+}
+
+// The frame and the text scale for the picture's size now; a drawing under
+// way moves onto the new frame's columns.
+void fitWindow(Explorer& explorer) {
+    const PlotFrame before = explorer.shown.frame;
+    explorer.frame = windowFrame();
+    setTextScale(textScaleFor(explorer.chosenTextScale, explorer.frame.right + 1,
+                              explorer.frame.bottom + 1, pixelRatio(), explorer.state.onPage));
+    explorer.shown.frame = seriesFrame(explorer.frame, explorer.shown.choice);
+    Drawing& drawing = explorer.state.drawing;
+    if (drawing.open) {
+        refitDrawing(drawing, drawingFrame(before), drawingFrame(explorer.shown.frame),
+                     explorer.shown.choice.interval.start, explorer.shown.choice.interval.end);
+    }
+}
+
+// Where key is the window's new size or Ctrl+= or Ctrl+-, fits the picture
+// to it and draws it afresh; false for any other key.
+bool fitsWindowTo(Explorer& explorer, int key) {
+    if (key == kKeyTextLarger || key == kKeyTextSmaller) {
+        explorer.chosenTextScale = chosenTextScaleAfter(textScale(), key == kKeyTextLarger);
+    } else if (key != kWindowResized) {
+        return false;
+    }
+    fitWindow(explorer);
+    return true;
 }
 
 // The frame of the state; the convergence view's measures are worked out
@@ -259,7 +292,13 @@ ExplorerEffect useDrawing(Explorer& explorer) {
         return ExplorerEffect::redraw;
     }
     takeSamples(explorer, samples, kDrawingName);
-    state.drawnValues = values;
+    // The link carries the drawing on the columns of the 1024-pixel picture,
+    // so that it opens the same at any size.
+    const PlotFrame drawn = drawingFrame(explorer.shown.frame);
+    const PlotFrame linked = drawingFrame(seriesFrame(linkWindowFrame(), explorer.shown.choice));
+    const Interval& interval = explorer.shown.choice.interval;
+    state.drawnValues = valuesOnColumns(drawn, state.drawing.firstColumn, values, linked,
+                                        interval.start, interval.end);
     state.drawing = Drawing{};
     return ExplorerEffect::recompute;
 }
@@ -309,11 +348,12 @@ void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string
         takeSamples(explorer, from.samples, from.samplesName);
     }
     if (!from.drawnValues.empty()) {
-        // A link's drawing, on the columns it was drawn on.
-        // Its columns depend on the interval and the kind, not on a function.
+        // A link's drawing, on the columns of the 1024-pixel picture, whatever
+        // the size shown. Its columns depend on the interval and the kind, not
+        // on a function.
         SeriesChoice choice = choiceOf(explorer.state, explorer.library);
         choice.function = SeriesFunction{};
-        const PlotFrame frame = drawingFrame(seriesFrame(explorer.frame, choice));
+        const PlotFrame frame = drawingFrame(seriesFrame(linkWindowFrame(), choice));
         Drawing columns;
         beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
         if (from.drawnValues.size() == columns.values.size()) {
@@ -467,11 +507,23 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     LessonPlay play;
     startLessonFrame(lesson, play, 0);
     showLessonFrame(explorer, lesson, play);
+    // A resized window keeps the frame's time: only a key starts it afresh.
+    Clock::time_point frameEnds =
+        Clock::now() + std::chrono::milliseconds(lessonWaitMs(lesson, play));
     for (;;) {
         std::string text;
         int x = 0;
         int y = 0;
-        int key = waitInputFor(lessonWaitMs(lesson, play), text, x, y);
+        const int ms = lessonWaitMs(lesson, play);
+        const long long left =
+            std::chrono::ceil<std::chrono::milliseconds>(frameEnds - Clock::now()).count();
+        int key = waitInputFor(ms < 0 ? ms : static_cast<int>(std::clamp(left, 0LL, 1LL * ms)),
+                               text, x, y);
+        if (fitsWindowTo(explorer, key)) {
+            draw(explorer);
+            showPage(explorer);
+            continue;
+        }
         if (key == kKeyText && text.size() == 1) {
             key = static_cast<unsigned char>(text[0]);  // Space comes as the character typed
         }
@@ -485,6 +537,8 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
         if (move == LessonMove::show) {
             showLessonFrame(explorer, lesson, play);
         }
+        frameEnds =
+            Clock::now() + std::chrono::milliseconds(std::max(lessonWaitMs(lesson, play), 0));
     }
     explorer.state.lessonSay.clear();
     explorer.state.lessonLine.clear();
@@ -499,8 +553,10 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
 int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     Explorer explorer;
     explorer.frame = openSceneWindow();
-    startAt(explorer, start);
+    followWindowSize();
     explorer.state.onPage = hasPage();
+    fitWindow(explorer);
+    startAt(explorer, start);
     recompute(explorer);
     draw(explorer);
     if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
@@ -540,7 +596,9 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
         const int key = waitInputFor(ms, text, x, y);
         const std::uint32_t shownTarget = explorer.state.target;
         ExplorerEffect effect = ExplorerEffect::nothing;
-        if (key == kNoKey && untilNotice) {
+        if (fitsWindowTo(explorer, key)) {
+            effect = ExplorerEffect::redraw;
+        } else if (key == kNoKey && untilNotice) {
             explorer.state.notice.clear();
             explorer.state.quitAsked = false;
             effect = ExplorerEffect::redraw;

@@ -1,5 +1,6 @@
 #include "app/explorer_frame.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,13 @@ namespace {
 
 constexpr int kPanelWidthCaptionLine = 3;  // under the demo's three
 constexpr int kSlopeFrom = 15;             // the n from which the error's slope is fitted
+constexpr int kLargestDot = 3;             // pixels: the curves' dots grow with the text to this
 
 // fraction: where the phasors are in their period, in the phasor view.
 void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownSeries& shown,
                bool noSoundDevice, double fraction) {
     const PlotFrame& frame = shown.frame;
+    const int dotSize = std::max(state.dotSize, std::min(textScale(), kLargestDot));
     if (state.drawing.open) {
         drawDrawing(drawingFrame(frame), state.drawing, state.interval);
         return;
@@ -56,14 +59,13 @@ void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownS
         viewLine = errorCaption(error, state.terms);
         referenceLine = referenceCaption(shown.reference);
     } else if (state.view == ExplorerView::phasors) {
-        drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction,
-                        state.dotSize);
+        drawPhasorScene(window, frame, shown.choice, weighted, state.terms, fraction, dotSize);
         right = window.right;
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = phasorCaption(phasorTime(shown.choice, fraction));
     } else {
         drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic,
-                        state.weights, state.dotSize);
+                        state.weights, dotSize);
         viewLine = coarseWarning(state, error);
     }
     const std::string measures =

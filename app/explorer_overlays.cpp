@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr int kLineHeight = 14;     // pixels: a glyph and a gap
-constexpr int kHelpPadding = 16;    // pixels between the help box's edge and its text
-constexpr int kEntryPadding = 8;    // pixels between the entry band's edge and its text
+// Pixels at text scale 1; each grows with the scale, as the glyphs do.
+constexpr int kLineHeight = 14;     // a glyph and a gap
+constexpr int kHelpPadding = 16;    // between the help box's edge and its text
+constexpr int kEntryPadding = 8;    // between the entry band's edge and its text
 constexpr int kEntryLines = 3;      // the text, the error's mark, the error
 constexpr int kBoxBackground = 1;   // blue
 constexpr int kBoxForeground = 15;  // white: border and text
@@ -43,16 +44,33 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         widest = std::max(widest, line.size());
     }
-    const int width = static_cast<int>(widest) * kGlyphSize + 2 * kHelpPadding;
-    const int height = static_cast<int>(lines.size()) * kLineHeight - (kLineHeight - kGlyphSize) +
-                       2 * kHelpPadding;
+    // The whole help at once, in the largest text up to the captions' that fits.
+    const int captions = textScale();
+    const auto widthAt = [&](int scale) {
+        return static_cast<int>(widest) * kGlyphSize * scale + 2 * kHelpPadding * scale;
+    };
+    const auto heightAt = [&](int scale) {
+        return (static_cast<int>(lines.size()) * kLineHeight - (kLineHeight - kGlyphSize) +
+                2 * kHelpPadding) *
+               scale;
+    };
+    int scale = captions;
+    while (scale > 1 && (widthAt(scale) > frame.right - frame.left + 1 ||
+                         heightAt(scale) > frame.bottom - frame.top + 1)) {
+        --scale;
+    }
+    setTextScale(scale);
+    const int width = widthAt(scale);
+    const int height = heightAt(scale);
     const int left = (frame.left + frame.right + 1 - width) / 2;
     const int top = (frame.top + frame.bottom + 1 - height) / 2;
     fillBox(left, top, left + width - 1, top + height - 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        drawText(left + kHelpPadding, top + kHelpPadding + static_cast<int>(i) * kLineHeight,
+        drawText(left + kHelpPadding * scale,
+                 top + (kHelpPadding + static_cast<int>(i) * kLineHeight) * scale,
                  lines[i].c_str());
     }
+    setTextScale(captions);
 }
 
 void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval) {
@@ -82,25 +100,30 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval&
 }
 
 void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
-    const int height = kEntryLines * kLineHeight - (kLineHeight - kGlyphSize) + 2 * kEntryPadding;
+    const int scale = textScale();
+    const int cell = textCell();
+    const int lineHeight = kLineHeight * scale;
+    const int padding = kEntryPadding * scale;
+    const int height = kEntryLines * lineHeight - (lineHeight - cell) + 2 * padding;
     const int top = frame.bottom - height + 1;
     fillBox(frame.left, top, frame.right, frame.bottom);
 
     // The text is drawn byte by byte, a cell each, as the error's columns count.
     const std::string prompt = entry.interval ? kIntervalPrompt : kEntryPrompt;
     const int promptCells = static_cast<int>(prompt.size());
-    const int cells = (frame.right - frame.left + 1 - 2 * kEntryPadding) / kGlyphSize - promptCells;
+    const int cells =
+        std::max(1, (frame.right - frame.left + 1 - 2 * padding) / cell - promptCells);
     const int length = static_cast<int>(entry.text.size());
     const int cursor = static_cast<int>(entry.cursor);
     // The cursor needs a cell of its own after the last character.
     const int first = std::clamp(cursor + 1 - cells, 0, std::max(0, length + 1 - cells));
     const std::string shown =
         entry.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(cells));
-    const int textLeft = frame.left + kEntryPadding;
-    const int textTop = top + kEntryPadding;
+    const int textLeft = frame.left + padding;
+    const int textTop = top + padding;
     drawText(textLeft, textTop, (prompt + shown).c_str());
-    const int cursorX = textLeft + (promptCells + cursor - first) * kGlyphSize - 1;
-    drawLine(cursorX, textTop - 2, cursorX, textTop + kGlyphSize + 1);
+    const int cursorX = textLeft + (promptCells + cursor - first) * cell - 1;
+    drawLine(cursorX, textTop - 2 * scale, cursorX, textTop + cell + scale);
 
     // Near the limit the line says how near, so that it is no surprise.
     int lineCells = cells + promptCells;
@@ -108,7 +131,7 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
         const std::string count =
             std::to_string(entry.text.size()) + "/" + std::to_string(kLongestExpression);
         const int countCells = static_cast<int>(count.size());
-        drawText(textLeft + (lineCells - countCells) * kGlyphSize, textTop + 2 * kLineHeight,
+        drawText(textLeft + (lineCells - countCells) * cell, textTop + 2 * lineHeight,
                  count.c_str());
         lineCells -= countCells + 1;
     }
@@ -118,13 +141,13 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
     setDrawColor(kErrorColour);
     const int markCell = entry.error.column - 1 - first;
     if (entry.error.column > 0 && markCell >= 0 && markCell <= cells) {
-        drawText(textLeft + (promptCells + markCell) * kGlyphSize, textTop + kLineHeight, "^");
+        drawText(textLeft + (promptCells + markCell) * cell, textTop + lineHeight, "^");
     }
     std::string message = describeTargetError(entry.error);
     if (static_cast<int>(message.size()) > lineCells) {
         message.resize(static_cast<std::size_t>(std::max(lineCells - 3, 0)));
         message += "...";
     }
-    drawText(textLeft, textTop + 2 * kLineHeight, message.c_str());
+    drawText(textLeft, textTop + 2 * lineHeight, message.c_str());
     setDrawColor(kBoxForeground);
 }

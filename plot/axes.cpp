@@ -1,7 +1,10 @@
 #include "plot/axes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "plot/captions.h"
 #include "window/window.h"
 
 namespace {
@@ -14,6 +17,8 @@ constexpr int kYTickRadiusY = 1;
 constexpr int kXTickRadiusX = 1;  // pixels: a short vertical dash across the x axis
 constexpr int kXTickRadiusY = 3;
 constexpr int kXLabelRise = 10;  // pixels from an x tick's centre up to its label
+constexpr int kLabelGap = 2;     // pixels at least between two labels up the axis
+constexpr int kStrides[] = {1, 2, 5, 10, 20, 50};
 
 // The tick value of division i, rounded through single precision: the labels
 // and positions use the rounded value.
@@ -23,27 +28,50 @@ double tickValue(double min, double max, int i) {
     return static_cast<double>(static_cast<float>(value));
 }
 
-// Tick i of the value axis at column, and its label.
-void drawValueTick(const PlotFrame& frame, int column, int i) {
+// Tick i of the value axis at column, and its label where labelled.
+void drawValueTick(const PlotFrame& frame, int column, int i, bool labelled = true) {
     // Holds any "%g" text of a float: at most 12 characters.
     char label[24];
     const double v = tickValue(frame.yMin, frame.yMax, i);
     std::snprintf(label, sizeof label, "%g", v);
     const int row = static_cast<int>(toScreenY(frame, v));
-    drawFilledEllipse(column, row, kYTickRadiusX, kYTickRadiusY);
-    drawText(column, row, label);
+    const int scale = textScale();
+    drawFilledEllipse(column, row, kYTickRadiusX * scale, kYTickRadiusY * scale);
+    if (labelled) {
+        drawText(column, row, label);
+    }
+}
+
+// The fewest divisions between two labels up the axis that keep them apart:
+// 1, 2, 5 or 10, each of which keeps 0 labelled.
+int valueLabelStride(const PlotFrame& frame) {
+    const double spacing =
+        static_cast<double>(frame.bottom - frame.top) / static_cast<double>(kTickDivisions);
+    return std::min(labelStride(spacing, textCell() + kLabelGap * textScale()), kTickDivisions / 2);
 }
 
 }  // namespace
 
+int labelStride(double spacing, int needed) {
+    const int* found = std::find_if(std::begin(kStrides), std::end(kStrides),
+                                    [&](int stride) { return spacing * stride >= needed; });
+    return found != std::end(kStrides) ? *found : kStrides[std::size(kStrides) - 1];
+}
+
 void drawTimeTick(int column, int axisRow, const char* label) {
-    drawFilledEllipse(column, axisRow, kXTickRadiusX, kXTickRadiusY);
-    drawText(column, axisRow - kXLabelRise, label);
+    const int scale = textScale();
+    drawFilledEllipse(column, axisRow, kXTickRadiusX * scale, kXTickRadiusY * scale);
+    drawText(column, axisRow - kXLabelRise * scale, label);
 }
 
 void drawValueTicks(const PlotFrame& frame, int column) {
+    const int stride = valueLabelStride(frame);
+    // Captions in larger text run across the axis (captions.h): its labels
+    // give way beside the demo's three lines.
+    const int clearTo = textScale() > 1 ? demoCaptionsBottom() + textCell() : frame.top;
     for (int i = 0; i < kTickDivisions; ++i) {
-        drawValueTick(frame, column, i);
+        const int row = static_cast<int>(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
+        drawValueTick(frame, column, i, i % stride == 0 && row > clearTo);
     }
 }
 

@@ -6,18 +6,38 @@
 
 namespace {
 
-constexpr int kGlyphSize = 8;         // pixels: the window layer's text cell
+// At text scale 1, the demo's; the column grows with the scale, as the
+// glyphs do.
 constexpr int kCaptionColumn = 10;    // pixels from the left
 constexpr int kFirstCaptionRow = 10;  // pixels from the top
 constexpr int kCaptionSpacing = 20;   // rows between lines
-constexpr int kAxisGap = 2;           // pixels left clear before the y axis
+// Larger text is spaced more tightly, so that the lines leave the curves
+// room on a small picture: per unit of scale.
+constexpr int kScaledFirstRow = 6;
+constexpr int kScaledSpacing = 12;
+constexpr int kAxisGap = 2;    // pixels left clear before the y axis
+constexpr int kDemoLines = 3;  // the name, the interval and the terms
 constexpr const char* kCut = "...";
+
+int captionColumn() {
+    return kCaptionColumn * textScale();
+}
 
 }  // namespace
 
 int captionCells(int right) {
     return right == kCaptionsUnbounded ? INT_MAX
-                                       : std::max(0, (right - kCaptionColumn + 1) / kGlyphSize);
+                                       : std::max(0, (right - captionColumn() + 1) / textCell());
+}
+
+int captionRow(int line) {
+    const int scale = textScale();
+    return scale == 1 ? kFirstCaptionRow + line * kCaptionSpacing
+                      : (kScaledFirstRow + line * kScaledSpacing) * scale;
+}
+
+int demoCaptionsBottom() {
+    return captionRow(kDemoLines - 1) + textCell() - 1;
 }
 
 std::string fittedCaption(const std::string& text, int right) {
@@ -37,12 +57,17 @@ int captionRight(const PlotFrame& frame) {
 }
 
 int captionRightOf(const PlotFrame& frame, int column) {
+    // Larger text would leave too few characters left of the axis: it runs
+    // across, and the axis's labels give way under the demo's lines
+    // (drawValueTicks).
+    if (textScale() > 1) {
+        return frame.right;
+    }
     return column > kCaptionColumn && column <= frame.right ? column - 1 - kAxisGap : frame.right;
 }
 
 void drawCaptionLine(int line, const std::string& text, int right) {
-    drawText(kCaptionColumn, kFirstCaptionRow + line * kCaptionSpacing,
-             fittedCaption(text, right).c_str());
+    drawText(captionColumn(), captionRow(line), fittedCaption(text, right).c_str());
 }
 
 namespace {

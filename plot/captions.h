@@ -1,5 +1,6 @@
 // The three caption lines of a frame, top left, in the drawing colour in force
-// (15, left by drawAxes): the target's name, the working interval, and the
+// (15, left by drawAxes), at the text scale in force, its spacing
+// growing with it: the target's name, the working interval, and the
 // number of harmonics n.
 //
 // A line ends by the column `right`: one too long for it is cut and ends in
@@ -26,11 +27,17 @@ void drawCaptionLine(int line, const std::string& text, int right = kCaptionsUnb
 
 // The last column a caption over the curves may reach: short of the y axis
 // and its labels, which start at the axis, where the axis is in the frame
-// right of the captions; else the frame's right edge.
+// right of the captions; else, and at a text scale above 1, the frame's
+// right edge.
 int captionRight(const PlotFrame& frame);
 
 // The same for a value axis at column.
 int captionRightOf(const PlotFrame& frame, int column);
+
+// The top row of caption line `line`, and the last row of the demo's three,
+// at the text scale in force.
+int captionRow(int line);
+int demoCaptionsBottom();
 
 // How many characters fit between the captions' column and right.
 int captionCells(int right);

@@ -4,28 +4,61 @@
 #include <cstdio>
 #include <cstring>
 
+#include "plot/axes.h"
+#include "plot/captions.h"
 #include "window/window.h"
 
 namespace {
 
-constexpr int kChartLeft = 100;        // pixels from the frame's left: room for the decades' labels
-constexpr int kChartRightMargin = 30;  // pixels
-constexpr int kChartTop = 170;         // pixels from the frame's top: under six caption lines
-constexpr int kChartBottomMargin = 60;  // pixels: room for the labels across
-constexpr int kTickLength = 5;          // pixels
-constexpr int kGlyph = 8;               // pixels, the font's cells
+// Pixels at text scale 1; each grows with the scale, as the labels do.
+constexpr int kChartLeft = 100;  // from the frame's left: room for the decades' labels
+constexpr int kChartRightMargin = 30;
+constexpr int kChartTop = 170;          // from the frame's top: under six caption lines
+constexpr int kChartBottomMargin = 60;  // room for the labels across
+constexpr int kTickLength = 5;
+constexpr int kDecadeLabelCells = 7;  // "0.0001" and a cell
+constexpr int kCaptionLinesOver = 6;
+constexpr int kLeastShare = 3;  // the box keeps at least 1 / 3 of the frame each way
 constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
 
 int textWidth(const char* text) {
-    return static_cast<int>(std::strlen(text)) * kGlyph;
+    return static_cast<int>(std::strlen(text)) * textCell();
+}
+
+int tickLength() {
+    return kTickLength * textScale();
+}
+
+// margins of a side of extent pixels, grown with the text but shrunk
+// together where they would leave the box less than its least share.
+void fitMargins(int extent, int& before, int& after) {
+    const int room = extent - extent / kLeastShare;
+    if (before + after > room && before + after > 0) {
+        const int total = before + after;
+        before = before * room / total;
+        after = room - before;
+    }
 }
 
 }  // namespace
 
-ChartBox chartBoxIn(const PlotFrame& frame) {
-    return {frame.left + kChartLeft, frame.right - kChartRightMargin, frame.top + kChartTop,
-            frame.bottom - kChartBottomMargin};
+ChartBox chartBoxIn(const PlotFrame& frame, int headRows) {
+    const int scale = textScale();
+    int left = kChartLeft;
+    int right = kChartRightMargin;
+    int top = kChartTop;
+    int bottom = kChartBottomMargin;
+    if (scale > 1) {
+        const int cell = textCell();
+        left = kDecadeLabelCells * cell + 2 * tickLength();
+        right = 2 * cell;
+        top = captionRow(kCaptionLinesOver) + (2 * headRows + 1) * cell;
+        bottom = 2 * tickLength() + 4 * cell;
+    }
+    fitMargins(frame.right - frame.left, left, right);
+    fitMargins(frame.bottom - frame.top, top, bottom);
+    return {frame.left + left, frame.right - right, frame.top + top, frame.bottom - bottom};
 }
 
 void drawChartAxes(const ChartBox& box) {
@@ -38,18 +71,18 @@ void drawChartAxes(const ChartBox& box) {
 void drawColumnLabel(const ChartBox& box, int column, int value) {
     char label[16];
     std::snprintf(label, sizeof label, "%d", value);
-    drawLine(column, box.bottom, column, box.bottom + kTickLength);
-    drawText(column - textWidth(label) / 2, box.bottom + 2 * kTickLength, label);
+    drawLine(column, box.bottom, column, box.bottom + tickLength());
+    drawText(column - textWidth(label) / 2, box.bottom + 2 * tickLength(), label);
 }
 
 void drawDecadeLabel(const ChartBox& box, int row, int decade) {
     char label[16];
     std::snprintf(label, sizeof label, "%g", std::pow(10.0, decade));
-    drawLine(box.left - kTickLength, row, box.left, row);
-    drawText(box.left - 2 * kTickLength - textWidth(label), row - kGlyph / 2, label);
+    drawLine(box.left - tickLength(), row, box.left, row);
+    drawText(box.left - 2 * tickLength() - textWidth(label), row - textCell() / 2, label);
 }
 
 void drawChartNames(const ChartBox& box, const char* across, const char* title) {
-    drawText(box.right - kGlyph, box.bottom + 2 * kTickLength + 2 * kGlyph, across);
-    drawText(kGlyph, box.top - 3 * kGlyph, title);
+    drawText(box.right - textCell(), box.bottom + 2 * tickLength() + 2 * textCell(), across);
+    drawText(textCell(), box.top - 3 * textCell(), title);
 }

@@ -14,7 +14,10 @@ struct ChartBox {
     int bottom;
 };
 
-ChartBox chartBoxIn(const PlotFrame& frame);
+// At text scale 1 the box of the 1024 x 768 design, in proportion; in larger
+// text, under the six caption lines and headRows rows over the box (a
+// legend), with its margins in characters.
+ChartBox chartBoxIn(const PlotFrame& frame, int headRows = 1);
 
 // The axes, then the drawing colour left at the labels'.
 void drawChartAxes(const ChartBox& box);

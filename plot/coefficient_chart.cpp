@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/series_forms.h"
+#include "plot/axes.h"
 #include "plot/chart_axes.h"
 #include "window/window.h"
 
@@ -45,12 +46,21 @@ int rowOf(const Chart& chart, double value) {
 
 void drawAxesOf(const Chart& chart, bool bothSigns, const char* title) {
     drawChartAxes(chart);
-    for (int k = bothSigns ? -kLastK + 9 : 0; k <= kLastK;
-         k += bothSigns ? 2 * kKLabelEvery : kKLabelEvery) {
+    // Labels a cell apart at least: "-90" across, a line of text up.
+    const int cell = textCell();
+    const int every = (bothSigns ? 2 : 1) * kKLabelEvery;
+    const double across = columnOf(chart, every, bothSigns) - columnOf(chart, 0, bothSigns);
+    const int stride = every * labelStride(across, 4 * cell);
+    for (int k = bothSigns ? -kLastK + 9 : 0; k <= kLastK; k += stride) {
         drawColumnLabel(chart, columnOf(chart, k, bothSigns), k);
     }
+    const double up =
+        static_cast<double>(chart.bottom - chart.top) / (kHighestDecade - kLowestDecade);
+    const int decades = labelStride(up, cell + cell / 4);
     for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
-        drawDecadeLabel(chart, rowOf(chart, std::pow(10.0, decade)), decade);
+        if ((decade - kLowestDecade) % decades == 0) {
+            drawDecadeLabel(chart, rowOf(chart, std::pow(10.0, decade)), decade);
+        }
     }
     drawChartNames(chart, "k", title);
 }
@@ -59,19 +69,21 @@ void drawAxesOf(const Chart& chart, bool bothSigns, const char* title) {
 // that the two are told apart by shape as well as by place.
 enum class Mark { dot, square, dash };
 
-void drawMark(Mark mark, int x, int y) {
+// size: the marks' own 1, or the text scale's in the legend.
+void drawMark(Mark mark, int x, int y, int size = 1) {
+    const int r = kDotRadius * size;
     switch (mark) {
         case Mark::dot:
-            drawFilledEllipse(x, y, kDotRadius, kDotRadius);
+            drawFilledEllipse(x, y, r, r);
             break;
         case Mark::square:
-            drawLine(x - kDotRadius, y - kDotRadius, x + kDotRadius, y - kDotRadius);
-            drawLine(x + kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius);
-            drawLine(x + kDotRadius, y + kDotRadius, x - kDotRadius, y + kDotRadius);
-            drawLine(x - kDotRadius, y + kDotRadius, x - kDotRadius, y - kDotRadius);
+            drawLine(x - r, y - r, x + r, y - r);
+            drawLine(x + r, y - r, x + r, y + r);
+            drawLine(x + r, y + r, x - r, y + r);
+            drawLine(x - r, y + r, x - r, y - r);
             break;
         case Mark::dash:
-            drawLine(x - kDashHalf, y, x + kDashHalf, y);
+            drawLine(x - kDashHalf * size, y, x + kDashHalf * size, y);
             break;
     }
 }
@@ -92,16 +104,47 @@ struct LegendEntry {
     const char* text;
 };
 
-void drawLegend(const Chart& chart, const std::vector<LegendEntry>& entries) {
-    constexpr int kGlyph = 8;  // pixels, the font's cells
-    int x = kGlyph;
-    const int y = chart.top - 3 * kGlyph;
+// Where each entry's mark starts, and on which of the legend's rows, the
+// entries flowing on to a new row where the frame's width ends.
+struct LegendPlace {
+    int x;
+    int row;
+};
+
+std::vector<LegendPlace> legendPlaces(const PlotFrame& frame,
+                                      const std::vector<LegendEntry>& entries) {
+    const int cell = textCell();
+    std::vector<LegendPlace> places;
+    int x = cell;
+    int row = 0;
     for (const LegendEntry& entry : entries) {
+        const int width = (3 + static_cast<int>(std::char_traits<char>::length(entry.text))) * cell;
+        if (x > cell && x + width - cell > frame.right) {
+            x = cell;
+            ++row;
+        }
+        places.push_back({x, row});
+        x += width;
+    }
+    return places;
+}
+
+int legendRows(const std::vector<LegendPlace>& places) {
+    return places.empty() ? 0 : places.back().row + 1;
+}
+
+void drawLegend(const Chart& chart, const std::vector<LegendEntry>& entries,
+                const std::vector<LegendPlace>& places) {
+    const int cell = textCell();
+    const int rows = legendRows(places);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& entry = entries[i];
+        const int x = places[i].x;
+        const int y = chart.top - (2 * (rows - places[i].row) + 1) * cell;
         setDrawColor(entry.colour);
-        drawMark(entry.mark, x + kDashHalf, y + kGlyph / 2 - 1);
+        drawMark(entry.mark, x + kDashHalf * textScale(), y + cell / 2 - 1, textScale());
         setDrawColor(kLabelColour);
-        drawText(x + 2 * kGlyph, y, entry.text);
-        x += (3 + static_cast<int>(std::char_traits<char>::length(entry.text))) * kGlyph;
+        drawText(x + 2 * cell, y, entry.text);
     }
 }
 
@@ -117,10 +160,12 @@ void drawPhases(const ChartBox& strip, const FourierSeries& series, const Fourie
     drawLine(strip.left, strip.top, strip.left, strip.bottom);
     drawLine(strip.left, phaseRowOf(strip, 0.0), strip.right, phaseRowOf(strip, 0.0));
     setDrawColor(kLabelColour);
-    drawText(strip.left - 40, phaseRowOf(strip, kPi) - 4, "pi");
-    drawText(strip.left - 16, phaseRowOf(strip, 0.0) - 4, "0");
-    drawText(strip.left - 48, phaseRowOf(strip, -kPi) - 4, "-pi");
-    drawText(strip.left, strip.top - 16, "phi_k");
+    // Right-aligned a cell short of the axis, as the decades' labels are.
+    const int cell = textCell();
+    drawText(strip.left - 5 * cell, phaseRowOf(strip, kPi) - cell / 2, "pi");
+    drawText(strip.left - 2 * cell, phaseRowOf(strip, 0.0) - cell / 2, "0");
+    drawText(strip.left - 6 * cell, phaseRowOf(strip, -kPi) - cell / 2, "-pi");
+    drawText(strip.left, strip.top - 2 * cell, "phi_k");
     // A phase is drawn only where its amplitude is on the chart: the phase of
     // a coefficient that is rounding's is rounding's too.
     const double lowest = std::pow(10.0, kLowestDecade);
@@ -151,14 +196,6 @@ double weightAt(const std::vector<double>& weights, int k) {
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
                           const std::vector<double>& weights, SeriesForm form) {
-    Chart chart = chartBoxIn(frame);
-    ChartBox strip = chart;
-    if (form == SeriesForm::amplitudePhase) {
-        strip.top = chart.bottom - kPhaseStripHeight;
-        chart.bottom = strip.top - kPhaseStripGap;
-    }
-    const bool bothSigns = form == SeriesForm::complex;
-    drawAxesOf(chart, bothSigns, "");
     std::vector<LegendEntry> legend;
     if (form == SeriesForm::trigonometric) {
         legend = {{Mark::square, kShownColour, "|a_k|, left of k"},
@@ -172,7 +209,20 @@ void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
     if (!weights.empty()) {
         legend.push_back({Mark::dot, kWeightedColour, "weighted"});
     }
-    drawLegend(chart, legend);
+    const std::vector<LegendPlace> places = legendPlaces(frame, legend);
+    Chart chart = chartBoxIn(frame, legendRows(places));
+    ChartBox strip = chart;
+    if (form == SeriesForm::amplitudePhase) {
+        // In larger text the strip takes a third of the box at most, and the
+        // gap room for the labels across and the strip's name.
+        const int scale = textScale();
+        const int height = std::min(kPhaseStripHeight * scale, (chart.bottom - chart.top) / 3);
+        strip.top = chart.bottom - height;
+        chart.bottom = strip.top - (scale == 1 ? kPhaseStripGap : 5 * textCell());
+    }
+    const bool bothSigns = form == SeriesForm::complex;
+    drawAxesOf(chart, bothSigns, "");
+    drawLegend(chart, legend, places);
     setDrawColor(kMarkColour);
     for (const int k : bothSigns ? std::vector<int>{-n, n} : std::vector<int>{n}) {
         const int mark = columnOf(chart, k, bothSigns);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/axes.h"
 #include "plot/chart_axes.h"
 #include "window/window.h"
 
@@ -45,8 +46,13 @@ void drawAxesOf(const Chart& chart) {
             drawColumnLabel(chart.box, columnOf(chart, n), n);
         }
     }
+    const double up =
+        static_cast<double>(chart.box.bottom - chart.box.top) / (chart.highest - chart.lowest);
+    const int stride = labelStride(up, textCell() + textCell() / 4);
     for (int decade = chart.lowest; decade <= chart.highest; ++decade) {
-        drawDecadeLabel(chart.box, rowOf(chart, std::pow(10.0, decade)), decade);
+        if ((decade - chart.lowest) % stride == 0) {
+            drawDecadeLabel(chart.box, rowOf(chart, std::pow(10.0, decade)), decade);
+        }
     }
     drawChartNames(chart.box, "n", "L2 error (green), largest error (red) against n");
 }

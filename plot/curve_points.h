@@ -9,6 +9,18 @@
 namespace curve_points {
 
 inline constexpr double kSampleStep = 0.01;  // world x units between samples
+// Up to this many columns (right - left: the demo's window) the fixed step
+// is kept; a wider frame is sampled twice a column, so that no column of it
+// goes without a dot.
+inline constexpr int kFixedStepColumns = 1023;
+inline constexpr double kSamplesPerColumn = 2.0;
+
+inline double sampleStep(const PlotFrame& frame) {
+    const int columns = frame.right - frame.left;
+    return columns <= kFixedStepColumns
+               ? kSampleStep
+               : (frame.xMax - frame.xMin) / (kSamplesPerColumn * static_cast<double>(columns));
+}
 inline constexpr int kPartialSumColor = 10;
 inline constexpr int kTargetColor = 12;
 
@@ -41,12 +53,13 @@ void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target, int 
     }
     // The step is added to the running x, so each addition's rounding carries
     // into the next sample: the 401st sample is -4.1e-14, not 0.
+    const double step = sampleStep(frame);
     double x = frame.xMin;
     do {
         const double screenX = toScreenX(frame, x);
         plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor, size);
         plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor, size);
-        x = x + kSampleStep;
+        x = x + step;
     } while (x < frame.xMax);
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr int kTop = 170;              // pixels from the window's top: under six caption lines
+constexpr int kTop =
+    170;  // pixels at text scale 1, as all here, from the window's top: under six caption lines
 constexpr int kBottomMargin = 40;      // pixels: room for the t labels
 constexpr int kChainShareOfWidth = 5;  // the chain's half takes 2 / 5 of the window
 constexpr int kChainShareTimes = 2;
@@ -24,7 +25,6 @@ constexpr int kMostCircleSides = 128;
 constexpr int kPixelsPerSide = 3;  // of a circle's polygon, about
 constexpr int kTipRadius = 3;      // pixels
 constexpr int kTickLength = 5;     // pixels
-constexpr int kGlyph = 8;          // pixels, the font's cells
 constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
 constexpr int kCircleColour = 8;
@@ -86,6 +86,7 @@ void drawLabel(int x, int y, double value) {
 }
 
 void drawWaveAxes(const PhasorLayout& layout, double bound) {
+    const int tick = kTickLength * textScale();
     setDrawColor(kAxisColour);
     const int zero = pixel(layout.zeroRow);
     drawLine(layout.waveLeft, zero, layout.waveRight, zero);
@@ -96,17 +97,17 @@ void drawWaveAxes(const PhasorLayout& layout, double bound) {
     setDrawColor(kLabelColour);
     for (const double y : {-bound, bound}) {
         const int row = pixel(rowOf(layout, y));
-        drawLine(layout.waveLeft - kTickLength, row, layout.waveLeft, row);
+        drawLine(layout.waveLeft - tick, row, layout.waveLeft, row);
         char label[24];
         std::snprintf(label, sizeof label, "%.4g", y);
-        drawText(layout.waveLeft - 2 * kTickLength - static_cast<int>(std::strlen(label)) * kGlyph,
-                 row - kGlyph / 2, label);
+        drawText(layout.waveLeft - 2 * tick - static_cast<int>(std::strlen(label)) * textCell(),
+                 row - textCell() / 2, label);
     }
     for (int half = 0; half <= 2; ++half) {
         const double t = layout.start + layout.period * half / 2.0;
         const int column = pixel(columnOfTime(layout, t));
-        drawLine(column, zero, column, zero + kTickLength);
-        drawLabel(column - kGlyph, zero + 2 * kTickLength, t);
+        drawLine(column, zero, column, zero + tick);
+        drawLabel(column - textCell(), zero + 2 * tick, t);
     }
 }
 
@@ -133,8 +134,11 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     const int width = window.right - window.left;
     const int chainWidth = width * kChainShareTimes / kChainShareOfWidth;
     PhasorLayout layout{};
-    layout.top = window.top + kTop;
-    layout.bottom = window.bottom - kBottomMargin;
+    const int scale = textScale();
+    // The wave keeps at least half the height, whatever the text's size.
+    const int height = window.bottom - window.top;
+    layout.top = window.top + std::min(kTop * scale, height * 3 / 8);
+    layout.bottom = window.bottom - std::min(kBottomMargin * scale, height / 8);
     layout.centreColumn = window.left + chainWidth / 2.0;
     layout.zeroRow = (layout.top + layout.bottom) / 2.0;
     const double halfHeight = (layout.bottom - layout.top) / 2.0;
@@ -142,8 +146,8 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     if (reach > 0.0) {
         layout.scale = std::min(layout.scale, (chainWidth / 2.0 - kChainMargin) / reach);
     }
-    layout.waveLeft = window.left + chainWidth + kGap;
-    layout.waveRight = window.right - kRightMargin;
+    layout.waveLeft = window.left + chainWidth + kGap * scale;
+    layout.waveRight = window.right - kRightMargin * scale;
     layout.start = choice.interval.start;
     layout.period = phasorPeriod(choice);
     drawWaveAxes(layout, bound);

@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1024;  // pixels
-constexpr int kWindowHeight = 768;  // pixels
-constexpr int kWindowLeft = 0;      // pixels
-constexpr int kWindowTop = 0;       // pixels
+constexpr int kWindowLeft = 0;  // pixels
+constexpr int kWindowTop = 0;   // pixels
 
 constexpr double kWorldXMin = -4.0;
 constexpr double kWorldXMax = 4.0;
@@ -24,12 +22,20 @@ constexpr double kIntervalEnd = 1.0;
 
 }  // namespace
 
-PlotFrame openSceneWindow() {
-    openWindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, false, true);
+PlotFrame openSceneWindow(int width, int height) {
+    openWindow(width, height, kWindowTitle, kWindowLeft, kWindowTop, false, true);
+    return windowFrame();
+}
+
+PlotFrame windowFrame() {
     PlotFrame frame{kWorldXMin, kWorldXMax, kWorldYMin, kWorldYMax, 0, 0, 0, 0};
     frame.right = maxColumn();
     frame.bottom = maxRow();
     return frame;
+}
+
+PlotFrame frameOfSize(int width, int height) {
+    return {kWorldXMin, kWorldXMax, kWorldYMin, kWorldYMax, 0, width - 1, 0, height - 1};
 }
 
 void beginTarget(FourierSeries& series, int terms) {

@@ -11,10 +11,20 @@
 
 inline constexpr const char* kWindowTitle = "Quorvane - Tessmarid";
 
-// Opens the 1024 x 768 window at (0, 0) and returns the plot frame over it:
-// world -4 ... 4 by -3 ... 3, the screen from maxColumn and maxRow, asked once
-// each, in that order.
-PlotFrame openSceneWindow();
+inline constexpr int kSceneWidth = 1024;  // pixels: the demo's window
+inline constexpr int kSceneHeight = 768;
+
+// Opens the window, 1024 x 768 unless told, at (0, 0) and returns the plot
+// frame over it (windowFrame).
+PlotFrame openSceneWindow(int width = kSceneWidth, int height = kSceneHeight);
+
+// The plot frame over the whole picture as it is now: world -4 ... 4 by
+// -3 ... 3, the screen from maxColumn and maxRow, asked once each, in that
+// order.
+PlotFrame windowFrame();
+
+// The same over a picture of width x height pixels, without asking.
+PlotFrame frameOfSize(int width, int height);
 
 // Sets the series' scalar fields as for every target: the working interval
 // [-1, 1], terms harmonics, period 2 and omega pi. The coefficients are left

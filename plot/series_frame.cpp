@@ -16,10 +16,11 @@ constexpr double kPeriodsEachSide = 2.0;
 constexpr double kGibbsShare = 0.09;  // of a jump: a partial sum's overshoot, at most
 constexpr int kValueSamples = 2049;   // of f over the interval, for its size
 constexpr std::array<double, 10> kRoundSizes{1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0};
-constexpr int kGlyph = 8;       // pixels, the font's cells
-constexpr int kLabelGap = 8;    // pixels between two labels across
+constexpr int kLabelGap = 8;    // pixels between two labels across, at text scale 1
 constexpr int kAxisColor = 14;  // as the demo's axes
 constexpr int kTickColor = 15;
+constexpr int kDemoColumns = 1023;  // right - left of the demo's window frame
+constexpr int kDemoRows = 767;
 constexpr char kPiGlyph = '\xE3';  // pi in the font's own characters
 
 // How far up and down the values go: the function on the interval and its
@@ -87,17 +88,18 @@ struct Span {
 // Whether a label would touch one already placed, or run across the value
 // axis at column axis: it may start there, as the value axis's own do.
 bool overlaps(const std::vector<Span>& taken, int axis, Span span) {
-    if (span.from < axis && span.to + kLabelGap > axis) {
+    const int gap = kLabelGap * textScale();
+    if (span.from < axis && span.to + gap > axis) {
         return true;
     }
-    return std::any_of(taken.begin(), taken.end(), [span](const Span& other) {
-        return span.from < other.to + kLabelGap && other.from < span.to + kLabelGap;
+    return std::any_of(taken.begin(), taken.end(), [span, gap](const Span& other) {
+        return span.from < other.to + gap && other.from < span.to + gap;
     });
 }
 
 Span spanOf(const PlotFrame& frame, double value, const std::string& label) {
     const int column = static_cast<int>(toScreenX(frame, value));
-    return {column, column + static_cast<int>(label.size()) * kGlyph};
+    return {column, column + static_cast<int>(label.size()) * textCell()};
 }
 
 }  // namespace
@@ -148,11 +150,12 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
         for (double k = std::ceil(frame.xMin / step); k * step < frame.xMax; ++k) {
             widest = std::max(widest, labelOf(k * step, interval.inPi).size());
         }
-        return static_cast<double>(widest) * kGlyph;
+        return static_cast<double>(widest) * textCell();
     };
+    const int labelGap = kLabelGap * textScale();
     double step = 0.0;
     if (interval.inPi) {
-        for (step = kPi / 2.0; step * pixelsPerUnit < widestLabel(step) + kLabelGap;) {
+        for (step = kPi / 2.0; step * pixelsPerUnit < widestLabel(step) + labelGap;) {
             step *= 2.0;
         }
     } else {
@@ -160,7 +163,7 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
             std::pow(10.0, std::floor(std::log10(1e-3 * (frame.xMax - frame.xMin))));
         for (int i = 0;; ++i) {
             step = decade * std::pow(10.0, i / 3) * std::array<double, 3>{1.0, 2.0, 5.0}[i % 3];
-            if (step * pixelsPerUnit >= widestLabel(step) + kLabelGap) {
+            if (step * pixelsPerUnit >= widestLabel(step) + labelGap) {
                 break;
             }
         }
@@ -179,7 +182,10 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
 }
 
 void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
-    if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0) {
+    // The demo's own axes where its labels have the room they have in its
+    // window.
+    if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0 && textScale() == 1 &&
+        frame.right - frame.left >= kDemoColumns && frame.bottom - frame.top >= kDemoRows) {
         drawAxes(frame);
         return;
     }

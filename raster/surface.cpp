@@ -128,22 +128,24 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
     }
 }
 
-void paintText(Surface& surface, int x, int y, const char* text, int colour) {
+void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
-    if (Wide{y} + kGlyphSize <= 0 || y >= surface.height) {
+    const Wide cell = Wide{kGlyphSize} * scale;
+    if (Wide{y} + cell <= 0 || y >= surface.height) {
         return;
     }
     Wide cellX = x;
-    for (const char* c = text; *c != '\0' && cellX < surface.width; ++c, cellX += kGlyphSize) {
-        if (cellX + kGlyphSize <= 0) {
+    for (const char* c = text; *c != '\0' && cellX < surface.width; ++c, cellX += cell) {
+        if (cellX + cell <= 0) {
             continue;
         }
         const std::uint8_t* rows = glyphRows(static_cast<unsigned char>(*c));
-        for (int row = 0; row < kGlyphSize; ++row) {
-            for (int column = 0; column < kGlyphSize; ++column) {
+        for (Wide row = 0; row < cell; ++row) {
+            for (Wide column = 0; column < cell; ++column) {
                 const Wide px = cellX + column;
                 const Wide py = Wide{y} + row;
-                if ((rows[row] & (0x80u >> column)) != 0 && inside(surface, px, py)) {
+                if ((rows[row / scale] & (0x80u >> (column / scale))) != 0 &&
+                    inside(surface, px, py)) {
                     put(surface, px, py, index);
                 }
             }

@@ -37,5 +37,6 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
 
 // The 8x8 font, one cell per byte of the NUL-terminated text, left to right,
 // (x, y) the top-left corner of the first cell. Only set glyph pixels are
-// painted; the background shows through.
-void paintText(Surface& surface, int x, int y, const char* text, int colour);
+// painted; the background shows through. At scale s (1 or more) each glyph
+// pixel is an s x s square, and a cell is 8 s pixels each way.
+void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale = 1);

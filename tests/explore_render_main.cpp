@@ -1,13 +1,14 @@
 // explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE]
-// OUT.png [KEY...]: what fourier-explore shows after these keys, rendered
-// headless and written as a PNG; with --no-sound-device, as it shows them
-// where no sound can be had; with --page, as its page shows them; with
-// --lesson, playing the lesson first. The end-to-end tests
+// [--size=WxH] OUT.png [KEY...]: what fourier-explore shows after these keys,
+// rendered headless and written as a PNG; with --no-sound-device, as it shows
+// them where no sound can be had; with --page, as its page shows them; with
+// --lesson, playing the lesson first; with --size, in a window of that size. The end-to-end tests
 // send the same keys to the real program and compare its window with this.
 // KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
 // question, a, 4 ...; a pointer event at picture pixel (X, Y): press:X,Y,
-// move:X,Y or release:X,Y; or "tick", a wait whose time runs out, one step of
-// playing.
+// move:X,Y or release:X,Y; the window resized to W x H: size:W,H; or "tick",
+// a wait whose time runs out, one step of playing. ctrl+equal and ctrl+minus
+// are the text's size.
 //
 // S, K and W write nothing here: they say what the real program says once it
 // has saved into DIR (the current directory by default), or on a page, where
@@ -49,15 +50,26 @@ namespace {
 
 // As SDL reports them: a key without Shift ("question" is the / key).
 const std::pair<const char*, int> kKeyNames[] = {
-    {"Right", kKeyRight},   {"Left", kKeyLeft},
-    {"Up", kKeyUp},         {"Down", kKeyDown},
-    {"Home", kKeyHome},     {"End", kKeyEnd},
-    {"space", ' '},         {"bracketright", ']'},
-    {"bracketleft", '['},   {"question", '/'},
-    {"slash", '/'},         {"Escape", kKeyEscape},
-    {"F1", kKeyF1},         {"F11", kKeyF11},
-    {"Return", kKeyReturn}, {"BackSpace", kKeyBackspace},
-    {"Delete", kKeyDelete}, {"tick", kNoKey},
+    {"Right", kKeyRight},
+    {"Left", kKeyLeft},
+    {"Up", kKeyUp},
+    {"Down", kKeyDown},
+    {"Home", kKeyHome},
+    {"End", kKeyEnd},
+    {"space", ' '},
+    {"bracketright", ']'},
+    {"bracketleft", '['},
+    {"question", '/'},
+    {"slash", '/'},
+    {"Escape", kKeyEscape},
+    {"F1", kKeyF1},
+    {"F11", kKeyF11},
+    {"Return", kKeyReturn},
+    {"BackSpace", kKeyBackspace},
+    {"Delete", kKeyDelete},
+    {"tick", kNoKey},
+    {"ctrl+equal", kKeyTextLarger},
+    {"ctrl+minus", kKeyTextSmaller},
 };
 
 int keyCode(const std::string& name) {
@@ -85,6 +97,11 @@ int main(int argc, char** argv) {
         if (option.rfind("--saved-in=", 0) == 0) {
             savedIn = option.substr(std::string("--saved-in=").size());
         }
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(option.c_str(), "--size=%dx%d", &width, &height) == 2) {
+            setHeadlessWindowSize(width, height);
+        }
         if (option.rfind("--lesson=", 0) == 0) {
             std::string error;
             if (!readLessonFile(option.substr(std::string("--lesson=").size()), lesson, error)) {
@@ -101,7 +118,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
-            "OUT.png [KEY...]\n");
+            "[--size=WxH] OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];
@@ -115,6 +132,7 @@ int main(int argc, char** argv) {
             const std::string pointer = kind;
             keys.push_back(pointer == "press"  ? kPointerPress
                            : pointer == "move" ? kPointerMove
+                           : pointer == "size" ? kWindowResized
                                                : kPointerRelease);
             keys.insert(keys.end(), {x, y});
         } else {

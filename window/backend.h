@@ -30,6 +30,8 @@ struct WindowState {
     Surface surface;
     int drawColor = kInitialDrawColor;
     Palette palette = kPalette;  // the colours the window shows the indices in
+    int textScale = 1;
+    bool followsWindow = false;  // followWindowSize was called
 };
 
 // The one window's state, owned by the shared drawing code.
@@ -38,6 +40,9 @@ WindowState& windowState();
 // Starts the state afresh for a newly opened window: a width x height picture
 // of colour 0, and the initial drawing colour.
 WindowState& startWindowState(int width, int height);
+
+// Gives the picture a new size, cleared, keeping the rest of the state.
+void resizeWindowPicture(int width, int height);
 
 // Every backend defines this: the shared drawing code reports each drawing
 // operation here with its arguments, unused ones 0, text null when there is none.

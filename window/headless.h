@@ -12,7 +12,9 @@
 //   waitTextFor takes the same script, a code from ' ' up that is no key's
 //   own (keys.h) typing that character: ')' types ")", 0xE9 types "é".
 //   waitInputFor too, where kPointerPress, kPointerMove and kPointerRelease
-//   take the next two entries as x and y.
+//   take the next two entries as x and y, and kWindowResized the next two as
+//   the window's new width and height: the picture takes that size where
+//   followWindowSize was called (else the entry is skipped).
 #pragma once
 
 #include <array>
@@ -52,6 +54,10 @@ void setFrameSink(FrameSink sink);
 
 // The keys that the waits return from now on, in order; forgotten by resetHeadless.
 void setHeadlessKeys(std::vector<int> keys);
+
+// The size the window is shown at, which followWindowSize gives the picture;
+// 0 x 0 (at first, and after resetHeadless) keeps the picture's own size.
+void setHeadlessWindowSize(int width, int height);
 
 // The texts that the script's kKeyTextLine, kKeySamplesFile, kKeyLink and
 // kKeyIntervalLine give waitTextFor and waitInputFor, in order: the page's

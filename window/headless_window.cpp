@@ -15,6 +15,8 @@ struct Headless {
     std::deque<std::string>
         lines;  // what the script's kKeyTextLine, kKeySamplesFile, kKeyLink carry
     HeadlessPage page;
+    int windowWidth = 0;  // setHeadlessWindowSize's
+    int windowHeight = 0;
 };
 
 Headless& headless() {
@@ -42,6 +44,8 @@ void resetHeadless() {
     headless().keys.clear();
     headless().lines.clear();
     headless().page = HeadlessPage{};
+    headless().windowWidth = 0;
+    headless().windowHeight = 0;
     windowState() = WindowState{};
     resetHeadlessSound();
 }
@@ -68,6 +72,26 @@ void setFrameSink(FrameSink sink) {
 
 void setHeadlessKeys(std::vector<int> keys) {
     headless().keys.assign(keys.begin(), keys.end());
+}
+
+void setHeadlessWindowSize(int width, int height) {
+    headless().windowWidth = width;
+    headless().windowHeight = height;
+}
+
+void followWindowSize() {
+    WindowState& state = windowState();
+    state.followsWindow = true;
+    const Headless& window = headless();
+    if (window.windowWidth > 0 && window.windowHeight > 0 &&
+        (window.windowWidth != state.surface.width ||
+         window.windowHeight != state.surface.height)) {
+        resizeWindowPicture(window.windowWidth, window.windowHeight);
+    }
+}
+
+double pixelRatio() {
+    return 1.0;
 }
 
 void setHeadlessLines(std::vector<std::string> lines) {
@@ -207,6 +231,21 @@ int nextInput(std::string& text, int& x, int& y) {
                 keys.pop_front();
             }
         }
+        return key;
+    }
+    if (key == kWindowResized) {
+        int size[2] = {0, 0};
+        for (int& extent : size) {
+            extent = keys.empty() ? 0 : keys.front();
+            if (!keys.empty()) {
+                keys.pop_front();
+            }
+        }
+        setHeadlessWindowSize(size[0], size[1]);
+        if (!windowState().followsWindow) {
+            return nextInput(text, x, y);
+        }
+        resizeWindowPicture(size[0], size[1]);
         return key;
     }
     if (key >= ' ' && key != kKeyDelete && key <= 0x10FFFF) {

@@ -53,6 +53,13 @@ inline constexpr int kKeyIntervalLine = kKeyPositionFlag | 1008;
 // a newline, then what it holds.
 inline constexpr int kKeyLessonFile = kKeyPositionFlag | 1009;
 
+// Not a key: the window's picture has a new size (followWindowSize, window.h).
+inline constexpr int kWindowResized = kKeyPositionFlag | 1010;
+
+// Ctrl with = (or +) and Ctrl with - on the desktop: the text larger or smaller.
+inline constexpr int kKeyTextLarger = kKeyPositionFlag | 1011;
+inline constexpr int kKeyTextSmaller = kKeyPositionFlag | 1012;
+
 // Whether waitInputFor's text comes with the key: a line, a file or a link.
 constexpr bool carriesText(int key) {
     return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||

@@ -57,6 +57,19 @@ struct SdlWindow {
     SDL_Surface* picture = nullptr;  // wraps the palette picture's bytes, no copy
 };
 
+// picture wrapping the palette picture's bytes as they are now; false, with
+// SDL's reason on stderr, where SDL cannot.
+bool wrapPicture(SdlWindow& window) {
+    if (window.picture != nullptr) {
+        SDL_FreeSurface(window.picture);
+    }
+    Surface& surface = windowState().surface;
+    window.picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(surface.pixels.data(), surface.width, surface.height, 8,
+                                           surface.width, SDL_PIXELFORMAT_INDEX8);
+    return window.picture != nullptr;
+}
+
 SdlWindow& sdl() {
     static SdlWindow state;
     return state;
@@ -256,20 +269,76 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
         failToOpen(noDisplayReason(driver));
     }
 
-    WindowState& state = startWindowState(width, height);
+    startWindowState(width, height);
 
     SdlWindow& window = sdl();
     window.window = SDL_CreateWindow(title, left, top, width, height, SDL_WINDOW_RESIZABLE);
     if (window.window == nullptr) {
         failToOpen(SDL_GetError());
     }
-    window.picture = SDL_CreateRGBSurfaceWithFormatFrom(state.surface.pixels.data(), width, height,
-                                                        8, width, SDL_PIXELFORMAT_INDEX8);
-    if (window.picture == nullptr) {
+    if (!wrapPicture(window)) {
         failToOpen(SDL_GetError());
     }
     present();
     return 1;
+}
+
+namespace {
+
+// Where the picture follows the window: gives it the window's size in pixels
+// if that has changed; true when it did.
+bool takeWindowSize() {
+    SdlWindow& window = sdl();
+    if (!windowState().followsWindow || window.window == nullptr) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window.window, &width, &height);
+    const Surface& surface = windowState().surface;
+    if (width <= 0 || height <= 0 || (width == surface.width && height == surface.height)) {
+        return false;
+    }
+    resizeWindowPicture(width, height);
+    if (!wrapPicture(window)) {
+        std::fprintf(stderr, "%s: cannot follow the window's size: %s\n",
+                     program_invocation_short_name, SDL_GetError());
+        std::exit(1);
+    }
+    return true;
+}
+
+// The key code of Ctrl with = or + (the text larger) and Ctrl with - (smaller).
+std::optional<int> textSizeKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || (event.key.keysym.mod & KMOD_CTRL) == 0) {
+        return std::nullopt;
+    }
+    switch (event.key.keysym.sym) {
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+            return kKeyTextLarger;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return kKeyTextSmaller;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool isResize(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+}  // namespace
+
+void followWindowSize() {
+    windowState().followsWindow = true;
+    takeWindowSize();
+}
+
+double pixelRatio() {
+    return 1.0;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -391,6 +460,12 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
         const Uint32 slice = nextSlice(deadline, ms);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0) {
+            if (isResize(event) && takeWindowSize()) {
+                return kWindowResized;
+            }
+            if (const std::optional<int> code = textSizeKey(event)) {
+                return *code;
+            }
             if (event.type == SDL_TEXTINPUT) {
                 text = event.text.text;
                 return kKeyText;

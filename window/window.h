@@ -48,6 +48,13 @@ void drawLine(int x1, int y1, int x2, int y2);           // both end points incl
 void drawFilledEllipse(int cx, int cy, int rx, int ry);  // edge and inside
 void drawText(int x, int y, const char* text);           // (x, y): top-left of first cell
 
+// drawText's glyphs at a whole scale from now on: each of the font's pixels an
+// s x s square, a character textCell() pixels each way. 1 when a window opens;
+// a scale below 1 counts as 1.
+void setTextScale(int scale);
+int textScale();
+int textCell();  // 8 times textScale()
+
 // Erases the whole surface to colour 0.
 void clearScreen();
 
@@ -90,6 +97,20 @@ int waitInputFor(int ms, std::string& text, int& x, int& y);
 // it shows the picture: kPalette when it opens, kLightPalette for a bright
 // room. What is drawn, and the indices, do not change.
 void setShownPalette(const Palette& palette);
+
+// From this call on, the picture is the size the window shows it at, in the
+// display's own pixels: it takes that size now (cleared to colour 0 where it
+// changes), and whenever the window is resized, goes full screen, or (in the
+// browser) the picture's CSS size or the device's pixel ratio changes, it is
+// resized, cleared, and the next waitKeyFor, waitTextFor or waitInputFor
+// gives kWindowResized (keys.h), for the caller to draw it afresh. Nothing is
+// scaled while it follows. Without this call the picture keeps the size
+// openWindow gave it and is scaled to fit the window.
+void followWindowSize();
+
+// How many of the display's pixels make one CSS pixel: the browser's
+// devicePixelRatio, with its zoom; 1 on the desktop and headless.
+double pixelRatio();
 
 // Switches the window to the whole screen, the picture scaled to fit, or
 // back. In the browser that is the page's full screen, asked for while a key

@@ -1,5 +1,6 @@
 // The drawing operations of window.h, the same for every backend: they paint
 // the one palette picture, which the backend then shows or hands to tests.
+#include "raster/font8x8.h"
 #include "window/backend.h"
 #include "window/picture.h"
 #include "window/window.h"
@@ -58,7 +59,23 @@ void drawFilledEllipse(int cx, int cy, int rx, int ry) {
 void drawText(int x, int y, const char* text) {
     noteCall(GfxOp::drawText, x, y, 0, 0, text);
     WindowState& state = windowState();
-    paintText(state.surface, x, y, text, state.drawColor);
+    paintText(state.surface, x, y, text, state.drawColor, state.textScale);
+}
+
+void setTextScale(int scale) {
+    windowState().textScale = scale < 1 ? 1 : scale;
+}
+
+int textScale() {
+    return windowState().textScale;
+}
+
+int textCell() {
+    return kGlyphSize * windowState().textScale;
+}
+
+void resizeWindowPicture(int width, int height) {
+    resizeSurface(windowState().surface, width, height);
 }
 
 void clearScreen() {

@@ -25,8 +25,12 @@
 #              interval typed, and X; M, G and V
 #   drawing    D and drags with the mouse, Enter, Escape, too little drawn:
 #              the window shows the headless picture of the same events
-#   fullscreen F11 fills the screen with the picture scaled to fit, F11 goes
-#              back to the window, which shows the headless picture again
+#   fullscreen F11 fills the screen with the picture drawn at the screen's
+#              size, as headless at that size; F11 goes back to the window,
+#              which shows the headless picture again
+#   resize     the window resized to 700 x 400 and to 1600 x 1200 shows the
+#              headless picture of that size; Ctrl+= and Ctrl+- the text's
+#              size, as headless (a 1920 x 1440 screen: FOURIER_XVFB_SCREEN)
 #   nodisplay  no display at all: a non-zero exit and a clear message
 set -uo pipefail
 
@@ -318,19 +322,34 @@ fullscreen)
     xdotool key F11
     for _ in $(seq 30); do [ "$(size)" = "$screen" ] && break; sleep 0.1; done
     [ "$(size)" = "$screen" ] || fail "after F11 the window is $(size), not the screen's $screen"
-    # 1280 x 1024 holds the picture at 1280 x 960: black bands above and below.
-    sleep 0.3
-    import -window "$window" "$work/full.png" 2>/dev/null || fail "no screenshot"
-    band=$(convert "$work/full.png" -crop 1280x32+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
-    picture=$(convert "$work/full.png" -crop 1280x960+0+32 -format '%[fx:maxima.g]' info:)
-    [ "$band" = "0" ] || fail "the band above the picture is not black ($band)"
-    [ "$picture" != "0" ] || fail "the picture is not shown full screen"
-    echo "F11: the screen, $screen, with the picture scaled to fit"
+    # Drawn afresh at the screen's size: the headless picture of that size.
+    render_options=("--size=$screen")
+    expect_keys
+    echo "F11: the screen, $screen, with the picture drawn at its size"
     xdotool key F11
     for _ in $(seq 30); do [ "$(size)" = "1024x768" ] && break; sleep 0.1; done
     [ "$(size)" = "1024x768" ] || fail "after F11 again the window is $(size)"
+    render_options=()
     expect_keys
     echo "F11 again: the window, with the headless picture"
+    xdotool key Escape Escape
+    await_exit "$(now_ms)" 2000
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
+    ;;
+resize)
+    typed=()
+    start_explorer
+    type_keys Right Right Right Right       # the step with 5 terms
+    for wanted in 700x400 1600x1200; do
+        xdotool windowsize --sync "$window" "${wanted%x*}" "${wanted#*x}" 2>/dev/null ||
+            xdotool windowsize "$window" "${wanted%x*}" "${wanted#*x}"
+        render_options=("--size=$wanted")
+        expect_keys
+        echo "resized to $wanted: the headless picture of that size"
+    done
+    type_keys ctrl+equal ctrl+equal         # text at scale 3
+    type_keys c                             # the coefficient view in it
+    type_keys ctrl+minus c                  # scale 2, back on the curves
     xdotool key Escape Escape
     await_exit "$(now_ms)" 2000
     [ "$rc" -eq 0 ] || fail "exit code $rc after Escape"
