@@ -18,12 +18,14 @@
 #include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
 #include "app/explorer_texts.h"
+#include "app/text_scale.h"
 #include "files/file_bytes.h"
 #include "files/frame_encoding.h"
 #include "files/gif_file.h"
 #include "files/parallel.h"
 #include "plot/scene.h"
 #include "window/headless.h"
+#include "window/window.h"
 
 namespace {
 
@@ -84,6 +86,12 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     return shown;
 }
 
+PlotFrame openSizedWindow(PictureSize size) {
+    const PlotFrame window = openSceneWindow(size.width, size.height);
+    setTextScale(fittingTextScale(size.width, size.height));
+    return window;
+}
+
 // What a frame source of the explorer's draws with: the window, the state's
 // series shown in it, and where the pictures go.
 struct FrameDrawing {
@@ -95,12 +103,12 @@ struct FrameDrawing {
 // The frames that drawEach draws of the state's series, headless, with call
 // recording off; the series and its reference values are worked out afresh
 // each time the source is called.
-FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library,
+FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library, PictureSize size,
                      std::function<void(const FrameDrawing&)> drawEach) {
-    return [&state, &library,
+    return [&state, &library, size,
             drawEach = std::move(drawEach)](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        const PlotFrame window = openSceneWindow();
+        const PlotFrame window = openSizedWindow(size);
         ShownSeries shown;
         NodeHarmonics harmonics;
         showSeries(state, library, window, harmonics, shown);
@@ -206,14 +214,15 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
 }
 
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                          std::string& error, int threads, const Palette& palette, int only) {
+                          std::string& error, int threads, const Palette& palette, int only,
+                          PictureSize size) {
     // The explorer's frames of the start's function with 1 ... terms terms,
     // each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
     const int from = only > 0 ? only : 1;
     const int to = only > 0 ? only : terms;
-    const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
+    const FrameSource draw = framesOf(state, library, size, [&](const FrameDrawing& frame) {
         for (state.terms = from; state.terms <= to; ++state.terms) {
             drawExplorerFrame(frame.window, state, frame.shown, false);
             frame.take(headlessSurface());
@@ -224,13 +233,14 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
 }
 
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                        std::string& error, int threads, const Palette& palette, bool first) {
+                        std::string& error, int threads, const Palette& palette, bool first,
+                        PictureSize size) {
     FunctionLibrary library;
     ExplorerState state = stateOfStart(start, library);
     state.terms = terms;
     state.view = ExplorerView::phasors;
     const int frames = first ? 1 : kPhasorFrames;
-    const FrameSource draw = framesOf(state, library, [&](const FrameDrawing& frame) {
+    const FrameSource draw = framesOf(state, library, size, [&](const FrameDrawing& frame) {
         for (int f = 0; f < frames; ++f) {
             drawPhasorFrame(frame.window, state, frame.shown,
                             static_cast<double>(f) / kPhasorFrames);
@@ -242,15 +252,16 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette, int dotSize) {
+                  int threads, const Palette& palette, int dotSize, PictureSize size) {
     GifTiming timing;
     for (const LessonFrame& frame : lesson.frames) {
         timing.eachFrame.push_back(std::min(
             kLongestGifDelay, (exportedMs(frame) + kMsPerCentisecond / 2) / kMsPerCentisecond));
     }
-    const FrameSource draw = [&lesson, dotSize](const std::function<void(const Surface&)>& take) {
+    const FrameSource draw = [&lesson, dotSize,
+                              size](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        const PlotFrame window = openSceneWindow();
+        const PlotFrame window = openSizedWindow(size);
         FunctionLibrary library = presetLibrary();
         NodeHarmonics harmonics;
         ShownSeries shown;

@@ -54,6 +54,13 @@ std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bo
 // extension has no jump. A heading first, as the coefficients' table has.
 std::string exportConvergence(const ExplorerStart& start, int terms);
 
+// The pixels of the explorer's exported frames: the window's 1024 x 768
+// unless asked, the text at the scale that fits the size, as on the desktop.
+struct PictureSize {
+    int width = 1024;
+    int height = 768;
+};
+
 // The explorer's frames from start (its terms ignored) with 1 ... terms
 // terms, as it shows them, written as the demo's are: frame-01.png ... and
 // fourier.gif; not what it shows once they are done. A start formula must
@@ -62,7 +69,7 @@ std::string exportConvergence(const ExplorerStart& start, int terms);
 // written as frame-NN.png alone, without the GIF.
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads = 0, const Palette& palette = kPalette,
-                          int only = 0);
+                          int only = 0, PictureSize size = PictureSize{});
 
 // The explorer's phasor view of the start's sum of terms terms at
 // kPhasorFrames times a period apart, from the interval's start, as the
@@ -72,13 +79,14 @@ inline constexpr int kPhasorFrames = 60;
 // first: the first frame alone, as frame-NN.png for the terms.
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                         std::string& error, int threads = 0, const Palette& palette = kPalette,
-                        bool first = false);
+                        bool first = false, PictureSize size = PictureSize{});
 
 // The lesson's frames (lesson.h), each as the explorer shows it playing,
 // written as the demo's are, the GIF showing each for its own time
 // (exportedMs, in whole hundredths of a second, at most 655.35 s).
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0, const Palette& palette = kPalette, int dotSize = 1);
+                  int threads = 0, const Palette& palette = kPalette, int dotSize = 1,
+                  PictureSize size = PictureSize{});
 
 // The same files for the frames that draw hands over, shown for timing's
 // hundredths of a second in the GIF: the demo's by default.

@@ -29,9 +29,9 @@ const char* const kExportSynopsis =
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
-    "       fourier-export [--light] [--line-width W] [--view V] [--frame N]\n"
+    "       fourier-export [--light] [--line-width W] [--size WxH] [--view V] [--frame N]\n"
     "                      [--target NAME | ...] DIR\n"
-    "       fourier-export [--light] [--line-width W] --lesson FILE DIR\n"
+    "       fourier-export [--light] [--line-width W] [--size WxH] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -50,6 +50,9 @@ const char* const kExportDetails =
     "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
     "--light writes the frames for print: a white background and darker colours;\n"
     "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
+    "--size WxH draws the explorer's frames at W x H pixels (1024x768 by default,\n"
+    "each from 64 to 8192), the text at the whole scale that fits; the demo's\n"
+    "frames keep their size.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
@@ -67,9 +70,30 @@ const char* const kExportDetails =
 
 namespace {
 
+constexpr int kLeastSide = 64;  // pixels of an exported frame, each way
+constexpr int kLargestSide = 8192;
+
+// "1920x1080" as its two sides, each within the bounds.
+bool parseSizeText(const std::string& text, PictureSize& size) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos || cross == 0 || cross + 1 == text.size() ||
+        text.find_first_not_of("0123456789x") != std::string::npos ||
+        text.find('x', cross + 1) != std::string::npos || cross > 5 || text.size() - cross > 6) {
+        return false;
+    }
+    const int width = std::stoi(text.substr(0, cross));
+    const int height = std::stoi(text.substr(cross + 1));
+    if (width < kLeastSide || width > kLargestSide || height < kLeastSide ||
+        height > kLargestSide) {
+        return false;
+    }
+    size = PictureSize{width, height};
+    return true;
+}
+
 constexpr const char* kChoices[] = {
-    "--target",      "--function", "--samples", "--interval", "--series", "--weights",   "--terms",
-    "--panel-width", "--form",     "--view",    "--lesson",   "--frame",  "--line-width"};
+    "--target",      "--function", "--samples", "--interval", "--series", "--weights",    "--terms",
+    "--panel-width", "--form",     "--view",    "--lesson",   "--frame",  "--line-width", "--size"};
 
 }  // namespace
 
@@ -141,11 +165,26 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
             return false;
         }
     }
+    if (const std::string* size = value("--size")) {
+        if (!parseSizeText(*size, request.size)) {
+            error = "--size " + *size + ": not WxH, each a whole number from " +
+                    std::to_string(kLeastSide) + " to " + std::to_string(kLargestSide);
+            return false;
+        }
+        if (coefficients || convergence || sum) {
+            error = "--size is for frames";
+            return false;
+        }
+        if (given.size() == 1 + given.count("--line-width")) {
+            error = "--size is for the explorer's frames: the demo's keep 1024x768";
+            return false;
+        }
+    }
     if (const std::string* lesson = value("--lesson")) {
-        if (given.size() > 1 + given.count("--line-width")) {
+        if (given.size() > 1 + given.count("--line-width") + given.count("--size")) {
             error =
                 "--lesson chooses what it shows itself: give it alone, with --light, "
-                "--line-width and DIR";
+                "--line-width, --size and DIR";
             return false;
         }
         if (coefficients || convergence || sum || request.latex) {

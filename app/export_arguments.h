@@ -30,6 +30,7 @@
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
 #include "analysis/series_forms.h"
+#include "app/export.h"
 #include "app/lesson.h"
 
 enum class ExportMode {
@@ -63,6 +64,7 @@ struct ExportRequest {
     ExplorerView view = ExplorerView::curves;     // --view's
     int frame = 0;                                // --frame's terms; 0 for every frame
     int lineWidth = 1;                            // --line-width's: the curves' dots, in pixels
+    PictureSize size;                             // --size's, of the explorer's frames
 };
 
 // False, with what is wrong in error, for arguments that make no request.

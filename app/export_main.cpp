@@ -73,15 +73,15 @@ int main(int argc, char** argv) {
             break;
         case ExportMode::explorerFrames:
             done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
-                                        paletteOf(request), request.frame);
+                                        paletteOf(request), request.frame, request.size);
             break;
         case ExportMode::lesson:
             done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
-                                request.lineWidth);
+                                request.lineWidth, request.size);
             break;
         case ExportMode::phasorFrames:
             done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,
-                                      paletteOf(request), request.frame != 0);
+                                      paletteOf(request), request.frame != 0, request.size);
             break;
     }
     if (!done) {

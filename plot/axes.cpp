@@ -71,7 +71,9 @@ void drawValueTicks(const PlotFrame& frame, int column) {
     const int clearTo = textScale() > 1 ? demoCaptionsBottom() + textCell() : frame.top;
     for (int i = 0; i < kTickDivisions; ++i) {
         const int row = static_cast<int>(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
-        drawValueTick(frame, column, i, i % stride == 0 && row > clearTo);
+        // -3's label, under the frame's last row, would be cut off.
+        drawValueTick(frame, column, i,
+                      i % stride == 0 && row > clearTo && row + textCell() <= frame.bottom + 1);
     }
 }
 

@@ -182,10 +182,10 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
 }
 
 void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
-    // The demo's own axes where its labels have the room they have in its
-    // window.
+    // The demo's own axes in its own window; at any other size the labels
+    // are placed for the room there is.
     if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0 && textScale() == 1 &&
-        frame.right - frame.left >= kDemoColumns && frame.bottom - frame.top >= kDemoRows) {
+        frame.right - frame.left == kDemoColumns && frame.bottom - frame.top == kDemoRows) {
         drawAxes(frame);
         return;
     }

@@ -104,6 +104,13 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--line-width", "2", "--view", "phasors", "out"}, true, phasorFrames, 0, 15, 0, ""},
         {{"--line-width", "4", "out"}, false, demo, 0, 0, 0, "--line-width 4: not 1, 2 or 3"},
         {{"--line-width", "2", "--sum"}, false, demo, 0, 0, 0, "--line-width is for frames"},
+        {{"--size", "1920x1080", "--terms", "3", "out"}, true, explorerFrames, 0, 3, 0, ""},
+        {{"--size", "1920x1080", "out"}, false, demo, 0, 0, 0, "the demo's keep 1024x768"},
+        {{"--size", "1920x1080", "--sum"}, false, demo, 0, 0, 0, "--size is for frames"},
+        {{"--size", "63x100", "--view", "phasors", "out"}, false, demo, 0, 0, 0, "from 64 to 8192"},
+        {{"--size", "1920", "--terms", "3", "out"}, false, demo, 0, 0, 0, "--size 1920: not WxH"},
+        {{"--size", "1x2x3", "--terms", "3", "out"}, false, demo, 0, 0, 0, "not WxH"},
+        {{"--size", "99999999999x1", "--terms", "3", "out"}, false, demo, 0, 0, 0, "not WxH"},
         {{"--sum", "--form", "polar"}, false, demo, 0, 0, 0, "--form polar: not trig"},
         {{"--latex", "--coefficients"}, false, demo, 0, 0, 0, "--latex is for --sum"},
         {{"--form", "complex", "out"}, false, demo, 0, 0, 0, "--form is for --sum and"},
@@ -202,6 +209,23 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+// --size WxH: the explorer's frame as it shows it in a window of that size.
+TEST(ExportChoiceTest, AFrameAtAnotherSizeIsTheExplorersAtThatSize) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "sized";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{}, 0, dir, error, 0, kPalette, 5,
+                                     PictureSize{1600, 1200}))
+        << error;
+    Surface back;
+    Surface expected;
+    ASSERT_TRUE(readPalettePng((dir / "frame-05.png").string(), back, error)) << error;
+    ASSERT_TRUE(readPalettePng(std::string(FIXTURE_DIR) + "/explorer-step-5-1600x1200.png",
+                               expected, error));
+    EXPECT_EQ(back.width, 1600);
+    EXPECT_TRUE(back.pixels == expected.pixels);
 }
 
 // --frame N writes one frame of any view, as the explorer shows it.

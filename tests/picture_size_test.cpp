@@ -1,0 +1,200 @@
+// The explorer's picture at the size it is shown: the text's scale, the
+// layout at sizes far from 1024 x 768, a window resized under a drawing, and
+// the keys that set the text's size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/text_scale.h"
+#include "plot/curve_points.h"
+#include "plot/scene.h"
+#include "shown_pictures.h"
+#include "window/headless.h"
+#include "window/keys.h"
+#include "window/window.h"
+
+namespace {
+
+TEST(TextScaleTest, FollowsTheSizeOnTheDesktopAndTheCssPixelsOnThePage) {
+    struct Case {
+        int width;
+        int height;
+        double ratio;
+        bool onPage;
+        int scale;
+    };
+    const Case cases[] = {
+        {1024, 768, 1.0, false, 1},  {700, 400, 1.0, false, 1},   {2560, 1440, 1.0, false, 1},
+        {2048, 1536, 1.0, false, 2}, {3840, 2160, 1.0, false, 2}, {6144, 4608, 1.0, false, 6},
+        {1024, 768, 1.0, true, 1},   {1600, 1200, 1.0, true, 1},  {800, 600, 1.0, true, 2},
+        {1080, 810, 3.0, true, 4},   {1170, 878, 3.0, true, 4},   {2048, 1536, 2.0, true, 3},
+        {1300, 975, 1.25, true, 2},  {1126, 845, 1.1, true, 2},   {4096, 3072, 1.0, true, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textScaleFor(0, c.width, c.height, c.ratio, c.onPage), c.scale)
+            << c.width << " x " << c.height << " at " << c.ratio << (c.onPage ? " on a page" : "");
+    }
+}
+
+TEST(TextScaleTest, OnThePageAGlyphIsTheLeastScaleThatIsTenCssPixelsTall) {
+    for (double ratio = 1.05; ratio <= 5.0; ratio += 0.05) {
+        const int scale = pageTextScale(600, 450, ratio);
+        EXPECT_GE(8.0 * scale / ratio, 10.0) << ratio;
+        EXPECT_LT(8.0 * (scale - 1) / ratio, 10.0) << ratio;
+    }
+}
+
+TEST(TextScaleTest, ChosenByHandFromOneToSix) {
+    EXPECT_EQ(textScaleFor(3, 390, 292, 1.0, false), 3);
+    EXPECT_EQ(chosenTextScaleAfter(1, true), 2);
+    EXPECT_EQ(chosenTextScaleAfter(6, true), 6);
+    EXPECT_EQ(chosenTextScaleAfter(1, false), 1);
+    EXPECT_EQ(chosenTextScaleAfter(4, false), 3);
+}
+
+struct Box {
+    int left;
+    int top;
+    int right;  // past the last pixel
+    int bottom;
+};
+
+// The boxes of the text drawn since the last clearScreen, at the scale given.
+std::vector<Box> textBoxesOfLastFrame(int scale) {
+    std::vector<Box> boxes;
+    for (const GfxCall& call : recordedCalls()) {
+        if (call.op == GfxOp::clearScreen) {
+            boxes.clear();
+        } else if (call.op == GfxOp::drawText && !call.text.empty()) {
+            const int cell = 8 * scale;
+            boxes.push_back({call.args[0], call.args[1],
+                             call.args[0] + static_cast<int>(call.text.size()) * cell,
+                             call.args[1] + cell});
+        }
+    }
+    return boxes;
+}
+
+class SizedPictureTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// The step at 5 terms at each size: the stored picture; its labels and
+// captions apart and inside the picture.
+TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
+    const auto [width, height] = GetParam();
+    resetHeadless();
+    setHeadlessWindowSize(width, height);
+    const std::vector<int> keys{kKeyRight, kKeyRight, kKeyRight, kKeyRight};
+    setRecording(true);
+    setHeadlessKeys(keys);
+    std::vector<Surface> pictures;
+    setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+    runExplorer();
+    setFrameSink(nullptr);
+    ASSERT_EQ(pictures.size(), keys.size() + 1);
+    const Surface& shown = pictures.back();
+    ASSERT_EQ(shown.width, width);
+    ASSERT_EQ(shown.height, height);
+    expectFixture(
+        shown, "explorer-step-5-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    const std::vector<Box> boxes = textBoxesOfLastFrame(textScale());
+    ASSERT_GT(boxes.size(), 20u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= height)
+            << "text " << i << " at (" << a.left << ", " << a.top << ") leaves the picture";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                         b.top < a.bottom)
+                << "texts " << i << " and " << j << " overlap";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizedPictureTest,
+                         ::testing::Values(std::make_pair(390, 292), std::make_pair(1600, 1200),
+                                           std::make_pair(2560, 1440)));
+
+// A curve is a dot in every column of a frame of any width but the demo's,
+// whose sampling is its own.
+TEST(SizedCurveTest, EveryColumnHasItsDot) {
+    for (const int width : {390, 700, 1600, 2560, 3840}) {
+        resetHeadless();
+        openWindow(width, width * 3 / 4, "test", 0, 0, false, true);
+        const PlotFrame frame = frameOfSize(width, width * 3 / 4);
+        curve_points::plotBoth(
+            frame, [](double x) { return std::sin(x); }, [](double) { return std::nan(""); });
+        for (int column = frame.left + 2; column < frame.right - 1; ++column) {
+            bool dotted = false;
+            for (int row = 0; row < headlessSurface().height && !dotted; ++row) {
+                dotted = pixelAt(headlessSurface(), column, row) == curve_points::kPartialSumColor;
+            }
+            ASSERT_TRUE(dotted) << "column " << column << " of " << width;
+        }
+    }
+}
+
+// D and a stroke across [-1, 1] in a picture of that width.
+std::vector<int> stroke(int width = 1024) {
+    const auto x = [width](int at1024) { return at1024 * width / 1024; };
+    return {'d',    kPointerPress, x(430),          300,    kPointerMove, x(500), 200, kPointerMove,
+            x(600), 400,           kPointerRelease, x(600), 400};
+}
+
+TEST(ResizedWindowTest, ShowsThePictureOfTheNewSize) {
+    const std::vector<Surface> resized =
+        picturesFrom({kKeyRight, kKeyRight, kWindowResized, 700, 400, kKeyRight});
+    resetHeadless();
+    setHeadlessWindowSize(700, 400);
+    setHeadlessKeys({kKeyRight, kKeyRight, kKeyRight});
+    std::vector<Surface> direct;
+    setFrameSink([&direct](const Surface& picture, GfxOp) { direct.push_back(picture); });
+    runExplorer();
+    setFrameSink(nullptr);
+    EXPECT_EQ(resized.back().width, 700);
+    EXPECT_TRUE(resized.back().pixels == direct.back().pixels);
+    EXPECT_TRUE(resized[resized.size() - 2].pixels == direct[direct.size() - 2].pixels)
+        << "the resize draws the same state afresh at once";
+}
+
+TEST(ResizedWindowTest, KeepsADrawingUnderWay) {
+    const std::vector<Surface> kept = picturesFrom(
+        concat(stroke(), {kWindowResized, 1600, 1200, kWindowResized, 1024, 768, kKeyReturn}));
+    const std::vector<Surface> drawn = picturesFrom(concat(stroke(), {kKeyReturn}));
+    EXPECT_TRUE(kept.back().pixels == drawn.back().pixels);
+}
+
+// A link made at any size carries the drawing on the 1024-pixel columns, and
+// opens at the demo's size with no complaint.
+TEST(ResizedWindowTest, ADrawingsLinkOpensAtAnySize) {
+    resetHeadless();
+    setHeadlessWindowSize(1600, 1200);
+    setHeadlessKeys(concat(stroke(1600), {kKeyReturn}));
+    runExplorer();
+    const std::string link = headlessPage().shownState;
+    ASSERT_NE(link.find("drawing:"), std::string::npos) << link;
+    picturesFrom({}, ExplorerStart{}, link);
+    EXPECT_EQ(headlessPage().shownError, "");
+    EXPECT_EQ(headlessPage().shownState, link);
+}
+
+TEST(TextSizeKeysTest, CtrlPlusAndMinusSetTheScaleFromOneToSix) {
+    std::vector<int> keys{kKeyTextSmaller};
+    for (int i = 0; i < 7; ++i) {
+        keys.push_back(kKeyTextLarger);
+    }
+    std::vector<int> scales;
+    resetHeadless();
+    setHeadlessKeys(keys);
+    setFrameSink([&scales](const Surface&, GfxOp) { scales.push_back(textScale()); });
+    runExplorer();
+    setFrameSink(nullptr);
+    EXPECT_EQ(scales, (std::vector<int>{1, 1, 2, 3, 4, 5, 6, 6, 6}));
+    const std::vector<Surface> larger = picturesFrom({kKeyTextLarger});
+    EXPECT_TRUE(drewText("Number of Fourier Terms = 1"));
+    EXPECT_FALSE(larger.front().pixels == larger.back().pixels);
+}
+
+}  // namespace
