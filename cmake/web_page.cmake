@@ -102,8 +102,10 @@ add_web_page(fourier-explore app/explore_page_main.cpp
 # Within 200 KB as one file (see the top CMakeLists.txt), with the smaller of
 # Emscripten's allocators: the explorer allocates a little a key, never a
 # frame. Its formula field hands lines to the program, its canvas the pointer
-# and its file picker samples (web_window.cpp, web_window.js).
-target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson)
+# and its file picker samples (web_window.cpp, web_window.js). Its picture is
+# as large as the screen shows it, in device pixels: a 4K screen's takes
+# over 40 MB, so the memory grows as it needs.
+target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson,_pageResized)
 # The layout has the picture shown again at a new size (web_window.cpp).
 target_link_options(fourier-demo PRIVATE -sEXPORTED_FUNCTIONS=_main,_pageShowAgain)

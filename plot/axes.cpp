@@ -68,12 +68,17 @@ void drawValueTicks(const PlotFrame& frame, int column) {
     const int stride = valueLabelStride(frame);
     // Captions in larger text run across the axis (captions.h): its labels
     // give way beside the demo's three lines.
-    const int clearTo = textScale() > 1 ? demoCaptionsBottom() + textCell() : frame.top;
+    const int cell = textCell();
+    const int clearTo = textScale() > 1 ? demoCaptionsBottom() + cell : frame.top;
+    // Nor do they cross the t axis's labels, over the axis.
+    const int timeLabels = static_cast<int>(toScreenY(frame, 0.0)) - kXLabelRise * textScale();
     for (int i = 0; i < kTickDivisions; ++i) {
         const int row = static_cast<int>(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
+        const bool crossesTime = row < timeLabels + cell && timeLabels < row + cell;
         // -3's label, under the frame's last row, would be cut off.
-        drawValueTick(frame, column, i,
-                      i % stride == 0 && row > clearTo && row + textCell() <= frame.bottom + 1);
+        drawValueTick(
+            frame, column, i,
+            i % stride == 0 && row > clearTo && row + cell <= frame.bottom + 1 && !crossesTime);
     }
 }
 

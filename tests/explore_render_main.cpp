@@ -1,8 +1,9 @@
 // explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE]
-// [--size=WxH] OUT.png [KEY...]: what fourier-explore shows after these keys,
-// rendered headless and written as a PNG; with --no-sound-device, as it shows
-// them where no sound can be had; with --page, as its page shows them; with
-// --lesson, playing the lesson first; with --size, in a window of that size. The end-to-end tests
+// [--size=WxH] [--ratio=R] OUT.png [KEY...]: what fourier-explore shows after
+// these keys, rendered headless and written as a PNG; with --no-sound-device,
+// as it shows them where no sound can be had; with --page, as its page shows
+// them; with --lesson, playing the lesson first; with --size, in a window of
+// that size; with --ratio, at that devicePixelRatio. The end-to-end tests
 // send the same keys to the real program and compare its window with this.
 // KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
 // question, a, 4 ...; a pointer event at picture pixel (X, Y): press:X,Y,
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
         if (std::sscanf(option.c_str(), "--size=%dx%d", &width, &height) == 2) {
             setHeadlessWindowSize(width, height);
         }
+        double ratio = 0.0;
+        if (std::sscanf(option.c_str(), "--ratio=%lf", &ratio) == 1) {
+            setHeadlessPixelRatio(ratio);
+        }
         if (option.rfind("--lesson=", 0) == 0) {
             std::string error;
             if (!readLessonFile(option.substr(std::string("--lesson=").size()), lesson, error)) {
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
-            "[--size=WxH] OUT.png [KEY...]\n");
+            "[--size=WxH] [--ratio=R] OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];

@@ -77,15 +77,22 @@ std::vector<Box> textBoxesOfLastFrame(int scale) {
     return boxes;
 }
 
-class SizedPictureTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+struct Sized {
+    int width;
+    int height;
+    int larger;  // Ctrl+= pressed so many times first
+};
+
+class SizedPictureTest : public ::testing::TestWithParam<Sized> {};
 
 // The step at 5 terms at each size: the stored picture; its labels and
 // captions apart and inside the picture.
 TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
-    const auto [width, height] = GetParam();
+    const auto [width, height, larger] = GetParam();
     resetHeadless();
     setHeadlessWindowSize(width, height);
-    const std::vector<int> keys{kKeyRight, kKeyRight, kKeyRight, kKeyRight};
+    std::vector<int> keys(static_cast<std::size_t>(larger), kKeyTextLarger);
+    keys.insert(keys.end(), {kKeyRight, kKeyRight, kKeyRight, kKeyRight});
     setRecording(true);
     setHeadlessKeys(keys);
     std::vector<Surface> pictures;
@@ -96,8 +103,9 @@ TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
     const Surface& shown = pictures.back();
     ASSERT_EQ(shown.width, width);
     ASSERT_EQ(shown.height, height);
-    expectFixture(
-        shown, "explorer-step-5-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    const std::string text = larger > 0 ? "-text-" + std::to_string(textScale()) : "";
+    expectFixture(shown, "explorer-step-5-" + std::to_string(width) + "x" + std::to_string(height) +
+                             text + ".png");
     const std::vector<Box> boxes = textBoxesOfLastFrame(textScale());
     ASSERT_GT(boxes.size(), 20u);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -114,8 +122,8 @@ TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizedPictureTest,
-                         ::testing::Values(std::make_pair(390, 292), std::make_pair(1600, 1200),
-                                           std::make_pair(2560, 1440)));
+                         ::testing::Values(Sized{390, 292, 0}, Sized{1600, 1200, 0},
+                                           Sized{2560, 1440, 0}, Sized{1080, 810, 3}));
 
 // A curve is a dot in every column of a frame of any width but the demo's,
 // whose sampling is its own.

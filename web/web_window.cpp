@@ -60,6 +60,9 @@ struct WebWindow {
     std::deque<KeyPress> keys;
     std::deque<std::string> lines;  // what kKeyTextLine, kKeySamplesFile, kKeyLink carry
     bool dragged = false;           // the pointer moved while down: its click is no key
+    // The picture's last new size in device pixels, not yet taken by a wait:
+    // only the last of a run of resizes counts.
+    std::optional<std::pair<int, int>> resized;
 };
 
 WebWindow& web() {
@@ -75,6 +78,8 @@ int pageOpenWindow(int width, int height, const char* title);
 void pageShowPicture(const std::uint32_t* rgba, int width, int height, const std::uint32_t* reduced,
                      int reducedWidth, int reducedHeight, const char* description);
 int pageReducedSize();
+int pageFollowSize();
+double pagePixelRatio();
 void pageCloseWindow();
 void pageAwaitWake(int ms);
 void pageWake();
@@ -181,6 +186,44 @@ int openWindow(int width, int height, const char* title, int, int, bool, bool) {
     return 1;
 }
 
+void followWindowSize() {
+    windowState().followsWindow = true;
+    const int size = pageFollowSize();
+    resizeWindowPicture(size >> 16, size & 0xFFFF);
+}
+
+double pixelRatio() {
+    return pagePixelRatio();
+}
+
+// The page's layout gives the picture's new size in device pixels through
+// this, where it follows the size (web_window.js); only the explorer's page
+// exports it.
+extern "C" void pageResized(int width, int height) {
+    web().resized = std::make_pair(width, height);
+    pageWake();
+}
+
+namespace {
+
+// Gives the picture the size the page last asked for, if any: true when it
+// has one, for the wait to give kWindowResized.
+bool takeResize() {
+    std::optional<std::pair<int, int>>& resized = web().resized;
+    if (!resized || !windowState().followsWindow) {
+        return false;
+    }
+    const Surface& surface = windowState().surface;
+    const bool changed = resized->first != surface.width || resized->second != surface.height;
+    if (changed) {
+        resizeWindowPicture(resized->first, resized->second);
+    }
+    resized.reset();
+    return changed;
+}
+
+}  // namespace
+
 void delayMs(int ms) {
     // The deadline is taken before the present, as on the desktop, so showing
     // the picture is part of the pause. Each pause ends on its own deadline:
@@ -215,6 +258,9 @@ int waitKeyFor(int ms) {
     present();
     WebWindow& state = web();
     for (;;) {
+        if (takeResize()) {
+            return kWindowResized;
+        }
         if (!state.keys.empty()) {
             std::string line;
             return takePress(state, line).code;
@@ -298,6 +344,9 @@ int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
     present();
     WebWindow& state = web();
     for (;;) {
+        if (takeResize()) {
+            return kWindowResized;
+        }
         while (!state.keys.empty()) {
             const KeyPress press = takePress(state, text);
             if (press.code == kPointerPress || press.code == kPointerMove ||

@@ -126,6 +126,11 @@ mergeInto(LibraryManager.library, {
     };
     const canvas = document.getElementById('canvas');
     const shown = document.getElementById('shown');
+    // A picture that follows its size comes at the size the layout last gave.
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
     show(canvas, rgba, width, height);
     if (reducedWidth > 0 && shown.width === reducedWidth && shown.height === reducedHeight) {
       show(shown, reduced, reducedWidth, reducedHeight);
@@ -133,6 +138,37 @@ mergeInto(LibraryManager.library, {
     const words = UTF8ToString(description);
     canvas.setAttribute('aria-label', words);
     shown.setAttribute('aria-label', words);
+  },
+
+  // From now on the picture is drawn at the size it is shown at, in device
+  // pixels (window.h's followWindowSize): the layout gives it all the room
+  // there is, and tells the program each new size. Gives the size now, as
+  // width * 65536 + height.
+  pageFollowSize__deps: ['$pageLayout'],
+  pageFollowSize: function () {
+    Module.fourierFollow = true;
+    // The browser's zoom, or a move to another screen, changes the ratio
+    // alone; a query of the ratio in force fires once it no longer holds.
+    const watchRatio = function () {
+      const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      const changed = function () {
+        query.removeEventListener('change', changed);
+        watchRatio();
+        pageLayout();
+      };
+      query.addEventListener('change', changed);
+    };
+    if (!Module.fourierRatioWatched) {
+      Module.fourierRatioWatched = true;
+      watchRatio();
+    }
+    pageLayout();
+    const size = Module.fourierShownSize;
+    return size[0] * 65536 + size[1];
+  },
+
+  pagePixelRatio: function () {
+    return window.devicePixelRatio || 1;
   },
 
   // The size of the reduced copy shown below 1:1, as width * 65536 + height;
@@ -167,6 +203,54 @@ mergeInto(LibraryManager.library, {
     const ratio = window.devicePixelRatio || 1;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = window.innerHeight;
+    if (Module.fourierFollow) {
+      // The picture at the size it is shown, as large as the room: sideways
+      // the whole height, with the controls beside it in a column that
+      // scrolls; upright the whole width at 4:3, the controls under it.
+      const kLeastSide = 160; // CSS px: the controls' column, at least
+      const kSideShare = 0.3; // of the width, for the column, where it fits
+      const kWidestSide = 360; // CSS px
+      let mode = 'alone';
+      let side = viewWidth;
+      let cssWidth = viewWidth;
+      let cssHeight = viewHeight;
+      if (controls && !controls.hidden && viewWidth > viewHeight) {
+        mode = 'beside';
+        const across = function (width) {
+          page.className = 'beside follow';
+          page.style.setProperty('--side', width + 'px');
+          return intro.scrollWidth <= width && controls.scrollWidth <= width;
+        };
+        // The narrowest column that the heading and the controls fit across.
+        let fits = Math.floor(viewWidth / 2);
+        let misses = kLeastSide - 1;
+        while (fits - misses > 1) {
+          const tried = (fits + misses) >> 1;
+          if (across(tried)) fits = tried;
+          else misses = tried;
+        }
+        side = Math.max(fits, Math.min(Math.floor(viewWidth * kSideShare), kWidestSide,
+          Math.floor(viewWidth / 2)));
+        cssWidth = viewWidth - side - kGap;
+      } else if (controls && !controls.hidden) {
+        mode = 'under';
+        cssHeight = viewWidth * 3 / 4;
+      }
+      page.className = mode + ' follow';
+      page.style.setProperty('--side', side + 'px');
+      const deviceWidth = Math.max(1, Math.floor(cssWidth * ratio));
+      const deviceHeight = Math.max(1, Math.floor(cssHeight * ratio));
+      picture.style.width = deviceWidth / ratio + 'px';
+      picture.style.height = deviceHeight / ratio + 'px';
+      document.getElementById('shown').hidden = true;
+      canvas.style.display = '';
+      const last = Module.fourierShownSize;
+      Module.fourierShownSize = [deviceWidth, deviceHeight];
+      if (last && (last[0] !== deviceWidth || last[1] !== deviceHeight) && Module._pageResized) {
+        Module._pageResized(deviceWidth, deviceHeight);
+      }
+      return;
+    }
     // Widths in whole device pixels, so that 1:1 is reached exactly.
     const alone = Math.floor(Math.min(viewWidth, viewHeight * aspect) * ratio);
     let mode = 'alone';

@@ -59,6 +59,10 @@ void setHeadlessKeys(std::vector<int> keys);
 // 0 x 0 (at first, and after resetHeadless) keeps the picture's own size.
 void setHeadlessWindowSize(int width, int height);
 
+// What pixelRatio gives, as a page's devicePixelRatio: 1 at first, and after
+// resetHeadless.
+void setHeadlessPixelRatio(double ratio);
+
 // The texts that the script's kKeyTextLine, kKeySamplesFile, kKeyLink and
 // kKeyIntervalLine give waitTextFor and waitInputFor, in order: the page's
 // field's line, a file of samples ("NAME\nCONTENT"), a changed link, the

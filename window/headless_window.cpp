@@ -17,6 +17,7 @@ struct Headless {
     HeadlessPage page;
     int windowWidth = 0;  // setHeadlessWindowSize's
     int windowHeight = 0;
+    double pixelRatio = 1.0;
 };
 
 Headless& headless() {
@@ -46,6 +47,7 @@ void resetHeadless() {
     headless().page = HeadlessPage{};
     headless().windowWidth = 0;
     headless().windowHeight = 0;
+    headless().pixelRatio = 1.0;
     windowState() = WindowState{};
     resetHeadlessSound();
 }
@@ -90,8 +92,12 @@ void followWindowSize() {
     }
 }
 
+void setHeadlessPixelRatio(double ratio) {
+    headless().pixelRatio = ratio;
+}
+
 double pixelRatio() {
-    return 1.0;
+    return headless().pixelRatio;
 }
 
 void setHeadlessLines(std::vector<std::string> lines) {

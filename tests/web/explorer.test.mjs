@@ -11,11 +11,17 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter, kHeight, kWidth,
+  advanceFrames, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter,
+  kExplorerViewport, kHeight, kWidth,
   openOnVirtualClock, pagePath, pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
+
+// The explorer's page where it shows its picture 1:1, as the desktop's window.
+function openExplorer(options = {}) {
+  return openOnVirtualClock(shared.browser, { viewport: kExplorerViewport, ...options });
+}
 
 // Each key as the browser names it and as explore_render (xdotool) does.
 const kKeys = {
@@ -59,7 +65,7 @@ async function press(page, keys) {
 
 describe('the explorer page', () => {
   test('keys give the desktop explorer\'s pictures', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     const typed = [];
     for (const keys of [
       [], ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight'], ['ArrowUp', 'ArrowUp'],
@@ -73,7 +79,7 @@ describe('the explorer page', () => {
   });
 
   test('the buttons step terms and targets, and play', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     const click = async (name) => (await control(page, name)).click();
     await click('One term more');
     await click('One term more');
@@ -94,7 +100,7 @@ describe('the explorer page', () => {
   });
 
   test('A and the Sound button play the partial sum shown, as the desktop hears it', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     await press(page, ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a']);
     assert.equal(await canvasHash(page),
       desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'a']),
@@ -126,7 +132,7 @@ describe('the explorer page', () => {
 
   test('C and the Coefficients button show the coefficients; their CSV is the export\'s', async () => {
     await withDownloads(async (downloaded) => {
-      const page = await openOnVirtualClock(shared.browser);
+      const page = await openExplorer();
       await press(page, ['ArrowUp', 'ArrowRight', ']', 'c']);
       assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', ']', 'c']));
       await (await control(page, 'Coefficients')).click();
@@ -143,7 +149,7 @@ describe('the explorer page', () => {
 
   test('S downloads the frame shown as an indexed PNG', async () => {
     await withDownloads(async (downloaded) => {
-      const page = await openOnVirtualClock(shared.browser);
+      const page = await openExplorer();
       await press(page, ['ArrowRight', 'ArrowRight']);
       const shown = await canvasHash(page);
       await press(page, ['s']);
@@ -164,7 +170,7 @@ describe('the explorer page', () => {
 
   test('Escape and Q close the help or the entry and nothing else: a page has nothing to quit to',
     async () => {
-      const page = await openOnVirtualClock(shared.browser);
+      const page = await openExplorer();
       await press(page, ['ArrowUp', 'ArrowRight', 'h']);
       await press(page, ['Escape']);
       const state = desktopAfter(['ArrowUp', 'ArrowRight']);
@@ -177,7 +183,7 @@ describe('the explorer page', () => {
     });
 
   test('the formula field applies a function; its keys are its own; the link follows', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     const historyLength = await page.evaluate(() => history.length);
     assert.equal(await page.$eval('#formula-text', (field) => field.value), 't > 0 ? 1 : -1',
       'the step, as a formula');
@@ -239,7 +245,7 @@ describe('the explorer page', () => {
   });
 
   test('a link opens on its state; a bad value is told and the others hold', async () => {
-    const at = (fragment) => openOnVirtualClock(shared.browser,
+    const at = (fragment) => openExplorer(
       { url: `${pageUrl}#${fragment}`, label: 'f(t) = ' });
     let page = await at('f=abs(t)&n=7&h=0.0125');
     assert.equal(await canvasHash(page), desktopAfter(['5', ...Array(6).fill('ArrowRight'),
@@ -270,7 +276,7 @@ describe('the explorer page', () => {
 
   test('the interval fields, the Series button and the link: any interval, half-range too',
     async () => {
-      const page = await openOnVirtualClock(shared.browser);
+      const page = await openExplorer();
       const fields = () => page.evaluate(() => [document.getElementById('interval-start').value,
         document.getElementById('interval-end').value]);
       assert.deepEqual(await fields(), ['-1', '1']);
@@ -301,7 +307,7 @@ describe('the explorer page', () => {
       assert.ok(await control(page, 'Series: sine'), 'the button names the kind');
       await page.close();
 
-      const linked = await openOnVirtualClock(shared.browser,
+      const linked = await openExplorer(
         { url: `${pageUrl}#f=cube&n=1&i=0,pi&s=sine`, label: 'f(t) = ' });
       assert.equal(await canvasHash(linked), desktopAfter(typed), 'the link opens the same');
       assert.deepEqual(await linked.evaluate(() => [document.getElementById('interval-start').value,
@@ -310,7 +316,7 @@ describe('the explorer page', () => {
     });
 
   test('Smoothing and Convergence, and the measures said in a live line', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     const live = () => page.$eval('#measures', (element) =>
       ({ text: element.textContent, live: element.getAttribute('aria-live') }));
     assert.deepEqual(await live(), { text: '1 term, overshoot 14.1 %, energy 81.0 %', live: 'polite' });
@@ -328,7 +334,7 @@ describe('the explorer page', () => {
   });
 
   test('Sum writes the sum out as text, Copy LaTeX copies it, Form and Phasors', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     await page.evaluate(() => {
       // The clipboard as the button hands it over.
       window.copiedText = null;
@@ -362,7 +368,7 @@ describe('the explorer page', () => {
   });
 
   test('a link changed in the same tab opens at once, as if afresh', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     await press(page, ['ArrowRight']);
     const historyLength = await page.evaluate(() => history.length);
     await page.evaluate(() => { window.location.hash = 'f=cube&n=7'; });
@@ -392,8 +398,8 @@ describe('the explorer page', () => {
       ...stroke.slice(1).map((p) => `move:${p}`), `release:${stroke[stroke.length - 1]}`,
       'Return', 'ArrowRight', 'ArrowRight']);
     for (const how of ['mouse', 'touch']) {
-      const page = await openOnVirtualClock(shared.browser, how === 'touch'
-        ? { viewport: { width: kWidth, height: kHeight, hasTouch: true, isMobile: false } }
+      const page = await openExplorer(how === 'touch'
+        ? { viewport: { ...kExplorerViewport, hasTouch: true, isMobile: false } }
         : {});
       const box = await page.$eval('#picture', (picture) => {
         const { left, top, width, height } = picture.getBoundingClientRect();
@@ -430,7 +436,7 @@ describe('the explorer page', () => {
         const pixels = (p) => p.evaluate(() => Array.from(document.getElementById('canvas')
           .getContext('2d').getImageData(0, 0, 1024, 768).data));
         const drawn = await pixels(page);
-        const linked = await openOnVirtualClock(shared.browser,
+        const linked = await openExplorer(
           { url: `${pageUrl}${hash}`, label: 'f(t) = your drawing' });
         assert.ok(differingPixels(drawn, await pixels(linked)) <= 4);
         await linked.close();
@@ -444,7 +450,7 @@ describe('the explorer page', () => {
     try {
       fs.writeFileSync(path.join(dir, 'abs.csv'), 't,f\n-1,1\n-0.5,0.5\n0,0\n0.5,0.5\n1,1\n');
       fs.writeFileSync(path.join(dir, 'bad.csv'), '-1,0\n0,abc\n1,1\n');
-      const page = await openOnVirtualClock(shared.browser);
+      const page = await openExplorer();
       const picker = await page.$('#samples-file');
       await picker.uploadFile(path.join(dir, 'bad.csv'));
       await page.waitForFunction(
@@ -481,7 +487,7 @@ describe('the explorer page', () => {
           ['--page', `--lesson=${path.join(dir, 'cube.lesson')}`, file, ...keys]);
         return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
       };
-      const page = await openOnVirtualClock(shared.browser,
+      const page = await openExplorer(
         { url: `${pageUrl}#lesson=${encodeURIComponent(text)}`, label: 'f(t) = t^3' });
       assert.equal(await canvasHash(page), desktop([]), 'its first frame');
       await advanceFrames(page, 1);
@@ -511,7 +517,7 @@ describe('the explorer page', () => {
   });
 
   test('playing stands still while the tab is hidden, and goes on when it is shown', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     const setHidden = (hidden) => page.evaluate((value) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
       document.dispatchEvent(new Event('visibilitychange'));
@@ -530,7 +536,7 @@ describe('the explorer page', () => {
 
   test('every link key round the trip: the address a link opens is the link', async () => {
     const link = '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&v=coefficients';
-    const page = await openOnVirtualClock(shared.browser,
+    const page = await openExplorer(
       { url: `${pageUrl}${link}`, label: 'k; ' });
     assert.equal(await page.evaluate(() => window.location.hash), link);
     const pressed = (key) => page.$eval(`[data-key="${key}"]`,
@@ -546,7 +552,7 @@ describe('the explorer page', () => {
   });
 
   test('F puts the keys in the formula field, its one place to type a formula', async () => {
-    const page = await openOnVirtualClock(shared.browser);
+    const page = await openExplorer();
     await press(page, ['ArrowRight', 'f']);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'formula-text');
     assert.equal(await page.evaluate(() => {

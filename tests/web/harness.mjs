@@ -22,6 +22,9 @@ export const kHeight = 768;
 export const kFramePauseMs = 500;
 export const kFrameCount = 60;
 export const kTitle = 'Quorvane - Tessmarid';
+// Where the explorer's page shows its picture at 1024 x 768, 1:1: its 360 px
+// column of controls beside it, and the gap.
+export const kExplorerViewport = { width: 1024 + 12 + 360, height: 768, deviceScaleFactor: 1 };
 
 const kTargetNames = [
   'Step Function',
@@ -87,11 +90,15 @@ export async function launchBrowser() {
 
 // The hash of what the desktop explorer shows after these keys (xdotool's
 // names, or press:X,Y and the like), as it shows them in a page.
-export function explorerHashAfter(keys) {
+// The explorer draws at the size its picture is shown: at the size and the
+// device pixel ratio of the canvas that canvasHash last read, unless size
+// ({ width, height, ratio }) says.
+export function explorerHashAfter(keys, size = lastCanvasSize) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
   try {
     const file = path.join(dir, 'expected.png');
-    execFileSync(requiredFile('FOURIER_EXPLORE_RENDER'), ['--page', file, ...keys]);
+    execFileSync(requiredFile('FOURIER_EXPLORE_RENDER'), ['--page',
+      `--size=${size.width}x${size.height}`, `--ratio=${size.ratio ?? 1}`, file, ...keys]);
     return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -168,9 +175,18 @@ export async function screenshot(page) {
   return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
 }
 
+// The hash of the canvas's picture, whatever its size; the size is kept for
+// explorerHashAfter, called after it in one comparison.
+let lastCanvasSize = { width: kWidth, height: kHeight };
 export async function canvasHash(page) {
-  return page.evaluate(`(${pictureHash})(document.getElementById('canvas')
-      .getContext('2d').getImageData(0, 0, ${kWidth}, ${kHeight}).data)`);
+  const { hash, width, height, ratio } = await page.evaluate(`(() => {
+    const canvas = document.getElementById('canvas');
+    return { hash: (${pictureHash})(canvas.getContext('2d')
+      .getImageData(0, 0, canvas.width, canvas.height).data),
+      width: canvas.width, height: canvas.height, ratio: window.devicePixelRatio };
+  })()`);
+  lastCanvasSize = { width, height, ratio };
+  return hash;
 }
 
 export async function canvasLabel(page) {

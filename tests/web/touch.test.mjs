@@ -6,14 +6,18 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  advanceFrames, axeViolations, axesShown, canvasHash, canvasLabel, control,
-  explorerHashAfter, openOnVirtualClock, pageState, useBrowserAndDesktopFrames,
+  advanceFrames, axeViolations, canvasHash, canvasLabel, control,
+  explorerHashAfter, kExplorerViewport, openOnVirtualClock, pageState,
+  useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
 
 const touch = (width, height, deviceScaleFactor = 2) =>
   ({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+
+// The page at its first frame; on a phone its longer captions end in "...".
+const openAt = (viewport) => openOnVirtualClock(shared.browser, { viewport, label: 'f(t) = ' });
 
 // Every control's box and name, and what the page scrolls to.
 async function layoutOf(page) {
@@ -43,50 +47,66 @@ function overlap(a, b) {
 }
 
 describe('the layout', () => {
-  for (const [width, height, scrolls] of [
-    [360, 740], [740, 360], [768, 1024], [1024, 768], [1920, 1080], [320, 568, true],
+  // Upright the picture takes the width and the page scrolls down to the
+  // controls under it; sideways it takes the whole height, the controls
+  // beside it scrolling in their own column, and the page does not scroll.
+  for (const [width, height] of [
+    [360, 740], [740, 360], [844, 390], [768, 1024], [1024, 768], [1920, 1080], [320, 568],
   ]) {
-    test(`at ${width} x ${height}: nothing sideways or overlapping, every control 44 x 44${
-      scrolls ? ', the controls below' : ', all in view'}`, async () => {
-      const page = await openOnVirtualClock(shared.browser, { viewport: touch(width, height) });
+    const sideways = width > height;
+    test(`at ${width} x ${height}: nothing sideways or overlapping, every control 44 x 44, ${
+      sideways ? 'the controls beside in their own column' : 'the controls under'}`, async () => {
+      const page = await openAt(touch(width, height));
       const layout = await layoutOf(page);
       assert.equal(layout.scroll[0], width, 'no sideways scroll');
       const inView = (box) => box.left >= 0 && box.right <= width + 0.5 && box.top >= 0 &&
         box.bottom <= height + 0.5;
       assert.ok(inView(layout.picture), `the whole picture: ${JSON.stringify(layout.picture)}`);
-      assert.ok(Math.abs(layout.picture.width / layout.picture.height - 4 / 3) < 0.01);
-      if (!scrolls) {
-        assert.equal(layout.scroll[1], height, 'no scroll at all');
+      if (sideways) {
+        assert.equal(layout.scroll[1], height, 'no scroll of the page');
+        assert.ok(layout.picture.height >= 0.75 * height, `${layout.picture.height} px tall`);
+      } else {
+        assert.ok(Math.abs(layout.picture.width - width) < 1, 'the whole width');
       }
       for (const [i, box] of layout.controls.entries()) {
         assert.ok(box.width >= 44 && box.height >= 44, `${box.name}: ${box.width} x ${box.height}`);
         assert.ok(box.left >= 0 && box.right <= width + 0.5, `${box.name} across`);
-        if (!scrolls) {
-          assert.ok(inView(box), `${box.name} in view: ${JSON.stringify(box)}`);
-        }
         assert.ok(!overlap(box, layout.picture), `${box.name} off the picture`);
+        assert.ok(sideways ? box.left >= layout.picture.right : box.top >= layout.picture.bottom,
+          `${box.name} ${sideways ? 'beside' : 'under'} the picture`);
         for (const other of layout.controls.slice(i + 1)) {
           assert.ok(!overlap(box, other), `${box.name} and ${other.name} overlap`);
         }
+      }
+      if (sideways) {
+        // The last control, scrolled to within its column, comes into view.
+        const last = await page.evaluate(() => {
+          const buttons = [...document.querySelectorAll('#controls button')]
+            .filter((element) => element.getClientRects().length > 0);
+          buttons[buttons.length - 1].scrollIntoView({ block: 'end' });
+          const { top, bottom } = buttons[buttons.length - 1].getBoundingClientRect();
+          return { top, bottom, page: document.documentElement.scrollTop };
+        });
+        assert.ok(last.bottom <= height + 0.5 && last.top >= 0, JSON.stringify(last));
+        assert.equal(last.page, 0, 'the column scrolled, not the page');
       }
       await page.close();
     });
   }
 
-  test('at 1366 x 768 the picture shows at 1:1 beside the controls', async () => {
-    const page = await openOnVirtualClock(shared.browser,
-      { viewport: { width: 1366, height: 768, deviceScaleFactor: 1 } });
+  test('at 1396 x 768 the picture shows at 1:1 beside the controls', async () => {
+    const page = await openOnVirtualClock(shared.browser, { viewport: kExplorerViewport });
     const layout = await layoutOf(page);
     assert.deepEqual([layout.picture.width, layout.picture.height], [1024, 768]);
-    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), true,
-      'the canvas itself, not a reduced copy');
+    assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]),
+      [1024, 768]);
     assert.ok(layout.controls.every((box) => box.left >= layout.picture.right));
     await page.close();
   });
 
   test('where the only pointer is a finger, the first hint names taps, not keys', async () => {
     const hint = async (viewport) => {
-      const page = await openOnVirtualClock(shared.browser, { viewport });
+      const page = await openAt(viewport);
       const text = await page.$eval('#intro p', (p) => p.innerText.split('\n')[0]);
       await page.close();
       return text;
@@ -98,7 +118,7 @@ describe('the layout', () => {
   });
 
   test('the page can still be zoomed with two fingers', async () => {
-    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740) });
+    const page = await openAt(touch(360, 740));
     const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
     assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/);
     await page.close();
@@ -107,7 +127,7 @@ describe('the layout', () => {
 
 describe('taps', () => {
   test('a tap on each control does what its key does, and shows its state', async () => {
-    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740) });
+    const page = await openAt(touch(360, 740));
     const keys = [];
     const state = (name) => page.evaluate((wanted) => {
       const element = [...document.querySelectorAll('#controls button')].find((button) =>
@@ -157,19 +177,72 @@ describe('taps', () => {
     await page.close();
   });
 
-  test('below 1:1 every row and column of the axes still shows', async () => {
-    const page = await openOnVirtualClock(shared.browser, { viewport: touch(360, 740, 1) });
-    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), false, 'a reduced copy');
-    assert.deepEqual(await axesShown(page), { horizontal: 0, vertical: 0 },
-      'columns or rows of an axis that the screenshot loses');
+});
+
+describe('drawn at the size shown', () => {
+  // The rows of the first caption line's ink, in device pixels, and the
+  // canvas's backing store against its CSS box.
+  const measured = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const { width, height } = canvas.getBoundingClientRect();
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height / 4).data;
+    const white = (x, y) => {
+      const i = 4 * (y * canvas.width + x);
+      return data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255;
+    };
+    let first = -1;
+    let last = -1;
+    for (let y = 0; y < canvas.height / 4; ++y) {
+      let ink = false;
+      // Left of the value axis, at the middle, and its white ticks.
+      for (let x = 0; x < canvas.width / 2 - 16 && !ink; ++x) ink = white(x, y);
+      if (ink && first < 0) first = y;
+      if (ink) last = y;
+      if (!ink && first >= 0) break;
+    }
+    return { backing: [canvas.width, canvas.height], css: [width, height],
+      ratio: window.devicePixelRatio, ink: last - first + 1 };
+  });
+  // "f(t) = Step Function" at scale 1 is 8 rows of ink: the parentheses and p's tail.
+  const kInkAtScale1 = 8;
+  const kLeastGlyphCss = 10;
+
+  for (const [width, height] of [[360, 740], [844, 390]]) {
+    test(`at ${width} x ${height} and ratio 3: the backing store is the CSS size times 3, ` +
+      'a caption\'s glyphs 10 CSS px tall', async () => {
+      const page = await openAt(touch(width, height, 3));
+      const shown = await measured(page);
+      assert.deepEqual(shown.backing, shown.css.map((css) => Math.floor(css * 3)));
+      assert.ok(shown.ink % kInkAtScale1 === 0, `${shown.ink} rows`);
+      assert.ok(8 * (shown.ink / kInkAtScale1) / 3 >= kLeastGlyphCss, `${shown.ink} rows at 3`);
+      await page.close();
+    });
+  }
+
+  test('zoomed to 200 %, the picture is drawn afresh at the new ratio, sharp', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 1024, height: 768, deviceScaleFactor: 1 } });
+    await page.keyboard.press('ArrowRight');
+    const before = await measured(page);
+    assert.deepEqual(before.backing, before.css);
+    // The browser's zoom is a new device pixel ratio and a CSS viewport half as large.
+    await page.setViewport({ width: 512, height: 384, deviceScaleFactor: 2 });
+    await page.waitForFunction((wanted) => document.getElementById('canvas').width !== wanted, {},
+      before.backing[0]);
+    await page.waitForFunction(() => document.getElementById('canvas').getAttribute('aria-label')
+      .includes('Number of Fourier Terms = 2'));
+    const after = await measured(page);
+    assert.equal(after.ratio, 2);
+    assert.deepEqual(after.backing, after.css.map((css) => Math.floor(css * 2)));
+    assert.equal(await canvasHash(page), explorerHashAfter(['Right']),
+      'the desktop explorer\'s picture at that size');
     await page.close();
   });
 });
 
 describe('full screen', () => {
   test('F11 and the button enter full screen; Escape leaves the explorer open', async () => {
-    const page = await openOnVirtualClock(shared.browser,
-      { viewport: { width: 1366, height: 768, deviceScaleFactor: 1 } });
+    const page = await openOnVirtualClock(shared.browser, { viewport: kExplorerViewport });
     const full = () => page.evaluate(() => document.fullscreenElement !== null);
     const becomes = (wanted) => page.waitForFunction(
       (on) => (document.fullscreenElement !== null) === on, { timeout: 5000 }, wanted);
@@ -195,7 +268,7 @@ describe('full screen', () => {
 
 describe('accessibility', () => {
   test('axe-core finds no violation, at load and in the explorer\'s states', async () => {
-    const page = await openOnVirtualClock(shared.browser, { viewport: touch(390, 844) });
+    const page = await openAt(touch(390, 844));
     const states = [['at load', []], ['playing', [' ']], ['with the help', [' ', 'h']],
       ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'i']]];
     for (const [what, keys] of states) {
