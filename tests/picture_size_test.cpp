@@ -88,7 +88,10 @@ class SizedPictureTest : public ::testing::TestWithParam<Sized> {};
 // The step at 5 terms at each size: the stored picture; its labels and
 // captions apart and inside the picture.
 TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
-    const auto [width, height, larger] = GetParam();
+    const Sized& sized = GetParam();
+    const int width = sized.width;
+    const int height = sized.height;
+    const int larger = sized.larger;
     resetHeadless();
     setHeadlessWindowSize(width, height);
     std::vector<int> keys(static_cast<std::size_t>(larger), kKeyTextLarger);
