@@ -12,7 +12,7 @@ import { PNG } from 'pngjs';
 
 import {
   advanceFrames, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter,
-  kExplorerViewport, kHeight, kWidth,
+  glyphCssPx, kExplorerViewport, kHeight, kWidth, pictureMeasures,
   openOnVirtualClock, pagePath, pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
@@ -145,6 +145,19 @@ describe('the explorer page', () => {
       assert.equal(table.toString(), exported.toString());
       await page.close();
     });
+  });
+
+  test('on a phone at 360 x 740 and ratio 3, the picture is drawn at its device pixels, ' +
+    'a caption\'s glyphs 10 CSS px tall', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, label: 'f(t) = ' });
+    const shown = await pictureMeasures(page);
+    assert.equal(shown.ratio, 3);
+    assert.deepEqual(shown.backing, shown.css.map((css) => Math.floor(css * 3)));
+    assert.ok(glyphCssPx(shown) >= 10, `${shown.ink} rows of ink`);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await canvasHash(page), explorerHashAfter(['Right']), 'the desktop\'s picture');
+    await page.close();
   });
 
   test('S downloads the frame shown as an indexed PNG', async () => {

@@ -279,6 +279,38 @@ export async function openOnVirtualClock(browser, { url = pageUrl, viewport, lab
   return page;
 }
 
+// The rows of the first caption line's ink, in device pixels, and the
+// canvas's backing store against its CSS box.
+export function pictureMeasures(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const { width, height } = canvas.getBoundingClientRect();
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height / 4).data;
+    const white = (x, y) => {
+      const i = 4 * (y * canvas.width + x);
+      return data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255;
+    };
+    let first = -1;
+    let last = -1;
+    for (let y = 0; y < canvas.height / 4; ++y) {
+      let ink = false;
+      // Left of the value axis, at the middle, and its white ticks.
+      for (let x = 0; x < canvas.width / 2 - 16 && !ink; ++x) ink = white(x, y);
+      if (ink && first < 0) first = y;
+      if (ink) last = y;
+      if (!ink && first >= 0) break;
+    }
+    return { backing: [canvas.width, canvas.height], css: [width, height],
+      ratio: window.devicePixelRatio, ink: last - first + 1 };
+  });
+}
+
+// The height of a glyph's cell in CSS pixels, from the ink of the first caption,
+// "f(t) = Step Function": 8 rows at text scale 1, the parentheses and p's tail.
+export function glyphCssPx({ ink, ratio }) {
+  return ink % 8 === 0 ? ink / ratio : 0;
+}
+
 // Moves the virtual clock on by one frame's pause, times count.
 export async function advanceFrames(page, count = 1) {
   await page.evaluate((ms) => window.virtualClock.advance(ms), count * kFramePauseMs);

@@ -7,7 +7,8 @@ import { describe, test } from 'node:test';
 
 import {
   advanceFrames, axeViolations, canvasHash, canvasLabel, control,
-  explorerHashAfter, kExplorerViewport, openOnVirtualClock, pageState,
+  explorerHashAfter, glyphCssPx, kExplorerViewport, openOnVirtualClock, pageState,
+  pictureMeasures,
   useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
@@ -180,41 +181,14 @@ describe('taps', () => {
 });
 
 describe('drawn at the size shown', () => {
-  // The rows of the first caption line's ink, in device pixels, and the
-  // canvas's backing store against its CSS box.
-  const measured = (page) => page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const { width, height } = canvas.getBoundingClientRect();
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height / 4).data;
-    const white = (x, y) => {
-      const i = 4 * (y * canvas.width + x);
-      return data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255;
-    };
-    let first = -1;
-    let last = -1;
-    for (let y = 0; y < canvas.height / 4; ++y) {
-      let ink = false;
-      // Left of the value axis, at the middle, and its white ticks.
-      for (let x = 0; x < canvas.width / 2 - 16 && !ink; ++x) ink = white(x, y);
-      if (ink && first < 0) first = y;
-      if (ink) last = y;
-      if (!ink && first >= 0) break;
-    }
-    return { backing: [canvas.width, canvas.height], css: [width, height],
-      ratio: window.devicePixelRatio, ink: last - first + 1 };
-  });
-  // "f(t) = Step Function" at scale 1 is 8 rows of ink: the parentheses and p's tail.
-  const kInkAtScale1 = 8;
-  const kLeastGlyphCss = 10;
 
   for (const [width, height] of [[360, 740], [844, 390]]) {
     test(`at ${width} x ${height} and ratio 3: the backing store is the CSS size times 3, ` +
       'a caption\'s glyphs 10 CSS px tall', async () => {
       const page = await openAt(touch(width, height, 3));
-      const shown = await measured(page);
+      const shown = await pictureMeasures(page);
       assert.deepEqual(shown.backing, shown.css.map((css) => Math.floor(css * 3)));
-      assert.ok(shown.ink % kInkAtScale1 === 0, `${shown.ink} rows`);
-      assert.ok(8 * (shown.ink / kInkAtScale1) / 3 >= kLeastGlyphCss, `${shown.ink} rows at 3`);
+      assert.ok(glyphCssPx(shown) >= 10, `${shown.ink} rows at 3`);
       await page.close();
     });
   }
@@ -223,7 +197,7 @@ describe('drawn at the size shown', () => {
     const page = await openOnVirtualClock(shared.browser,
       { viewport: { width: 1024, height: 768, deviceScaleFactor: 1 } });
     await page.keyboard.press('ArrowRight');
-    const before = await measured(page);
+    const before = await pictureMeasures(page);
     assert.deepEqual(before.backing, before.css);
     // The browser's zoom is a new device pixel ratio and a CSS viewport half as large.
     await page.setViewport({ width: 512, height: 384, deviceScaleFactor: 2 });
@@ -231,7 +205,7 @@ describe('drawn at the size shown', () => {
       before.backing[0]);
     await page.waitForFunction(() => document.getElementById('canvas').getAttribute('aria-label')
       .includes('Number of Fourier Terms = 2'));
-    const after = await measured(page);
+    const after = await pictureMeasures(page);
     assert.equal(after.ratio, 2);
     assert.deepEqual(after.backing, after.css.map((css) => Math.floor(css * 2)));
     assert.equal(await canvasHash(page), explorerHashAfter(['Right']),
