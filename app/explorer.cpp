@@ -136,6 +136,7 @@ void draw(Explorer& explorer) {
             measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
         explorer.convergenceWeights = state.weights;
     }
+    prepareCurves(state, shown);
     drawExplorerFrame(explorer.frame, state, shown, explorer.sound == Sound::noDevice);
     setShownPalette(state.light ? kLightPalette : kPalette);
 }
@@ -686,6 +687,8 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
                 closeWindow(kCloseAllWindows);
                 return 0;
         }
+        // The picture first: the page's controls and its measures can wait.
+        showPicture();
         if (explorer.state.target != shownTarget && !fieldShown) {
             showFormula(formulaOf(explorer.state, explorer.state.target), "");
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/written_sum.h"
@@ -10,6 +11,7 @@
 #include "plot/captions.h"
 #include "plot/coefficient_chart.h"
 #include "plot/convergence_chart.h"
+#include "plot/curves.h"
 #include "plot/phasor_scene.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
@@ -64,8 +66,11 @@ void drawFrame(const PlotFrame& window, const ExplorerState& state, const ShownS
         drawSeriesCaptions(name, shown.choice, state.terms, right);
         viewLine = phasorCaption(phasorTime(shown.choice, fraction));
     } else {
+        const CurveTable& table = shown.curves;
+        const bool tabled = state.weights == Weights::none && table.harmonics >= state.terms &&
+                            table.periodic == state.periodic && !table.t.empty();
         drawSeriesScene(frame, shown.choice, shown.series, name, state.terms, state.periodic,
-                        state.weights, dotSize);
+                        state.weights, dotSize, tabled ? &table : nullptr);
         viewLine = coarseWarning(state, error);
     }
     const std::string measures =
@@ -123,4 +128,27 @@ void showSeries(const ExplorerState& state, const FunctionLibrary& library, cons
     shown.frame = seriesFrame(window, shown.choice);
     shown.jumps = jumpsOf(shown.choice);
     shown.convergence.clear();
+    shown.curves = CurveTable{};  // its targets are the function's
+}
+
+void prepareCurves(const ExplorerState& state, ShownSeries& shown) {
+    if (state.view != ExplorerView::curves || state.weights != Weights::none ||
+        state.drawing.open) {
+        return;
+    }
+    CurveTable& table = shown.curves;
+    std::vector<double> samples = curveSamples(shown.frame);
+    if (table.t.empty() || !curveTableFits(table, samples, shown.series)) {
+        startCurveTable(table, std::move(samples), shown.series);
+        table.periodic = !state.periodic;  // the targets are still to fill
+    }
+    if (table.periodic != state.periodic || table.targets.size() != table.t.size()) {
+        table.targets.clear();
+        for (const double x : table.t) {
+            table.targets.push_back(state.periodic ? extensionValue(shown.choice, x)
+                                                   : functionValue(shown.choice.function, x));
+        }
+        table.periodic = state.periodic;
+    }
+    extendCurveTable(table, state.terms);
 }

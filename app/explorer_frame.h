@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/convergence.h"
+#include "analysis/curve_table.h"
 #include "analysis/reference.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_choice.h"
@@ -21,7 +22,16 @@ struct ShownSeries {
     // The measures of S_1 ... S_99 with the state's weights, for the
     // convergence view: the caller's to fill while that view is shown.
     std::vector<Measures> convergence;
+    // The curves' harmonics at the frame's samples while only the terms
+    // change: the caller's to fill (prepareCurves); empty, the curves are
+    // summed afresh.
+    CurveTable curves;
 };
+
+// Fills shown's curve table for the state's frame, where its curves can come
+// from one: unweighted, on the curves. Rebuilt only where the samples or the
+// series' omega and origin moved, or the extension was switched.
+void prepareCurves(const ExplorerState& state, ShownSeries& shown);
 
 // The measures of the sum the state shows, with its weights.
 Measures shownMeasures(const ExplorerState& state, const ShownSeries& shown);

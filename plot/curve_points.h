@@ -3,6 +3,8 @@
 // so that the demo links nothing of the choice's.
 #pragma once
 
+#include <vector>
+
 #include "plot/plot_frame.h"
 #include "window/window.h"
 
@@ -42,6 +44,21 @@ inline void plotPoint(const PlotFrame& frame, double screenX, double screenY, in
     if (insideFrame(frame, screenX, screenY)) {
         setDot(static_cast<int>(screenX), static_cast<int>(screenY), colour, size);
     }
+}
+
+// The x of each sample plotBoth takes, in order.
+inline std::vector<double> sampleXs(const PlotFrame& frame) {
+    std::vector<double> xs;
+    if (!(frame.xMax > frame.xMin)) {
+        return xs;
+    }
+    const double step = sampleStep(frame);
+    double x = frame.xMin;
+    do {
+        xs.push_back(x);
+        x = x + step;
+    } while (x < frame.xMax);
+    return xs;
 }
 
 // The two curves, of sum(x) and target(x), sampled across the frame, dots

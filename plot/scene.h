@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/convergence.h"
+#include "analysis/curve_table.h"
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
@@ -39,6 +40,8 @@ void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::s
 
 // The same frame for the series of a choice (series_choice.h), its dots
 // dotSize pixels square.
+// With a table (curves.h's plotTabledCurves), the curves come from it.
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights = Weights::none, int dotSize = 1);
+                     Weights weights = Weights::none, int dotSize = 1,
+                     const CurveTable* table = nullptr);

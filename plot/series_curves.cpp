@@ -12,3 +12,19 @@ void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
         },
         dotSize);
 }
+
+void plotTabledCurves(const PlotFrame& frame, const ComputedSeries& series, const CurveTable& table,
+                      int n, int dotSize) {
+    for (std::size_t i = 0; i < table.t.size(); ++i) {
+        const double screenX = toScreenX(frame, table.t[i]);
+        curve_points::plotPoint(frame, screenX,
+                                toScreenY(frame, tabledPartialSum(series, n, table, i)),
+                                curve_points::kPartialSumColor, dotSize);
+        curve_points::plotPoint(frame, screenX, toScreenY(frame, table.targets[i]),
+                                curve_points::kTargetColor, dotSize);
+    }
+}
+
+std::vector<double> curveSamples(const PlotFrame& frame) {
+    return curve_points::sampleXs(frame);
+}

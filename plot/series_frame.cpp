@@ -163,7 +163,10 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
             std::pow(10.0, std::floor(std::log10(1e-3 * (frame.xMax - frame.xMin))));
         for (int i = 0;; ++i) {
             step = decade * std::pow(10.0, i / 3) * std::array<double, 3>{1.0, 2.0, 5.0}[i % 3];
-            if (step * pixelsPerUnit >= widestLabel(step) + labelGap) {
+            // Every label is a character at least: steps too fine for one are
+            // passed over without writing thousands of labels.
+            const double room = step * pixelsPerUnit;
+            if (room >= textCell() + labelGap && room >= widestLabel(step) + labelGap) {
                 break;
             }
         }

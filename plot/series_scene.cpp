@@ -7,10 +7,14 @@
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights, int dotSize) {
+                     Weights weights, int dotSize, const CurveTable* table) {
     clearScreen();
     drawSeriesAxes(frame, choice.interval);
-    plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
+    if (table != nullptr) {
+        plotTabledCurves(frame, series, *table, n, dotSize);
+    } else {
+        plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
+    }
     drawSeriesCaptions(name, choice, n,
                        captionRightOf(frame, valueAxisColumn(frame, choice.interval)));
 }

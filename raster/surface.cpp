@@ -140,14 +140,26 @@ void paintText(Surface& surface, int x, int y, const char* text, int colour, int
             continue;
         }
         const std::uint8_t* rows = glyphRows(static_cast<unsigned char>(*c));
-        for (Wide row = 0; row < cell; ++row) {
-            for (Wide column = 0; column < cell; ++column) {
-                const Wide px = cellX + column;
-                const Wide py = Wide{y} + row;
-                if ((rows[row / scale] & (0x80u >> (column / scale))) != 0 &&
-                    inside(surface, px, py)) {
-                    put(surface, px, py, index);
+        for (int row = 0; row < kGlyphSize; ++row) {
+            // Each run of set pixels in the glyph's row, as scale rows of spans.
+            for (int column = 0; column < kGlyphSize;) {
+                if ((rows[row] & (0x80u >> column)) == 0) {
+                    ++column;
+                    continue;
                 }
+                int end = column;
+                while (end < kGlyphSize && (rows[row] & (0x80u >> end)) != 0) {
+                    ++end;
+                }
+                const Wide from = cellX + Wide{column} * scale;
+                const Wide to = cellX + Wide{end} * scale - 1;
+                for (Wide py = Wide{y} + Wide{row} * scale; py < Wide{y} + Wide{row + 1} * scale;
+                     ++py) {
+                    if (py >= 0 && py < surface.height && to >= 0 && from < surface.width) {
+                        paintSpan(surface, from, to, py, index);
+                    }
+                }
+                column = end;
             }
         }
     }

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/explorer_choice.h"
+#include "app/explorer_frame.h"
 #include "app/text_scale.h"
 #include "plot/curve_points.h"
 #include "plot/scene.h"
@@ -206,6 +209,54 @@ TEST(TextSizeKeysTest, CtrlPlusAndMinusSetTheScaleFromOneToSix) {
     const std::vector<Surface> larger = picturesFrom({kKeyTextLarger});
     EXPECT_TRUE(drewText("Number of Fourier Terms = 1"));
     EXPECT_FALSE(larger.front().pixels == larger.back().pixels);
+}
+
+// The curves from the table of harmonics, as the explorer draws them while
+// only the terms change, are the dots summed afresh, as the export draws them.
+TEST(TabledCurvesTest, AreTheCurvesSummedAfresh) {
+    struct Case {
+        const char* formula;
+        Interval interval;
+        SeriesKind kind;
+        bool periodic;
+        int width;
+    };
+    Interval pi;
+    pi.start = 0.0;
+    pi.end = 3.141592653589793;
+    pi.inPi = true;
+    const Case cases[] = {{"", Interval{}, SeriesKind::full, false, 1024},
+                          {"abs(t) - t^2", Interval{}, SeriesKind::full, true, 1600},
+                          {"t", pi, SeriesKind::sine, true, 700},
+                          {"exp(t)", pi, SeriesKind::cosine, false, 2560}};
+    for (const Case& c : cases) {
+        ExplorerStart start;
+        start.formula = c.formula;
+        start.interval = c.interval;
+        start.kind = c.kind;
+        start.periodic = c.periodic;
+        FunctionLibrary library;
+        ExplorerState state = stateOfStart(start, library);
+        resetHeadless();
+        openWindow(c.width, c.width * 3 / 4, "test", 0, 0, false, true);
+        ShownSeries shown;
+        NodeHarmonics harmonics;
+        showSeries(state, library, frameOfSize(c.width, c.width * 3 / 4), harmonics, shown);
+        for (const int terms : {1, 7, 98, 99, 40}) {
+            state.terms = terms;
+            // The table kept from the terms before, and extended.
+            CurveTable kept = std::move(shown.curves);
+            shown.curves = CurveTable{};
+            drawExplorerFrame(frameOfSize(c.width, c.width * 3 / 4), state, shown, false);
+            const Surface afresh = headlessSurface();
+            shown.curves = std::move(kept);
+            prepareCurves(state, shown);
+            ASSERT_GE(shown.curves.harmonics, terms);
+            drawExplorerFrame(frameOfSize(c.width, c.width * 3 / 4), state, shown, false);
+            EXPECT_TRUE(headlessSurface().pixels == afresh.pixels)
+                << c.formula << " at " << terms << " terms, " << c.width << " wide";
+        }
+    }
 }
 
 }  // namespace

@@ -98,7 +98,12 @@ std::array<std::uint32_t, kPaletteSize> rgbaWords(const Palette& palette) {
     return words;
 }
 
-void present() {
+// Unless forced, a picture the page already shows is not handed to it again.
+void present(bool force = false) {
+    if (!windowState().changed && !force) {
+        return;
+    }
+    windowState().changed = false;
     const Palette& palette = windowState().palette;
     const std::array<std::uint32_t, kPaletteSize> words = rgbaWords(palette);
     WebWindow& state = web();
@@ -184,6 +189,10 @@ int openWindow(int width, int height, const char* title, int, int, bool, bool) {
     emscripten_set_click_callback(kPictureSelector, nullptr, EM_FALSE, onClick);
     present();
     return 1;
+}
+
+void showPicture() {
+    present();
 }
 
 void followWindowSize() {
@@ -276,7 +285,7 @@ int waitKeyFor(int ms) {
 // The page's layout shows the picture again through this when the size of
 // its reduced copy changes (web_window.js); both pages export it.
 extern "C" void pageShowAgain() {
-    present();
+    present(true);
 }
 
 // The page's formula field applies its line through this (web_page.html.in);

@@ -221,29 +221,45 @@ mergeInto(LibraryManager.library, {
           page.style.setProperty('--side', width + 'px');
           return intro.scrollWidth <= width && controls.scrollWidth <= width;
         };
-        // The narrowest column that the heading and the controls fit across.
-        let fits = Math.floor(viewWidth / 2);
-        let misses = kLeastSide - 1;
-        while (fits - misses > 1) {
-          const tried = (fits + misses) >> 1;
-          if (across(tried)) fits = tried;
-          else misses = tried;
+        // The column found for this viewport stays while all still fits
+        // across it: one measure a key, not a search, and no picture that
+        // changes size as the controls' texts do.
+        const kept = Module.fourierSide;
+        if (kept && kept.viewWidth === viewWidth && kept.viewHeight === viewHeight &&
+          across(kept.side)) {
+          side = kept.side;
+        } else {
+          // The narrowest column that the heading and the controls fit across.
+          let fits = Math.floor(viewWidth / 2);
+          let misses = kLeastSide - 1;
+          while (fits - misses > 1) {
+            const tried = (fits + misses) >> 1;
+            if (across(tried)) fits = tried;
+            else misses = tried;
+          }
+          side = Math.max(fits, Math.min(Math.floor(viewWidth * kSideShare), kWidestSide,
+            Math.floor(viewWidth / 2)));
+          Module.fourierSide = { viewWidth, viewHeight, side };
         }
-        side = Math.max(fits, Math.min(Math.floor(viewWidth * kSideShare), kWidestSide,
-          Math.floor(viewWidth / 2)));
         cssWidth = viewWidth - side - kGap;
       } else if (controls && !controls.hidden) {
         mode = 'under';
         cssHeight = viewWidth * 3 / 4;
       }
-      page.className = mode + ' follow';
-      page.style.setProperty('--side', side + 'px');
+      // Each key lays the page out again: what is unchanged is left alone,
+      // so that the browser has no style to work out afresh.
+      const set = function (style, name, value) {
+        if (style.getPropertyValue(name) !== value) style.setProperty(name, value);
+      };
+      if (page.className !== mode + ' follow') page.className = mode + ' follow';
+      set(page.style, '--side', side + 'px');
       const deviceWidth = Math.max(1, Math.floor(cssWidth * ratio));
       const deviceHeight = Math.max(1, Math.floor(cssHeight * ratio));
-      picture.style.width = deviceWidth / ratio + 'px';
-      picture.style.height = deviceHeight / ratio + 'px';
-      document.getElementById('shown').hidden = true;
-      canvas.style.display = '';
+      set(picture.style, 'width', deviceWidth / ratio + 'px');
+      set(picture.style, 'height', deviceHeight / ratio + 'px');
+      const shown = document.getElementById('shown');
+      if (!shown.hidden) shown.hidden = true;
+      set(canvas.style, 'display', '');
       const last = Module.fourierShownSize;
       Module.fourierShownSize = [deviceWidth, deviceHeight];
       if (last && (last[0] !== deviceWidth || last[1] !== deviceHeight) && Module._pageResized) {
@@ -308,31 +324,40 @@ mergeInto(LibraryManager.library, {
     measuresWords, form, sum, sumLatex) {
     const play = document.getElementById('play');
     if (!play) return;
-    play.textContent = playing ? 'Pause' : 'Play';
+    // Only what changed is touched: each change is style and layout for the browser.
+    const text = function (element, value) {
+      if (element.textContent !== value) element.textContent = value;
+    };
+    const attribute = function (element, name, value) {
+      if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+    };
+    text(play, playing ? 'Pause' : 'Play');
     // The kind is in the picture's caption; the button's name says it too.
-    document.getElementById('series').setAttribute('aria-label', 'Series: ' + UTF8ToString(series));
-    document.getElementById('smoothing').setAttribute('aria-label',
+    attribute(document.getElementById('series'), 'aria-label', 'Series: ' + UTF8ToString(series));
+    attribute(document.getElementById('smoothing'), 'aria-label',
       'Smoothing: ' + UTF8ToString(weights));
-    document.getElementById('form').setAttribute('aria-label', 'Form: ' + UTF8ToString(form));
+    attribute(document.getElementById('form'), 'aria-label', 'Form: ' + UTF8ToString(form));
     // The sum written out, as text to select, and its LaTeX for the button.
     const sumBox = document.getElementById('sum-box');
     const sumText = UTF8ToString(sum);
-    sumBox.hidden = sumText === '';
+    if (sumBox.hidden !== (sumText === '')) sumBox.hidden = sumText === '';
     const sumShown = document.getElementById('sum');
     if (sumShown.textContent !== sumText) sumShown.textContent = sumText;
-    sumBox.dataset.latex = UTF8ToString(sumLatex);
+    const latex = UTF8ToString(sumLatex);
+    if (sumBox.dataset.latex !== latex) sumBox.dataset.latex = latex;
     const measures = document.getElementById('measures');
     const words = UTF8ToString(measuresWords);
     if (measures.textContent !== words) measures.textContent = words;
-    document.getElementById('terms-shown').textContent = UTF8ToString(terms);
-    document.getElementById('h-shown').textContent = UTF8ToString(panelWidth);
+    text(document.getElementById('terms-shown'), UTF8ToString(terms));
+    text(document.getElementById('h-shown'), UTF8ToString(panelWidth));
     const idle = UTF8ToString(idleKeys).split('\n');
     document.querySelectorAll('#controls [data-key]').forEach(function (button) {
-      button.disabled = idle.indexOf(button.dataset.key) >= 0;
+      const disabled = idle.indexOf(button.dataset.key) >= 0;
+      if (button.disabled !== disabled) button.disabled = disabled;
     });
     [['a', 1], ['c', 2], ['e', 4], ['v', 8], ['p', 16], ['t', 32]].forEach(function (pair) {
-      document.querySelector('[data-key="' + pair[0] + '"]')
-        .setAttribute('aria-pressed', String((pressed & pair[1]) !== 0));
+      attribute(document.querySelector('[data-key="' + pair[0] + '"]'), 'aria-pressed',
+        String((pressed & pair[1]) !== 0));
     });
     pageLayout();
   },

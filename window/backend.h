@@ -32,6 +32,7 @@ struct WindowState {
     Palette palette = kPalette;  // the colours the window shows the indices in
     int textScale = 1;
     bool followsWindow = false;  // followWindowSize was called
+    bool changed = true;         // drawn on since the window last showed it
 };
 
 // The one window's state, owned by the shared drawing code.

@@ -81,6 +81,8 @@ void setHeadlessWindowSize(int width, int height) {
     headless().windowHeight = height;
 }
 
+void showPicture() {}
+
 void followWindowSize() {
     WindowState& state = windowState();
     state.followsWindow = true;

@@ -184,6 +184,14 @@ void present() {
         }
     }
     SDL_UpdateWindowSurface(state.window);
+    windowState().changed = false;
+}
+
+// At a wait: the picture, unless showPicture has shown it as it is.
+void presentChanged() {
+    if (windowState().changed) {
+        present();
+    }
 }
 
 [[noreturn]] void endRun() {
@@ -332,6 +340,10 @@ bool isResize(const SDL_Event& event) {
 
 }  // namespace
 
+void showPicture() {
+    present();
+}
+
 void followWindowSize() {
     windowState().followsWindow = true;
     takeWindowSize();
@@ -347,7 +359,7 @@ void delayMs(int ms) {
     // The deadline is taken before the present, so showing the picture is part
     // of the pause rather than added to it.
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-    present();
+    presentChanged();
     for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
         // SDL waits in whole milliseconds and may wake a little late, so it
         // stops a millisecond short and the rest is slept off precisely: the
@@ -362,7 +374,7 @@ void delayMs(int ms) {
 }
 
 int waitKey() {
-    present();
+    presentChanged();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
     SDL_FlushEvent(SDL_TEXTINPUT);
@@ -390,7 +402,7 @@ Uint32 nextSlice(Clock::time_point deadline, int ms) {
 
 int waitKeyFor(int ms) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-    present();
+    presentChanged();
     for (;;) {
         const Uint32 slice = nextSlice(deadline, ms);
         // A zero slice still serves an event that is already queued.
@@ -454,7 +466,7 @@ std::optional<int> pointerEvent(const SDL_Event& event, int& x, int& y) {
 int waitInput(int ms, std::string& text, int& x, int& y, bool pointer) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     text.clear();
-    present();
+    presentChanged();
     SDL_StartTextInput();
     for (;;) {
         const Uint32 slice = nextSlice(deadline, ms);

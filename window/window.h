@@ -98,6 +98,11 @@ int waitInputFor(int ms, std::string& text, int& x, int& y);
 // room. What is drawn, and the indices, do not change.
 void setShownPalette(const Palette& palette);
 
+// Shows the picture now, as the next wait would, for a program with more to
+// do before it waits; that wait then shows it again only if it has changed.
+// The headless layer shows it at its waits alone.
+void showPicture();
+
 // From this call on, the picture is the size the window shows it at, in the
 // display's own pixels: it takes that size now (cleared to colour 0 where it
 // changes), and whenever the window is resized, goes full screen, or (in the

@@ -20,6 +20,7 @@ const Palette& windowPalette() {
 
 void setShownPalette(const Palette& palette) {
     windowState().palette = palette;
+    windowState().changed = true;
 }
 
 WindowState& startWindowState(int width, int height) {
@@ -48,18 +49,21 @@ void drawLine(int x1, int y1, int x2, int y2) {
     noteCall(GfxOp::drawLine, x1, y1, x2, y2, nullptr);
     WindowState& state = windowState();
     paintLine(state.surface, x1, y1, x2, y2, state.drawColor);
+    state.changed = true;
 }
 
 void drawFilledEllipse(int cx, int cy, int rx, int ry) {
     noteCall(GfxOp::drawFilledEllipse, cx, cy, rx, ry, nullptr);
     WindowState& state = windowState();
     paintFilledEllipse(state.surface, cx, cy, rx, ry, state.drawColor);
+    state.changed = true;
 }
 
 void drawText(int x, int y, const char* text) {
     noteCall(GfxOp::drawText, x, y, 0, 0, text);
     WindowState& state = windowState();
     paintText(state.surface, x, y, text, state.drawColor, state.textScale);
+    state.changed = true;
 }
 
 void setTextScale(int scale) {
@@ -76,14 +80,17 @@ int textCell() {
 
 void resizeWindowPicture(int width, int height) {
     resizeSurface(windowState().surface, width, height);
+    windowState().changed = true;
 }
 
 void clearScreen() {
     noteCall(GfxOp::clearScreen, 0, 0, 0, 0, nullptr);
     fillSurface(windowState().surface, 0);
+    windowState().changed = true;
 }
 
 void setPixel(int x, int y, int colour) {
     noteCall(GfxOp::setPixel, x, y, colour, 0, nullptr);
     paintPixel(windowState().surface, x, y, colour);
+    windowState().changed = true;
 }

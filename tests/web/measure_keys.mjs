@@ -1,0 +1,119 @@
+// The explorer's page on a slow phone: 390 x 844 CSS px at devicePixelRatio 3,
+// the CPU throttled 4 times (Emulation.setCPUThrottlingRate). The time from a
+// key's keydown to the last canvas draw of its picture, at 98 terms and the
+// finest h, against a bare page that turns a 1024 x 768 palette picture into
+// RGBA and puts it on a canvas for each key: the floor of drawing a palette
+// picture on a page, measured side by side in one run. Prints both medians
+// and their ratio. Takes about a minute.
+//
+//   FOURIER_PAGE=build-web/fourier-explore.html node tests/web/measure_keys.mjs
+//
+// FOURIER_THROTTLE=1 measures without throttling; FOURIER_KEYS=N presses N
+// keys each (30 by default).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { launchBrowser, pageUrl } from './harness.mjs';
+
+const kViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kThrottle = Number(process.env.FOURIER_THROTTLE ?? 4);
+const kKeys = Number(process.env.FOURIER_KEYS ?? 30);
+const kSettleMs = 150; // real ms after a draw in which no other may come
+
+// The floor: a 1024 x 768 palette picture made RGBA through the palette and
+// put on the canvas, at each key, as the explorer's present does.
+const kFloorPage = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="canvas" width="1024" height="768" style="width:100%"></canvas><script>
+const canvas = document.getElementById('canvas');
+const context = canvas.getContext('2d');
+const indices = new Uint8Array(1024 * 768);
+const palette = new Uint32Array(16);
+for (let i = 0; i < 16; ++i) palette[i] = 0xff000000 | (i * 0x0f0f0f);
+const rgba = new Uint32Array(1024 * 768);
+let shown = 0;
+window.addEventListener('keydown', () => {
+  ++shown;
+  for (let i = 0; i < indices.length; ++i) indices[i] = (i + shown) & 15;
+  for (let i = 0; i < indices.length; ++i) rgba[i] = palette[indices[i]];
+  context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 1024, 768), 0, 0);
+});
+</script>`;
+
+// Records when each key came and when the canvas was last drawn.
+function instrument() {
+  window.keyTimes = [];
+  window.drawTimes = [];
+  window.addEventListener('keydown', () => window.keyTimes.push(performance.now()), true);
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    window.drawTimes.push(performance.now());
+  };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// The key-to-last-draw times of count presses of the keys, in turn from the
+// one after the last pressed.
+const pressed = new Map();
+async function keyTimes(tab, keys, count) {
+  const times = [];
+  for (let k = 0; k < count; ++k) {
+    const i = pressed.get(tab) ?? 0;
+    pressed.set(tab, i + 1);
+    const draws = await tab.evaluate(() => window.drawTimes.length);
+    await tab.keyboard.press(keys[i % keys.length]);
+    await tab.waitForFunction((n) => window.drawTimes.length > n, { polling: 'raf' }, draws);
+    await new Promise((resolve) => setTimeout(resolve, kSettleMs));
+    times.push(await tab.evaluate(() =>
+      window.drawTimes[window.drawTimes.length - 1] - window.keyTimes[window.keyTimes.length - 1]));
+  }
+  return times;
+}
+
+async function openTab(browser, url) {
+  const tab = await browser.newPage();
+  await tab.setViewport(kViewport);
+  await tab.evaluateOnNewDocument(instrument);
+  await tab.goto(url);
+  const session = await tab.createCDPSession();
+  return { tab, session };
+}
+
+const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-floor-'));
+const browser = await launchBrowser();
+try {
+  fs.writeFileSync(path.join(dir, 'floor.html'), kFloorPage);
+  const explorer = await openTab(browser, `${pageUrl}#f=step&n=98&h=0.003125`);
+  await explorer.tab.waitForFunction(() => (document.getElementById('canvas')
+    .getAttribute('aria-label') ?? '').includes('Number of Fourier Terms = 98'));
+  const size = await explorer.tab.$eval('#canvas', (canvas) => `${canvas.width} x ${canvas.height}`);
+  const floor = await openTab(browser, pathToFileURL(path.join(dir, 'floor.html')).href);
+  for (const { session } of [explorer, floor]) {
+    await session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
+  }
+  // In turn, so that both see the machine alike: 98 terms and 99, and back.
+  const explorerTimes = [];
+  const floorTimes = [];
+  for (let round = 0; round < kKeys / 5; ++round) {
+    await explorer.tab.bringToFront();
+    explorerTimes.push(...await keyTimes(explorer.tab, ['ArrowRight', 'ArrowLeft'], 5));
+    await floor.tab.bringToFront();
+    floorTimes.push(...await keyTimes(floor.tab, ['a'], 5));
+  }
+  const page = median(explorerTimes);
+  const bare = median(floorTimes);
+  console.log(`slow phone (390 x 844 CSS px at ratio 3, CPU throttled ${kThrottle}x), ` +
+    `the explorer's picture ${size} at 98 terms and h = 0.003125:`);
+  console.log(`  keydown to the last canvas draw: explorer ${page.toFixed(1)} ms, ` +
+    `bare 1024 x 768 page ${bare.toFixed(1)} ms (medians of ${explorerTimes.length}), ` +
+    `ratio ${(page / bare).toFixed(2)}`);
+} finally {
+  await browser.close();
+  fs.rmSync(dir, { recursive: true, force: true });
+}
