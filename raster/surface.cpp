@@ -128,6 +128,44 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
     }
 }
 
+namespace {
+
+// Columns [from, to] of the rows top ... top + rows - 1, clipped.
+void paintBlock(Surface& surface, Wide from, Wide to, Wide top, Wide rows, std::uint8_t index) {
+    if (to < 0 || from >= surface.width) {
+        return;
+    }
+    const Wide first = std::max<Wide>(top, 0);
+    const Wide last = std::min<Wide>(top + rows, surface.height);
+    for (Wide row = first; row < last; ++row) {
+        paintSpan(surface, from, to, row, index);
+    }
+}
+
+// One glyph's set pixels at (x, y), each a scale x scale square, a run of
+// them in a row as one block.
+void paintGlyph(Surface& surface, Wide x, Wide y, const std::uint8_t* rows, Wide scale,
+                std::uint8_t index) {
+    for (int row = 0; row < kGlyphSize; ++row) {
+        const unsigned bits = rows[row];
+        int column = 0;
+        while (column < kGlyphSize) {
+            if ((bits & (0x80u >> column)) == 0) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < kGlyphSize && (bits & (0x80u >> column)) != 0) {
+                ++column;
+            }
+            paintBlock(surface, x + start * scale, x + column * scale - 1, y + row * scale, scale,
+                       index);
+        }
+    }
+}
+
+}  // namespace
+
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide cell = Wide{kGlyphSize} * scale;
@@ -136,31 +174,8 @@ void paintText(Surface& surface, int x, int y, const char* text, int colour, int
     }
     Wide cellX = x;
     for (const char* c = text; *c != '\0' && cellX < surface.width; ++c, cellX += cell) {
-        if (cellX + cell <= 0) {
-            continue;
-        }
-        const std::uint8_t* rows = glyphRows(static_cast<unsigned char>(*c));
-        for (int row = 0; row < kGlyphSize; ++row) {
-            // Each run of set pixels in the glyph's row, as scale rows of spans.
-            for (int column = 0; column < kGlyphSize;) {
-                if ((rows[row] & (0x80u >> column)) == 0) {
-                    ++column;
-                    continue;
-                }
-                int end = column;
-                while (end < kGlyphSize && (rows[row] & (0x80u >> end)) != 0) {
-                    ++end;
-                }
-                const Wide from = cellX + Wide{column} * scale;
-                const Wide to = cellX + Wide{end} * scale - 1;
-                for (Wide py = Wide{y} + Wide{row} * scale; py < Wide{y} + Wide{row + 1} * scale;
-                     ++py) {
-                    if (py >= 0 && py < surface.height && to >= 0 && from < surface.width) {
-                        paintSpan(surface, from, to, py, index);
-                    }
-                }
-                column = end;
-            }
+        if (cellX + cell > 0) {
+            paintGlyph(surface, cellX, y, glyphRows(static_cast<unsigned char>(*c)), scale, index);
         }
     }
 }
