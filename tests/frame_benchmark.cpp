@@ -14,11 +14,15 @@
 #include "analysis/series_choice.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
+#include "app/explorer_choice.h"
+#include "app/explorer_frame.h"
+#include "app/text_scale.h"
 #include "plot/axes.h"
 #include "plot/captions.h"
 #include "plot/curves.h"
 #include "plot/phasor_scene.h"
 #include "plot/plot_frame.h"
+#include "plot/scene.h"
 #include "window/headless.h"
 #include "window/window.h"
 
@@ -197,5 +201,38 @@ void phasorFrame(benchmark::State& state) {
     setRecording(true);
 }
 BENCHMARK(phasorFrame)->Arg(5)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// The explorer's frame as a key between 98 and 99 terms draws it, the step at
+// the finest h, at the size it is shown: the desktop's window, a phone's
+// 390 CSS px at ratio 3 (text at scale 4) and a 2560 x 1440 screen.
+void explorerFrameAtSize(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    resetHeadless();
+    setRecording(false);
+    openWindow(width, height, "bench", 0, 0, false, true);
+    setTextScale(width == 1170 ? pageTextScale(width, height, 3.0)
+                               : fittingTextScale(width, height));
+    FunctionLibrary library;
+    ExplorerStart start;
+    start.halvings = kMostHalvings;
+    ExplorerState explorer = stateOfStart(start, library);
+    ShownSeries shown;
+    NodeHarmonics cache;
+    showSeries(explorer, library, frameOfSize(width, height), cache, shown);
+    int key = 0;
+    for (auto _ : state) {
+        explorer.terms = 98 + (key++ & 1);
+        prepareCurves(explorer, shown);
+        drawExplorerFrame(frameOfSize(width, height), explorer, shown, false);
+        benchmark::ClobberMemory();
+    }
+    setRecording(true);
+}
+BENCHMARK(explorerFrameAtSize)
+    ->Args({1024, 768})
+    ->Args({1170, 877})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
