@@ -568,6 +568,11 @@ PageControls pageControls(const ExplorerState& state) {
     char width[32];
     std::snprintf(width, sizeof width, "h = %g", panelWidth(state));
     controls.panelWidth = width;
+    if (state.helpShown) {
+        for (const std::string& line : helpLines(true)) {
+            controls.help += line + "\n";
+        }
+    }
     for (const int key : controlKeys()) {
         if (buttonIdle(state, key)) {
             controls.idleKeys.push_back(key);

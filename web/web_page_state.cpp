@@ -14,7 +14,7 @@ void pageFocusFormula();
 void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
                       int pressed, const char* series, const char* weights, const char* measures,
-                      const char* form, const char* sum, const char* sumLatex);
+                      const char* form, const char* sum, const char* sumLatex, const char* help);
 }
 
 std::string linkedState() {
@@ -59,5 +59,5 @@ void showControls(const PageControls& controls) {
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
                      idle.c_str(), pressed, controls.series.c_str(), controls.weights.c_str(),
                      controls.measures.c_str(), controls.form.c_str(), controls.sum.c_str(),
-                     controls.sumLatex.c_str());
+                     controls.sumLatex.c_str(), controls.help.c_str());
 }

@@ -321,7 +321,7 @@ mergeInto(LibraryManager.library, {
   // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
   pageShowControls__deps: ['$pageLayout'],
   pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
-    measuresWords, form, sum, sumLatex) {
+    measuresWords, form, sum, sumLatex, help) {
     const play = document.getElementById('play');
     if (!play) return;
     // Only what changed is touched: each change is style and layout for the browser.
@@ -348,6 +348,25 @@ mergeInto(LibraryManager.library, {
     const measures = document.getElementById('measures');
     const words = UTF8ToString(measuresWords);
     if (measures.textContent !== words) measures.textContent = words;
+    // The help as the page's own text, over the picture, while it is shown:
+    // each line's columns (keys, what they do, buttons) flow at any width.
+    const helpText = UTF8ToString(help);
+    const helpBox = document.getElementById('help');
+    if (helpBox.hidden !== (helpText === '')) helpBox.hidden = helpText === '';
+    if (helpBox.dataset.text !== helpText) {
+      helpBox.dataset.text = helpText;
+      helpBox.replaceChildren(...helpText.split('\n').filter((line) => line !== '')
+        .map(function (line) {
+          const paragraph = document.createElement('p');
+          const cells = line.split(/ {2,}/);
+          cells.forEach(function (cell, i) {
+            const part = document.createElement(i === 0 && cells.length > 1 ? 'b' : 'span');
+            part.textContent = (i > 0 ? ' ' : '') + (i === 2 ? '(' + cell + ')' : cell);
+            paragraph.appendChild(part);
+          });
+          return paragraph;
+        }));
+    }
     text(document.getElementById('terms-shown'), UTF8ToString(terms));
     text(document.getElementById('h-shown'), UTF8ToString(panelWidth));
     const idle = UTF8ToString(idleKeys).split('\n');

@@ -51,6 +51,9 @@ struct PageControls {
     std::string measures;  // the measures as words, for the page's live line
     bool periodic = false;
     std::string series;  // the kind of series, as the "Series" button names it: "full"
+    // The help's lines, one a line, while it is shown (H): the page shows them
+    // as its own text too, readable where the picture's box of them is small.
+    std::string help;
     bool operator==(const PageControls&) const = default;
 };
 void showControls(const PageControls& controls);

@@ -1,11 +1,13 @@
-// The window layer: the twelve operations the demo draws with, and waitKeyFor,
-// waitTextFor and waitInputFor for the explorer.
+// The window layer: the twelve operations the demo draws with, and for the
+// explorer waitKeyFor, waitTextFor and waitInputFor, text at a scale, and a
+// picture that follows the window's size.
 //
 // There is one window with one drawing surface, a palette picture of the
 // window's size (raster/surface.h). All drawing goes into that picture; the window
 // shows it at every wait (delayMs, waitKey, waitKeyFor), and again whenever it
-// is exposed or resized (scaled to fit, aspect ratio kept, nearest-neighbour
-// pixels).
+// is exposed or resized: scaled to fit, aspect ratio kept, nearest-neighbour
+// pixels, unless the picture follows the window's size (followWindowSize),
+// and then drawn afresh by the caller at the new size.
 //
 // Three implementations exist and the build links exactly one: the SDL2 window
 // for the desktop program (sdl_window.cpp), the page's canvas in a browser

@@ -160,6 +160,26 @@ describe('the explorer page', () => {
     await page.close();
   });
 
+  test('the help is the page\'s own text over the picture too, and a tap closes it', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, label: 'f(t) = ' });
+    await page.keyboard.press('h');
+    await page.waitForFunction(() => !document.getElementById('help').hidden);
+    const shown = await page.evaluate(() => {
+      const help = document.getElementById('help');
+      const box = help.getBoundingClientRect();
+      const picture = document.getElementById('picture').getBoundingClientRect();
+      return { text: help.innerText, over: [box.left, box.top, box.width, box.height]
+        .every((v, i) => Math.abs(v - [picture.left, picture.top, picture.width,
+          picture.height][i]) < 1) };
+    });
+    assert.match(shown.text, /Right, Left one term more, one term less \(1 \.\.\. 99\)/);
+    assert.ok(shown.over, 'over the picture');
+    await page.click('#help');
+    await page.waitForFunction(() => document.getElementById('help').hidden);
+    await page.close();
+  });
+
   test('S downloads the frame shown as an indexed PNG', async () => {
     await withDownloads(async (downloaded) => {
       const page = await openExplorer();

@@ -184,11 +184,14 @@ describe('drawn at the size shown', () => {
 
   for (const [width, height] of [[360, 740], [844, 390]]) {
     test(`at ${width} x ${height} and ratio 3: the backing store is the CSS size times 3, ` +
-      'a caption\'s glyphs 10 CSS px tall', async () => {
+      'a caption\'s glyphs 10 CSS px tall, sideways 75 % of the height', async () => {
       const page = await openAt(touch(width, height, 3));
       const shown = await pictureMeasures(page);
       assert.deepEqual(shown.backing, shown.css.map((css) => Math.floor(css * 3)));
       assert.ok(glyphCssPx(shown) >= 10, `${shown.ink} rows at 3`);
+      if (width > height) {
+        assert.ok(shown.css[1] >= 0.75 * height, `sideways, ${shown.css[1]} CSS px tall`);
+      }
       await page.close();
     });
   }
