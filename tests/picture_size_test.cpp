@@ -10,6 +10,7 @@
 
 #include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
+#include "app/lesson.h"
 #include "app/text_scale.h"
 #include "plot/curve_points.h"
 #include "plot/scene.h"
@@ -192,6 +193,35 @@ TEST(ResizedWindowTest, ADrawingsLinkOpensAtAnySize) {
     picturesFrom({}, ExplorerStart{}, link);
     EXPECT_EQ(headlessPage().shownError, "");
     EXPECT_EQ(headlessPage().shownState, link);
+}
+
+// A lesson's frame keeps its time through a resize: only its time running
+// out, or a key, moves the lesson on.
+TEST(ResizedWindowTest, ALessonsFrameStaysThroughAResize) {
+    Lesson lesson;
+    std::string error;
+    ASSERT_TRUE(parseLesson("function step\nterms 1..3 every 10s\n", "", lesson, error)) << error;
+    resetHeadless();
+    setRecording(true);
+    setHeadlessKeys({kWindowResized, 700, 400, kWindowResized, 800, 600, kNoKey, kKeyEscape});
+    std::vector<std::pair<int, std::string>> shown;  // the width, and the terms' caption
+    setFrameSink([&shown](const Surface& picture, GfxOp) {
+        std::string terms;
+        for (const GfxCall& call : recordedCalls()) {
+            if (call.op == GfxOp::drawText && call.text.rfind("Number of Fourier Terms", 0) == 0) {
+                terms = call.text;
+            }
+        }
+        shown.emplace_back(picture.width, terms);
+        clearRecordedCalls();
+    });
+    runExplorer(ExplorerStart{}, &lesson);
+    setFrameSink(nullptr);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[0], std::make_pair(1024, std::string("Number of Fourier Terms = 1")));
+    EXPECT_EQ(shown[1], std::make_pair(700, std::string("Number of Fourier Terms = 1")));
+    EXPECT_EQ(shown[2], std::make_pair(800, std::string("Number of Fourier Terms = 1")));
+    EXPECT_EQ(shown[3], std::make_pair(800, std::string("Number of Fourier Terms = 2")));
 }
 
 TEST(TextSizeKeysTest, CtrlPlusAndMinusSetTheScaleFromOneToSix) {
