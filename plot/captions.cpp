@@ -67,7 +67,11 @@ int captionRightOf(const PlotFrame& frame, int column) {
 }
 
 void drawCaptionLine(int line, const std::string& text, int right) {
-    drawText(captionColumn(), captionRow(line), fittedCaption(text, right).c_str());
+    const std::string fitted = fittedCaption(text, right);
+    drawText(captionColumn(), captionRow(line), fitted.c_str());
+    if (fitted != text) {
+        describeText(text.c_str());
+    }
 }
 
 namespace {

@@ -4,7 +4,8 @@
 // number of harmonics n.
 //
 // A line ends by the column `right`: one too long for it is cut and ends in
-// "...", so that it never runs into the axes' labels or off the picture.
+// "...", so that it never runs into the axes' labels or off the picture; its
+// whole text still goes to the frame's words (describeText).
 #pragma once
 
 #include <climits>

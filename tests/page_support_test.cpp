@@ -3,6 +3,8 @@
 // formula field held to the desktop line's limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "app/explorer_texts.h"
 
 #include "app/demo.h"
+#include "app/explorer.h"
 #include "web/dom_keys.h"
 #include "web/frame_words.h"
 #include "window/headless.h"
@@ -117,6 +120,26 @@ TEST(FrameWordsTest, EachFrameIsDescribedByItsCaptionsWithoutTheAxisNumbers) {
     EXPECT_EQ(descriptions[37], "f(t) = 0.1*(t + 2)*(t + 1)*t*(t - 1)*(t - 3)" + interval + "8");
     EXPECT_EQ(descriptions[59], "f(t) = t^3" + interval + "15");
     EXPECT_EQ(descriptions[60], descriptions[59]);
+}
+
+// A picture too small for its captions cuts them with "...", and its words
+// still say them whole.
+TEST(FrameWordsTest, ACaptionCutToFitIsDescribedWhole) {
+    resetHeadless();
+    setRecording(true);
+    setHeadlessWindowSize(200, 150);
+    runExplorer();
+    FrameWords words;
+    for (const GfxCall& call : recordedCalls()) {
+        noteFrameWords(words, call.op, call.text.c_str());
+    }
+    EXPECT_EQ(describeFrame(words, "no words"),
+              "f(t) = Step Function; Series working interval: [-1,1]; "
+              "Number of Fourier Terms = 1");
+    EXPECT_TRUE(std::any_of(recordedCalls().begin(), recordedCalls().end(), [](const GfxCall& c) {
+        return c.op == GfxOp::drawText && c.text.rfind("Series w", 0) == 0 && c.text.size() < 20 &&
+               c.text.substr(c.text.size() - 3) == "...";
+    }));
 }
 
 TEST(FrameWordsTest, ClearingForgetsTheWordsAndNumbersAreNoWords) {

@@ -33,6 +33,8 @@ void noteFrameWords(FrameWords& words, GfxOp op, const char* text) {
         words.texts.clear();
     } else if (op == GfxOp::drawText && text != nullptr && text[0] != '\0' && !isTickLabel(text)) {
         words.texts.emplace_back(text);
+    } else if (op == GfxOp::describeText && text != nullptr && !words.texts.empty()) {
+        words.texts.back() = text;  // the whole of the text last drawn cut
     }
 }
 

@@ -15,7 +15,8 @@ struct FrameWords {
 };
 
 // Takes note of one window operation as a backend sees it (backend.h):
-// clearScreen and openWindow start a new frame, drawText adds its text.
+// clearScreen and openWindow start a new frame, drawText adds its text, and
+// describeText puts the whole text in place of the last one, drawn cut.
 void noteFrameWords(FrameWords& words, GfxOp op, const char* text);
 
 // The words joined by "; ", or fallback when the frame has none.

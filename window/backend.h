@@ -22,6 +22,7 @@ enum class GfxOp {
     closeWindow,
     waitTextFor,
     waitInputFor,
+    describeText,
 };
 
 inline constexpr int kInitialDrawColor = 15;

@@ -50,6 +50,11 @@ void drawLine(int x1, int y1, int x2, int y2);           // both end points incl
 void drawFilledEllipse(int cx, int cy, int rx, int ry);  // edge and inside
 void drawText(int x, int y, const char* text);           // (x, y): top-left of first cell
 
+// The whole of the text that the drawText just before drew cut, to fit the
+// picture: for the words a screen reader says of the frame (the browser's
+// accessible name of the picture). Draws nothing.
+void describeText(const char* text);
+
 // drawText's glyphs at a whole scale from now on: each of the font's pixels an
 // s x s square, a character textCell() pixels each way. 1 when a window opens;
 // a scale below 1 counts as 1.

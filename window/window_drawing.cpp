@@ -66,6 +66,10 @@ void drawText(int x, int y, const char* text) {
     state.changed = true;
 }
 
+void describeText(const char* text) {
+    noteCall(GfxOp::describeText, 0, 0, 0, 0, text);
+}
+
 void setTextScale(int scale) {
     windowState().textScale = scale < 1 ? 1 : scale;
 }

@@ -7,7 +7,7 @@ import { describe, test } from 'node:test';
 
 import {
   advanceFrames, axeViolations, canvasHash, canvasLabel, control,
-  explorerHashAfter, glyphCssPx, kExplorerViewport, openOnVirtualClock, pageState,
+  explorerHashAfter, frameLabel, glyphCssPx, kExplorerViewport, openOnVirtualClock, pageState,
   pictureMeasures,
   useBrowserAndDesktopFrames,
 } from './harness.mjs';
@@ -60,6 +60,7 @@ describe('the layout', () => {
       const page = await openAt(touch(width, height));
       const layout = await layoutOf(page);
       assert.equal(layout.scroll[0], width, 'no sideways scroll');
+      assert.equal(await canvasLabel(page), frameLabel(1), 'the captions said whole, cut or not');
       const inView = (box) => box.left >= 0 && box.right <= width + 0.5 && box.top >= 0 &&
         box.bottom <= height + 0.5;
       assert.ok(inView(layout.picture), `the whole picture: ${JSON.stringify(layout.picture)}`);
