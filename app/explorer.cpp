@@ -509,8 +509,10 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     startLessonFrame(lesson, play, 0);
     showLessonFrame(explorer, lesson, play);
     // A resized window keeps the frame's time: only a key starts it afresh.
-    Clock::time_point frameEnds =
-        Clock::now() + std::chrono::milliseconds(lessonWaitMs(lesson, play));
+    const auto endOfFrame = [&lesson, &play] {
+        return Clock::now() + std::chrono::milliseconds(std::max(lessonWaitMs(lesson, play), 0));
+    };
+    Clock::time_point frameEnds = endOfFrame();
     for (;;) {
         std::string text;
         int x = 0;
@@ -538,8 +540,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
         if (move == LessonMove::show) {
             showLessonFrame(explorer, lesson, play);
         }
-        frameEnds =
-            Clock::now() + std::chrono::milliseconds(std::max(lessonWaitMs(lesson, play), 0));
+        frameEnds = endOfFrame();
     }
     explorer.state.lessonSay.clear();
     explorer.state.lessonLine.clear();
@@ -553,7 +554,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
 
 int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     Explorer explorer;
-    explorer.frame = openSceneWindow();
+    openSceneWindow();  // fitWindow takes its frame, at the size it is shown
     followWindowSize();
     explorer.state.onPage = hasPage();
     fitWindow(explorer);

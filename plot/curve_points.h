@@ -46,7 +46,11 @@ inline void plotPoint(const PlotFrame& frame, double screenX, double screenY, in
     }
 }
 
-// The x of each sample plotBoth takes, in order.
+// The x of each sample across the frame, in order; none where the range is
+// empty or either bound NaN. The step is added to the running x, so each
+// addition's rounding carries into the next sample: the 401st sample is
+// -4.1e-14, not 0. A table of the curves' sums (curve_table.h) is made for
+// these same xs.
 inline std::vector<double> sampleXs(const PlotFrame& frame) {
     std::vector<double> xs;
     if (!(frame.xMax > frame.xMin)) {
@@ -61,23 +65,21 @@ inline std::vector<double> sampleXs(const PlotFrame& frame) {
     return xs;
 }
 
+// The two dots of the sample at x: the sum's, then the target's, which wins
+// a shared pixel.
+inline void plotSample(const PlotFrame& frame, double x, double sum, double target, int size) {
+    const double screenX = toScreenX(frame, x);
+    plotPoint(frame, screenX, toScreenY(frame, sum), kPartialSumColor, size);
+    plotPoint(frame, screenX, toScreenY(frame, target), kTargetColor, size);
+}
+
 // The two curves, of sum(x) and target(x), sampled across the frame, dots
 // of size pixels.
 template <typename Sum, typename Target>
 void plotBoth(const PlotFrame& frame, const Sum& sum, const Target& target, int size = 1) {
-    if (!(frame.xMax > frame.xMin)) {
-        return;  // also when either bound is NaN
+    for (const double x : sampleXs(frame)) {
+        plotSample(frame, x, sum(x), target(x), size);
     }
-    // The step is added to the running x, so each addition's rounding carries
-    // into the next sample: the 401st sample is -4.1e-14, not 0.
-    const double step = sampleStep(frame);
-    double x = frame.xMin;
-    do {
-        const double screenX = toScreenX(frame, x);
-        plotPoint(frame, screenX, toScreenY(frame, sum(x)), kPartialSumColor, size);
-        plotPoint(frame, screenX, toScreenY(frame, target(x)), kTargetColor, size);
-        x = x + step;
-    } while (x < frame.xMax);
 }
 
 }  // namespace curve_points

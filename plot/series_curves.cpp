@@ -16,12 +16,8 @@ void plotSeriesCurves(const PlotFrame& frame, const SeriesChoice& choice,
 void plotTabledCurves(const PlotFrame& frame, const ComputedSeries& series, const CurveTable& table,
                       int n, int dotSize) {
     for (std::size_t i = 0; i < table.t.size(); ++i) {
-        const double screenX = toScreenX(frame, table.t[i]);
-        curve_points::plotPoint(frame, screenX,
-                                toScreenY(frame, tabledPartialSum(series, n, table, i)),
-                                curve_points::kPartialSumColor, dotSize);
-        curve_points::plotPoint(frame, screenX, toScreenY(frame, table.targets[i]),
-                                curve_points::kTargetColor, dotSize);
+        curve_points::plotSample(frame, table.t[i], tabledPartialSum(series, n, table, i),
+                                 table.targets[i], dotSize);
     }
 }
 

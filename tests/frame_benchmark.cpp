@@ -204,15 +204,15 @@ BENCHMARK(phasorFrame)->Arg(5)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
 
 // The explorer's frame as a key between 98 and 99 terms draws it, the step at
 // the finest h, at the size it is shown: the desktop's window, a phone's
-// 390 CSS px at ratio 3 (text at scale 4) and a 2560 x 1440 screen.
+// 390 CSS px at ratio 3 and a 2560 x 1440 screen; the third argument is the
+// device pixel ratio the text's scale is chosen for, as on a page.
 void explorerFrameAtSize(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     resetHeadless();
     setRecording(false);
     openWindow(width, height, "bench", 0, 0, false, true);
-    setTextScale(width == 1170 ? pageTextScale(width, height, 3.0)
-                               : fittingTextScale(width, height));
+    setTextScale(pageTextScale(width, height, static_cast<double>(state.range(2))));
     FunctionLibrary library;
     ExplorerStart start;
     start.halvings = kMostHalvings;
@@ -230,9 +230,9 @@ void explorerFrameAtSize(benchmark::State& state) {
     setRecording(true);
 }
 BENCHMARK(explorerFrameAtSize)
-    ->Args({1024, 768})
-    ->Args({1170, 877})
-    ->Args({2560, 1440})
+    ->Args({1024, 768, 1})
+    ->Args({1170, 877, 3})
+    ->Args({2560, 1440, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -267,9 +267,6 @@ int waitKeyFor(int ms) {
     present();
     WebWindow& state = web();
     for (;;) {
-        if (takeResize()) {
-            return kWindowResized;
-        }
         if (!state.keys.empty()) {
             std::string line;
             return takePress(state, line).code;

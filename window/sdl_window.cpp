@@ -57,8 +57,8 @@ struct SdlWindow {
     SDL_Surface* picture = nullptr;  // wraps the palette picture's bytes, no copy
 };
 
-// picture wrapping the palette picture's bytes as they are now; false, with
-// SDL's reason on stderr, where SDL cannot.
+// picture wrapping the palette picture's bytes as they are now; false where
+// SDL cannot, SDL_GetError saying why.
 bool wrapPicture(SdlWindow& window) {
     if (window.picture != nullptr) {
         SDL_FreeSurface(window.picture);

@@ -114,8 +114,8 @@ void showPicture();
 // display's own pixels: it takes that size now (cleared to colour 0 where it
 // changes), and whenever the window is resized, goes full screen, or (in the
 // browser) the picture's CSS size or the device's pixel ratio changes, it is
-// resized, cleared, and the next waitKeyFor, waitTextFor or waitInputFor
-// gives kWindowResized (keys.h), for the caller to draw it afresh. Nothing is
+// resized, cleared, and the next waitTextFor or waitInputFor gives
+// kWindowResized (keys.h), for the caller to draw it afresh. Nothing is
 // scaled while it follows. Without this call the picture keeps the size
 // openWindow gave it and is scaled to fit the window.
 void followWindowSize();

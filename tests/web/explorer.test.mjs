@@ -57,6 +57,14 @@ async function withDownloads(use) {
   }
 }
 
+// Gives the file to the picker, and what the page says beside the formula
+// field when it refuses it.
+async function refusal(page, picker, file) {
+  await picker.uploadFile(file);
+  await page.waitForFunction(() => document.getElementById('formula-error').textContent !== '');
+  return page.$eval('#formula-error', (element) => element.textContent);
+}
+
 async function press(page, keys) {
   for (const key of keys) {
     await page.keyboard.press(key);
@@ -485,10 +493,7 @@ describe('the explorer page', () => {
       fs.writeFileSync(path.join(dir, 'bad.csv'), '-1,0\n0,abc\n1,1\n');
       const page = await openExplorer();
       const picker = await page.$('#samples-file');
-      await picker.uploadFile(path.join(dir, 'bad.csv'));
-      await page.waitForFunction(
-        () => document.getElementById('formula-error').textContent !== '');
-      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+      assert.equal(await refusal(page, picker, path.join(dir, 'bad.csv')),
         "bad.csv: line 2: f 'abc' is not a number");
       assert.equal(await canvasHash(page), desktopAfter([]), 'the step stays');
       await picker.uploadFile(path.join(dir, 'abs.csv'));
@@ -534,10 +539,7 @@ describe('the explorer page', () => {
         'left for exploring: the address follows the state');
 
       const picker = await page.$('#lesson-file');
-      await picker.uploadFile(path.join(dir, 'bad.lesson'));
-      await page.waitForFunction(
-        () => document.getElementById('formula-error').textContent !== '');
-      assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
+      assert.equal(await refusal(page, picker, path.join(dir, 'bad.lesson')),
         "bad.lesson: line 1: unknown step 'play step'");
       await picker.uploadFile(path.join(dir, 'saw.lesson'));
       await page.waitForFunction(() => document.getElementById('canvas')
