@@ -34,7 +34,7 @@ void drawValueTick(const PlotFrame& frame, int column, int i, bool labelled = tr
     char label[24];
     const double v = tickValue(frame.yMin, frame.yMax, i);
     std::snprintf(label, sizeof label, "%g", v);
-    const int row = static_cast<int>(toScreenY(frame, v));
+    const int row = pixelOf(toScreenY(frame, v));
     const int scale = textScale();
     drawFilledEllipse(column, row, kYTickRadiusX * scale, kYTickRadiusY * scale);
     if (labelled) {
@@ -71,9 +71,9 @@ void drawValueTicks(const PlotFrame& frame, int column) {
     const int cell = textCell();
     const int clearTo = textScale() > 1 ? demoCaptionsBottom() + cell : frame.top;
     // Nor do they cross the t axis's labels, over the axis.
-    const int timeLabels = static_cast<int>(toScreenY(frame, 0.0)) - kXLabelRise * textScale();
+    const int timeLabels = pixelOf(toScreenY(frame, 0.0)) - kXLabelRise * textScale();
     for (int i = 0; i < kTickDivisions; ++i) {
-        const int row = static_cast<int>(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
+        const int row = pixelOf(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
         const bool crossesTime = row < timeLabels + cell && timeLabels < row + cell;
         // -3's label, under the frame's last row, would be cut off.
         drawValueTick(
@@ -84,8 +84,8 @@ void drawValueTicks(const PlotFrame& frame, int column) {
 
 void drawAxes(const PlotFrame& frame) {
     char label[24];
-    const int originColumn = static_cast<int>(toScreenX(frame, 0.0));
-    const int originRow = static_cast<int>(toScreenY(frame, 0.0));
+    const int originColumn = pixelOf(toScreenX(frame, 0.0));
+    const int originRow = pixelOf(toScreenY(frame, 0.0));
 
     setDrawColor(kAxisColor);
     drawLine(originColumn, frame.top, originColumn, frame.bottom);
@@ -98,7 +98,7 @@ void drawAxes(const PlotFrame& frame) {
         if (i % 2 == 1) {
             const double u = tickValue(frame.xMin, frame.xMax, i);
             std::snprintf(label, sizeof label, "%g", u);
-            drawTimeTick(static_cast<int>(toScreenX(frame, u)), originRow, label);
+            drawTimeTick(pixelOf(toScreenX(frame, u)), originRow, label);
         }
     }
 }

@@ -53,7 +53,7 @@ std::string fittedCaption(const std::string& text, int right) {
 }
 
 int captionRight(const PlotFrame& frame) {
-    return captionRightOf(frame, static_cast<int>(toScreenX(frame, 0.0)));
+    return captionRightOf(frame, pixelOf(toScreenX(frame, 0.0)));
 }
 
 int captionRightOf(const PlotFrame& frame, int column) {

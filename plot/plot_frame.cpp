@@ -25,6 +25,14 @@ double worldYOfRow(const PlotFrame& frame, int row) {
     return frame.yMin + offset * (frame.yMax - frame.yMin) / height;
 }
 
+int pixelOf(double screen) {
+    constexpr double kFarthest = 1073741824.0;  // 2^30 pixels
+    if (!(screen > -kFarthest)) {
+        return -static_cast<int>(kFarthest);
+    }
+    return screen < kFarthest ? static_cast<int>(screen) : static_cast<int>(kFarthest);
+}
+
 bool insideFrame(const PlotFrame& frame, double screenX, double screenY) {
     return static_cast<double>(frame.left) < screenX &&
            screenX < static_cast<double>(frame.right) && static_cast<double>(frame.top) < screenY &&

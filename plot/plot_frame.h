@@ -34,5 +34,11 @@ double toScreenY(const PlotFrame& frame, double y);
 double worldXOfColumn(const PlotFrame& frame, int column);
 double worldYOfRow(const PlotFrame& frame, int row);
 
+// A mapped value's pixel: truncated toward zero, as everywhere here; a value
+// beyond +-2^30, an infinity or NaN (-2^30) is held there, far off any
+// picture, so that no conversion overflows (a tick of a huge frame is
+// rounded through float to infinity).
+int pixelOf(double screen);
+
 // Strictly inside the screen rectangle; NaN and infinities are outside.
 bool insideFrame(const PlotFrame& frame, double screenX, double screenY);

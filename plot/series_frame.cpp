@@ -98,7 +98,7 @@ bool overlaps(const std::vector<Span>& taken, int axis, Span span) {
 }
 
 Span spanOf(const PlotFrame& frame, double value, const std::string& label) {
-    const int column = static_cast<int>(toScreenX(frame, value));
+    const int column = pixelOf(toScreenX(frame, value));
     return {column, column + static_cast<int>(label.size()) * textCell()};
 }
 
@@ -106,7 +106,7 @@ Span spanOf(const PlotFrame& frame, double value, const std::string& label) {
 
 int valueAxisColumn(const PlotFrame& frame, const Interval& interval) {
     const double at = frame.xMin < 0.0 && 0.0 < frame.xMax ? 0.0 : interval.start;
-    return static_cast<int>(toScreenX(frame, at));
+    return pixelOf(toScreenX(frame, at));
 }
 
 PlotFrame seriesFrame(const PlotFrame& window, const SeriesChoice& choice) {
@@ -193,13 +193,13 @@ void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
         return;
     }
     const int column = valueAxisColumn(frame, interval);
-    const int row = static_cast<int>(toScreenY(frame, 0.0));
+    const int row = pixelOf(toScreenY(frame, 0.0));
     setDrawColor(kAxisColor);
     drawLine(column, frame.top, column, frame.bottom);
     drawLine(frame.left, row - 1, frame.right, row - 1);
     setDrawColor(kTickColor);
     drawValueTicks(frame, column);
     for (const AxisTick& tick : intervalTicks(frame, interval)) {
-        drawTimeTick(static_cast<int>(toScreenX(frame, tick.value)), row, tick.label.c_str());
+        drawTimeTick(pixelOf(toScreenX(frame, tick.value)), row, tick.label.c_str());
     }
 }

@@ -90,4 +90,19 @@ TEST_F(AxesTest, LeavesWhiteInForceAndRedrawsTheSamePixels) {
     EXPECT_GT(white, 0) << "text after the axes comes out white";
 }
 
+// A frame too tall for float ticks (a constant of 1e57: its ticks round to
+// infinity) draws its axes with the ticks held off the picture, nothing
+// overflowing on the way.
+TEST_F(AxesTest, TicksOfAFrameBeyondFloatAreHeldOffThePicture) {
+    PlotFrame frame = demoFrame();
+    frame.yMin = -1e57;
+    frame.yMax = 1e57;
+    drawAxes(frame);
+    drawValueTicks(frame, 512);
+    for (const GfxCall& tick : callsOf(GfxOp::drawFilledEllipse)) {
+        const int row = tick.args[1];
+        EXPECT_TRUE(row == 384 || row == (1 << 30) || row == -(1 << 30)) << row;
+    }
+}
+
 }  // namespace

@@ -69,6 +69,20 @@ TEST(PlotFrameTest, InsideIsStrictAndRejectsNonFiniteValues) {
     }
 }
 
+TEST(PlotFrameTest, APixelIsTheTruncationHeldFarOffWhereItWouldOverflow) {
+    const struct {
+        double screen;
+        int pixel;
+    } cases[] = {
+        {3.7, 3},           {-0.5, 0},       {-3.7, -3},           {1073741823.5, 1073741823},
+        {1e300, 1 << 30},   {kInf, 1 << 30}, {-1e300, -(1 << 30)}, {-kInf, -(1 << 30)},
+        {kNaN, -(1 << 30)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pixelOf(c.screen), c.pixel) << c.screen;
+    }
+}
+
 // World y = 3 is drawn on row 1; a value a little above 3, up to 3 + 6/767,
 // lands between rows 0 and 1 and is drawn on row 0; world y = -3 is not drawn.
 TEST(PlotFrameTest, RowsAtTheTopAndBottomEdges) {
