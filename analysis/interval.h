@@ -20,6 +20,7 @@ struct Interval {
     // value a whole multiple of pi / 2): the axis is then marked in multiples
     // of pi / 2.
     bool inPi = false;
+    bool operator==(const Interval&) const = default;
 };
 
 // The demo's [-1, 1].

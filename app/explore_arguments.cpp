@@ -8,6 +8,7 @@
 #include "app/explorer_texts.h"
 #include "app/function_argument.h"
 #include "app/samples_file.h"
+#include "show/views.h"
 
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
@@ -104,49 +105,51 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     }
     ExplorerStart& start = request.start;
     if (const auto terms = given.find("--terms");
-        terms != given.end() && !parseTermsText(terms->second, start.terms)) {
+        terms != given.end() && !parseTermsText(terms->second, start.shown.terms)) {
         error = "--terms " + terms->second + ": not a whole number from 1 to 99";
         return false;
     }
     if (const auto interval = given.find("--interval");
         interval != given.end() &&
-        !checkIntervalArgument(interval->second, start.interval, error)) {
+        !checkIntervalArgument(interval->second, start.shown.interval, error)) {
         return false;
     }
     if (const auto kind = given.find("--series");
-        kind != given.end() && !checkSeriesArgument(kind->second, start.kind, error)) {
+        kind != given.end() && !checkSeriesArgument(kind->second, start.shown.kind, error)) {
         return false;
     }
     if (const auto weights = given.find("--weights");
-        weights != given.end() && !weightsOfName(weights->second, start.weights)) {
+        weights != given.end() && !weightsOfName(weights->second, start.shown.weights)) {
         error = "--weights " + weights->second + ": not none, lanczos or fejer";
         return false;
     }
     if (const auto h = given.find("--panel-width");
-        h != given.end() && !parsePanelWidthText(h->second, start.interval, start.halvings)) {
-        error = "--panel-width " + h->second + ": not one of " + panelWidthsText(start.interval);
+        h != given.end() &&
+        !parsePanelWidthText(h->second, start.shown.interval, start.shown.halvings)) {
+        error =
+            "--panel-width " + h->second + ": not one of " + panelWidthsText(start.shown.interval);
         return false;
     }
     if (const auto view = given.find("--view");
-        view != given.end() && !viewOfName(view->second, start.view)) {
-        error = "--view " + view->second + ": not curves, coefficients, convergence or phasors";
+        view != given.end() && !viewOfName(view->second, start.shown.view)) {
+        error = "--view " + view->second + ": not " + viewTokensText();
         return false;
     }
-    start.periodic = given.count("--periodic") != 0;
-    start.soundOn = given.count("--sound") != 0;
+    start.shown.periodic = given.count("--periodic") != 0;
+    start.shown.soundOn = given.count("--sound") != 0;
     if (const auto function = given.find("--function"); function != given.end()) {
-        if (!checkFunctionArgument(function->second, start.interval, error)) {
+        if (!checkFunctionArgument(function->second, start.shown.interval, error)) {
             return false;
         }
-        start.formula = function->second;
-        start.target = kOwnTarget;
+        start.shown.ownFormula = function->second;
+        start.shown.target = kOwnTarget;
     }
     if (const auto samples = given.find("--samples"); samples != given.end()) {
-        if (!readSamplesArgument(samples->second, start.interval, start.samples, error)) {
+        if (!readSamplesArgument(samples->second, start.shown.interval, start.samples, error)) {
             return false;
         }
-        start.samplesName = samplesCaption(samples->second);
-        start.target = kSampledTarget;
+        start.shown.sampledName = samplesCaption(samples->second);
+        start.shown.target = kSampledTarget;
     }
     return true;
 }

@@ -16,7 +16,6 @@
 #include "analysis/tone.h"
 #include "analysis/written_sum.h"
 #include "app/coefficients_csv.h"
-#include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
@@ -26,6 +25,9 @@
 #include "files/saved_file.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
+#include "show/function_library.h"
+#include "show/start.h"
+#include "show/work.h"
 #include "window/keys.h"
 #include "window/page.h"
 #include "window/picture.h"
@@ -43,16 +45,12 @@ constexpr const char* kSamplesNotLinked =
 
 enum class Sound { unopened, open, noDevice };
 
-// What a tone depends on: a change of any of these plays a new one.
+// What a tone is made of: a change of any of these plays a new one.
 struct ToneShown {
-    std::uint32_t target = 0;
-    std::string ownFormula;
+    SeriesKey series;
     int terms = 0;
-    int halvings = 0;
-    bool on = false;
-    std::string interval;
-    SeriesKind kind = SeriesKind::full;
     Weights weights = Weights::none;
+    bool on = false;
     bool operator==(const ToneShown&) const = default;
 };
 
@@ -64,34 +62,14 @@ struct Explorer {
     ToneShown toneShown;  // what the tone playing was made of
     PageControls controlsShown;
     FunctionLibrary library;  // the presets, the user's function and the samples
-    NodeHarmonics harmonics;  // kept for the last interval and h
-    ShownSeries shown;        // of the state: its coefficients and reference values
-    // Each target's reference coefficients, computed the first time it is
-    // shown: they do not depend on h, only on the interval and the kind
-    // that referencesOn names.
-    std::array<std::optional<ReferenceCoefficients>, kAllTargets> references;
-    std::pair<std::string, SeriesKind> referencesOn{intervalText(Interval{}), SeriesKind::full};
+    ShownWork work;           // what is worked out from state.shown
     Clock::time_point noticeEnds;
-    Weights convergenceWeights = Weights::none;  // of shown.convergence
-    std::optional<Lesson> lessonToPlay;          // from the page's link or its file
+    std::optional<Lesson> lessonToPlay;  // from the page's link or its file
 };
 
-// Every coefficient the explorer can show, for the state's target and h, and
-// the target's reference values.
+// Brings what is worked out up to date with the record shown.
 void recompute(Explorer& explorer) {
-    const std::pair<std::string, SeriesKind> on{intervalText(explorer.state.interval),
-                                                explorer.state.kind};
-    if (on != explorer.referencesOn) {
-        explorer.references.fill(std::nullopt);
-        explorer.referencesOn = on;
-    }
-    ShownSeries& shown = explorer.shown;
-    showSeries(explorer.state, explorer.library, explorer.frame, explorer.harmonics, shown);
-    std::optional<ReferenceCoefficients>& reference = explorer.references[explorer.state.target];
-    if (!reference) {
-        reference = referenceOf(shown.choice);
-    }
-    shown.reference = *reference;
+    workOut(explorer.state.shown, explorer.library, explorer.frame, explorer.work);
 }
 
 PlotFrame linkWindowFrame() {
@@ -101,15 +79,18 @@ PlotFrame linkWindowFrame() {
 // The frame and the text scale for the picture's size now; a drawing under
 // way moves onto the new frame's columns.
 void fitWindow(Explorer& explorer) {
-    const PlotFrame before = explorer.shown.frame;
+    const PlotFrame before = explorer.work.frame;
     explorer.frame = windowFrame();
     setTextScale(textScaleFor(explorer.chosenTextScale, explorer.frame.right + 1,
                               explorer.frame.bottom + 1, pixelRatio(), explorer.state.onPage));
-    explorer.shown.frame = seriesFrame(explorer.frame, explorer.shown.choice);
+    if (!explorer.work.seriesOf) {
+        return;  // nothing is shown yet
+    }
+    recompute(explorer);
     Drawing& drawing = explorer.state.drawing;
     if (drawing.open) {
-        refitDrawing(drawing, drawingFrame(before), drawingFrame(explorer.shown.frame),
-                     explorer.shown.choice.interval.start, explorer.shown.choice.interval.end);
+        refitDrawing(drawing, drawingFrame(before), drawingFrame(explorer.work.frame),
+                     explorer.work.choice.interval.start, explorer.work.choice.interval.end);
     }
 }
 
@@ -125,26 +106,17 @@ bool fitsWindowTo(Explorer& explorer, int key) {
     return true;
 }
 
-// The frame of the state; the convergence view's measures are worked out
-// first where they are missing or of other weights.
+// The frame of the state, with what it needs worked out first.
 void draw(Explorer& explorer) {
-    ShownSeries& shown = explorer.shown;
-    const ExplorerState& state = explorer.state;
-    if (state.view == ExplorerView::convergence &&
-        (shown.convergence.empty() || explorer.convergenceWeights != state.weights)) {
-        shown.convergence =
-            measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
-        explorer.convergenceWeights = state.weights;
-    }
-    prepareCurves(state, shown);
-    drawExplorerFrame(explorer.frame, state, shown, explorer.sound == Sound::noDevice);
-    setShownPalette(state.light ? kLightPalette : kPalette);
+    recompute(explorer);
+    drawExplorerFrame(explorer.frame, explorer.state, explorer.work,
+                      explorer.sound == Sound::noDevice);
 }
 
 // Plays the partial sum shown while the sound is on, opening the device the
 // first time it is turned on; without one the explorer goes on silent.
 void updateSound(Explorer& explorer) {
-    const ExplorerState& state = explorer.state;
+    const Shown& state = explorer.state.shown;
     if (state.soundOn && explorer.sound == Sound::unopened) {
         std::string error;
         explorer.sound = openSound(error) ? Sound::open : Sound::noDevice;
@@ -153,19 +125,16 @@ void updateSound(Explorer& explorer) {
         }
     }
     // Off is one tone, silence, whatever is shown.
-    const ToneShown shown =
-        state.soundOn ? ToneShown{state.target, state.target == kOwnTarget ? state.ownFormula : "",
-                                  state.terms,  state.halvings,
-                                  true,         intervalText(state.interval),
-                                  state.kind,   state.weights}
-                      : ToneShown{};
+    const ToneShown shown = state.soundOn
+                                ? ToneShown{seriesKeyOf(state), state.terms, state.weights, true}
+                                : ToneShown{};
     if (explorer.sound != Sound::open || shown == explorer.toneShown) {
         return;
     }
     explorer.toneShown = shown;
     // The sum as shown, weighted.
     const FourierSeries heard =
-        weightedSeries(explorer.shown.series, state.terms, state.weights).coefficients;
+        weightedSeries(explorer.work.series, state.terms, state.weights).coefficients;
     const ToneHarmonics tone = state.soundOn ? toneOf(heard, state.terms) : ToneHarmonics{};
     playTone(kToneHz, tone.cosines, tone.sines, tone.period);
 }
@@ -190,7 +159,7 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
 void save(Explorer& explorer) {
     std::string where;
     std::string error;
-    const std::string name = snapshotName(explorer.state);
+    const std::string name = snapshotName(explorer.state.shown);
     const bool saved = savePictureFile(name, windowPicture(), where, error);
     tell(explorer, saved, name, where, error, "the frame");
 }
@@ -198,10 +167,10 @@ void save(Explorer& explorer) {
 void saveTable(Explorer& explorer) {
     std::string where;
     std::string error;
-    const std::string name = tableName(explorer.state);
+    const std::string name = tableName(explorer.state.shown);
     const std::string table = coefficientsCsv(
-        explorer.shown.series.coefficients, explorer.shown.reference, explorer.state.terms,
-        seriesHeading(explorer.state), explorer.state.weights);
+        explorer.work.series.coefficients, explorer.work.reference, explorer.state.shown.terms,
+        seriesHeading(explorer.state.shown), explorer.state.shown.weights);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }
@@ -209,7 +178,7 @@ void saveTable(Explorer& explorer) {
 void saveSamples(Explorer& explorer) {
     std::string where;
     std::string error;
-    const std::string name = samplesFileName(explorer.state);
+    const std::string name = samplesFileName(explorer.state.shown);
     const bool saved = saveTextFile(name, samplesCsv(explorer.library.samples), where, error);
     tell(explorer, saved, name, where, error, "the samples");
 }
@@ -225,11 +194,10 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
                                const std::string& before = "") {
     Expression expression;
     ExpressionError error;
-    const Interval& interval = explorer.state.interval;
+    const Interval& interval = explorer.state.shown.interval;
     if (compileTarget(formula, interval.start, interval.end,
                       panelWidthsOn(interval.start, interval.end), expression, error)) {
         explorer.library.own = expression;
-        explorer.references[kOwnTarget].reset();
         showFormula(formula, before);
     } else {
         showFormula(formula, joined(before, describeTargetError(error)));
@@ -241,15 +209,15 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
 // finite and bounded there, samples must cover it.
 std::string problemOn(const Explorer& explorer, const Interval& interval) {
     const ExplorerState& state = explorer.state;
-    if (state.target == kSampledTarget) {
+    if (state.shown.target == kSampledTarget) {
         return samplesProblemOn(explorer.library.samples, interval.start, interval.end);
     }
-    if (state.target < kTargetCount) {
+    if (state.shown.target < kTargetCount) {
         return "";
     }
     Expression expression;
     ExpressionError error;
-    if (compileTarget(formulaOf(state, state.target), interval.start, interval.end,
+    if (compileTarget(formulaOf(state.shown, state.shown.target), interval.start, interval.end,
                       panelWidthsOn(interval.start, interval.end), expression, error)) {
         return "";
     }
@@ -274,10 +242,9 @@ ExplorerEffect applyIntervalText(Explorer& explorer, const std::string& text) {
 // The samples as the function of kSampledTarget, named in the caption.
 void takeSamples(Explorer& explorer, const Samples& samples, const std::string& name) {
     explorer.library.samples = samples;
-    explorer.references[kSampledTarget].reset();
-    explorer.state.sampledName = name;
-    explorer.state.samplesDigest = samplesDigest(samples);
-    explorer.state.target = kSampledTarget;
+    explorer.state.shown.sampledName = name;
+    explorer.state.shown.samplesDigest = samplesDigest(samples);
+    explorer.state.shown.target = kSampledTarget;
 }
 
 // Makes the drawing the function shown, or says in it why not.
@@ -286,8 +253,8 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     std::vector<double> values;
     std::string error;
     ExplorerState& state = explorer.state;
-    if (!finishDrawing(state.drawing, drawingFrame(explorer.shown.frame),
-                       explorer.shown.choice.interval.start, explorer.shown.choice.interval.end,
+    if (!finishDrawing(state.drawing, drawingFrame(explorer.work.frame),
+                       explorer.work.choice.interval.start, explorer.work.choice.interval.end,
                        samples, values, error)) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
@@ -295,11 +262,11 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     takeSamples(explorer, samples, kDrawingName);
     // The link carries the drawing on the columns of the 1024-pixel picture,
     // so that it opens the same at any size.
-    const PlotFrame drawn = drawingFrame(explorer.shown.frame);
-    const PlotFrame linked = drawingFrame(seriesFrame(linkWindowFrame(), explorer.shown.choice));
-    const Interval& interval = explorer.shown.choice.interval;
-    state.drawnValues = valuesOnColumns(drawn, state.drawing.firstColumn, values, linked,
-                                        interval.start, interval.end);
+    const PlotFrame drawn = drawingFrame(explorer.work.frame);
+    const PlotFrame linked = drawingFrame(seriesFrame(linkWindowFrame(), explorer.work.choice));
+    const Interval& interval = explorer.work.choice.interval;
+    state.shown.drawnValues = valuesOnColumns(drawn, state.drawing.firstColumn, values, linked,
+                                              interval.start, interval.end);
     state.drawing = Drawing{};
     return ExplorerEffect::recompute;
 }
@@ -315,12 +282,12 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     ExplorerState& state = explorer.state;
     Samples samples;
     std::string error;
-    if (!parseSamplesText(content, state.interval, samples, error)) {
-        showFormula(formulaOf(state, state.target), name + ": " + error);
+    if (!parseSamplesText(content, state.shown.interval, samples, error)) {
+        showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
         return ExplorerEffect::nothing;
     }
     takeSamples(explorer, samples, samplesCaption(name));
-    state.drawnValues.clear();
+    state.shown.drawnValues.clear();
     showFormula("", kSamplesNotLinked);
     return ExplorerEffect::recompute;
 }
@@ -329,52 +296,41 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
 // wrong with the link it came from, linkError, is shown beside the field. A
 // value the link got wrong is the default, and the others hold: a bad
 // formula or drawing gives the step at the link's terms and h.
-void applyStart(Explorer& explorer, const ExplorerStart& from, const std::string& linkError) {
-    const bool onPage = explorer.state.onPage;
-    explorer.state = ExplorerState{};
-    explorer.state.onPage = onPage;
-    explorer.references[kOwnTarget].reset();
-    explorer.references[kSampledTarget].reset();
-    explorer.state.terms = from.terms;
-    explorer.state.halvings = from.halvings;
-    explorer.state.interval = from.interval;
-    explorer.state.kind = from.kind;
-    explorer.state.weights = from.weights;
-    explorer.state.periodic = from.periodic;
-    explorer.state.view = from.view;
-    explorer.state.soundOn = from.soundOn;
-    explorer.state.target = from.formula.empty() ? from.target : 0;
+void applyStart(Explorer& explorer, const ExplorerStart& start, const std::string& linkError) {
+    ExplorerStart from = start;
     std::string problems = linkError;
-    if (!from.samples.t.empty()) {
-        takeSamples(explorer, from.samples, from.samplesName);
-    }
-    if (!from.drawnValues.empty()) {
+    if (!from.shown.drawnValues.empty()) {
         // A link's drawing, on the columns of the 1024-pixel picture, whatever
         // the size shown. Its columns depend on the interval and the kind, not
         // on a function.
-        SeriesChoice choice = choiceOf(explorer.state, explorer.library);
-        choice.function = SeriesFunction{};
+        SeriesChoice choice;
+        choice.interval = from.shown.interval;
+        choice.kind = from.shown.kind;
         const PlotFrame frame = drawingFrame(seriesFrame(linkWindowFrame(), choice));
         Drawing columns;
         beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
-        if (from.drawnValues.size() == columns.values.size()) {
-            takeSamples(explorer,
-                        samplesOfColumns(frame, columns.firstColumn, from.drawnValues,
-                                         choice.interval.start, choice.interval.end),
-                        kDrawingName);
-            explorer.state.drawnValues = from.drawnValues;
+        if (from.shown.drawnValues.size() == columns.values.size()) {
+            from.samples = samplesOfColumns(frame, columns.firstColumn, from.shown.drawnValues,
+                                            choice.interval.start, choice.interval.end);
+            from.shown.sampledName = kDrawingName;
         } else {
-            explorer.state.target = 0;
-            problems = joined(problems,
-                              "link: the drawing has " + std::to_string(from.drawnValues.size()) +
-                                  " columns, not " + std::to_string(columns.values.size()));
+            from.shown.target = 0;
+            problems = joined(
+                problems, "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
+                              " columns, not " + std::to_string(columns.values.size()));
         }
     }
-    showInterval(intervalText(explorer.state.interval), "");
-    showFormula(formulaOf(explorer.state, explorer.state.target), problems);
-    if (!from.formula.empty()) {
-        applyOwnFormula(explorer, from.formula, problems);  // the step stays where it fails
-    }
+    const bool onPage = explorer.state.onPage;
+    explorer.state = ExplorerState{};
+    explorer.state.onPage = onPage;
+    std::string formulaProblem;
+    explorer.state.shown = shownOfStart(from, explorer.library, formulaProblem);
+    const Shown& shown = explorer.state.shown;
+    showInterval(intervalText(shown.interval), "");
+    // A formula that is no target leaves the step, and stays in the field to mend.
+    const bool formulaGiven = from.shown.target == kOwnTarget;
+    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(shown, shown.target),
+                joined(problems, formulaProblem));
 }
 
 // A link's lesson, to play once the explorer has started; what is wrong
@@ -421,7 +377,8 @@ ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
     Lesson lesson;
     std::string error;
     if (!parseLesson(content, "", lesson, error)) {
-        showFormula(formulaOf(explorer.state, explorer.state.target), name + ": " + error);
+        showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target),
+                    name + ": " + error);
         return ExplorerEffect::nothing;
     }
     explorer.lessonToPlay = std::move(lesson);
@@ -430,7 +387,7 @@ ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
 
 // Whether the page's address can carry what is shown: not samples from a file.
 bool linkable(const ExplorerState& state) {
-    return state.target != kSampledTarget || !state.drawnValues.empty();
+    return state.shown.target != kSampledTarget || !state.shown.drawnValues.empty();
 }
 
 // How long the next wait may last: until the next step of playing, or until
@@ -464,13 +421,13 @@ void showPage(Explorer& explorer) {
         return;
     }
     PageControls controls = pageControls(explorer.state);
-    controls.measures =
-        measuresWords(explorer.state.terms, shownMeasures(explorer.state, explorer.shown));
-    if (explorer.state.sumWritten) {
+    const Shown& shown = explorer.state.shown;
+    controls.measures = measuresWords(shown.terms, shownMeasures(shown, explorer.work));
+    if (shown.sumWritten) {
         const ComputedSeries weighted =
-            weightedSeries(explorer.shown.series, explorer.state.terms, explorer.state.weights);
-        controls.sum = writtenSum(weighted, explorer.state.terms, explorer.state.form, false);
-        controls.sumLatex = writtenSum(weighted, explorer.state.terms, explorer.state.form, true);
+            weightedSeries(explorer.work.series, shown.terms, shown.weights);
+        controls.sum = writtenSum(weighted, shown.terms, shown.form, false);
+        controls.sumLatex = writtenSum(weighted, shown.terms, shown.form, true);
     }
     if (controls != explorer.controlsShown) {
         showControls(controls);
@@ -482,18 +439,12 @@ void showPage(Explorer& explorer) {
 // formula or samples give, and where the lesson stands while it is paused.
 void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay& play) {
     const LessonFrame& frame = lesson.frames[play.frame];
-    ExplorerState next = frame.state;
+    ExplorerState next;
+    next.shown = frame.shown;
     next.onPage = explorer.state.onPage;
     next.lessonLine = play.paused ? lessonCaption(lesson, play.frame) : "";
     next.playing = !play.paused;  // so that the page's Play button says Pause
-    if (next.target == kOwnTarget && next.ownFormula != explorer.state.ownFormula) {
-        explorer.library.own = frame.own;
-        explorer.references[kOwnTarget].reset();
-    }
-    if (next.target == kSampledTarget && next.samplesDigest != explorer.state.samplesDigest) {
-        explorer.library.samples = frame.samples;
-        explorer.references[kSampledTarget].reset();
-    }
+    takeLessonFunction(frame, explorer.library);
     explorer.state = std::move(next);
     recompute(explorer);
     updateSound(explorer);
@@ -542,7 +493,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
         }
         frameEnds = endOfFrame();
     }
-    explorer.state.lessonSay.clear();
+    explorer.state.shown.lessonSay.clear();
     explorer.state.lessonLine.clear();
     explorer.state.playing = false;
     draw(explorer);
@@ -562,7 +513,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     recompute(explorer);
     draw(explorer);
     if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
-        showLinkedState(stateLink(explorer.state));
+        showLinkedState(stateLink(explorer.state.shown));
     }
     showPage(explorer);
     if (lesson != nullptr) {
@@ -580,7 +531,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
                 return 0;
             }
             if (linkable(explorer.state)) {
-                showLinkedState(stateLink(explorer.state));
+                showLinkedState(stateLink(explorer.state.shown));
             }
             freshStep = true;
         }
@@ -596,7 +547,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
         int x = 0;
         int y = 0;
         const int key = waitInputFor(ms, text, x, y);
-        const std::uint32_t shownTarget = explorer.state.target;
+        const std::uint32_t shownTarget = explorer.state.shown.target;
         ExplorerEffect effect = ExplorerEffect::nothing;
         if (fitsWindowTo(explorer, key)) {
             effect = ExplorerEffect::redraw;
@@ -623,12 +574,12 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
             effect = applyIntervalText(explorer,
                                        key == kKeyIntervalLine ? text : explorer.state.entry.text);
         } else if (effect == ExplorerEffect::startDrawing) {
-            beginDrawing(explorer.state.drawing, drawingFrame(explorer.shown.frame),
-                         explorer.shown.choice.interval.start, explorer.shown.choice.interval.end);
+            beginDrawing(explorer.state.drawing, drawingFrame(explorer.work.frame),
+                         explorer.work.choice.interval.start, explorer.work.choice.interval.end);
             effect = ExplorerEffect::redraw;
         } else if (effect == ExplorerEffect::pointer) {
             effect =
-                drawPointer(explorer.state.drawing, drawingFrame(explorer.shown.frame), key, x, y)
+                drawPointer(explorer.state.drawing, drawingFrame(explorer.work.frame), key, x, y)
                     ? ExplorerEffect::redraw
                     : ExplorerEffect::nothing;
         } else if (effect == ExplorerEffect::finishDrawing) {
@@ -690,11 +641,11 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
         }
         // The picture first: the page's controls and its measures can wait.
         showPicture();
-        if (explorer.state.target != shownTarget && !fieldShown) {
-            showFormula(formulaOf(explorer.state, explorer.state.target), "");
+        if (explorer.state.shown.target != shownTarget && !fieldShown) {
+            showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target), "");
         }
         if (linkable(explorer.state) && !explorer.lessonToPlay) {
-            showLinkedState(stateLink(explorer.state));
+            showLinkedState(stateLink(explorer.state.shown));
         }
         showPage(explorer);
     }

@@ -6,36 +6,38 @@
 
 #include "analysis/fourier_series.h"
 #include "app/explorer_texts.h"
+#include "show/captions.h"
+#include "show/views.h"
 #include "window/keys.h"
 
 namespace {
 
 ExplorerEffect setTerms(ExplorerState& state, int terms) {
     terms = std::clamp(terms, 1, kMaxHarmonics);
-    if (terms == state.terms) {
+    if (terms == state.shown.terms) {
         return ExplorerEffect::nothing;
     }
-    state.terms = terms;
+    state.shown.terms = terms;
     return ExplorerEffect::redraw;
 }
 
 // The next target offered from the state's, going round by step (1 or -1).
 std::uint32_t nextTarget(const ExplorerState& state, int step) {
-    std::uint32_t target = state.target;
+    std::uint32_t target = state.shown.target;
     do {
         target = (target + kAllTargets + static_cast<std::uint32_t>(step)) % kAllTargets;
-    } while (!offersTarget(state, target));
+    } while (!offersTarget(state.shown, target));
     return target;
 }
 
 ExplorerEffect setTarget(ExplorerState& state, std::uint32_t target) {
-    if (!offersTarget(state, target)) {
+    if (!offersTarget(state.shown, target)) {
         return ExplorerEffect::nothing;
     }
-    if (target == state.target) {
+    if (target == state.shown.target) {
         return ExplorerEffect::nothing;
     }
-    state.target = target;
+    state.shown.target = target;
     return ExplorerEffect::recompute;
 }
 
@@ -45,19 +47,19 @@ std::string quitNotice(int key) {
 
 ExplorerEffect setHalvings(ExplorerState& state, int halvings) {
     halvings = std::clamp(halvings, kFewestHalvings, kMostHalvings);
-    if (halvings == state.halvings) {
+    if (halvings == state.shown.halvings) {
         return ExplorerEffect::nothing;
     }
-    state.halvings = halvings;
+    state.shown.halvings = halvings;
     return ExplorerEffect::recompute;
 }
 
-// To the view, or back to the curves from it. Playing stops: it steps the
-// terms in one view and turns the phasors in the other.
+// To the view, or back to the curves (the views' first row) from it. Playing
+// stops: it steps the terms in one view and turns the phasors in the other.
 ExplorerEffect switchView(ExplorerState& state, ExplorerView view) {
-    const bool turning = state.view == ExplorerView::phasors;
-    state.view = state.view == view ? ExplorerView::curves : view;
-    if (turning != (state.view == ExplorerView::phasors)) {
+    const bool turning = state.shown.view == ExplorerView::phasors;
+    state.shown.view = state.shown.view == view ? viewRows().front().view : view;
+    if (turning != (state.shown.view == ExplorerView::phasors)) {
         state.playing = false;
     }
     return ExplorerEffect::redraw;
@@ -82,11 +84,14 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         state.helpShown = false;
         return ExplorerEffect::redraw;
     }
+    if (const ViewRow* view = viewOfKey(key)) {
+        return switchView(state, view->view);
+    }
     switch (key) {
         case kKeyRight:
-            return setTerms(state, state.terms + 1);
+            return setTerms(state, state.shown.terms + 1);
         case kKeyLeft:
-            return setTerms(state, state.terms - 1);
+            return setTerms(state, state.shown.terms - 1);
         case kKeyHome:
             return setTerms(state, 1);
         case kKeyEnd:
@@ -106,7 +111,7 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         case '9':
             return setTarget(state, static_cast<std::uint32_t>(key - '1'));
         case 'e':
-            state.periodic = !state.periodic;
+            state.shown.periodic = !state.shown.periodic;
             return ExplorerEffect::redraw;
         case 'd':
             state.playing = false;
@@ -119,61 +124,56 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
             [[fallthrough]];
         case 'i':
             state.playing = false;  // the frames hold still while a line is typed
-            state.entry = FormulaEntry{
-                true,
-                key == 'i' ? intervalText(state.interval) : formulaOf(state, state.target),
-                0,
-                {},
-                key == 'i'};
+            state.entry = FormulaEntry{true,
+                                       key == 'i' ? intervalText(state.shown.interval)
+                                                  : formulaOf(state.shown, state.shown.target),
+                                       0,
+                                       {},
+                                       key == 'i'};
             state.entry.cursor = state.entry.text.size();
             return ExplorerEffect::redraw;
         case 'x':
-            state.kind = state.kind == SeriesKind::full   ? SeriesKind::sine
-                         : state.kind == SeriesKind::sine ? SeriesKind::cosine
-                                                          : SeriesKind::full;
+            state.shown.kind = state.shown.kind == SeriesKind::full   ? SeriesKind::sine
+                               : state.shown.kind == SeriesKind::sine ? SeriesKind::cosine
+                                                                      : SeriesKind::full;
             return ExplorerEffect::recompute;
         case ']':
-            return setHalvings(state, state.halvings + 1);
+            return setHalvings(state, state.shown.halvings + 1);
         case '[':
-            return setHalvings(state, state.halvings - 1);
+            return setHalvings(state, state.shown.halvings - 1);
         case ' ':
             state.playing = !state.playing;
             return ExplorerEffect::nothing;
         case 's':
             return ExplorerEffect::save;
         case 'a':
-            state.soundOn = !state.soundOn;
+            state.shown.soundOn = !state.shown.soundOn;
             return ExplorerEffect::redraw;
-        case 'c':
-            return switchView(state, ExplorerView::coefficients);
-        case 'v':
-            return switchView(state, ExplorerView::convergence);
-        case 'p':
-            return switchView(state, ExplorerView::phasors);
         case 'y':
-            state.form = state.form == SeriesForm::trigonometric    ? SeriesForm::amplitudePhase
-                         : state.form == SeriesForm::amplitudePhase ? SeriesForm::complex
-                                                                    : SeriesForm::trigonometric;
+            state.shown.form =
+                state.shown.form == SeriesForm::trigonometric    ? SeriesForm::amplitudePhase
+                : state.shown.form == SeriesForm::amplitudePhase ? SeriesForm::complex
+                                                                 : SeriesForm::trigonometric;
             return ExplorerEffect::redraw;
         case 't':
-            state.sumWritten = !state.sumWritten;
+            state.shown.sumWritten = !state.shown.sumWritten;
             return ExplorerEffect::redraw;
         case 'g':
-            state.weights = state.weights == Weights::none      ? Weights::lanczos
-                            : state.weights == Weights::lanczos ? Weights::fejer
-                                                                : Weights::none;
+            state.shown.weights = state.shown.weights == Weights::none      ? Weights::lanczos
+                                  : state.shown.weights == Weights::lanczos ? Weights::fejer
+                                                                            : Weights::none;
             return ExplorerEffect::redraw;
         case 'm':
-            state.measuresShown = !state.measuresShown;
+            state.shown.measuresShown = !state.shown.measuresShown;
             return ExplorerEffect::redraw;
         case 'l':
-            state.light = !state.light;
+            state.shown.light = !state.shown.light;
             return ExplorerEffect::redraw;
         case 'k':
             return ExplorerEffect::saveTable;
         case 'w':
-            return state.target == kSampledTarget ? ExplorerEffect::saveSamples
-                                                  : ExplorerEffect::nothing;
+            return state.shown.target == kSampledTarget ? ExplorerEffect::saveSamples
+                                                        : ExplorerEffect::nothing;
         case 'h':
         case '?':
         case '/':  // the ? key as the desktop reports it, without Shift
@@ -350,7 +350,7 @@ ExplorerEffect applyInterval(ExplorerState& state, const Interval& interval,
     if (refused(state, error)) {
         return ExplorerEffect::redraw;
     }
-    state.interval = interval;
+    state.shown.interval = interval;
     state.entry = FormulaEntry{};
     return ExplorerEffect::recompute;
 }
@@ -360,27 +360,27 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
     if (refused(state, error)) {
         return ExplorerEffect::redraw;
     }
-    state.ownFormula = formula;
-    state.target = kOwnTarget;
+    state.shown.ownFormula = formula;
+    state.shown.target = kOwnTarget;
     state.entry = FormulaEntry{};
     return ExplorerEffect::recompute;
 }
 
 ExplorerEffect stepPlay(ExplorerState& state) {
-    if (state.view == ExplorerView::phasors) {
-        state.phasorStep = (state.phasorStep + 1) % kPhasorSteps;
+    if (state.shown.view == ExplorerView::phasors) {
+        state.shown.phasorStep = (state.shown.phasorStep + 1) % kPhasorSteps;
         return ExplorerEffect::redraw;
     }
-    if (state.terms < kPlayTermsPerTarget) {
-        ++state.terms;
+    if (state.shown.terms < kPlayTermsPerTarget) {
+        ++state.shown.terms;
         return ExplorerEffect::redraw;
     }
-    state.target =
-        state.target < kTargetCount ? (state.target + 1) % kTargetCount : nextTarget(state, 1);
-    state.terms = 1;
+    state.shown.target = state.shown.target < kTargetCount ? (state.shown.target + 1) % kTargetCount
+                                                           : nextTarget(state, 1);
+    state.shown.terms = 1;
     return ExplorerEffect::recompute;
 }
 
 int playStepMs(const ExplorerState& state) {
-    return state.view == ExplorerView::phasors ? kPhasorStepMs : kPlayStepMs;
+    return state.shown.view == ExplorerView::phasors ? kPhasorStepMs : kPlayStepMs;
 }

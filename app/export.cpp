@@ -15,8 +15,6 @@
 #include "analysis/written_sum.h"
 #include "app/coefficients_csv.h"
 #include "app/demo.h"
-#include "app/explorer_choice.h"
-#include "app/explorer_frame.h"
 #include "app/explorer_texts.h"
 #include "app/text_scale.h"
 #include "files/file_bytes.h"
@@ -24,6 +22,10 @@
 #include "files/gif_file.h"
 #include "files/parallel.h"
 #include "plot/scene.h"
+#include "show/frame.h"
+#include "show/function_library.h"
+#include "show/start.h"
+#include "show/work.h"
 #include "window/headless.h"
 #include "window/window.h"
 
@@ -70,20 +72,20 @@ bool firstError(const std::vector<std::string>& errors, std::string& error) {
     return true;
 }
 
-// A start's series as the explorer shows it, its first harmonics computed.
+// A start's record as the explorer shows it, and its first harmonics computed.
 struct StartSeries {
-    ExplorerState state;
+    Shown shown;
     SeriesChoice choice;
     ComputedSeries series;
 };
 
 StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     FunctionLibrary library;
-    StartSeries shown{stateOfStart(start, library), {}, {}};
-    shown.choice = choiceOf(shown.state, library);
+    StartSeries series{shownOfStart(start, library), {}, {}};
+    series.choice = choiceOf(series.shown, library);
     NodeHarmonics nodes;
-    computeSeries(shown.choice, harmonics, nodes, shown.series);
-    return shown;
+    computeSeries(series.choice, harmonics, nodes, series.series);
+    return series;
 }
 
 PlotFrame openSizedWindow(PictureSize size) {
@@ -92,39 +94,21 @@ PlotFrame openSizedWindow(PictureSize size) {
     return window;
 }
 
-// What a frame source of the explorer's draws with: the window, the state's
-// series shown in it, and where the pictures go.
-struct FrameDrawing {
-    const PlotFrame& window;
-    const ShownSeries& shown;
-    const std::function<void(const Surface&)>& take;
-};
-
-// The frames that drawEach draws of the state's series, headless, with call
-// recording off; the series and its reference values are worked out afresh
+// The frames that drawEach draws of the record, headless, with call recording
+// off: it is handed the window and what is worked out for the record, afresh
 // each time the source is called.
-FrameSource framesOf(const ExplorerState& state, const FunctionLibrary& library, PictureSize size,
-                     std::function<void(const FrameDrawing&)> drawEach) {
-    return [&state, &library, size,
+FrameSource framesOf(
+    const Shown& shown, const FunctionLibrary& library, PictureSize size,
+    std::function<void(const PlotFrame&, ShownWork&, const std::function<void(const Surface&)>&)>
+        drawEach) {
+    return [&shown, &library, size,
             drawEach = std::move(drawEach)](const std::function<void(const Surface&)>& take) {
         setRecording(false);
         const PlotFrame window = openSizedWindow(size);
-        ShownSeries shown;
-        NodeHarmonics harmonics;
-        showSeries(state, library, window, harmonics, shown);
-        shown.reference = referenceOf(shown.choice);
-        if (state.view == ExplorerView::convergence) {
-            shown.convergence =
-                measuresUpTo(shown.choice, shown.series, shown.jumps, kMaxHarmonics, state.weights);
-        }
-        drawEach(FrameDrawing{window, shown, take});
+        ShownWork work;
+        workOut(shown, library, window, work);
+        drawEach(window, work, take);
     };
-}
-
-// What the reference values depend on: the function, the interval and the kind, not h.
-std::string referenceKey(const ExplorerState& state) {
-    return std::to_string(state.target) + "|" + state.ownFormula + "|" + state.samplesDigest + "|" +
-           intervalText(state.interval) + "|" + std::to_string(static_cast<int>(state.kind));
 }
 
 void discard(const std::vector<std::filesystem::path>& written) {
@@ -185,13 +169,13 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
     const StartSeries shown = seriesOfStart(start, terms);
     const ReferenceCoefficients reference = referenceOf(shown.choice);
     shortfall = referenceCaption(reference);
-    return coefficientsCsv(shown.series.coefficients, reference, terms, seriesHeading(shown.state),
-                           shown.state.weights, form);
+    return coefficientsCsv(shown.series.coefficients, reference, terms, seriesHeading(shown.shown),
+                           shown.shown.weights, form);
 }
 
 std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex) {
     const StartSeries shown = seriesOfStart(start, terms);
-    return writtenSum(weightedSeries(shown.series, terms, shown.state.weights), terms, form,
+    return writtenSum(weightedSeries(shown.series, terms, shown.shown.weights), terms, form,
                       latex) +
            "\n";
 }
@@ -199,8 +183,8 @@ std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bo
 std::string exportConvergence(const ExplorerStart& start, int terms) {
     const StartSeries shown = seriesOfStart(start, kMaxHarmonics);
     const std::vector<Measures> measures =
-        measuresUpTo(shown.choice, shown.series, jumpsOf(shown.choice), terms, shown.state.weights);
-    const std::string heading = seriesHeading(shown.state);
+        measuresUpTo(shown.choice, shown.series, jumpsOf(shown.choice), terms, shown.shown.weights);
+    const std::string heading = seriesHeading(shown.shown);
     std::string table = heading.empty() ? "" : "# " + heading + "\n";
     table += "n,overshoot_percent,l2_error,energy_percent,max_error\n";
     char row[160];
@@ -219,15 +203,18 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     // The explorer's frames of the start's function with 1 ... terms terms,
     // each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
-    ExplorerState state = stateOfStart(start, library);
+    const Shown shown = shownOfStart(start, library);
     const int from = only > 0 ? only : 1;
     const int to = only > 0 ? only : terms;
-    const FrameSource draw = framesOf(state, library, size, [&](const FrameDrawing& frame) {
-        for (state.terms = from; state.terms <= to; ++state.terms) {
-            drawExplorerFrame(frame.window, state, frame.shown, false);
-            frame.take(headlessSurface());
-        }
-    });
+    const FrameSource draw = framesOf(
+        shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
+            Shown each = shown;
+            for (each.terms = from; each.terms <= to; ++each.terms) {
+                workOut(each, library, window, work);
+                drawShownFrame(window, each, work, phasorFraction(each));
+                take(headlessSurface());
+            }
+        });
     return only > 0 ? exportOneFrame(draw, dir, frameName(only), error, palette)
                     : exportFrames(draw, dir, error, threads, palette);
 }
@@ -236,17 +223,17 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                         std::string& error, int threads, const Palette& palette, bool first,
                         PictureSize size) {
     FunctionLibrary library;
-    ExplorerState state = stateOfStart(start, library);
-    state.terms = terms;
-    state.view = ExplorerView::phasors;
+    Shown shown = shownOfStart(start, library);
+    shown.terms = terms;
+    shown.view = ExplorerView::phasors;
     const int frames = first ? 1 : kPhasorFrames;
-    const FrameSource draw = framesOf(state, library, size, [&](const FrameDrawing& frame) {
-        for (int f = 0; f < frames; ++f) {
-            drawPhasorFrame(frame.window, state, frame.shown,
-                            static_cast<double>(f) / kPhasorFrames);
-            frame.take(headlessSurface());
-        }
-    });
+    const FrameSource draw = framesOf(
+        shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
+            for (int f = 0; f < frames; ++f) {
+                drawShownFrame(window, shown, work, static_cast<double>(f) / kPhasorFrames);
+                take(headlessSurface());
+            }
+        });
     return first ? exportOneFrame(draw, dir, frameName(terms), error, palette)
                  : exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
 }
@@ -263,37 +250,13 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
         setRecording(false);
         const PlotFrame window = openSizedWindow(size);
         FunctionLibrary library = presetLibrary();
-        NodeHarmonics harmonics;
-        ShownSeries shown;
-        // What shown is of: its series (the function, interval, kind and
-        // panels), its reference values (the same but the panels), and the
-        // weights of its measures. Most frames change only the terms.
-        std::string seriesOf;
-        std::string referencesOf;
-        std::string measuresOf;
+        ShownWork work;
         for (const LessonFrame& frame : lesson.frames) {
-            ExplorerState state = frame.state;
-            state.dotSize = dotSize;
-            const std::string of = referenceKey(state);
-            const std::string series = of + "|" + std::to_string(state.halvings);
-            if (series != seriesOf) {
-                library.own = frame.own;
-                library.samples = frame.samples;
-                showSeries(state, library, window, harmonics, shown);
-                seriesOf = series;
-                measuresOf.clear();
-            }
-            if (of != referencesOf) {
-                shown.reference = referenceOf(shown.choice);
-                referencesOf = of;
-            }
-            const std::string measures = series + "|" + weightsName(state.weights);
-            if (state.view == ExplorerView::convergence && measures != measuresOf) {
-                shown.convergence = measuresUpTo(shown.choice, shown.series, shown.jumps,
-                                                 kMaxHarmonics, state.weights);
-                measuresOf = measures;
-            }
-            drawExplorerFrame(window, state, shown, false);
+            Shown shown = frame.shown;
+            shown.dotSize = dotSize;
+            takeLessonFunction(frame, library);
+            workOut(shown, library, window, work);
+            drawShownFrame(window, shown, work, phasorFraction(shown));
             take(headlessSurface());
         }
     };

@@ -15,6 +15,7 @@
 #include "app/function_argument.h"
 #include "app/samples_file.h"
 #include "app/state_link.h"
+#include "show/views.h"
 
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
@@ -159,7 +160,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
             error = "--line-width " + *width + ": not 1, 2 or 3";
             return false;
         }
-        request.lineWidth = std::stoi(*width);
+        request.start.shown.dotSize = std::stoi(*width);
         if (coefficients || convergence || sum) {
             error = "--line-width is for frames";
             return false;
@@ -205,21 +206,22 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         return true;
     }
     if (const std::string* interval = value("--interval");
-        interval != nullptr && !checkIntervalArgument(*interval, request.interval, error)) {
+        interval != nullptr &&
+        !checkIntervalArgument(*interval, request.start.shown.interval, error)) {
         return false;
     }
     if (const std::string* kind = value("--series");
-        kind != nullptr && !checkSeriesArgument(*kind, request.kind, error)) {
+        kind != nullptr && !checkSeriesArgument(*kind, request.start.shown.kind, error)) {
         return false;
     }
     if (const std::string* weights = value("--weights");
-        weights != nullptr && !weightsOfName(*weights, request.weights)) {
+        weights != nullptr && !weightsOfName(*weights, request.start.shown.weights)) {
         error = "--weights " + *weights + ": not none, lanczos or fejer";
         return false;
     }
     if (const std::string* target = value("--target")) {
-        request.target = targetOfSlug(*target);
-        if (request.target >= kOwnTarget) {
+        request.start.shown.target = targetOfSlug(*target);
+        if (request.start.shown.target >= kOwnTarget) {
             error = "--target " + *target +
                     ": not step, semicircle, quintic, cube, triangle, sawtooth, "
                     "parabola, pulse or exponential";
@@ -227,18 +229,19 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         }
     }
     if (const std::string* function = value("--function")) {
-        if (!checkFunctionArgument(*function, request.interval, error)) {
+        if (!checkFunctionArgument(*function, request.start.shown.interval, error)) {
             return false;
         }
-        request.formula = *function;
-        request.target = kOwnTarget;
+        request.start.shown.ownFormula = *function;
+        request.start.shown.target = kOwnTarget;
     }
     if (const std::string* samples = value("--samples")) {
-        if (!readSamplesArgument(*samples, request.interval, request.samples, error)) {
+        if (!readSamplesArgument(*samples, request.start.shown.interval, request.start.samples,
+                                 error)) {
             return false;
         }
-        request.samplesName = samplesCaption(*samples);
-        request.target = kSampledTarget;
+        request.start.shown.sampledName = samplesCaption(*samples);
+        request.start.shown.target = kSampledTarget;
     }
     if (const std::string* terms = value("--terms");
         terms != nullptr && !parseTermsText(*terms, request.terms)) {
@@ -246,8 +249,10 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         return false;
     }
     if (const std::string* h = value("--panel-width");
-        h != nullptr && !parsePanelWidthText(*h, request.interval, request.halvings)) {
-        error = "--panel-width " + *h + ": not one of " + panelWidthsText(request.interval);
+        h != nullptr &&
+        !parsePanelWidthText(*h, request.start.shown.interval, request.start.shown.halvings)) {
+        error =
+            "--panel-width " + *h + ": not one of " + panelWidthsText(request.start.shown.interval);
         return false;
     }
     if (const std::string* form = value("--form");
@@ -256,8 +261,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         return false;
     }
     const std::string* view = value("--view");
-    if (view != nullptr && !viewOfName(*view, request.view)) {
-        error = "--view " + *view + ": not curves, coefficients, convergence or phasors";
+    if (view != nullptr && !viewOfName(*view, request.start.shown.view)) {
+        error = "--view " + *view + ": not " + viewTokensText();
         return false;
     }
     if (const std::string* frame = value("--frame")) {
@@ -313,8 +318,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     request.dir = dirs[0];
     request.light = light;
-    request.mode = given.empty()                           ? ExportMode::demo
-                   : request.view == ExplorerView::phasors ? ExportMode::phasorFrames
-                                                           : ExportMode::explorerFrames;
+    request.mode = given.empty()                                       ? ExportMode::demo
+                   : request.start.shown.view == ExplorerView::phasors ? ExportMode::phasorFrames
+                                                                       : ExportMode::explorerFrames;
     return true;
 }

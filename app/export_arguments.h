@@ -32,6 +32,7 @@
 #include "analysis/series_forms.h"
 #include "app/export.h"
 #include "app/lesson.h"
+#include "show/start.h"
 
 enum class ExportMode {
     help,
@@ -48,22 +49,16 @@ enum class ExportMode {
 struct ExportRequest {
     ExportMode mode = ExportMode::demo;
     std::string dir;
-    std::uint32_t target = 0;  // as the explorer's: built-ins, then presets, then kOwnTarget
-    std::string formula;       // --function's, checked; target is then kOwnTarget
-    Samples samples;           // --samples', read; target is then kSampledTarget
-    std::string samplesName;   // their caption name
+    // What is shown: --target's, --function's (checked) or --samples' (read)
+    // function, --interval's, --series', --panel-width's, --weights', --view's,
+    // and --line-width's dots; its terms are the request's, below.
+    ExplorerStart start;
     bool light = false;
     int terms = 15;
-    int halvings = 0;   // the panels' halvings, as the explorer keeps them
-    Interval interval;  // --interval's
-    SeriesKind kind = SeriesKind::full;
-    Weights weights = Weights::none;              // --weights'
-    SeriesForm form = SeriesForm::trigonometric;  // --form's
+    SeriesForm form = SeriesForm::trigonometric;  // --form's, of --sum and --coefficients
     bool latex = false;                           // --sum written as LaTeX
-    Lesson lesson;                                // --lesson's, read
-    ExplorerView view = ExplorerView::curves;     // --view's
+    Lesson lesson;                                // --lesson's, read; with its own dots
     int frame = 0;                                // --frame's terms; 0 for every frame
-    int lineWidth = 1;                            // --line-width's: the curves' dots, in pixels
     PictureSize size;                             // --size's, of the explorer's frames
 };
 

@@ -12,21 +12,6 @@ namespace {
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 
-ExplorerStart startOf(const ExportRequest& request) {
-    ExplorerStart start;
-    start.target = request.target;
-    start.formula = request.formula;
-    start.halvings = request.halvings;
-    start.samples = request.samples;
-    start.samplesName = request.samplesName;
-    start.interval = request.interval;
-    start.kind = request.kind;
-    start.weights = request.weights;
-    start.view = request.view;
-    start.dotSize = request.lineWidth;
-    return start;
-}
-
 const Palette& paletteOf(const ExportRequest& request) {
     return request.light ? kLightPalette : kPalette;
 }
@@ -51,9 +36,9 @@ int main(int argc, char** argv) {
             return 0;
         case ExportMode::coefficients: {
             std::string shortfall;
-            std::fputs(exportCoefficients(startOf(request), request.terms, shortfall, request.form)
-                           .c_str(),
-                       stdout);
+            std::fputs(
+                exportCoefficients(request.start, request.terms, shortfall, request.form).c_str(),
+                stdout);
             if (!shortfall.empty()) {
                 // The table is still the best there is: told, not failed.
                 std::fprintf(stderr, "fourier-export: %s\n", shortfall.c_str());
@@ -61,26 +46,25 @@ int main(int argc, char** argv) {
             return 0;
         }
         case ExportMode::convergence:
-            std::fputs(exportConvergence(startOf(request), request.terms).c_str(), stdout);
+            std::fputs(exportConvergence(request.start, request.terms).c_str(), stdout);
             return 0;
         case ExportMode::sum:
-            std::fputs(
-                exportSum(startOf(request), request.terms, request.form, request.latex).c_str(),
-                stdout);
+            std::fputs(exportSum(request.start, request.terms, request.form, request.latex).c_str(),
+                       stdout);
             return 0;
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));
             break;
         case ExportMode::explorerFrames:
-            done = exportExplorerFrames(startOf(request), request.terms, request.dir, error, 0,
+            done = exportExplorerFrames(request.start, request.terms, request.dir, error, 0,
                                         paletteOf(request), request.frame, request.size);
             break;
         case ExportMode::lesson:
             done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
-                                request.lineWidth, request.size);
+                                request.start.shown.dotSize, request.size);
             break;
         case ExportMode::phasorFrames:
-            done = exportPhasorFrames(startOf(request), request.terms, request.dir, error, 0,
+            done = exportPhasorFrames(request.start, request.terms, request.dir, error, 0,
                                       paletteOf(request), request.frame != 0, request.size);
             break;
     }

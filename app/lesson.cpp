@@ -7,10 +7,10 @@
 
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
-#include "app/explorer_choice.h"
 #include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "app/state_link.h"
+#include "show/views.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool parseDuration(const std::string& text, int& ms) {
 // passed on it yet.
 struct Playing {
     Lesson& lesson;
-    ExplorerState state;
+    Shown shown;
     FunctionLibrary library;
     std::string folder;
     bool changed = true;  // since the last frame: the next time step makes a new one
@@ -88,11 +88,11 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
         return false;
     }
     LessonFrame frame;
-    frame.state = playing.state;
-    if (playing.state.target == kSampledTarget) {
+    frame.shown = playing.shown;
+    if (playing.shown.target == kSampledTarget) {
         frame.samples = playing.library.samples;
     }
-    if (playing.state.target == kOwnTarget) {
+    if (playing.shown.target == kOwnTarget) {
         frame.own = playing.library.own;
     }
     frame.ms = ms;
@@ -148,7 +148,7 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
             error = "'every' expected after the terms";
             return false;
         }
-        playing.state.terms = terms[0];
+        playing.shown.terms = terms[0];
         playing.changed = true;
         return true;
     }
@@ -164,7 +164,7 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
         return false;
     }
     for (const int n : terms) {
-        playing.state.terms = n;
+        playing.shown.terms = n;
         playing.changed = true;
         if (!addFrame(playing, ms, false, error)) {
             return false;
@@ -174,14 +174,14 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
 }
 
 bool playFunction(Playing& playing, const std::string& argument, std::string& error) {
-    ExplorerState& state = playing.state;
+    Shown& shown = playing.shown;
     const std::uint32_t target = targetOfSlug(argument);
     if (target < kOwnTarget) {
-        state.target = target;
-        state.ownFormula.clear();
+        shown.target = target;
+        shown.ownFormula.clear();
         return true;
     }
-    const Interval interval = choiceOf(state, playing.library).interval;
+    const Interval interval = choiceOf(shown, playing.library).interval;
     Expression expression;
     ExpressionError problem;
     if (!compileTarget(argument, interval.start, interval.end,
@@ -192,8 +192,8 @@ bool playFunction(Playing& playing, const std::string& argument, std::string& er
         return false;
     }
     playing.library.own = expression;
-    state.ownFormula = argument;
-    state.target = kOwnTarget;
+    shown.ownFormula = argument;
+    shown.target = kOwnTarget;
     return true;
 }
 
@@ -203,14 +203,14 @@ bool playSamples(Playing& playing, const std::string& argument, std::string& err
                                  : playing.folder + "/" + argument;
     std::string problem;
     Samples samples;
-    if (!readSamplesFile(path, playing.state.interval, samples, problem)) {
+    if (!readSamplesFile(path, playing.shown.interval, samples, problem)) {
         error = "samples " + argument + ": " + problem;
         return false;
     }
     playing.library.samples = samples;
-    playing.state.sampledName = samplesCaption(argument);
-    playing.state.samplesDigest = samplesDigest(samples);
-    playing.state.target = kSampledTarget;
+    playing.shown.sampledName = samplesCaption(argument);
+    playing.shown.samplesDigest = samplesDigest(samples);
+    playing.shown.target = kSampledTarget;
     return true;
 }
 
@@ -227,7 +227,7 @@ bool onOrOff(const std::string& argument, bool& value) {
 // as an unknown value of a keyword, is an unknown step.
 bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
               const std::string& argument, std::string& error) {
-    ExplorerState& state = playing.state;
+    Shown& shown = playing.shown;
     const std::string unknown = "unknown step '" + line + "'";
     bool ok = true;
     if (keyword == "title") {
@@ -235,7 +235,7 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         return true;
     }
     if (keyword == "say") {
-        state.lessonSay = argument;
+        shown.lessonSay = argument;
     } else if (keyword == "function") {
         ok = !argument.empty() && playFunction(playing, argument, error);
     } else if (keyword == "samples") {
@@ -247,20 +247,20 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
             error = "interval: " + describeError(problem);
             return false;
         }
-        if (state.target == kSampledTarget) {
+        if (shown.target == kSampledTarget) {
             error = "interval: samples cover the interval they were read on: give it before them";
             return false;
         }
-        state.interval = interval;
+        shown.interval = interval;
         // A formula is read on its interval, and must still hold on the new one.
-        if (state.target == kOwnTarget && !playFunction(playing, state.ownFormula, error)) {
+        if (shown.target == kOwnTarget && !playFunction(playing, shown.ownFormula, error)) {
             error = "interval " + argument + ": " + error;
             return false;
         }
     } else if (keyword == "series") {
-        ok = kindOfName(argument, state.kind);
+        ok = kindOfName(argument, shown.kind);
     } else if (keyword == "weights") {
-        ok = weightsOfName(argument, state.weights);
+        ok = weightsOfName(argument, shown.weights);
     } else if (keyword == "terms") {
         if (argument.empty()) {
             error = "the terms expected: N, A..B every D or N,M,... every D";
@@ -268,15 +268,15 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         }
         return playTerms(playing, argument, error);
     } else if (keyword == "panel-width") {
-        ok = parsePanelWidthText(argument, state.interval, state.halvings);
+        ok = parsePanelWidthText(argument, shown.interval, shown.halvings);
         error =
-            ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(state.interval);
+            ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(shown.interval);
     } else if (keyword == "periodic") {
-        ok = onOrOff(argument, state.periodic);
+        ok = onOrOff(argument, shown.periodic);
     } else if (keyword == "sound") {
-        ok = onOrOff(argument, state.soundOn);
+        ok = onOrOff(argument, shown.soundOn);
     } else if (keyword == "view") {
-        ok = viewOfName(argument, state.view);
+        ok = viewOfName(argument, shown.view);
     } else if (keyword == "wait") {
         int ms = 0;
         if (argument == "key") {
@@ -304,7 +304,7 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
 bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
                  std::string& error) {
     lesson = Lesson{};
-    Playing playing{lesson, ExplorerState{}, presetLibrary(), folder};
+    Playing playing{lesson, Shown{}, presetLibrary(), folder};
     std::size_t steps = 0;
     std::size_t start = 0;
     for (int number = 1; start <= text.size(); ++number) {
@@ -385,6 +385,14 @@ bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& erro
         return false;
     }
     return true;
+}
+
+void takeLessonFunction(const LessonFrame& frame, FunctionLibrary& library) {
+    if (frame.shown.target == kOwnTarget) {
+        library.own = frame.own;
+    } else if (frame.shown.target == kSampledTarget) {
+        library.samples = frame.samples;
+    }
 }
 
 int exportedMs(const LessonFrame& frame) {

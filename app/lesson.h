@@ -23,7 +23,8 @@
 
 #include "analysis/expression.h"
 #include "analysis/samples.h"
-#include "app/explorer_view.h"
+#include "show/function_library.h"
+#include "show/shown.h"
 
 inline constexpr std::size_t kMostLessonSteps = 1000;
 inline constexpr std::size_t kMostLessonFrames = 500;
@@ -36,8 +37,8 @@ inline constexpr int kLessonKeyWaitMs = 3000;
 
 // One picture of the lesson, and how long it is shown.
 struct LessonFrame {
-    ExplorerState state;   // what is shown, from the explorer's start; its say line in lessonSay
-    Samples samples;       // the function's, where state.target is kSampledTarget
+    Shown shown;           // what is shown; its say line in lessonSay
+    Samples samples;       // the function's, where shown.target is kSampledTarget
     Expression own;        // the formula compiled on its interval, where it is kOwnTarget
     int ms = 0;            // shown for this long, then
     bool waitKey = false;  // until a key as well
@@ -64,6 +65,10 @@ inline constexpr std::size_t kLongestLinkedLesson = 2048;
 bool isLessonLink(const std::string& fragment);
 // False, with "link: lesson: line 2: ..." in error, where it cannot be played.
 bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error);
+
+// The frame's function into the library, where it is the user's own or
+// samples: what workOut (show/work.h) then reads.
+void takeLessonFunction(const LessonFrame& frame, FunctionLibrary& library);
 
 // How long the frame is shown in a file of the lesson's frames: a wait key as
 // kLessonKeyWaitMs more.

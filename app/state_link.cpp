@@ -12,6 +12,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
+#include "show/views.h"
 
 namespace {
 
@@ -111,34 +112,34 @@ std::string panelWidthsText(const Interval& interval) {
     return text;
 }
 
-std::string stateLink(const ExplorerState& state) {
+std::string stateLink(const Shown& shown) {
     std::string link = "f=";
-    if (state.target == kSampledTarget && !state.drawnValues.empty()) {
-        link += kDrawingPrefix + drawingCode(state.drawnValues);
+    if (shown.target == kSampledTarget && !shown.drawnValues.empty()) {
+        link += kDrawingPrefix + drawingCode(shown.drawnValues);
     } else {
         link +=
-            state.target == kOwnTarget ? percentEncode(state.ownFormula) : targetSlug(state.target);
+            shown.target == kOwnTarget ? percentEncode(shown.ownFormula) : targetSlug(shown.target);
     }
-    link += "&n=" + std::to_string(state.terms);
-    if (state.halvings != 0) {
+    link += "&n=" + std::to_string(shown.terms);
+    if (shown.halvings != 0) {
         char h[32];
-        std::snprintf(h, sizeof h, "%g", panelWidth(state));
+        std::snprintf(h, sizeof h, "%g", panelWidth(shown));
         link += std::string("&h=") + h;
     }
-    if (!isDemoInterval(state.interval)) {
-        link += "&i=" + percentEncode(intervalText(state.interval));
+    if (!isDemoInterval(shown.interval)) {
+        link += "&i=" + percentEncode(intervalText(shown.interval));
     }
-    if (state.kind != SeriesKind::full) {
-        link += std::string("&s=") + kindName(state.kind);
+    if (shown.kind != SeriesKind::full) {
+        link += std::string("&s=") + kindName(shown.kind);
     }
-    if (state.weights != Weights::none) {
-        link += std::string("&w=") + weightsName(state.weights);
+    if (shown.weights != Weights::none) {
+        link += std::string("&w=") + weightsName(shown.weights);
     }
-    if (state.periodic) {
+    if (shown.periodic) {
         link += "&e=1";
     }
-    if (state.view != ExplorerView::curves) {
-        link += std::string("&v=") + viewName(state.view);
+    if (shown.view != ExplorerView::curves) {
+        link += std::string("&v=") + viewName(shown.view);
     }
     return link;
 }
@@ -188,46 +189,46 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     if (extension && *extension != "0" && *extension != "1") {
         refuse("e=" + *extension + " is not 0 or 1");
     } else if (extension) {
-        start.periodic = *extension == "1";
+        start.shown.periodic = *extension == "1";
     }
-    if (view && !viewOfName(*view, start.view)) {
-        refuse("v=" + *view + " is not curves, coefficients, convergence or phasors");
+    if (view && !viewOfName(*view, start.shown.view)) {
+        refuse("v=" + *view + " is not " + viewTokensText());
     }
     if (i) {
         ExpressionError problem;
-        if (!parseInterval(*i, start.interval, problem)) {
+        if (!parseInterval(*i, start.shown.interval, problem)) {
             refuse("i=" + *i + ": " + describeError(problem));
         }
     }
-    if (kind && !kindOfName(*kind, start.kind)) {
+    if (kind && !kindOfName(*kind, start.shown.kind)) {
         refuse("s=" + *kind + " is not full, sine or cosine");
     }
-    if (weights && !weightsOfName(*weights, start.weights)) {
+    if (weights && !weightsOfName(*weights, start.shown.weights)) {
         refuse("w=" + *weights + " is not none, lanczos or fejer");
     }
     if (f && f->rfind(kDrawingPrefix, 0) == 0) {
         std::vector<double> drawn;
         if (valuesOfDrawingCode(f->substr(std::strlen(kDrawingPrefix)), drawn) &&
             drawn.size() >= 2) {
-            start.drawnValues = drawn;
-            start.target = kSampledTarget;
+            start.shown.drawnValues = drawn;
+            start.shown.target = kSampledTarget;
         } else {
             refuse("f=drawing: is not a drawing's code");
         }
     } else if (f && *f == targetSlug(kSampledTarget)) {
         refuse("f=" + *f + " names samples, which a link does not carry");
     } else if (f) {
-        start.target = targetOfSlug(*f);
-        if (start.target == kAllTargets) {
-            start.target = kOwnTarget;
-            start.formula = *f;
+        start.shown.target = targetOfSlug(*f);
+        if (start.shown.target == kAllTargets) {
+            start.shown.target = kOwnTarget;
+            start.shown.ownFormula = *f;
         }
     }
-    if (n && !parseTermsText(*n, start.terms)) {
+    if (n && !parseTermsText(*n, start.shown.terms)) {
         refuse("n=" + *n + " is not a whole number from 1 to 99");
     }
-    if (h && !parsePanelWidthText(*h, start.interval, start.halvings)) {
-        refuse("h=" + *h + " is not one of " + panelWidthsText(start.interval));
+    if (h && !parsePanelWidthText(*h, start.shown.interval, start.shown.halvings)) {
+        refuse("h=" + *h + " is not one of " + panelWidthsText(start.shown.interval));
     }
     if (problems.empty()) {
         return true;

@@ -14,29 +14,10 @@
 #include "analysis/convergence.h"
 #include "analysis/interval.h"
 #include "analysis/samples.h"
-#include "app/explorer_view.h"
+#include "show/start.h"
 
-// Where the explorer starts: a target, a formula as the user's function, or
-// samples.
-struct ExplorerStart {
-    std::uint32_t target = 0;
-    std::string formula;  // when not "", the user's function, and target is kOwnTarget
-    int terms = 1;
-    int halvings = 0;
-    Samples samples;                  // when not empty, the function, and target is kSampledTarget
-    std::string samplesName;          // its caption name
-    std::vector<double> drawnValues;  // a link's drawing, a value a column; target kSampledTarget
-    Interval interval;                // the series' [A, B]
-    SeriesKind kind = SeriesKind::full;
-    Weights weights = Weights::none;  // of the partial sum
-    bool periodic = false;            // the function drawn as its periodic extension
-    ExplorerView view = ExplorerView::curves;
-    bool soundOn = false;  // from the command line only: a page needs a gesture for sound
-    int dotSize = 1;       // the curves' dots, in pixels: the export's, for print
-};
-
-// The fragment for state, without the '#'.
-std::string stateLink(const ExplorerState& state);
+// The fragment for the record, without the '#'.
+std::string stateLink(const Shown& shown);
 
 // Reads a fragment written by stateLink, or by hand; a drawing is
 // "f=drawing:" and its code (drawing.h); "" is the start. False, with what is

@@ -21,6 +21,7 @@ struct PlotFrame {
     std::int32_t right;
     std::int32_t top;
     std::int32_t bottom;
+    bool operator==(const PlotFrame&) const = default;
 };
 
 // (right - left) * (x - xMin) / (xMax - xMin) + left + 1, in that order.

@@ -85,7 +85,7 @@ TEST(ConvergenceViewTest, SmoothingAndTheMeasuresLine) {
 TEST(ConvergenceViewTest, TheExportsTableIsTheComputedSumsMeasures) {
     for (const int halvings : {0, 2}) {
         ExplorerStart start;
-        start.halvings = halvings;
+        start.shown.halvings = halvings;
         std::istringstream table(exportConvergence(start, 20));
         std::string line;
         std::getline(table, line);
@@ -114,7 +114,7 @@ TEST(ConvergenceViewTest, TheExportsTableIsTheComputedSumsMeasures) {
 // the table is as it always was.
 TEST(ConvergenceViewTest, TheCoefficientsTableCarriesTheWeightedValues) {
     ExplorerStart start;
-    start.weights = Weights::fejer;
+    start.shown.weights = Weights::fejer;
     std::istringstream table(exportCoefficients(start, 4));
     std::string line;
     std::getline(table, line);
@@ -128,7 +128,7 @@ TEST(ConvergenceViewTest, TheCoefficientsTableCarriesTheWeightedValues) {
                       k == 0 ? 0.0 : w * demo.b[k]);
         EXPECT_EQ(line.substr(line.size() - std::strlen(tail)), tail) << "k = " << k;
     }
-    start.weights = Weights::none;
+    start.shown.weights = Weights::none;
     EXPECT_EQ(exportCoefficients(start, 4).substr(0, 38),
               "k,a_k,b_k,a_k_reference,b_k_reference\n");
 }

@@ -143,13 +143,13 @@ TEST(DrawingTest, EscapeLeavesTheDrawingAndTooLittleSaysSo) {
 
 TEST(DrawingTest, TheDrawingIsNamedAndReachedLikeTheOtherFunctions) {
     ExplorerState state;
-    state.sampledName = kDrawingName;
-    state.target = kSampledTarget;
-    state.terms = 7;
-    state.samplesDigest = "0b41d9";
-    EXPECT_EQ(snapshotName(state), "fourier-drawing-0b41d9-07.png");
-    EXPECT_EQ(samplesFileName(state), "fourier-drawing-0b41d9.csv");
-    EXPECT_EQ(captionName(state), "your drawing");
+    state.shown.sampledName = kDrawingName;
+    state.shown.target = kSampledTarget;
+    state.shown.terms = 7;
+    state.shown.samplesDigest = "0b41d9";
+    EXPECT_EQ(snapshotName(state.shown), "fourier-drawing-0b41d9-07.png");
+    EXPECT_EQ(samplesFileName(state.shown), "fourier-drawing-0b41d9.csv");
+    EXPECT_EQ(captionName(state.shown), "your drawing");
 }
 
 TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
@@ -172,7 +172,7 @@ TEST(DrawingTest, WSavesTheDrawingAsSamplesThatReadBackAsTheSameFunction) {
     const std::string name = "fourier-drawing-" + samplesDigest(start.samples);
     EXPECT_EQ(printed,
               (dir / (name + ".csv")).string() + "\n" + (dir / (name + "-99.csv")).string() + "\n");
-    start.target = kSampledTarget;
+    start.shown.target = kSampledTarget;
     std::ifstream table(dir / (name + "-99.csv"));
     const std::string drawn((std::istreambuf_iterator<char>(table)),
                             std::istreambuf_iterator<char>());

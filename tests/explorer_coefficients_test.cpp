@@ -77,11 +77,11 @@ TEST(ExplorerCoefficientsTest, TheWarningFirstShowsWhereTheErrorPassesFivePercen
         const FourierSeries series = demoSeries(first.target, kMaxHarmonics);
         const ReferenceCoefficients reference = referenceCoefficients(series);
         ExplorerState state;
-        state.target = first.target;
+        state.shown.target = first.target;
         int shown = 0;
         for (int n = 1; n <= kMaxHarmonics && shown == 0; ++n) {
-            state.terms = n;
-            if (!coarseWarning(state, largestError(series, reference, n)).empty()) {
+            state.shown.terms = n;
+            if (!coarseWarning(state.shown, largestError(series, reference, n)).empty()) {
                 shown = n;
             }
         }
@@ -108,13 +108,13 @@ TEST(ExplorerCoefficientsTest, TheWarningSaysWhatToDo) {
             << "target " << static_cast<char>(target);
     }
     ExplorerState state;
-    state.halvings = kMostHalvings;
-    state.terms = 99;
-    EXPECT_EQ(coarseWarning(state, CoefficientError{1.0, 99, 1.0}),
+    state.shown.halvings = kMostHalvings;
+    state.shown.terms = 99;
+    EXPECT_EQ(coarseWarning(state.shown, CoefficientError{1.0, 99, 1.0}),
               "h = 0.003125 is too coarse for 99 terms");
-    state.terms = 1;
-    state.halvings = kFewestHalvings;
-    EXPECT_EQ(coarseWarning(state, CoefficientError{1.0, 1, 1.0}),
+    state.shown.terms = 1;
+    state.shown.halvings = kFewestHalvings;
+    EXPECT_EQ(coarseWarning(state.shown, CoefficientError{1.0, 1, 1.0}),
               "h = 0.2 is too coarse for 1 term: ] halves it");
 }
 

@@ -25,9 +25,9 @@ std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
 ExplorerState at(std::uint32_t target, int terms, int halvings = 0, bool playing = false,
                  bool helpShown = false) {
     ExplorerState state;
-    state.target = target;
-    state.terms = terms;
-    state.halvings = halvings;
+    state.shown.target = target;
+    state.shown.terms = terms;
+    state.shown.halvings = halvings;
     state.playing = playing;
     state.helpShown = helpShown;
     return state;
@@ -43,9 +43,9 @@ ExplorerState asked(ExplorerState state, const std::string& key) {
 void expectState(const ExplorerState& actual, const ExplorerState& expected, const char* what) {
     EXPECT_EQ(actual.quitAsked, expected.quitAsked) << what;
     EXPECT_EQ(actual.notice, expected.notice) << what;
-    EXPECT_EQ(actual.target, expected.target) << what;
-    EXPECT_EQ(actual.terms, expected.terms) << what;
-    EXPECT_EQ(actual.halvings, expected.halvings) << what;
+    EXPECT_EQ(actual.shown.target, expected.shown.target) << what;
+    EXPECT_EQ(actual.shown.terms, expected.shown.terms) << what;
+    EXPECT_EQ(actual.shown.halvings, expected.shown.halvings) << what;
     EXPECT_EQ(actual.playing, expected.playing) << what;
     EXPECT_EQ(actual.helpShown, expected.helpShown) << what;
 }
@@ -53,8 +53,8 @@ void expectState(const ExplorerState& actual, const ExplorerState& expected, con
 TEST(ExplorerStateTest, StartsOnTheStepWithOneTermPausedAtTheDemosPanelWidth) {
     const ExplorerState start;
     expectState(start, at(0, 1), "start");
-    EXPECT_EQ(panelWidth(start), 0.05);
-    EXPECT_EQ(panelWidthCaption(start), "");
+    EXPECT_EQ(panelWidth(start.shown), 0.05);
+    EXPECT_EQ(panelWidthCaption(start.shown), "");
 }
 
 TEST(ExplorerStateTest, Keys) {
@@ -175,7 +175,7 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     EXPECT_EQ(idle(drawing), busy) << "a drawing takes only Use drawing and Cancel drawing";
 
     ExplorerState sampled = at(kSampledTarget, 7);
-    sampled.sampledName = kDrawingName;
+    sampled.shown.sampledName = kDrawingName;
     EXPECT_EQ(idle(sampled).count('w'), 0U);
 
     // Idle exactly where the key changes nothing, in every kind of state.
@@ -199,10 +199,10 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     EXPECT_EQ(playing.panelWidth, "h = 0.025");
     EXPECT_EQ(pageControls(at(0, 12)).terms, "12 terms");
     ExplorerState switched = at(0, 12);
-    switched.soundOn = switched.periodic = true;
-    switched.view = ExplorerView::coefficients;
+    switched.shown.soundOn = switched.shown.periodic = true;
+    switched.shown.view = ExplorerView::coefficients;
     const PageControls on = pageControls(switched);
-    EXPECT_TRUE(on.soundOn && on.coefficientView && on.periodic);
+    EXPECT_EQ(on.pressedKeys, (std::vector<int>{'a', 'e', 'c'})) << "the sound, Periodic, the view";
 }
 
 TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {
@@ -316,12 +316,12 @@ TEST(ExplorerStateTest, TheViewsTheFormAndTheWrittenSum) {
                 applyKey(state, key);
             }
         }
-        EXPECT_EQ(state.view, c.view) << c.what;
-        EXPECT_EQ(state.form, c.form) << c.what;
-        EXPECT_EQ(state.sumWritten, c.sumWritten) << c.what;
+        EXPECT_EQ(state.shown.view, c.view) << c.what;
+        EXPECT_EQ(state.shown.form, c.form) << c.what;
+        EXPECT_EQ(state.shown.sumWritten, c.sumWritten) << c.what;
         EXPECT_EQ(state.playing, c.playing) << c.what;
-        EXPECT_EQ(state.phasorStep, c.phasorStep) << c.what;
-        EXPECT_EQ(state.terms, c.terms) << c.what;
+        EXPECT_EQ(state.shown.phasorStep, c.phasorStep) << c.what;
+        EXPECT_EQ(state.shown.terms, c.terms) << c.what;
         EXPECT_EQ(playStepMs(state), c.view == phasors ? kPhasorStepMs : kPlayStepMs) << c.what;
     }
 }
@@ -342,16 +342,16 @@ TEST(ExplorerStateTest, PanelWidthsAreExactPowersOfTwoOfTheDemos) {
     };
     for (const auto& c : cases) {
         const ExplorerState state = at(0, 1, c.halvings);
-        EXPECT_EQ(panelWidth(state), c.h) << c.halvings;
-        EXPECT_EQ(panelWidthCaption(state), c.caption) << c.halvings;
+        EXPECT_EQ(panelWidth(state.shown), c.h) << c.halvings;
+        EXPECT_EQ(panelWidthCaption(state.shown), c.caption) << c.halvings;
     }
 }
 
 TEST(ExplorerStateTest, SnapshotNames) {
-    EXPECT_EQ(snapshotName(at(0, 5)), "fourier-step-05.png");
-    EXPECT_EQ(snapshotName(at(1, 15)), "fourier-semicircle-15.png");
-    EXPECT_EQ(snapshotName(at(2, 1)), "fourier-quintic-01.png");
-    EXPECT_EQ(snapshotName(at(3, 99)), "fourier-cube-99.png");
+    EXPECT_EQ(snapshotName(at(0, 5).shown), "fourier-step-05.png");
+    EXPECT_EQ(snapshotName(at(1, 15).shown), "fourier-semicircle-15.png");
+    EXPECT_EQ(snapshotName(at(2, 1).shown), "fourier-quintic-01.png");
+    EXPECT_EQ(snapshotName(at(3, 99).shown), "fourier-cube-99.png");
 }
 
 // X goes round the kinds of series; I opens the interval's line on the
@@ -360,7 +360,7 @@ TEST(ExplorerStateTest, XCyclesTheKindAndIOpensTheIntervalsLine) {
     ExplorerState state;
     for (const SeriesKind kind : {SeriesKind::sine, SeriesKind::cosine, SeriesKind::full}) {
         EXPECT_EQ(applyKey(state, 'x'), Effect::recompute);
-        EXPECT_EQ(state.kind, kind);
+        EXPECT_EQ(state.shown.kind, kind);
     }
     state.playing = true;
     EXPECT_EQ(applyKey(state, 'i'), Effect::redraw);
@@ -377,7 +377,7 @@ TEST(ExplorerStateTest, XCyclesTheKindAndIOpensTheIntervalsLine) {
     ASSERT_TRUE(parseInterval("0,pi", interval, error));
     EXPECT_EQ(applyInterval(state, interval, error), Effect::recompute);
     EXPECT_FALSE(state.entry.open);
-    EXPECT_EQ(intervalText(state.interval), "0,pi");
+    EXPECT_EQ(intervalText(state.shown.interval), "0,pi");
     EXPECT_EQ(applyTypedKey(state, kKeyIntervalLine, "0,1"), Effect::applyInterval)
         << "the page's fields";
 }
@@ -460,7 +460,7 @@ TEST(ExplorerStateTest, FOpensTheEntryOnTheFormulaShownAndEscapeChangesNothing) 
     EXPECT_EQ(applyTypedKey(state, kKeyEscape, ""), Effect::redraw);
     EXPECT_FALSE(state.entry.open);
     expectState(state, at(2, 7), "after Escape");
-    EXPECT_EQ(state.ownFormula, "");
+    EXPECT_EQ(state.shown.ownFormula, "");
 }
 
 TEST(ExplorerStateTest, AFormulaAppliedBecomesTheOwnTargetAndAnErrorKeepsTheEntryOpen) {
@@ -471,19 +471,19 @@ TEST(ExplorerStateTest, AFormulaAppliedBecomesTheOwnTargetAndAnErrorKeepsTheEntr
     EXPECT_TRUE(state.entry.open);
     EXPECT_EQ(state.entry.error.column, 6);
     EXPECT_EQ(state.entry.cursor, 5u) << "at the error";
-    EXPECT_EQ(state.target, 0u);
+    EXPECT_EQ(state.shown.target, 0u);
 
     EXPECT_EQ(applyFormula(state, "abs(t)", ExpressionError{}), Effect::recompute);
     EXPECT_FALSE(state.entry.open);
-    EXPECT_EQ(state.target, kOwnTarget);
-    EXPECT_EQ(state.terms, 5);
-    EXPECT_EQ(captionName(state), "abs(t)");
-    EXPECT_EQ(snapshotName(state), "fourier-own-" + shortDigest("abs(t)") + "-05.png");
+    EXPECT_EQ(state.shown.target, kOwnTarget);
+    EXPECT_EQ(state.shown.terms, 5);
+    EXPECT_EQ(captionName(state.shown), "abs(t)");
+    EXPECT_EQ(snapshotName(state.shown), "fourier-own-" + shortDigest("abs(t)") + "-05.png");
     // Up now goes round ten targets, the own one last.
     EXPECT_EQ(applyKey(state, kKeyUp), Effect::recompute);
-    EXPECT_EQ(state.target, 0u);
+    EXPECT_EQ(state.shown.target, 0u);
     EXPECT_EQ(applyKey(state, kKeyDown), Effect::recompute);
-    EXPECT_EQ(state.target, kOwnTarget);
+    EXPECT_EQ(state.shown.target, kOwnTarget);
 }
 
 TEST(ExplorerStateTest, TypedCharactersCountAsTheirKeysOutsideTheEntry) {
@@ -501,7 +501,7 @@ TEST(ExplorerStateTest, TypedCharactersCountAsTheirKeysOutsideTheEntry) {
     ExplorerState state;
     EXPECT_EQ(applyTypedKey(state, kKeyTextLine, "abs(t)"), Effect::apply) << "the page's field";
     EXPECT_EQ(applyKey(state, 'e'), Effect::redraw);
-    EXPECT_TRUE(state.periodic);
+    EXPECT_TRUE(state.shown.periodic);
 }
 
 TEST(ExplorerStateTest, PresetsAreNamedByTheirFormulasAndSlugs) {
@@ -510,42 +510,42 @@ TEST(ExplorerStateTest, PresetsAreNamedByTheirFormulasAndSlugs) {
     for (int i = 0; i < 5; ++i) {
         ExplorerState state;
         EXPECT_EQ(applyKey(state, '5' + i), Effect::recompute);
-        EXPECT_EQ(captionName(state), formulas[i]);
-        EXPECT_EQ(snapshotName(state), std::string("fourier-") + slugs[i] + "-01.png");
-        EXPECT_EQ(targetOfSlug(slugs[i]), state.target);
+        EXPECT_EQ(captionName(state.shown), formulas[i]);
+        EXPECT_EQ(snapshotName(state.shown), std::string("fourier-") + slugs[i] + "-01.png");
+        EXPECT_EQ(targetOfSlug(slugs[i]), state.shown.target);
     }
     EXPECT_EQ(targetOfSlug("own"), kAllTargets) << "the own function is a formula in a link";
 }
 
 TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     ExplorerState state = at(1, 7, 2);
-    EXPECT_EQ(stateLink(state), "f=semicircle&n=7&h=0.0125");
+    EXPECT_EQ(stateLink(state.shown), "f=semicircle&n=7&h=0.0125");
     state = at(kFirstPreset, 1);
-    EXPECT_EQ(stateLink(state), "f=triangle&n=1");
-    state.target = kOwnTarget;
-    state.ownFormula = "t > 0 ? t^2 : -1 & 2";
-    const std::string link = stateLink(state);
+    EXPECT_EQ(stateLink(state.shown), "f=triangle&n=1");
+    state.shown.target = kOwnTarget;
+    state.shown.ownFormula = "t > 0 ? t^2 : -1 & 2";
+    const std::string link = stateLink(state.shown);
     EXPECT_EQ(link, "f=t%20%3E%200%20%3F%20t%5E2%20%3A%20-1%20%26%202&n=1");
     ExplorerStart start;
     std::string error;
     ASSERT_TRUE(parseStateLink(link, start, error)) << error;
-    EXPECT_EQ(start.formula, state.ownFormula);
-    EXPECT_EQ(start.target, kOwnTarget);
+    EXPECT_EQ(start.shown.ownFormula, state.shown.ownFormula);
+    EXPECT_EQ(start.shown.target, kOwnTarget);
     // The extension and the view, each link key round the trip.
     for (const ExplorerView view : {ExplorerView::curves, ExplorerView::coefficients,
                                     ExplorerView::convergence, ExplorerView::phasors}) {
         state = at(2, 9);
-        state.periodic = view == ExplorerView::coefficients;
-        state.view = view;
-        state.soundOn = true;
-        ASSERT_TRUE(parseStateLink(stateLink(state), start, error)) << error;
-        EXPECT_EQ(start.view, view) << stateLink(state);
-        EXPECT_EQ(start.periodic, state.periodic) << stateLink(state);
-        EXPECT_FALSE(start.soundOn) << "no sound from a link: the browser needs a gesture";
+        state.shown.periodic = view == ExplorerView::coefficients;
+        state.shown.view = view;
+        state.shown.soundOn = true;
+        ASSERT_TRUE(parseStateLink(stateLink(state.shown), start, error)) << error;
+        EXPECT_EQ(start.shown.view, view) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.periodic, state.shown.periodic) << stateLink(state.shown);
+        EXPECT_FALSE(start.shown.soundOn) << "no sound from a link: the browser needs a gesture";
     }
-    state.view = ExplorerView::phasors;
-    state.periodic = true;
-    EXPECT_EQ(stateLink(state), "f=quintic&n=9&e=1&v=phasors");
+    state.shown.view = ExplorerView::phasors;
+    state.shown.periodic = true;
+    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&v=phasors");
     EXPECT_FALSE(parseStateLink("f=step&e=yes&v=spectrum", start, error));
     EXPECT_EQ(error,
               "link: e=yes is not 0 or 1; v=spectrum is not curves, coefficients, convergence or "
@@ -623,10 +623,10 @@ TEST(ExplorerStateTest, TheCommandLineAsStarts) {
                   c.ok)
             << what << ": " << error;
         if (c.ok) {
-            EXPECT_EQ(request.start.halvings, c.halvings) << what;
-            EXPECT_EQ(request.start.periodic, c.periodic) << what;
-            EXPECT_EQ(request.start.view, c.view) << what;
-            EXPECT_EQ(request.start.soundOn, c.soundOn) << what;
+            EXPECT_EQ(request.start.shown.halvings, c.halvings) << what;
+            EXPECT_EQ(request.start.shown.periodic, c.periodic) << what;
+            EXPECT_EQ(request.start.shown.view, c.view) << what;
+            EXPECT_EQ(request.start.shown.soundOn, c.soundOn) << what;
         } else {
             EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         }
@@ -680,13 +680,13 @@ TEST(ExplorerStateTest, Links) {
         std::string error;
         ASSERT_EQ(parseStateLink(c.fragment, start, error), c.ok) << c.fragment << ": " << error;
         if (c.ok) {
-            EXPECT_EQ(start.target, c.target) << c.fragment;
-            EXPECT_EQ(start.formula, c.formula) << c.fragment;
-            EXPECT_EQ(start.terms, c.terms) << c.fragment;
-            EXPECT_EQ(start.halvings, c.halvings) << c.fragment;
-            EXPECT_EQ(intervalText(start.interval), c.interval) << c.fragment;
-            EXPECT_EQ(start.kind, c.kind) << c.fragment;
-            EXPECT_EQ(start.weights, c.weights) << c.fragment;
+            EXPECT_EQ(start.shown.target, c.target) << c.fragment;
+            EXPECT_EQ(start.shown.ownFormula, c.formula) << c.fragment;
+            EXPECT_EQ(start.shown.terms, c.terms) << c.fragment;
+            EXPECT_EQ(start.shown.halvings, c.halvings) << c.fragment;
+            EXPECT_EQ(intervalText(start.shown.interval), c.interval) << c.fragment;
+            EXPECT_EQ(start.shown.kind, c.kind) << c.fragment;
+            EXPECT_EQ(start.shown.weights, c.weights) << c.fragment;
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.fragment << ": " << error;
         }

@@ -281,9 +281,9 @@ TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {
 TEST_F(ExplorerSaveTest, SavingNeverReplacesAFile) {
     ::testing::internal::CaptureStdout();
     ExplorerStart square;
-    square.formula = "t^2";
+    startWithFormula(square, "t^2");
     ExplorerStart cube;
-    cube.formula = "t^3";
+    startWithFormula(cube, "t^3");
     for (const ExplorerStart* start : {&square, &cube, &square}) {
         resetHeadless();
         setHeadlessKeys({kKeyRight, 's', 'k'});

@@ -150,9 +150,9 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
             << error;
         if (c.ok) {
             EXPECT_EQ(request.mode, c.mode);
-            EXPECT_EQ(request.target, c.target);
+            EXPECT_EQ(request.start.shown.target, c.target);
             EXPECT_EQ(request.terms, c.terms);
-            EXPECT_EQ(request.halvings, c.halvings);
+            EXPECT_EQ(request.start.shown.halvings, c.halvings);
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
         }
@@ -244,8 +244,8 @@ TEST(ExportChoiceTest, OneFrameOfEachViewAgainstItsFixture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         ExplorerStart start;
-        start.view = c.view;
-        start.dotSize = c.dotSize;
+        start.shown.view = c.view;
+        start.shown.dotSize = c.dotSize;
         std::string error;
         const std::filesystem::path out = dir / c.fixture;
         ASSERT_TRUE(exportExplorerFrames(start, 0, out, error, 0, kPalette, c.terms)) << error;

@@ -14,7 +14,6 @@
 #include "analysis/series_choice.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
-#include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
 #include "app/text_scale.h"
 #include "plot/axes.h"
@@ -23,6 +22,9 @@
 #include "plot/phasor_scene.h"
 #include "plot/plot_frame.h"
 #include "plot/scene.h"
+#include "show/frame.h"
+#include "show/start.h"
+#include "show/work.h"
 #include "window/headless.h"
 #include "window/window.h"
 
@@ -215,16 +217,16 @@ void explorerFrameAtSize(benchmark::State& state) {
     setTextScale(pageTextScale(width, height, static_cast<double>(state.range(2))));
     FunctionLibrary library;
     ExplorerStart start;
-    start.halvings = kMostHalvings;
-    ExplorerState explorer = stateOfStart(start, library);
-    ShownSeries shown;
-    NodeHarmonics cache;
-    showSeries(explorer, library, frameOfSize(width, height), cache, shown);
+    start.shown.halvings = kMostHalvings;
+    Shown shown = shownOfStart(start, library);
+    ShownWork work;
+    const PlotFrame window = frameOfSize(width, height);
+    workOut(shown, library, window, work);
     int key = 0;
     for (auto _ : state) {
-        explorer.terms = 98 + (key++ & 1);
-        prepareCurves(explorer, shown);
-        drawExplorerFrame(frameOfSize(width, height), explorer, shown, false);
+        shown.terms = 98 + (key++ & 1);
+        workOut(shown, library, window, work);
+        drawShownFrame(window, shown, work, 0.0);
         benchmark::ClobberMemory();
     }
     setRecording(true);

@@ -25,12 +25,12 @@ const PlotFrame kWindow{-4.0, 4.0, -3.0, 3.0, 0, 1023, 0, 767};
 ExplorerStart onInterval(const std::string& formula, const char* interval, SeriesKind kind,
                          int terms) {
     ExplorerStart start;
-    start.formula = formula;
-    start.target = kOwnTarget;
-    start.terms = terms;
-    start.kind = kind;
+    startWithFormula(start, formula);
+    start.shown.target = kOwnTarget;
+    start.shown.terms = terms;
+    start.shown.kind = kind;
     ExpressionError error;
-    EXPECT_TRUE(parseInterval(interval, start.interval, error)) << interval;
+    EXPECT_TRUE(parseInterval(interval, start.shown.interval, error)) << interval;
     return start;
 }
 
@@ -115,7 +115,7 @@ TEST(IntervalFramesTest, IAndXChangeTheIntervalAndTheKind) {
         concat(concat(keys, {kKeyEnd, kKeyBackspace}), typing("i"));  // the cursor was at the error
     keys = concat(keys, {kKeyReturn, 'x', kKeyRight});
     ExplorerStart start;
-    start.target = 2;
+    start.shown.target = 2;
     picturesFrom(keys, start);
     EXPECT_TRUE(drewText("column 3: unknown name 'pj'; the variable is t"));
     EXPECT_TRUE(drewText("Series working interval: [0,pi]"));
@@ -126,8 +126,8 @@ TEST(IntervalFramesTest, IAndXChangeTheIntervalAndTheKind) {
     std::vector<int> refused = concat({'i'}, std::vector<int>(4, kKeyBackspace));
     refused = concat(concat(refused, typing("-2,1")), {kKeyReturn, kKeyEscape, kKeyRight});
     ExplorerStart root;
-    root.formula = "sqrt(t + 1)";
-    root.target = kOwnTarget;
+    startWithFormula(root, "sqrt(t + 1)");
+    root.shown.target = kOwnTarget;
     picturesFrom(refused, root);
     EXPECT_TRUE(drewText("f(t) is not finite at t = -2"));
     EXPECT_TRUE(drewText("Number of Fourier Terms = 2"));

@@ -6,6 +6,8 @@
 #   analysis/, raster/  nothing of the other folders
 #   window/, files/     raster/
 #   plot/               analysis/ and window/window.h
+#   show/               analysis/, plot/ and window/window.h: what is shown,
+#                       worked out and drawn, for every program alike
 #   web/                window/, raster/, files/
 #   app/                any folder but web/
 #   tests/              any folder
@@ -48,6 +50,10 @@ broken_rule() {
             [ "$to" = analysis ] || [ "$path" = window/window.h ] ||
                 echo "plot/ may include only analysis/ and window/window.h"
             ;;
+        show)
+            [ "$to" = analysis ] || [ "$to" = plot ] || [ "$path" = window/window.h ] ||
+                echo "show/ may include only analysis/, plot/ and window/window.h"
+            ;;
         web)
             case $to in
                 window | raster | files) ;;
@@ -75,7 +81,7 @@ while IFS= read -r -d '' file; do
             failures=$((failures + 1))
         fi
     done <"$file"
-done < <(find analysis raster window files plot web app tests \
+done < <(find analysis raster window files plot show web app tests \
     \( -name node_modules -prune \) -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.in' \) \
     -print0 2>/dev/null | LC_ALL=C sort -z)
 

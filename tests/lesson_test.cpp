@@ -70,11 +70,11 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
         ASSERT_EQ(lesson.frames.size(), c.frames.size());
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             const LessonFrame& frame = lesson.frames[i];
-            EXPECT_EQ(frame.state.target, c.frames[i].target) << i;
-            EXPECT_EQ(frame.state.terms, c.frames[i].terms) << i;
+            EXPECT_EQ(frame.shown.target, c.frames[i].target) << i;
+            EXPECT_EQ(frame.shown.terms, c.frames[i].terms) << i;
             EXPECT_EQ(frame.ms, c.frames[i].ms) << i;
             EXPECT_EQ(frame.waitKey, c.frames[i].waitKey) << i;
-            EXPECT_EQ(frame.state.lessonSay, c.frames[i].say) << i;
+            EXPECT_EQ(frame.shown.lessonSay, c.frames[i].say) << i;
         }
     }
 }
@@ -89,7 +89,7 @@ TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
                     "", lesson, error))
         << error;
     ASSERT_EQ(lesson.frames.size(), 1u);
-    const ExplorerState& state = lesson.frames[0].state;
+    const Shown& state = lesson.frames[0].shown;
     EXPECT_EQ(state.ownFormula, "t^2");
     EXPECT_EQ(intervalText(state.interval), "-pi,pi");
     EXPECT_EQ(state.kind, SeriesKind::cosine);
@@ -163,9 +163,9 @@ TEST(LessonTest, SamplesAreReadBesideTheLessonFile) {
     std::string error;
     ASSERT_TRUE(readLessonFile((dir / "a.lesson").string(), lesson, error)) << error;
     ASSERT_EQ(lesson.frames.size(), 1u);
-    EXPECT_EQ(lesson.frames[0].state.target, kSampledTarget);
+    EXPECT_EQ(lesson.frames[0].shown.target, kSampledTarget);
     EXPECT_EQ(lesson.frames[0].samples.t.size(), 3u);
-    EXPECT_EQ(lesson.frames[0].state.sampledName, "samples of trace.csv");
+    EXPECT_EQ(lesson.frames[0].shown.sampledName, "samples of trace.csv");
     EXPECT_FALSE(readLessonFile((dir / "bad.lesson").string(), lesson, error));
     EXPECT_NE(error.find("bad.lesson: line 2: interval: samples cover"), std::string::npos)
         << error;

@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/explorer_choice.h"
 #include "app/explorer_frame.h"
 #include "app/lesson.h"
 #include "app/text_scale.h"
 #include "plot/curve_points.h"
 #include "plot/scene.h"
+#include "show/frame.h"
+#include "show/start.h"
+#include "show/work.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"
@@ -261,28 +263,29 @@ TEST(TabledCurvesTest, AreTheCurvesSummedAfresh) {
                           {"exp(t)", pi, SeriesKind::cosine, false, 2560}};
     for (const Case& c : cases) {
         ExplorerStart start;
-        start.formula = c.formula;
-        start.interval = c.interval;
-        start.kind = c.kind;
-        start.periodic = c.periodic;
+        if (c.formula[0] != '\0') {
+            startWithFormula(start, c.formula);
+        }
+        start.shown.interval = c.interval;
+        start.shown.kind = c.kind;
+        start.shown.periodic = c.periodic;
         FunctionLibrary library;
-        ExplorerState state = stateOfStart(start, library);
+        Shown shown = shownOfStart(start, library);
         resetHeadless();
         openWindow(c.width, c.width * 3 / 4, "test", 0, 0, false, true);
-        ShownSeries shown;
-        NodeHarmonics harmonics;
-        showSeries(state, library, frameOfSize(c.width, c.width * 3 / 4), harmonics, shown);
+        const PlotFrame window = frameOfSize(c.width, c.width * 3 / 4);
+        ShownWork work;
+        workOut(shown, library, window, work);
         for (const int terms : {1, 7, 98, 99, 40}) {
-            state.terms = terms;
+            shown.terms = terms;
             // The table kept from the terms before, and extended.
-            CurveTable kept = std::move(shown.curves);
-            shown.curves = CurveTable{};
-            drawExplorerFrame(frameOfSize(c.width, c.width * 3 / 4), state, shown, false);
+            workOut(shown, library, window, work);
+            ASSERT_GE(work.curves.harmonics, terms);
+            ShownWork summed = work;
+            summed.curves = CurveTable{};
+            drawShownFrame(window, shown, summed, 0.0);
             const Surface afresh = headlessSurface();
-            shown.curves = std::move(kept);
-            prepareCurves(state, shown);
-            ASSERT_GE(shown.curves.harmonics, terms);
-            drawExplorerFrame(frameOfSize(c.width, c.width * 3 / 4), state, shown, false);
+            drawShownFrame(window, shown, work, 0.0);
             EXPECT_TRUE(headlessSurface().pixels == afresh.pixels)
                 << c.formula << " at " << terms << " terms, " << c.width << " wide";
         }

@@ -55,8 +55,8 @@ TEST(SamplesFileTest, AFileThatCannotBeReadIsToldWithItsPath) {
 TEST(SamplesFileTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
     ExplorerStart start;
     start.samples = samplesOf({-1, 1}, {0.5, 0.5});
-    start.samplesName = "samples of flat.csv";
-    start.target = kSampledTarget;
+    start.shown.sampledName = "samples of flat.csv";
+    start.shown.target = kSampledTarget;
     resetHeadless();
     setRecording(true);
     setHeadlessKeys({kKeyUp, kKeyDown});
@@ -70,15 +70,17 @@ TEST(SamplesFileTest, TheExplorerStartsOnSamplesAndUpAndDownReachThem) {
     EXPECT_EQ(drew("f(t) = samples of flat.csv"), 2) << "at start, and after Up and Down";
     EXPECT_EQ(drew("f(t) = Step Function"), 1) << "Up goes round to the step";
     ExplorerState state;
-    state.sampledName = "samples of flat.csv";
-    state.target = kSampledTarget;
-    state.samplesDigest = samplesDigest(start.samples);
-    EXPECT_EQ(snapshotName(state), "fourier-samples-" + samplesDigest(start.samples) + "-01.png");
-    EXPECT_EQ(samplesFileName(state), "fourier-samples-" + samplesDigest(start.samples) + ".csv");
-    EXPECT_TRUE(offersTarget(state, kSampledTarget));
-    EXPECT_FALSE(offersTarget(state, kOwnTarget)) << "no typed function yet";
+    state.shown.sampledName = "samples of flat.csv";
+    state.shown.target = kSampledTarget;
+    state.shown.samplesDigest = samplesDigest(start.samples);
+    EXPECT_EQ(snapshotName(state.shown),
+              "fourier-samples-" + samplesDigest(start.samples) + "-01.png");
+    EXPECT_EQ(samplesFileName(state.shown),
+              "fourier-samples-" + samplesDigest(start.samples) + ".csv");
+    EXPECT_TRUE(offersTarget(state.shown, kSampledTarget));
+    EXPECT_FALSE(offersTarget(state.shown, kOwnTarget)) << "no typed function yet";
     EXPECT_EQ(applyKey(state, kKeyDown), ExplorerEffect::recompute);
-    EXPECT_EQ(state.target, kFirstPreset + kPresets.size() - 1) << "past the missing own one";
+    EXPECT_EQ(state.shown.target, kFirstPreset + kPresets.size() - 1) << "past the missing own one";
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 
 #include "analysis/reference.h"
 #include "analysis/series_forms.h"
-#include "app/explorer_choice.h"
 #include "app/export.h"
 #include "exported_files.h"
 #include "files/png_file.h"
+#include "show/function_library.h"
+#include "show/start.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"
@@ -103,14 +104,9 @@ TEST(SeriesFormsViewTest, ThePhasorFramesAreTheExplorersPlayingAndTheGifLoopsThe
 
 TEST(SeriesFormsViewTest, TheFormsTablesReadBackAsTheFormsOfTheCoefficients) {
     ExplorerStart start;
-    start.target = 1;  // the semicircle: a_k only, of both signs
-    const ExplorerState state = [] {
-        ExplorerState s;
-        s.target = 1;
-        return s;
-    }();
+    start.shown.target = 1;  // the semicircle: a_k only, of both signs
     FunctionLibrary library;
-    const SeriesChoice choice = choiceOf(state, library);
+    const SeriesChoice choice = choiceOf(shownOfStart(start, library), library);
     ComputedSeries series;
     NodeHarmonics nodes;
     computeSeries(choice, 7, nodes, series);
@@ -148,12 +144,12 @@ TEST(SeriesFormsViewTest, TheFormsTablesReadBackAsTheFormsOfTheCoefficients) {
 
 TEST(SeriesFormsViewTest, TheSumWrittenOutByTheExport) {
     ExplorerStart start;
-    start.halvings = kMostHalvings;
+    start.shown.halvings = kMostHalvings;
     EXPECT_EQ(exportSum(start, 2, SeriesForm::trigonometric, false),
               "S_2(t) = 0.0005208 + 0.001042 cos(pi t) + 1.273 sin(pi t) + 0.001042 cos(2 pi t)\n");
     EXPECT_EQ(exportSum(start, 1, SeriesForm::amplitudePhase, true),
               "S_{1}(t) = 0.0005208 + 1.273\\cos(\\pi t - 1.57)\n");
-    start.weights = Weights::fejer;
+    start.shown.weights = Weights::fejer;
     EXPECT_EQ(exportSum(start, 1, SeriesForm::trigonometric, false),
               "S_1(t) = 0.0005208 + 0.0005208 cos(pi t) + 0.6366 sin(pi t)\n")
         << "the weighted sum, as it is shown";

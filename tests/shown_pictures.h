@@ -27,12 +27,15 @@ inline void expectFixture(const Surface& shown, const std::string& name) {
 }
 
 // Where the explorer starts, as the tests give it.
-inline ExplorerStart startOn(std::uint32_t target, std::string formula, int terms, int halvings) {
+inline ExplorerStart startOn(std::uint32_t target, const std::string& formula, int terms,
+                             int halvings) {
     ExplorerStart start;
-    start.target = target;
-    start.formula = std::move(formula);
-    start.terms = terms;
-    start.halvings = halvings;
+    start.shown.target = target;
+    if (!formula.empty()) {
+        startWithFormula(start, formula);
+    }
+    start.shown.terms = terms;
+    start.shown.halvings = halvings;
     return start;
 }
 

@@ -13,8 +13,9 @@ void pageShowFormula(const char* formula, const char* error);
 void pageFocusFormula();
 void pageShowInterval(const char* interval, const char* error);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
-                      int pressed, const char* series, const char* weights, const char* measures,
-                      const char* form, const char* sum, const char* sumLatex, const char* help);
+                      const char* pressedKeys, const char* series, const char* weights,
+                      const char* measures, const char* form, const char* sum, const char* sumLatex,
+                      const char* help);
 }
 
 std::string linkedState() {
@@ -48,16 +49,17 @@ bool hasPage() {
 
 void showControls(const PageControls& controls) {
     // The buttons carry the browser's key names (data-key); one a line.
-    std::string idle;
-    for (const int key : controls.idleKeys) {
-        idle += domKeyOfCode(key) + "\n";
-    }
-    // The switches that are on, as the bits that web_window.js reads.
-    const int pressed = (controls.soundOn ? 1 : 0) | (controls.coefficientView ? 2 : 0) |
-                        (controls.periodic ? 4 : 0) | (controls.convergenceView ? 8 : 0) |
-                        (controls.phasorView ? 16 : 0) | (controls.sumWritten ? 32 : 0);
+    const auto keyLines = [](const std::vector<int>& keys) {
+        std::string lines;
+        for (const int key : keys) {
+            lines += domKeyOfCode(key) + "\n";
+        }
+        return lines;
+    };
+    const std::string idle = keyLines(controls.idleKeys);
+    const std::string pressed = keyLines(controls.pressedKeys);
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
-                     idle.c_str(), pressed, controls.series.c_str(), controls.weights.c_str(),
-                     controls.measures.c_str(), controls.form.c_str(), controls.sum.c_str(),
-                     controls.sumLatex.c_str(), controls.help.c_str());
+                     idle.c_str(), pressed.c_str(), controls.series.c_str(),
+                     controls.weights.c_str(), controls.measures.c_str(), controls.form.c_str(),
+                     controls.sum.c_str(), controls.sumLatex.c_str(), controls.help.c_str());
 }

@@ -374,10 +374,12 @@ mergeInto(LibraryManager.library, {
       const disabled = idle.indexOf(button.dataset.key) >= 0;
       if (button.disabled !== disabled) button.disabled = disabled;
     });
-    [['a', 1], ['c', 2], ['e', 4], ['v', 8], ['p', 16], ['t', 32]].forEach(function (pair) {
-      attribute(document.querySelector('[data-key="' + pair[0] + '"]'), 'aria-pressed',
-        String((pressed & pair[1]) !== 0));
-    });
+    const pressedKeys = UTF8ToString(pressed).split('\n');
+    // Full screen is the browser's to say (fullscreenchange), not the program's.
+    document.querySelectorAll('#controls [data-key][aria-pressed]:not([data-key="F11"])')
+      .forEach(function (button) {
+        attribute(button, 'aria-pressed', String(pressedKeys.indexOf(button.dataset.key) >= 0));
+      });
     pageLayout();
   },
 

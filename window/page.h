@@ -36,21 +36,16 @@ bool hasPage();
 // them can do nothing now (disabled).
 struct PageControls {
     bool playing = false;
-    std::string terms;          // "7 terms"
-    std::string panelWidth;     // "h = 0.05"
-    std::vector<int> idleKeys;  // keys.h codes whose buttons would change nothing
-    bool soundOn = false;       // the buttons that switch a view on and off
-    bool coefficientView = false;
-    bool convergenceView = false;
-    bool phasorView = false;
-    bool sumWritten = false;
-    std::string form;      // as the "Form" button names it: "trigonometric"
-    std::string sum;       // the sum written out, as text, while it is (T)
-    std::string sumLatex;  // and as LaTeX, for the "Copy LaTeX" button
-    std::string weights;   // as the "Smoothing" button names them: "none"
-    std::string measures;  // the measures as words, for the page's live line
-    bool periodic = false;
-    std::string series;  // the kind of series, as the "Series" button names it: "full"
+    std::string terms;             // "7 terms"
+    std::string panelWidth;        // "h = 0.05"
+    std::vector<int> idleKeys;     // keys.h codes whose buttons would change nothing
+    std::vector<int> pressedKeys;  // the keys.h codes of the switches that are on
+    std::string form;              // as the "Form" button names it: "trigonometric"
+    std::string sum;               // the sum written out, as text, while it is (T)
+    std::string sumLatex;          // and as LaTeX, for the "Copy LaTeX" button
+    std::string weights;           // as the "Smoothing" button names them: "none"
+    std::string measures;          // the measures as words, for the page's live line
+    std::string series;            // the kind of series, as the "Series" button names it: "full"
     // The help's lines, one a line, while it is shown (H): the page shows them
     // as its own text too, readable where the picture's box of them is small.
     std::string help;

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setRecording(false);
     setHeadlessKeys(kEveryView);
     ExplorerStart start;
-    start.formula = text;
+    startWithFormula(start, text);
     if (runExplorer(start) != 0) {
         std::abort();
     }

@@ -1,0 +1,41 @@
+// One frame of a record (shown.h), drawn from it and from what is worked out
+// of it (work.h), and nothing else: the explorer draws every frame through
+// this, and the export and lessons draw their frames through it too. Its
+// caption lines are worked out first, as strings; then the view's row
+// (views.h) draws its picture, and the lines go under the demo's three. The
+// picture is shown in the record's palette.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plot/plot_frame.h"
+#include "show/shown.h"
+#include "show/work.h"
+
+// The lines a program adds under the record's own: its sound's state, a
+// notice (cut to fit), and where a lesson stands.
+struct FrameLines {
+    bool noSoundDevice = false;
+    std::string notice;
+    std::string lesson;
+};
+
+// The curves' dots at the record's size and the text's scale: they grow
+// with the text, to at most 3 pixels.
+int shownDotSize(const Shown& shown);
+
+// The caption lines under the demo's three, in order, none of them "": a
+// lesson's say line, h, the weights, the view's own, the measures, the sum
+// written out in lines of the room there is, the sound, the notice, the
+// lesson's place.
+std::vector<std::string> shownCaptions(const PlotFrame& window, const Shown& shown,
+                                       const ShownWork& work, double fraction,
+                                       const FrameLines& lines, int right);
+
+// The frame, the phasors at fraction (0 <= fraction < 1) of their period.
+void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork& work,
+                    double fraction, const FrameLines& lines = FrameLines{});
+
+// The phasors where the record's phasorStep puts them.
+double phasorFraction(const Shown& shown);

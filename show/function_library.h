@@ -1,0 +1,33 @@
+// The functions that a record (shown.h) can show, compiled, and the one place
+// where a record becomes the record of a series (series_choice.h): the
+// explorer, the export and lessons all call choiceOf.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "analysis/expression.h"
+#include "analysis/formula_target.h"
+#include "analysis/samples.h"
+#include "analysis/series_choice.h"
+#include "show/shown.h"
+
+struct FunctionLibrary {
+    std::array<Expression, kPresets.size()> presets;  // compiled, in kPresets' order
+    Expression own;   // the user's function, compiled; empty while there is none
+    Samples samples;  // of kSampledTarget: read from a file, or drawn
+};
+
+// The presets compiled, and nothing else yet.
+FunctionLibrary presetLibrary();
+
+// The series that the record shows: its target, from the library, and its
+// interval, kind and panels.
+SeriesChoice choiceOf(const Shown& shown, const FunctionLibrary& library);
+
+// Six hex digits of the 32-bit FNV-1a hash of bytes: short, and the same on
+// every machine and in every run.
+std::string shortDigest(const std::string& bytes);
+
+// The digest of the samples' values, bit for bit.
+std::string samplesDigest(const Samples& samples);

@@ -1,0 +1,13 @@
+#include "show/shown.h"
+
+bool offersTarget(const Shown& shown, std::uint32_t target) {
+    return target < kOwnTarget || (target == kOwnTarget && !shown.ownFormula.empty()) ||
+           (target == kSampledTarget && !shown.sampledName.empty());
+}
+
+double panelWidth(const Shown& shown) {
+    SeriesChoice choice;
+    choice.interval = shown.interval;
+    choice.halvings = shown.halvings;
+    return panelWidthOf(choice);
+}

@@ -1,0 +1,74 @@
+// What the picture shows, as one plain record: the function and the series
+// it is given, the terms, the view and its forms, the colours, the caption
+// lines it carries. Nothing of how a person got there (the entry line, a
+// drawing under way, the help, a notice): the explorer's state holds this
+// and that beside it. Starts, export requests, lesson frames and links hold
+// this record; the frame (frame.h) is drawn from it and from what is worked
+// out of it (work.h).
+//
+// The panel width is kept as a count of halvings of the demo's panels
+// (series_choice.h), so that every h offered is the demo's scaled by a power
+// of two, exactly: on [-1, 1] 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/convergence.h"
+#include "analysis/formula_target.h"
+#include "analysis/interval.h"
+#include "analysis/series_choice.h"
+#include "analysis/series_forms.h"
+#include "analysis/targets.h"
+
+// The targets, in the order that Up goes round them: the four built-ins (as
+// targetIndex), the presets, then the user's own function and the function of
+// samples, each once there is one.
+inline constexpr std::uint32_t kFirstPreset = kTargetCount;
+inline constexpr std::uint32_t kOwnTarget = kFirstPreset + kPresets.size();
+inline constexpr std::uint32_t kSampledTarget = kOwnTarget + 1;
+inline constexpr std::uint32_t kAllTargets = kSampledTarget + 1;
+
+// What the picture shows of the series: its curves, its coefficients, its
+// errors against n, or its phasors turning. The views' table (views.h) gives
+// each its token, key, words and drawing.
+enum class ExplorerView { curves, coefficients, convergence, phasors };
+
+// Playing the phasors turns them once round a period in kPhasorSteps steps.
+inline constexpr int kPhasorSteps = 100;
+
+struct Shown {
+    // The function: a target, and for the user's own its formula as typed,
+    // for samples their caption name and digest (their values are the
+    // library's, library.h), and for a drawing its value a column, for links.
+    std::uint32_t target = 0;         // 0 ... 3 as targetIndex, then the presets, then kOwnTarget
+    std::string ownFormula;           // "" while there is none
+    std::string sampledName;          // as "samples of a.csv"; "" for none
+    std::string samplesDigest;        // of the samples' values, for file names and the cache
+    std::vector<double> drawnValues;  // a drawing's, on the 1024-pixel picture's columns
+    // The series.
+    Interval interval;  // [A, B], as typed
+    SeriesKind kind = SeriesKind::full;
+    int halvings = 0;                 // kFewestHalvings ... kMostHalvings
+    int terms = 1;                    // harmonics shown, 1 ... kMaxHarmonics
+    Weights weights = Weights::none;  // of the partial sum: curve, sound and measures
+    // How it is shown.
+    ExplorerView view = ExplorerView::curves;
+    SeriesForm form = SeriesForm::trigonometric;  // of the chart and the written sum
+    bool periodic = false;                        // the target drawn as its periodic extension
+    bool sumWritten = false;                      // caption lines with the sum written out
+    bool measuresShown = false;                   // a caption line with the measures
+    bool light = false;                           // the light palette, for a bright room
+    int dotSize = 1;        // the curves' dots, squares of so many pixels (for print)
+    int phasorStep = 0;     // where the phasors are: 0 ... kPhasorSteps - 1
+    bool soundOn = false;   // the partial sum shown, also heard as a tone
+    std::string lessonSay;  // a lesson's caption line, "" for none
+};
+
+// Whether the record can show the target: the user's function and the
+// samples once there are such.
+bool offersTarget(const Shown& shown, std::uint32_t target);
+
+// The panel width of the record's series (panelWidthOf, series_choice.h).
+double panelWidth(const Shown& shown);

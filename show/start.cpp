@@ -1,0 +1,42 @@
+#include "show/start.h"
+
+#include "analysis/formula_target.h"
+
+Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::string& problem) {
+    library = presetLibrary();
+    Shown shown = start.shown;
+    problem.clear();
+    if (!start.samples.t.empty()) {
+        library.samples = start.samples;
+        shown.samplesDigest = samplesDigest(start.samples);
+        shown.target = kSampledTarget;
+    } else if (shown.target == kSampledTarget) {
+        shown.target = 0;
+    }
+    if (shown.target != kSampledTarget) {
+        shown.sampledName.clear();
+        shown.samplesDigest.clear();
+        shown.drawnValues.clear();
+    }
+    if (shown.target == kOwnTarget) {
+        Expression expression;
+        ExpressionError error;
+        if (compileTarget(shown.ownFormula, shown.interval.start, shown.interval.end,
+                          panelWidthsOn(shown.interval.start, shown.interval.end), expression,
+                          error)) {
+            library.own = expression;
+        } else {
+            problem = describeTargetError(error);
+            shown.target = 0;
+            shown.ownFormula.clear();
+        }
+    } else if (shown.target > kSampledTarget) {
+        shown.target = 0;
+    }
+    return shown;
+}
+
+Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library) {
+    std::string ignored;
+    return shownOfStart(start, library, ignored);
+}

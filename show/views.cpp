@@ -1,0 +1,154 @@
+#include "show/views.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "analysis/convergence.h"
+#include "analysis/reference.h"
+#include "plot/captions.h"
+#include "plot/coefficient_chart.h"
+#include "plot/convergence_chart.h"
+#include "plot/phasor_scene.h"
+#include "plot/scene.h"
+#include "plot/series_frame.h"
+#include "show/captions.h"
+#include "show/work.h"
+#include "window/window.h"
+
+namespace {
+
+constexpr int kSlopeFrom = 15;  // the n from which the error's slope is fitted
+
+CoefficientError errorOf(const ViewFrame& frame) {
+    return largestError(frame.work.series.coefficients, frame.work.reference, frame.shown.terms);
+}
+
+// Over the curves the captions end short of the y axis's labels; over a
+// chart they run to the picture's edge.
+int rightOfCurves(const ViewFrame& frame) {
+    return captionRightOf(frame.work.frame,
+                          valueAxisColumn(frame.work.frame, frame.work.choice.interval));
+}
+
+int rightOfWindow(const ViewFrame& frame) {
+    return frame.window.right;
+}
+
+void drawNames(const ViewFrame& frame, int right) {
+    drawSeriesCaptions(captionName(frame.shown), frame.work.choice, frame.shown.terms, right);
+}
+
+std::vector<std::string> curvesCaptions(const ViewFrame& frame) {
+    return {coarseWarning(frame.shown, errorOf(frame))};
+}
+
+void drawCurves(const ViewFrame& frame, int) {
+    const Shown& shown = frame.shown;
+    const CurveTable& table = frame.work.curves;
+    const bool tabled = shown.weights == Weights::none && table.harmonics >= shown.terms &&
+                        table.periodic == shown.periodic && !table.t.empty();
+    drawSeriesScene(frame.work.frame, frame.work.choice, frame.work.series, captionName(shown),
+                    shown.terms, shown.periodic, shown.weights, frame.dotSize,
+                    tabled ? &table : nullptr);
+}
+
+std::vector<std::string> coefficientsCaptions(const ViewFrame& frame) {
+    return {errorCaption(errorOf(frame), frame.shown.terms),
+            referenceCaption(frame.work.reference)};
+}
+
+void drawCoefficients(const ViewFrame& frame, int right) {
+    const Shown& shown = frame.shown;
+    clearScreen();
+    std::vector<double> weights;
+    if (shown.weights != Weights::none) {
+        for (int k = 0; k <= shown.terms; ++k) {
+            weights.push_back(weightOf(shown.weights, k, shown.terms));
+        }
+    }
+    drawCoefficientChart(frame.window, frame.work.series.coefficients, frame.work.reference,
+                         shown.terms, weights, shown.form);
+    drawNames(frame, right);
+}
+
+std::vector<std::string> convergenceCaptions(const ViewFrame& frame) {
+    return {slopeCaption(l2Slope(frame.work.convergence, kSlopeFrom, kMaxHarmonics))};
+}
+
+void drawConvergence(const ViewFrame& frame, int right) {
+    clearScreen();
+    drawConvergenceChart(frame.window, frame.work.convergence, frame.shown.terms);
+    drawNames(frame, right);
+}
+
+std::vector<std::string> phasorsCaptions(const ViewFrame& frame) {
+    return {phasorCaption(phasorTime(frame.work.choice, frame.fraction))};
+}
+
+void drawPhasors(const ViewFrame& frame, int right) {
+    const Shown& shown = frame.shown;
+    const ComputedSeries weighted = weightedSeries(frame.work.series, shown.terms, shown.weights);
+    drawPhasorScene(frame.window, frame.work.frame, frame.work.choice, weighted, shown.terms,
+                    frame.fraction, frame.dotSize);
+    drawNames(frame, right);
+}
+
+}  // namespace
+
+const std::vector<ViewRow>& viewRows() {
+    static const std::vector<ViewRow> rows{
+        {ExplorerView::curves, "curves", 0, "", "", "", false, rightOfCurves, curvesCaptions,
+         drawCurves},
+        {ExplorerView::coefficients, "coefficients", 'c', "C", "the coefficients, or the curves",
+         "Coefficients", false, rightOfWindow, coefficientsCaptions, drawCoefficients},
+        {ExplorerView::convergence, "convergence", 'v', "V", "the errors against n, or the curves",
+         "Convergence", true, rightOfWindow, convergenceCaptions, drawConvergence},
+        {ExplorerView::phasors, "phasors", 'p', "P", "the phasors turning; Space plays them",
+         "Phasors", false, rightOfWindow, phasorsCaptions, drawPhasors},
+    };
+    return rows;
+}
+
+const ViewRow& viewRow(ExplorerView view) {
+    const std::vector<ViewRow>& rows = viewRows();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [view](const ViewRow& row) { return row.view == view; });
+}
+
+const ViewRow* viewOfToken(const std::string& token) {
+    const std::vector<ViewRow>& rows = viewRows();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&token](const ViewRow& row) { return token == row.token; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+const ViewRow* viewOfKey(int key) {
+    const std::vector<ViewRow>& rows = viewRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [key](const ViewRow& row) {
+        return row.key != 0 && row.key == key;
+    });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+std::string viewTokensText() {
+    const std::vector<ViewRow>& rows = viewRows();
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == rows.size() ? " or " : ", ";
+        text += rows[i].token;
+    }
+    return text;
+}
+
+const char* viewName(ExplorerView view) {
+    return viewRow(view).token;
+}
+
+bool viewOfName(const std::string& name, ExplorerView& view) {
+    const ViewRow* row = viewOfToken(name);
+    if (row == nullptr) {
+        return false;
+    }
+    view = row->view;
+    return true;
+}

@@ -1,0 +1,82 @@
+#include "show/work.h"
+
+#include <utility>
+
+#include "analysis/fourier_series.h"
+#include "plot/curves.h"
+#include "plot/series_frame.h"
+#include "show/views.h"
+
+namespace {
+
+// The curve table for the record's frame, where its curves can come from
+// one: rebuilt only where the samples or the series' omega and origin moved,
+// its targets where the extension was switched.
+void prepareCurves(const Shown& shown, ShownWork& work) {
+    if (shown.view != ExplorerView::curves || shown.weights != Weights::none) {
+        return;
+    }
+    CurveTable& table = work.curves;
+    std::vector<double> samples = curveSamples(work.frame);
+    if (table.t.empty() || !curveTableFits(table, samples, work.series)) {
+        startCurveTable(table, std::move(samples), work.series);
+        table.periodic = !shown.periodic;  // the targets are still to fill
+    }
+    if (table.periodic != shown.periodic || table.targets.size() != table.t.size()) {
+        table.targets.clear();
+        for (const double x : table.t) {
+            table.targets.push_back(shown.periodic ? extensionValue(work.choice, x)
+                                                   : functionValue(work.choice.function, x));
+        }
+        table.periodic = shown.periodic;
+    }
+    extendCurveTable(table, shown.terms);
+}
+
+}  // namespace
+
+SeriesKey seriesKeyOf(const Shown& shown) {
+    SeriesKey key;
+    key.function.target = shown.target;
+    key.function.formula = shown.target == kOwnTarget ? shown.ownFormula : "";
+    key.function.digest = shown.target == kSampledTarget ? shown.samplesDigest : "";
+    key.function.interval = shown.interval;
+    key.function.kind = shown.kind;
+    key.halvings = shown.halvings;
+    return key;
+}
+
+void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame& window,
+             ShownWork& work) {
+    const SeriesKey key = seriesKeyOf(shown);
+    if (work.seriesOf != key) {
+        work.choice = choiceOf(shown, library);
+        computeSeries(work.choice, kMaxHarmonics, work.harmonics, work.series);
+        work.jumps = jumpsOf(work.choice);
+        work.convergence.clear();
+        work.convergenceOf.reset();
+        work.curves = CurveTable{};  // its targets are the function's
+        work.frameOf.reset();
+        work.seriesOf = key;
+    }
+    if (work.frameOf != window) {
+        work.frame = seriesFrame(window, work.choice);
+        work.frameOf = window;
+    }
+    auto& reference = work.references[shown.target];
+    if (!reference || reference->first != key.function) {
+        reference.emplace(key.function, referenceOf(work.choice));
+    }
+    work.reference = reference->second;
+    const ViewRow& view = viewRow(shown.view);
+    if (view.needsConvergence && work.convergenceOf != shown.weights) {
+        work.convergence =
+            measuresUpTo(work.choice, work.series, work.jumps, kMaxHarmonics, shown.weights);
+        work.convergenceOf = shown.weights;
+    }
+    prepareCurves(shown, work);
+}
+
+Measures shownMeasures(const Shown& shown, const ShownWork& work) {
+    return measuresOf(work.choice, work.series, work.jumps, shown.terms, shown.weights);
+}

@@ -1,0 +1,75 @@
+// What is worked out from a record (shown.h), kept while the record's parts
+// it comes from stay, in one cache with one rule:
+//   - the series (its record, coefficients up to kMaxHarmonics and the
+//     jumps of its extension) is of the function, the interval, the kind and
+//     the panels: a change of any of them works it out afresh, and drops the
+//     tables below;
+//   - the plot fitted to it is of the series and the window's frame;
+//   - the reference values are of the function, the interval and the kind,
+//     not the panels: one is kept for each target, so that going back to a
+//     target finds its values without working them out again;
+//   - the convergence table (the measures of S_1 ... S_99) is of the series
+//     and the weights, worked out only for a view that needs it (views.h);
+//   - the curve table (the harmonics at the frame's samples) is of the
+//     series and the frame, for the curves unweighted, extended as the terms
+//     grow, its targets of the periodic switch.
+// The explorer, the export and lessons all work out through workOut.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/convergence.h"
+#include "analysis/curve_table.h"
+#include "analysis/reference.h"
+#include "analysis/series_choice.h"
+#include "plot/plot_frame.h"
+#include "show/function_library.h"
+#include "show/shown.h"
+
+// What the reference values are of.
+struct FunctionKey {
+    std::uint32_t target = 0;
+    std::string formula;  // the user's, for kOwnTarget
+    std::string digest;   // the samples', for kSampledTarget
+    Interval interval;
+    SeriesKind kind = SeriesKind::full;
+    bool operator==(const FunctionKey&) const = default;
+};
+
+// What the series is of.
+struct SeriesKey {
+    FunctionKey function;
+    int halvings = 0;
+    bool operator==(const SeriesKey&) const = default;
+};
+
+SeriesKey seriesKeyOf(const Shown& shown);
+
+struct ShownWork {
+    SeriesChoice choice;
+    ComputedSeries series;
+    ReferenceCoefficients reference;
+    PlotFrame frame{};                  // the plot fitted to the series (series_frame.h)
+    std::vector<Jump> jumps;            // of its extension (convergence.h)
+    std::vector<Measures> convergence;  // S_1 ... S_99, where a view needs them
+    CurveTable curves;                  // empty where the curves are summed afresh
+    // What each part above is of; empty, not yet worked out.
+    std::optional<SeriesKey> seriesOf;
+    std::optional<PlotFrame> frameOf;  // the window's
+    std::optional<Weights> convergenceOf;
+    std::array<std::optional<std::pair<FunctionKey, ReferenceCoefficients>>, kAllTargets>
+        references;
+    NodeHarmonics harmonics;  // kept for the last interval and h
+};
+
+// Brings work up to date with the record and the window's frame, as the
+// rule above says; the library must hold the record's function.
+void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame& window,
+             ShownWork& work);
+
+// The measures of the sum the record shows, with its weights.
+Measures shownMeasures(const Shown& shown, const ShownWork& work);
