@@ -16,6 +16,7 @@
 #include "analysis/tone.h"
 #include "analysis/written_sum.h"
 #include "app/coefficients_csv.h"
+#include "app/explorer_commands.h"
 #include "app/explorer_frame.h"
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
@@ -508,6 +509,9 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     openSceneWindow();  // fitWindow takes its frame, at the size it is shown
     followWindowSize();
     explorer.state.onPage = hasPage();
+    if (explorer.state.onPage) {
+        showButtons(pageButtons());
+    }
     fitWindow(explorer);
     startAt(explorer, start);
     recompute(explorer);

@@ -2,6 +2,7 @@
 // (explorer_view.h). Pure: nothing here draws or waits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/explorer_view.h"
@@ -28,9 +29,16 @@ enum class ExplorerEffect {
     quit,           // close the window and end the run; never on a page
 };
 
-// The key codes of keys.h. While the help is shown, any key but F11 only hides it.
-// At the top level the first Escape or Q only asks (confirmQuit, with the
-// notice "press Escape again to quit"), and a second one quits; any other key
+// The next target offered from the record's, going round by step (1 or -1).
+std::uint32_t nextTarget(const Shown& shown, int step);
+
+// The notice of a first Escape or Q: "press Escape again to quit".
+std::string quitNotice(int key);
+
+// The key codes of keys.h, as the commands' table (explorer_commands.h)
+// answers them. While the help is shown, any key but F11 only hides it. At
+// the top level the first Escape or Q only asks (confirmQuit, with the notice
+// "press Escape again to quit"), and a second one quits; any other key
 // forgets the first.
 ExplorerEffect applyKey(ExplorerState& state, int key);
 

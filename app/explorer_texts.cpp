@@ -13,6 +13,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
+#include "app/explorer_commands.h"
 #include "show/views.h"
 #include "window/keys.h"
 
@@ -100,69 +101,25 @@ std::string tableName(const Shown& shown) {
 
 namespace {
 
-// A line of the help: its keys, what they do, and the page's buttons that do
-// the same ("" for none); where the page's words differ, its own.
-struct HelpEntry {
-    const char* keys;
-    const char* what;
-    const char* buttons;
-    const char* pageWhat = nullptr;
-    int viewKey = 0;  // where not 0, the line is the view's, as viewLine gives it
-};
-
-// The line of the view whose key this is: its words are its row's (views.h).
-constexpr HelpEntry viewLine(int key) {
-    return HelpEntry{nullptr, nullptr, nullptr, nullptr, key};
-}
-
-constexpr std::array<HelpEntry, 29> kHelpEntries{{
-    {"Right, Left", "one term more, one term less (1 ... 99)", "One term more, One term less"},
-    {"Up, Down", "next or previous function", "Next function, Previous function"},
-    {"1, 2, 3, 4", "step, semicircle, quintic, cube", ""},
-    {"5 ... 9", "triangle, sawtooth, parabola, pulse, exponential", ""},
-    {"F", "type your own f(t); Enter applies it", "the f(t) = field, Apply"},
-    {"I", "type the interval A, B the series is on", "the interval's fields, Apply"},
-    {"X", "full, sine or cosine (half-range) series", "Series"},
-    {"E", "the red curve as f, or as its periodic extension", "Periodic"},
-    {"D", "draw your own f(t) with the mouse; Enter uses it", "Draw, Use drawing",
-     "draw your own f(t) with a finger or the mouse"},
-    {"W", "save the drawing's samples as a CSV file", "Save samples"},
-    {"", "read samples from a CSV file", "Load samples"},
-    {"Home, End", "1 term, 99 terms", "1 term, 99 terms"},
-    {"Space", "play or pause", "Play"},
-    {"], [", "halve or double the Simpson panel width h", "Halve h, Double h"},
-    {"S", "save the frame as a PNG file", "Save picture"},
-    {"A", "sound on or off", "Sound"},
-    viewLine('c'),
-    viewLine('v'),
-    {"G", "smoothing: none, Lanczos sigma factors, Fejer means", "Smoothing"},
-    {"M", "a line with the measures of the sum shown", ""},
-    {"L", "light colours, for a bright room", ""},
-    {"T", "the sum written out, or not", "Sum"},
-    {"Y", "its form: trig, amplitude-phase, complex", "Form"},
-    viewLine('p'),
-    {"K", "save the coefficients as a CSV file", "Save coefficients"},
-    {"", "play a lesson from a file", "Open lesson"},
-    {"H, F1, ?", "this help", "Help"},
-    {"F11", "full screen, or back", "Full screen"},
-    {"Escape, Q", "quit, pressed twice", "Cancel drawing",
-     "close the help, the entry or the drawing"},
-}};
-
 constexpr int kKeysColumn = 17;  // characters
 
-HelpEntry withViewWords(HelpEntry entry) {
-    if (entry.viewKey != 0) {
-        const ViewRow& row = *viewOfKey(entry.viewKey);
-        entry.keys = row.helpKeys;
-        entry.what = row.helpWords;
-        entry.buttons = row.button;
-    }
-    return entry;
+const char* whatOf(const CommandRow& row, bool onPage) {
+    return onPage && row.pageHelpWords != nullptr ? row.pageHelpWords : row.helpWords;
 }
 
-const char* whatOf(const HelpEntry& entry, bool onPage) {
-    return onPage && entry.pageWhat != nullptr ? entry.pageWhat : entry.what;
+// The page's means to do what the row does, as the help names them.
+std::string meansOf(const CommandRow& row) {
+    if (row.pageMeans != nullptr) {
+        return row.pageMeans;
+    }
+    std::string means;
+    for (const ButtonRow& button : row.buttons) {
+        if (button.place != nullptr) {
+            means += std::string(means.empty() ? "" : ", ") +
+                     (button.name[0] == '\0' ? button.text : button.name);
+        }
+    }
+    return means;
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -173,20 +130,18 @@ std::string padded(std::string text, std::size_t width) {
 }  // namespace
 
 std::vector<std::string> helpLines(bool onPage) {
-    std::vector<HelpEntry> entries;
     std::size_t whatColumn = 0;
-    for (const HelpEntry& each : kHelpEntries) {
-        entries.push_back(withViewWords(each));
-        whatColumn = std::max(whatColumn, std::string(whatOf(entries.back(), onPage)).size() + 2);
+    for (const CommandRow& row : commandRows()) {
+        whatColumn = std::max(whatColumn, std::string(whatOf(row, onPage)).size() + 2);
     }
     std::vector<std::string> lines{onPage ? "Keys and buttons" : "Keys"};
-    for (const HelpEntry& entry : entries) {
-        if (!onPage && entry.keys[0] == '\0') {
+    for (const CommandRow& row : commandRows()) {
+        if (!onPage && row.helpKeys[0] == '\0') {
             continue;  // only the page offers it
         }
-        std::string line = padded(entry.keys, kKeysColumn) + whatOf(entry, onPage);
-        if (onPage && entry.buttons[0] != '\0') {
-            line = padded(line, kKeysColumn + whatColumn) + entry.buttons;
+        std::string line = padded(row.helpKeys, kKeysColumn) + whatOf(row, onPage);
+        if (const std::string means = meansOf(row); onPage && !means.empty()) {
+            line = padded(line, kKeysColumn + whatColumn) + means;
         }
         lines.push_back(line);
     }
@@ -195,11 +150,11 @@ std::vector<std::string> helpLines(bool onPage) {
     return lines;
 }
 
-const std::vector<int>& controlKeys() {
-    static const std::vector<int> keys{
-        kKeyDown, kKeyUp,  'e', 'd',     kKeyReturn, kKeyEscape, 'w', kKeyLeft, kKeyRight,
-        kKeyHome, kKeyEnd, 't', 'y',     ']',        '[',        ' ', 'c',      'a',
-        's',      'k',     'h', kKeyF11, 'x',        'g',        'v', 'p'};
+std::vector<int> controlKeys() {
+    const std::vector<PageButton> buttons = pageButtons();
+    std::vector<int> keys(buttons.size());
+    std::transform(buttons.begin(), buttons.end(), keys.begin(),
+                   [](const PageButton& button) { return button.key; });
     return keys;
 }
 

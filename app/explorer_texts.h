@@ -36,12 +36,12 @@ std::string seriesHeading(const Shown& shown);
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const Shown& shown);
 
-// The help overlay's lines: the keys and what they do, and on a page the
-// buttons that do the same.
+// The help overlay's lines, from the commands' table (explorer_commands.h):
+// the keys and what they do, and on a page the buttons that do the same.
 std::vector<std::string> helpLines(bool onPage);
 
-// The keys that the page's buttons press, in the buttons' order.
-const std::vector<int>& controlKeys();
+// The keys that the page's buttons press, in the commands' order.
+std::vector<int> controlKeys();
 
 // What the page's buttons show for the state: see PageControls.
 PageControls pageControls(const ExplorerState& state);

@@ -25,11 +25,10 @@ double phasorFraction(const Shown& shown) {
     return static_cast<double>(shown.phasorStep) / kPhasorSteps;
 }
 
-std::vector<std::string> shownCaptions(const PlotFrame& window, const Shown& shown,
-                                       const ShownWork& work, double fraction,
+std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& frame,
                                        const FrameLines& lines, int right) {
-    const ViewRow& view = viewRow(shown.view);
-    const ViewFrame frame{window, shown, work, fraction, shownDotSize(shown)};
+    const Shown& shown = frame.shown;
+    const ShownWork& work = frame.work;
     std::vector<std::string> captions{shown.lessonSay, panelWidthCaption(shown),
                                       weightsCaption(shown.weights)};
     const std::vector<std::string> viewLines = view.captions(frame);
@@ -52,15 +51,17 @@ std::vector<std::string> shownCaptions(const PlotFrame& window, const Shown& sho
 
 void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork& work,
                     double fraction, const FrameLines& lines) {
-    const ViewRow& view = viewRow(shown.view);
-    const ViewFrame frame{window, shown, work, fraction, shownDotSize(shown)};
+    drawViewFrame(viewRow(shown.view),
+                  ViewFrame{window, shown, work, fraction, shownDotSize(shown)}, lines);
+}
+
+void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines) {
     const int right = view.captionsRight(frame);
-    const std::vector<std::string> captions =
-        shownCaptions(window, shown, work, fraction, lines, right);
+    const std::vector<std::string> captions = shownCaptions(view, frame, lines, right);
     view.draw(frame, right);
     int line = kFirstCaptionLine;
     for (const std::string& caption : captions) {
         drawCaptionLine(line++, caption, right);
     }
-    setShownPalette(shown.light ? kLightPalette : kPalette);
+    setShownPalette(frame.shown.light ? kLightPalette : kPalette);
 }

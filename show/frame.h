@@ -11,6 +11,7 @@
 
 #include "plot/plot_frame.h"
 #include "show/shown.h"
+#include "show/views.h"
 #include "show/work.h"
 
 // The lines a program adds under the record's own: its sound's state, a
@@ -27,15 +28,19 @@ int shownDotSize(const Shown& shown);
 
 // The caption lines under the demo's three, in order, none of them "": a
 // lesson's say line, h, the weights, the view's own, the measures, the sum
-// written out in lines of the room there is, the sound, the notice, the
+// written out in lines that end at right, the sound, the notice, the
 // lesson's place.
-std::vector<std::string> shownCaptions(const PlotFrame& window, const Shown& shown,
-                                       const ShownWork& work, double fraction,
+std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& frame,
                                        const FrameLines& lines, int right);
 
-// The frame, the phasors at fraction (0 <= fraction < 1) of their period.
+// The frame of the record's view, the phasors at fraction (0 <= fraction < 1)
+// of their period.
 void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork& work,
                     double fraction, const FrameLines& lines = FrameLines{});
+
+// The same frame drawn by any view's row: the record's own view is the one
+// drawShownFrame passes.
+void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines);
 
 // The phasors where the record's phasorStep puts them.
 double phasorFraction(const Shown& shown);

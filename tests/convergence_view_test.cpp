@@ -48,6 +48,14 @@ TEST(ConvergenceViewTest, TheStepsErrorsAgainstNAgainstTheirFixture) {
     EXPECT_EQ(back.back().pixels, back[14].pixels);
 }
 
+// The same picture drawn from the record alone, as the export draws it.
+TEST(ConvergenceViewTest, TheSameFixtureDrawnFromTheRecord) {
+    Shown shown;
+    shown.terms = 15;
+    shown.view = ExplorerView::convergence;
+    expectFixture(pictureOf(shown), "convergence-step-15.png");
+}
+
 // G goes round the weights, in the caption, the curve, the coefficient view
 // and the sound; M shows the measures of the sum as it is shown.
 TEST(ConvergenceViewTest, SmoothingAndTheMeasuresLine) {

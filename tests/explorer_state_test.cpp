@@ -168,7 +168,8 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
 
     ExplorerState drawing = at(0, 7);
     drawing.drawing.open = true;
-    std::set<int> busy(controlKeys().begin(), controlKeys().end());
+    const std::vector<int> keys = controlKeys();
+    std::set<int> busy(keys.begin(), keys.end());
     busy.erase(kKeyReturn);
     busy.erase(kKeyEscape);
     busy.erase(kKeyF11);

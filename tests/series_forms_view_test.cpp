@@ -40,6 +40,15 @@ TEST(SeriesFormsViewTest, ThePhasorsTurnedAgainstTheirFixture) {
         << "the sum's first line, wrapped at a term";
 }
 
+TEST(SeriesFormsViewTest, TheSameFixtureDrawnFromTheRecord) {
+    Shown shown;
+    shown.terms = 5;
+    shown.sumWritten = true;
+    shown.view = ExplorerView::phasors;
+    shown.phasorStep = 12;
+    expectFixture(pictureOf(shown), "phasors-step-5.png");
+}
+
 TEST(SeriesFormsViewTest, YGoesRoundTheChartsAndTWritesTheSumInEachForm) {
     const std::vector<int> keys = concat(repeated(kKeyRight, 4), {'c', 'y', 'y', 'y', 't', 'y'});
     const std::vector<Surface> shown = picturesFrom(keys);

@@ -11,6 +11,11 @@
 #include "app/explorer.h"
 #include "app/export.h"
 #include "files/png_file.h"
+#include "plot/scene.h"
+#include "show/frame.h"
+#include "show/function_library.h"
+#include "show/start.h"
+#include "show/work.h"
 #include "window/headless.h"
 
 // Fails where the picture is not the stored one, tests/fixtures/NAME, and
@@ -24,6 +29,19 @@ inline void expectFixture(const Surface& shown, const std::string& name) {
         writePalettePng("actual-" + name, shown, error);
         ADD_FAILURE() << "the picture differs from " << fixture << "; see actual-" << name;
     }
+}
+
+// The picture of a record, drawn from it alone at the window's 1024 x 768,
+// headless, as the explorer and the export draw their frames; the calls
+// stay recorded.
+inline Surface pictureOf(const Shown& shown, const FunctionLibrary& library = presetLibrary()) {
+    resetHeadless();
+    setRecording(true);
+    const PlotFrame window = openSceneWindow();
+    ShownWork work;
+    workOut(shown, library, window, work);
+    drawShownFrame(window, shown, work, phasorFraction(shown));
+    return headlessSurface();
 }
 
 // Where the explorer starts, as the tests give it.

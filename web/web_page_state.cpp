@@ -12,6 +12,7 @@ void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
 void pageFocusFormula();
 void pageShowInterval(const char* interval, const char* error);
+void pageShowButtons(const char* buttons);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
                       const char* pressedKeys, const char* series, const char* weights,
                       const char* measures, const char* form, const char* sum, const char* sumLatex,
@@ -45,6 +46,15 @@ void showInterval(const std::string& interval, const std::string& error) {
 
 bool hasPage() {
     return true;
+}
+
+void showButtons(const std::vector<PageButton>& buttons) {
+    std::string lines;
+    for (const PageButton& button : buttons) {
+        lines += button.place + "\t" + domKeyOfCode(button.key) + "\t" + button.text + "\t" +
+                 button.name + "\t" + (button.toggles ? "1" : "0") + "\n";
+    }
+    pageShowButtons(lines.c_str());
 }
 
 void showControls(const PageControls& controls) {

@@ -317,8 +317,22 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The buttons' state (page.h's PageControls): pressed holds the switches
-  // that are on, 1 sound, 2 the coefficients, 4 the periodic extension.
+  // The buttons in their places (page.h's PageButton), a line each:
+  // place, key, text, accessible name and 1 for a switch, tab-separated.
+  pageShowButtons: function (buttons) {
+    UTF8ToString(buttons).split('\n').filter((line) => line !== '').forEach(function (line) {
+      const [place, key, text, name, toggles] = line.split('\t');
+      const button = document.querySelector('[data-command="' + place + '"]');
+      if (!button) return;
+      button.dataset.key = key;
+      button.textContent = text;
+      if (name !== '') button.setAttribute('aria-label', name);
+      if (toggles === '1') button.setAttribute('aria-pressed', 'false');
+    });
+  },
+
+  // The buttons' state (page.h's PageControls): pressed holds the keys of
+  // the switches that are on, a line each.
   pageShowControls__deps: ['$pageLayout'],
   pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
     measuresWords, form, sum, sumLatex, help) {

@@ -78,8 +78,9 @@ struct HeadlessPage {
     std::string shownInterval;
     std::string shownError;
     int formulaShows = 0;
-    int fieldFocuses = 0;  // focusFormulaField's calls
-    bool present = false;  // what hasPage gives (setHeadlessHasPage)
+    int fieldFocuses = 0;             // focusFormulaField's calls
+    bool present = false;             // what hasPage gives (setHeadlessHasPage)
+    std::vector<PageButton> buttons;  // showButtons'
     PageControls controls;
     int controlShows = 0;
     bool fullScreen = false;  // toggled by toggleFullScreen

@@ -118,6 +118,10 @@ bool hasPage() {
     return headless().page.present;
 }
 
+void showButtons(const std::vector<PageButton>& buttons) {
+    headless().page.buttons = buttons;
+}
+
 void showControls(const PageControls& controls) {
     headless().page.controls = controls;
     ++headless().page.controlShows;

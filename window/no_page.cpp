@@ -15,4 +15,6 @@ bool hasPage() {
     return false;
 }
 
+void showButtons(const std::vector<PageButton>&) {}
+
 void showControls(const PageControls&) {}

@@ -32,6 +32,22 @@ void showInterval(const std::string& interval, const std::string& error);
 // the browser. A page has nothing to quit to.
 bool hasPage();
 
+// A button of the page's: the place the page keeps for it (its
+// data-command), the key it presses (keys.h), its text, its accessible name
+// where the text says less ("" for the text), and whether it is a switch,
+// shown pressed while its key is in PageControls' pressedKeys.
+struct PageButton {
+    std::string place;
+    int key = 0;
+    std::string text;
+    std::string name;
+    bool toggles = false;
+    bool operator==(const PageButton&) const = default;
+};
+
+// Puts the buttons in their places, once, before the controls are first shown.
+void showButtons(const std::vector<PageButton>& buttons);
+
 // What the page's buttons show: the state in force beside them, and which of
 // them can do nothing now (disabled).
 struct PageControls {

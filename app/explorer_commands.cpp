@@ -1,0 +1,393 @@
+#include "app/explorer_commands.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "analysis/fourier_series.h"
+#include "show/captions.h"
+#include "show/views.h"
+#include "window/keys.h"
+
+namespace {
+
+using Effect = ExplorerEffect;
+
+constexpr const char* kMinusSign = "\xe2\x88\x92";  // U+2212, the button's "-"
+
+Effect setTerms(ExplorerState& state, int terms) {
+    terms = std::clamp(terms, 1, kMaxHarmonics);
+    if (terms == state.shown.terms) {
+        return Effect::nothing;
+    }
+    state.shown.terms = terms;
+    return Effect::redraw;
+}
+
+Effect setTarget(ExplorerState& state, std::uint32_t target) {
+    if (!offersTarget(state.shown, target) || target == state.shown.target) {
+        return Effect::nothing;
+    }
+    state.shown.target = target;
+    return Effect::recompute;
+}
+
+Effect setHalvings(ExplorerState& state, int halvings) {
+    halvings = std::clamp(halvings, kFewestHalvings, kMostHalvings);
+    if (halvings == state.shown.halvings) {
+        return Effect::nothing;
+    }
+    state.shown.halvings = halvings;
+    return Effect::recompute;
+}
+
+// Flips a switch of the record that changes only how it is drawn.
+template <bool Shown::*field>
+Effect flip(ExplorerState& state, int) {
+    state.shown.*field = !(state.shown.*field);
+    return Effect::redraw;
+}
+
+// The next of three, round and round.
+template <typename T>
+T following(T value, T first, T second, T third) {
+    return value == first ? second : value == second ? third : first;
+}
+
+Effect moreOrLessTerms(ExplorerState& state, int key) {
+    return setTerms(state, state.shown.terms + (key == kKeyRight ? 1 : -1));
+}
+
+Effect fewestOrMostTerms(ExplorerState& state, int key) {
+    return setTerms(state, key == kKeyHome ? 1 : kMaxHarmonics);
+}
+
+Effect nextOrPreviousTarget(ExplorerState& state, int key) {
+    return setTarget(state, nextTarget(state.shown, key == kKeyUp ? 1 : -1));
+}
+
+Effect numberedTarget(ExplorerState& state, int key) {
+    return setTarget(state, static_cast<std::uint32_t>(key - '1'));
+}
+
+Effect startDrawing(ExplorerState& state, int) {
+    state.playing = false;
+    return Effect::startDrawing;
+}
+
+// The entry line, for a formula (F) or the interval (I). The frames hold
+// still while a line is typed. On a page, F puts the keys in its formula
+// field instead, its one place to type a formula.
+Effect openEntry(ExplorerState& state, int key) {
+    state.playing = false;
+    if (key == 'f' && state.onPage) {
+        return Effect::focusField;
+    }
+    const bool interval = key == 'i';
+    state.entry = FormulaEntry{
+        true,
+        interval ? intervalText(state.shown.interval) : formulaOf(state.shown, state.shown.target),
+        0,
+        {},
+        interval};
+    state.entry.cursor = state.entry.text.size();
+    return Effect::redraw;
+}
+
+Effect nextKind(ExplorerState& state, int) {
+    state.shown.kind =
+        following(state.shown.kind, SeriesKind::full, SeriesKind::sine, SeriesKind::cosine);
+    return Effect::recompute;
+}
+
+Effect halveOrDoubleH(ExplorerState& state, int key) {
+    return setHalvings(state, state.shown.halvings + (key == ']' ? 1 : -1));
+}
+
+Effect playOrPause(ExplorerState& state, int) {
+    state.playing = !state.playing;
+    return Effect::nothing;
+}
+
+Effect save(ExplorerState&, int) {
+    return Effect::save;
+}
+
+Effect saveTable(ExplorerState&, int) {
+    return Effect::saveTable;
+}
+
+// cppcheck-suppress constParameterCallback
+Effect saveSamples(ExplorerState& state, int) {
+    return state.shown.target == kSampledTarget ? Effect::saveSamples : Effect::nothing;
+}
+
+// To the key's view, or back to the curves (the views' first row) from it.
+// Playing stops: it steps the terms in one view and turns the phasors in the other.
+Effect switchView(ExplorerState& state, int key) {
+    const ExplorerView view = viewOfKey(key)->view;
+    const bool turning = state.shown.view == ExplorerView::phasors;
+    state.shown.view = state.shown.view == view ? viewRows().front().view : view;
+    if (turning != (state.shown.view == ExplorerView::phasors)) {
+        state.playing = false;
+    }
+    return Effect::redraw;
+}
+
+Effect nextForm(ExplorerState& state, int) {
+    state.shown.form = following(state.shown.form, SeriesForm::trigonometric,
+                                 SeriesForm::amplitudePhase, SeriesForm::complex);
+    return Effect::redraw;
+}
+
+Effect nextWeights(ExplorerState& state, int) {
+    state.shown.weights =
+        following(state.shown.weights, Weights::none, Weights::lanczos, Weights::fejer);
+    return Effect::redraw;
+}
+
+Effect showHelp(ExplorerState& state, int) {
+    state.helpShown = true;
+    return Effect::redraw;
+}
+
+Effect fullScreen(ExplorerState&, int) {
+    return Effect::fullScreen;
+}
+
+// A page's Escape must not lose the state set up: it only closes the help,
+// the entry or the drawing, before any command. On the desktop one press by
+// mistake must not either: it takes two.
+Effect quit(ExplorerState& state, int key) {
+    if (state.onPage) {
+        return Effect::nothing;
+    }
+    if (state.quitAsked) {
+        return Effect::quit;
+    }
+    state.quitAsked = true;
+    state.notice = quitNotice(key);
+    return Effect::confirmQuit;
+}
+
+// A page's means that no key has.
+Effect pageOnly(ExplorerState&, int) {
+    return Effect::nothing;
+}
+
+CommandRow viewCommand(ExplorerView view) {
+    const ViewRow& row = viewRow(view);
+    return CommandRow{{row.key},
+                      switchView,
+                      row.helpKeys,
+                      row.helpWords,
+                      nullptr,
+                      nullptr,
+                      {{row.token, row.key, row.button, "", true}}};
+}
+
+std::vector<CommandRow> makeCommandRows() {
+    return {
+        {{kKeyRight, kKeyLeft},
+         moreOrLessTerms,
+         "Right, Left",
+         "one term more, one term less (1 ... 99)",
+         nullptr,
+         nullptr,
+         {{"term-more", kKeyRight, "+", "One term more", false},
+          {"term-less", kKeyLeft, kMinusSign, "One term less", false}}},
+        {{kKeyUp, kKeyDown},
+         nextOrPreviousTarget,
+         "Up, Down",
+         "next or previous function",
+         nullptr,
+         nullptr,
+         {{"next-function", kKeyUp, "Next", "Next function", false},
+          {"previous-function", kKeyDown, "Previous", "Previous function", false}}},
+        {{'1', '2', '3', '4'},
+         numberedTarget,
+         "1, 2, 3, 4",
+         "step, semicircle, quintic, cube",
+         nullptr,
+         nullptr,
+         {}},
+        {{'5', '6', '7', '8', '9'},
+         numberedTarget,
+         "5 ... 9",
+         "triangle, sawtooth, parabola, pulse, exponential",
+         nullptr,
+         nullptr,
+         {}},
+        {{'f'},
+         openEntry,
+         "F",
+         "type your own f(t); Enter applies it",
+         nullptr,
+         "the f(t) = field, Apply",
+         {}},
+        {{'i'},
+         openEntry,
+         "I",
+         "type the interval A, B the series is on",
+         nullptr,
+         "the interval's fields, Apply",
+         {}},
+        {{'x'},
+         nextKind,
+         "X",
+         "full, sine or cosine (half-range) series",
+         nullptr,
+         nullptr,
+         {{"series", 'x', "Series", "", false}}},
+        {{'e'},
+         flip<&Shown::periodic>,
+         "E",
+         "the red curve as f, or as its periodic extension",
+         nullptr,
+         nullptr,
+         {{"periodic", 'e', "Periodic", "", true}}},
+        {{'d'},
+         startDrawing,
+         "D",
+         "draw your own f(t) with the mouse; Enter uses it",
+         "draw your own f(t) with a finger or the mouse",
+         nullptr,
+         {{"draw", 'd', "Draw", "", false}, {"use-drawing", kKeyReturn, "Use drawing", "", false}}},
+        {{'w'},
+         saveSamples,
+         "W",
+         "save the drawing's samples as a CSV file",
+         nullptr,
+         nullptr,
+         {{"save-samples", 'w', "Save samples", "", false}}},
+        {{}, pageOnly, "", "read samples from a CSV file", nullptr, "Load samples", {}},
+        {{kKeyHome, kKeyEnd},
+         fewestOrMostTerms,
+         "Home, End",
+         "1 term, 99 terms",
+         nullptr,
+         nullptr,
+         {{"one-term", kKeyHome, "1 term", "", false},
+          {"most-terms", kKeyEnd, "99 terms", "", false}}},
+        {{' '},
+         playOrPause,
+         "Space",
+         "play or pause",
+         nullptr,
+         nullptr,
+         {{"play", ' ', "Play", "", false}}},
+        {{']', '['},
+         halveOrDoubleH,
+         "], [",
+         "halve or double the Simpson panel width h",
+         nullptr,
+         nullptr,
+         {{"halve-h", ']', "Halve h", "", false}, {"double-h", '[', "Double h", "", false}}},
+        {{'s'},
+         save,
+         "S",
+         "save the frame as a PNG file",
+         nullptr,
+         nullptr,
+         {{"save-picture", 's', "Save picture", "", false}}},
+        {{'a'},
+         flip<&Shown::soundOn>,
+         "A",
+         "sound on or off",
+         nullptr,
+         nullptr,
+         {{"sound", 'a', "Sound", "", true}}},
+        viewCommand(ExplorerView::coefficients),
+        viewCommand(ExplorerView::convergence),
+        {{'g'},
+         nextWeights,
+         "G",
+         "smoothing: none, Lanczos sigma factors, Fejer means",
+         nullptr,
+         nullptr,
+         {{"smoothing", 'g', "Smoothing", "", false}}},
+        {{'m'},
+         flip<&Shown::measuresShown>,
+         "M",
+         "a line with the measures of the sum shown",
+         nullptr,
+         nullptr,
+         {}},
+        {{'l'}, flip<&Shown::light>, "L", "light colours, for a bright room", nullptr, nullptr, {}},
+        {{'t'},
+         flip<&Shown::sumWritten>,
+         "T",
+         "the sum written out, or not",
+         nullptr,
+         nullptr,
+         {{"sum", 't', "Sum", "", true}}},
+        {{'y'},
+         nextForm,
+         "Y",
+         "its form: trig, amplitude-phase, complex",
+         nullptr,
+         nullptr,
+         {{"form", 'y', "Form", "", false}}},
+        viewCommand(ExplorerView::phasors),
+        {{'k'},
+         saveTable,
+         "K",
+         "save the coefficients as a CSV file",
+         nullptr,
+         nullptr,
+         {{"save-coefficients", 'k', "Save coefficients", "", false}}},
+        {{}, pageOnly, "", "play a lesson from a file", nullptr, "Open lesson", {}},
+        {{'h', '?', '/', kKeyF1},  // '/': the ? key as the desktop reports it, without Shift
+         showHelp,
+         "H, F1, ?",
+         "this help",
+         nullptr,
+         nullptr,
+         {{"help", 'h', "Help", "", false}}},
+        {{kKeyF11},
+         fullScreen,
+         "F11",
+         "full screen, or back",
+         nullptr,
+         nullptr,
+         {{"full-screen", kKeyF11, "Full screen", "", true}}},
+        {{'q', kKeyEscape},
+         quit,
+         "Escape, Q",
+         "quit, pressed twice",
+         "close the help, the entry or the drawing",
+         nullptr,
+         {{"cancel-drawing", kKeyEscape, "Cancel", "Cancel drawing", false}}},
+    };
+}
+
+}  // namespace
+
+const std::vector<CommandRow>& commandRows() {
+    static const std::vector<CommandRow> rows = makeCommandRows();
+    return rows;
+}
+
+const CommandRow* commandOfKey(int key) {
+    if (key == kKeyUnknown) {
+        return nullptr;
+    }
+    const std::vector<CommandRow>& rows = commandRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [key](const CommandRow& row) {
+        return std::find(std::begin(row.keys), std::end(row.keys), key) != std::end(row.keys);
+    });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+std::vector<PageButton> pageButtons() {
+    std::vector<PageButton> buttons;
+    for (const CommandRow& row : commandRows()) {
+        for (const ButtonRow& button : row.buttons) {
+            if (button.place != nullptr) {
+                buttons.push_back(
+                    PageButton{button.place, button.key, button.text, button.name, button.toggles});
+            }
+        }
+    }
+    return buttons;
+}

@@ -1,0 +1,121 @@
+// The tables that the programs are made from: a view drawn from a row alone,
+// every view's token and key read back through its row, and the commands'
+// keys, buttons and the page's places for them, each once.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/explorer_commands.h"
+#include "app/explorer_texts.h"
+#include "plot/captions.h"
+#include "show/frame.h"
+#include "show/views.h"
+#include "shown_pictures.h"
+#include "window/keys.h"
+#include "window/window.h"
+
+namespace {
+
+constexpr int kBandColour = 13;
+
+// A view of the test's own: a band across the picture, and a caption line.
+int bandRight(const ViewFrame& frame) {
+    return frame.window.right;
+}
+
+std::vector<std::string> bandCaptions(const ViewFrame& frame) {
+    return {"a band of " + std::to_string(frame.shown.terms) + " terms"};
+}
+
+void drawBand(const ViewFrame& frame, int) {
+    clearScreen();
+    setDrawColor(kBandColour);
+    for (int y = 300; y < 310; ++y) {
+        drawLine(frame.window.left, y, frame.window.right, y);
+    }
+}
+
+TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
+    const ViewRow band{ExplorerView::curves, "band",  0, "", "", "", false, bandRight,
+                       bandCaptions,         drawBand};
+    resetHeadless();
+    setRecording(true);
+    const PlotFrame window = openSceneWindow();
+    Shown shown;
+    shown.terms = 7;
+    shown.measuresShown = true;
+    ShownWork work;
+    workOut(shown, presetLibrary(), window, work);
+    drawViewFrame(band, ViewFrame{window, shown, work, 0.0, 1}, FrameLines{false, "a notice", ""});
+    const Surface& picture = headlessSurface();
+    EXPECT_EQ(picture.pixels[static_cast<std::size_t>(305 * picture.width + 512)], kBandColour);
+    EXPECT_TRUE(drewText("a band of 7 terms")) << "the row's own caption line";
+    EXPECT_TRUE(drewText("a notice")) << "the frame's lines under it";
+    EXPECT_TRUE(drewText(measuresLine(shownMeasures(shown, work)))) << "and the record's";
+}
+
+TEST(TablesTest, EveryViewIsReadBackFromItsTokenAndKey) {
+    for (const ViewRow& row : viewRows()) {
+        ExplorerView view = ExplorerView::curves;
+        ASSERT_TRUE(viewOfName(row.token, view)) << row.token;
+        EXPECT_EQ(view, row.view);
+        EXPECT_EQ(&viewRow(row.view), &row);
+        if (row.key != 0) {
+            EXPECT_EQ(viewOfKey(row.key), &row);
+            ExplorerState state;
+            EXPECT_EQ(commandOfKey(row.key)->effect(state, row.key), ExplorerEffect::redraw);
+            EXPECT_EQ(state.shown.view, row.view) << "its key switches to it";
+        }
+    }
+    EXPECT_EQ(viewTokensText(), "curves, coefficients, convergence or phasors");
+    ExplorerView view = ExplorerView::phasors;
+    EXPECT_FALSE(viewOfName("spectrum", view));
+    EXPECT_EQ(view, ExplorerView::phasors);
+}
+
+// A key answered by two rows, or a button in no place of the page, would
+// leave a command out of reach.
+TEST(TablesTest, EachKeyButtonAndPlaceBelongsToOneCommand) {
+    std::set<int> keys;
+    for (const CommandRow& row : commandRows()) {
+        for (const int key : row.keys) {
+            if (key != kKeyUnknown) {
+                EXPECT_TRUE(keys.insert(key).second) << "key " << key << " twice";
+                EXPECT_EQ(commandOfKey(key), &row);
+            }
+        }
+    }
+    std::ifstream file(WEB_DIR "/web_explore_controls.html");
+    const std::string page((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    std::set<std::string> places;
+    const std::regex place("data-command=\"([a-z-]+)\"");
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), place);
+         match != std::sregex_iterator(); ++match) {
+        EXPECT_TRUE(places.insert((*match)[1]).second) << (*match)[1] << " twice in the page";
+    }
+    std::set<std::string> buttons;
+    for (const PageButton& button : pageButtons()) {
+        EXPECT_TRUE(buttons.insert(button.place).second) << button.place << " twice";
+        EXPECT_FALSE(button.text.empty()) << button.place;
+    }
+    EXPECT_EQ(places, buttons) << "the page has a place for every button, and no other";
+}
+
+// The help is the table's: a line for each row the desktop has keys for.
+TEST(TablesTest, TheHelpHasALineForEachCommand) {
+    std::size_t desktopRows = 0;
+    for (const CommandRow& row : commandRows()) {
+        desktopRows += row.helpKeys[0] != '\0' ? 1 : 0;
+    }
+    const std::size_t framing = 3;  // the heading, a blank line, how to close it
+    EXPECT_EQ(helpLines(false).size(), desktopRows + framing);
+    EXPECT_EQ(helpLines(true).size(), commandRows().size() + framing);
+}
+
+}  // namespace
