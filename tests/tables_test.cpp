@@ -3,6 +3,7 @@
 // keys, buttons and the page's places for them, each once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -109,10 +110,9 @@ TEST(TablesTest, EachKeyButtonAndPlaceBelongsToOneCommand) {
 
 // The help is the table's: a line for each row the desktop has keys for.
 TEST(TablesTest, TheHelpHasALineForEachCommand) {
-    std::size_t desktopRows = 0;
-    for (const CommandRow& row : commandRows()) {
-        desktopRows += row.helpKeys[0] != '\0' ? 1 : 0;
-    }
+    const std::vector<CommandRow>& rows = commandRows();
+    const auto desktopRows = static_cast<std::size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const CommandRow& row) { return row.helpKeys[0] != '\0'; }));
     const std::size_t framing = 3;  // the heading, a blank line, how to close it
     EXPECT_EQ(helpLines(false).size(), desktopRows + framing);
     EXPECT_EQ(helpLines(true).size(), commandRows().size() + framing);
