@@ -1,18 +1,17 @@
-// fourier-explore's command line:
-//   fourier-explore [--function EXPR] [--terms N]   start on EXPR (or the step) with N terms
-//   fourier-explore --lesson FILE                   play the lesson, then explore from its end
-//   fourier-explore --help | --version
+// fourier-explore's command line, read against its table of options
+// (command_line.h, start_options.h): where the explorer starts, or a lesson to
+// play first. kExploreSynopsis is its usage, which --help prints with
+// kExploreDetails.
 #pragma once
 
 #include <string>
 
+#include "app/command_line.h"
 #include "app/lesson.h"
 #include "app/state_link.h"
 
-enum class ExploreMode { help, version, run };
-
 struct ExploreRequest {
-    ExploreMode mode = ExploreMode::run;
+    Opening opening = Opening::run;  // --help or --version alone, else run
     ExplorerStart start;
     bool hasLesson = false;  // --lesson's, read: played first
     Lesson lesson;

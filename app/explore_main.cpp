@@ -4,7 +4,6 @@
 
 #include "app/explore_arguments.h"
 #include "app/explorer.h"
-#include "app/version.h"
 
 namespace {
 
@@ -19,16 +18,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fourier-explore: %s\n%s", error.c_str(), kExploreSynopsis);
         return kUsageExit;
     }
-    switch (request.mode) {
-        case ExploreMode::help:
-            std::fputs(kExploreSynopsis, stdout);
-            std::fputs(kExploreDetails, stdout);
-            return 0;
-        case ExploreMode::version:
-            std::printf("fourier-explore %s\n", kVersion);
-            return 0;
-        case ExploreMode::run:
-            break;
+    if (request.opening != Opening::run) {
+        printOpening(request.opening, {"fourier-explore", kExploreSynopsis, kExploreDetails});
+        return 0;
     }
     return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);
 }

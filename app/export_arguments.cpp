@@ -1,21 +1,13 @@
 #include "app/export_arguments.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
-#include "analysis/targets.h"
-#include "app/explorer_texts.h"
-#include "app/function_argument.h"
-#include "app/samples_file.h"
+#include "app/start_options.h"
 #include "app/state_link.h"
-#include "show/views.h"
+#include "show/tokens.h"
 
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
@@ -92,233 +84,207 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
     return true;
 }
 
-constexpr const char* kChoices[] = {
-    "--target",      "--function", "--samples", "--interval", "--series", "--weights",    "--terms",
-    "--panel-width", "--form",     "--view",    "--lesson",   "--frame",  "--line-width", "--size"};
+// The table of fourier-export's options: what it prints instead of frames,
+// --light, the form, the lesson and the frames' own, then the start options
+// it takes (start_options.h).
+std::vector<OptionRow> exportOptions() {
+    std::vector<OptionRow> rows{
+        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},   {"--latex", false},
+        {"--light", false},        {"--form", true},         {"--lesson", true}, {"--frame", true},
+        {"--line-width", true},    {"--size", true}};
+    const std::vector<OptionRow> start =
+        startOptionRows({"--target", "--function", "--samples", "--interval", "--series",
+                         "--weights", "--terms", "--panel-width", "--view"});
+    rows.insert(rows.end(), start.begin(), start.end());
+    return rows;
+}
+
+// How many of the options given take a value.
+int choicesGiven(const GivenOptions& given) {
+    const std::vector<OptionRow> rows = exportOptions();
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
+        return row.takesValue && given.has(row.name);
+    }));
+}
+
+// The first of names given, or "".
+std::string firstGiven(const GivenOptions& given, const std::vector<const char*>& names) {
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&given](const char* name) { return given.has(name); });
+    return found == names.end() ? "" : *found;
+}
+
+// What it prints instead of frames, "" for frames.
+std::string printedBy(const GivenOptions& given) {
+    return firstGiven(given, {"--coefficients", "--convergence", "--sum"});
+}
+
+// --line-width and --size, which only frames have.
+bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const bool printing = !printedBy(given).empty();
+    if (const std::string* width = given.value("--line-width")) {
+        if (*width != "1" && *width != "2" && *width != "3") {
+            error = "--line-width " + *width + ": not 1, 2 or 3";
+            return false;
+        }
+        request.start.shown.dotSize = std::stoi(*width);
+        if (printing) {
+            error = "--line-width is for frames";
+            return false;
+        }
+    }
+    if (const std::string* size = given.value("--size")) {
+        if (!parseSizeText(*size, request.size)) {
+            error = "--size " + *size + ": not WxH, each a whole number from " +
+                    std::to_string(kLeastSide) + " to " + std::to_string(kLargestSide);
+            return false;
+        }
+        if (printing) {
+            error = "--size is for frames";
+            return false;
+        }
+        if (choicesGiven(given) == 1 + given.count({"--line-width"})) {
+            error = "--size is for the explorer's frames: the demo's keep 1024x768";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The one DIR that frames are written to.
+bool readDir(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    if (given.operands.size() != 1) {
+        error = given.operands.empty() ? "no DIR to write to" : "more than one DIR";
+        return false;
+    }
+    request.dir = given.operands[0];
+    request.light = given.has("--light");
+    return true;
+}
+
+bool readLessonRequest(const GivenOptions& given, const std::string& lesson, ExportRequest& request,
+                       std::string& error) {
+    if (choicesGiven(given) > 1 + given.count({"--line-width", "--size"})) {
+        error =
+            "--lesson chooses what it shows itself: give it alone, with --light, "
+            "--line-width, --size and DIR";
+        return false;
+    }
+    if (!printedBy(given).empty() || given.has("--latex")) {
+        error = "--lesson writes frames, not a table or a line";
+        return false;
+    }
+    if (!readDir(given, request, error)) {
+        return false;
+    }
+    if (!readLessonFile(lesson, request.lesson, error)) {
+        error = "--lesson " + error;
+        return false;
+    }
+    request.mode = ExportMode::lesson;
+    return true;
+}
+
+// --form, and --frame as the one frame's terms.
+bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    if (const std::string* form = given.value("--form");
+        form != nullptr && !formOfName(*form, request.form)) {
+        error = "--form " + *form + ": not trig, amplitude-phase or complex";
+        return false;
+    }
+    if (const std::string* frame = given.value("--frame")) {
+        if (!parseTermsText(*frame, request.frame)) {
+            error = "--frame " + *frame + ": not a whole number from 1 to 99";
+            return false;
+        }
+        if (given.has("--terms")) {
+            error = "--frame N is the frame with N terms: give it or --terms";
+            return false;
+        }
+        request.terms = request.frame;
+    }
+    return true;
+}
+
+// A table or a line on standard output: none of the frames' options, no DIR.
+bool readPrinted(const GivenOptions& given, const std::string& option, ExportRequest& request,
+                 std::string& error) {
+    if (const std::string frames = firstGiven(given, {"--light", "--view", "--frame"});
+        !frames.empty()) {
+        error = frames + " is for frames, not for " + option;
+        return false;
+    }
+    if (!given.operands.empty()) {
+        error = option + " prints to standard output and takes no DIR";
+        return false;
+    }
+    request.mode = option == "--coefficients"  ? ExportMode::coefficients
+                   : option == "--convergence" ? ExportMode::convergence
+                                               : ExportMode::sum;
+    if (request.mode == ExportMode::convergence && !given.has("--terms")) {
+        request.terms = kMaxHarmonics;
+    }
+    return true;
+}
+
+// Whether what is asked for goes together: one table or line at a time, and
+// --latex and --form only with what prints them.
+bool checkPrinted(const GivenOptions& given, std::string& error) {
+    if (given.count({"--coefficients", "--convergence", "--sum"}) > 1) {
+        error = "--coefficients, --convergence and --sum each print a table or a line: give one";
+        return false;
+    }
+    if (given.has("--latex") && !given.has("--sum")) {
+        error = "--latex is for --sum";
+        return false;
+    }
+    if (given.has("--form") && !given.has("--sum") && !given.has("--coefficients")) {
+        error = "--form is for --sum and --coefficients";
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
                           std::string& error) {
     request = ExportRequest{};
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        request.mode = ExportMode::help;
+    request.opening = openingOf(argc, argv);
+    if (request.opening != Opening::run) {
         return true;
     }
-    if (args.size() == 1 && args[0] == "--version") {
-        request.mode = ExportMode::version;
-        return true;
+    GivenOptions given;
+    if (!readOptions(argc, argv, exportOptions(), true, given, error)) {
+        return false;
     }
-    bool coefficients = false;
-    bool convergence = false;
-    bool sum = false;
-    bool light = false;
-    // Each choice's value first: the function, the samples and h are read on
-    // the interval, wherever it is given.
-    std::map<std::string, std::string> given;
-    std::vector<std::string> dirs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--coefficients" || arg == "--convergence" || arg == "--light" ||
-            arg == "--sum" || arg == "--latex") {
-            (arg == "--light"         ? light
-             : arg == "--convergence" ? convergence
-             : arg == "--sum"         ? sum
-             : arg == "--latex"       ? request.latex
-                                      : coefficients) = true;
-            continue;
-        }
-        if (std::find(std::begin(kChoices), std::end(kChoices), arg) != std::end(kChoices)) {
-            if (given.count(arg) != 0) {
-                error = arg + " is given twice";
-                return false;
-            }
-            if (i + 1 == args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
-            given[arg] = args[++i];
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
-            return false;
-        }
-        dirs.push_back(arg);
-    }
-    if (given.count("--target") + given.count("--function") + given.count("--samples") > 1) {
+    if (given.count({"--target", "--function", "--samples"}) > 1) {
         error = "--target, --function and --samples each name the function: give one";
         return false;
     }
-    const auto value = [&given](const char* option) -> const std::string* {
-        const auto found = given.find(option);
-        return found == given.end() ? nullptr : &found->second;
-    };
-    if (const std::string* width = value("--line-width")) {
-        if (*width != "1" && *width != "2" && *width != "3") {
-            error = "--line-width " + *width + ": not 1, 2 or 3";
-            return false;
-        }
-        request.start.shown.dotSize = std::stoi(*width);
-        if (coefficients || convergence || sum) {
-            error = "--line-width is for frames";
-            return false;
-        }
-    }
-    if (const std::string* size = value("--size")) {
-        if (!parseSizeText(*size, request.size)) {
-            error = "--size " + *size + ": not WxH, each a whole number from " +
-                    std::to_string(kLeastSide) + " to " + std::to_string(kLargestSide);
-            return false;
-        }
-        if (coefficients || convergence || sum) {
-            error = "--size is for frames";
-            return false;
-        }
-        if (given.size() == 1 + given.count("--line-width")) {
-            error = "--size is for the explorer's frames: the demo's keep 1024x768";
-            return false;
-        }
-    }
-    if (const std::string* lesson = value("--lesson")) {
-        if (given.size() > 1 + given.count("--line-width") + given.count("--size")) {
-            error =
-                "--lesson chooses what it shows itself: give it alone, with --light, "
-                "--line-width, --size and DIR";
-            return false;
-        }
-        if (coefficients || convergence || sum || request.latex) {
-            error = "--lesson writes frames, not a table or a line";
-            return false;
-        }
-        if (dirs.size() != 1) {
-            error = dirs.empty() ? "no DIR to write to" : "more than one DIR";
-            return false;
-        }
-        if (!readLessonFile(*lesson, request.lesson, error)) {
-            error = "--lesson " + error;
-            return false;
-        }
-        request.dir = dirs[0];
-        request.light = light;
-        request.mode = ExportMode::lesson;
-        return true;
-    }
-    if (const std::string* interval = value("--interval");
-        interval != nullptr &&
-        !checkIntervalArgument(*interval, request.start.shown.interval, error)) {
+    if (!readFrameOptions(given, request, error)) {
         return false;
     }
-    if (const std::string* kind = value("--series");
-        kind != nullptr && !checkSeriesArgument(*kind, request.start.shown.kind, error)) {
+    if (const std::string* lesson = given.value("--lesson")) {
+        return readLessonRequest(given, *lesson, request, error);
+    }
+    if (!readStartOptions(given, request.start, error)) {
         return false;
     }
-    if (const std::string* weights = value("--weights");
-        weights != nullptr && !weightsOfName(*weights, request.start.shown.weights)) {
-        error = "--weights " + *weights + ": not none, lanczos or fejer";
+    if (given.has("--terms")) {
+        request.terms = request.start.shown.terms;
+    }
+    if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error)) {
         return false;
     }
-    if (const std::string* target = value("--target")) {
-        request.start.shown.target = targetOfSlug(*target);
-        if (request.start.shown.target >= kOwnTarget) {
-            error = "--target " + *target +
-                    ": not step, semicircle, quintic, cube, triangle, sawtooth, "
-                    "parabola, pulse or exponential";
-            return false;
-        }
+    request.latex = given.has("--latex");
+    if (const std::string option = printedBy(given); !option.empty()) {
+        return readPrinted(given, option, request, error);
     }
-    if (const std::string* function = value("--function")) {
-        if (!checkFunctionArgument(*function, request.start.shown.interval, error)) {
-            return false;
-        }
-        request.start.shown.ownFormula = *function;
-        request.start.shown.target = kOwnTarget;
-    }
-    if (const std::string* samples = value("--samples")) {
-        if (!readSamplesArgument(*samples, request.start.shown.interval, request.start.samples,
-                                 error)) {
-            return false;
-        }
-        request.start.shown.sampledName = samplesCaption(*samples);
-        request.start.shown.target = kSampledTarget;
-    }
-    if (const std::string* terms = value("--terms");
-        terms != nullptr && !parseTermsText(*terms, request.terms)) {
-        error = "--terms " + *terms + ": not a whole number from 1 to 99";
+    if (!readDir(given, request, error)) {
         return false;
     }
-    if (const std::string* h = value("--panel-width");
-        h != nullptr &&
-        !parsePanelWidthText(*h, request.start.shown.interval, request.start.shown.halvings)) {
-        error =
-            "--panel-width " + *h + ": not one of " + panelWidthsText(request.start.shown.interval);
-        return false;
-    }
-    if (const std::string* form = value("--form");
-        form != nullptr && !formOfName(*form, request.form)) {
-        error = "--form " + *form + ": not trig, amplitude-phase or complex";
-        return false;
-    }
-    const std::string* view = value("--view");
-    if (view != nullptr && !viewOfName(*view, request.start.shown.view)) {
-        error = "--view " + *view + ": not " + viewTokensText();
-        return false;
-    }
-    if (const std::string* frame = value("--frame")) {
-        if (!parseTermsText(*frame, request.frame)) {
-            error = "--frame " + *frame + ": not a whole number from 1 to 99";
-            return false;
-        }
-        if (value("--terms") != nullptr) {
-            error = "--frame N is the frame with N terms: give it or --terms";
-            return false;
-        }
-        request.terms = request.frame;
-    }
-    if (static_cast<int>(coefficients) + static_cast<int>(convergence) + static_cast<int>(sum) >
-        1) {
-        error = "--coefficients, --convergence and --sum each print a table or a line: give one";
-        return false;
-    }
-    if (request.latex && !sum) {
-        error = "--latex is for --sum";
-        return false;
-    }
-    if (value("--form") != nullptr && !sum && !coefficients) {
-        error = "--form is for --sum and --coefficients";
-        return false;
-    }
-    if (coefficients || convergence || sum) {
-        const std::string option = coefficients  ? "--coefficients"
-                                   : convergence ? "--convergence"
-                                                 : "--sum";
-        if (light || view != nullptr || value("--frame") != nullptr) {
-            error = std::string(light             ? "--light"
-                                : view != nullptr ? "--view"
-                                                  : "--frame") +
-                    " is for frames, not for " + option;
-            return false;
-        }
-        if (!dirs.empty()) {
-            error = option + " prints to standard output and takes no DIR";
-            return false;
-        }
-        request.mode = coefficients  ? ExportMode::coefficients
-                       : convergence ? ExportMode::convergence
-                                     : ExportMode::sum;
-        if (convergence && value("--terms") == nullptr) {
-            request.terms = kMaxHarmonics;
-        }
-        return true;
-    }
-    if (dirs.size() != 1) {
-        error = dirs.empty() ? "no DIR to write to" : "more than one DIR";
-        return false;
-    }
-    request.dir = dirs[0];
-    request.light = light;
-    request.mode = given.empty()                                       ? ExportMode::demo
+    request.mode = choicesGiven(given) == 0                            ? ExportMode::demo
                    : request.start.shown.view == ExplorerView::phasors ? ExportMode::phasorFrames
                                                                        : ExportMode::explorerFrames;
     return true;

@@ -1,25 +1,7 @@
-// fourier-export's command line:
-//   fourier-export [--light] DIR               the demo's 60 frames
-//   fourier-export [--light] [CHOICE...] DIR   the explorer's frames of one function, 1 ... N terms
-//   fourier-export --coefficients [CHOICE...]  that function's coefficients, CSV on stdout
-//   fourier-export --convergence [CHOICE...]   the measures of its sums, n = 1 ... N, CSV on stdout
-//   fourier-export --sum [--latex] [CHOICE...]  its partial sum of N terms written out
-//   fourier-export [--light] --view V [CHOICE...] DIR  the frames of the view V; for the
-//                                                      phasors, one period turning
-//   fourier-export [--light] --frame N [CHOICE...] DIR  the one frame with N terms
-//   fourier-export [--light] --lesson FILE DIR  a lesson's frames, each for its own time
-//   fourier-export --help | --version
-// where CHOICE is --target NAME (step, semicircle, quintic, cube or a preset's
-// name; the step by default), --function EXPR (a formula instead of a target),
-// --samples FILE, --interval A,B (-1,1 by default), --series KIND (full, sine
-// or cosine), --weights W (none, lanczos or fejer), --terms N (1 ... 99; 15
-// by default, 99 for --convergence) or --panel-width H (one of
-// the explorer's on the interval: on [-1, 1] 0.2, 0.1, 0.05, 0.025, 0.0125,
-// 0.00625, 0.003125; the demo's panels by default), each at most once, in any
-// order. --light writes the
-// frames for print: the same pictures with the light palette. --form F
-// (trig, amplitude-phase or complex) gives the form of --sum and
-// --coefficients.
+// fourier-export's command line, read against its table of options
+// (command_line.h, start_options.h) into a request: the demo's frames, the
+// explorer's frames of a start or a lesson, or a table or a line printed.
+// kExportSynopsis is its usage, which --help prints with kExportDetails.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +12,12 @@
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
 #include "analysis/series_forms.h"
+#include "app/command_line.h"
 #include "app/export.h"
 #include "app/lesson.h"
 #include "show/start.h"
 
 enum class ExportMode {
-    help,
-    version,
     demo,
     explorerFrames,
     phasorFrames,
@@ -47,6 +28,7 @@ enum class ExportMode {
 };
 
 struct ExportRequest {
+    Opening opening = Opening::run;  // --help or --version alone, else run
     ExportMode mode = ExportMode::demo;
     std::string dir;
     // What is shown: --target's, --function's (checked) or --samples' (read)

@@ -5,7 +5,6 @@
 
 #include "app/export.h"
 #include "app/export_arguments.h"
-#include "app/version.h"
 
 namespace {
 
@@ -25,15 +24,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fourier-export: %s\n%s", error.c_str(), kExportSynopsis);
         return kUsageExit;
     }
+    if (request.opening != Opening::run) {
+        printOpening(request.opening, {"fourier-export", kExportSynopsis, kExportDetails});
+        return 0;
+    }
     bool done = true;
     switch (request.mode) {
-        case ExportMode::help:
-            std::fputs(kExportSynopsis, stdout);
-            std::fputs(kExportDetails, stdout);
-            return 0;
-        case ExportMode::version:
-            std::printf("fourier-export %s\n", kVersion);
-            return 0;
         case ExportMode::coefficients: {
             std::string shortfall;
             std::fputs(

@@ -39,8 +39,6 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
     using enum ExportMode;
     const ArgumentsCase cases[] = {
         {{"out"}, true, demo, 0, 15, 0, ""},
-        {{"--help"}, true, help, 0, 15, 0, ""},
-        {{"--version"}, true, version, 0, 15, 0, ""},
         {{"--terms", "40", "--panel-width", "0.0125", "out"}, true, explorerFrames, 0, 40, 2, ""},
         {{"out", "--target", "cube"}, true, explorerFrames, 3, 15, 0, ""},
         {{"--panel-width", "0.2", "--target", "semicircle", "x"},
@@ -157,6 +155,29 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
         }
     }
+}
+
+// The opening both programs share, alone on the line; with anything else
+// the line is read as usual.
+TEST(ExportChoiceTest, HelpAndVersionOpenAlone) {
+    const std::pair<std::vector<const char*>, Opening> cases[] = {
+        {{"fourier-export", "--help"}, Opening::help},
+        {{"fourier-export", "-h"}, Opening::help},
+        {{"fourier-export", "--version"}, Opening::version},
+        {{"fourier-export", "out"}, Opening::run},
+    };
+    for (const auto& [argv, opening] : cases) {
+        ExportRequest request;
+        std::string error;
+        ASSERT_TRUE(
+            parseExportArguments(static_cast<int>(argv.size()), argv.data(), request, error));
+        EXPECT_EQ(request.opening, opening) << argv.back();
+    }
+    const char* const both[] = {"fourier-export", "--help", "--version"};
+    ExportRequest request;
+    std::string error;
+    EXPECT_FALSE(parseExportArguments(3, both, request, error));
+    EXPECT_EQ(error, "unknown option --help");
 }
 
 constexpr const char* kTrigHeader = "k,a_k,b_k,a_k_reference,b_k_reference";

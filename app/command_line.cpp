@@ -1,0 +1,67 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/version.h"
+
+const std::string* GivenOptions::value(const char* name) const {
+    const auto found = values.find(name);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+int GivenOptions::count(const std::vector<const char*>& names) const {
+    return static_cast<int>(
+        std::count_if(names.begin(), names.end(), [this](const char* name) { return has(name); }));
+}
+
+Opening openingOf(int argc, const char* const* argv) {
+    if (argc != 2) {
+        return Opening::run;
+    }
+    const std::string only = argv[1];
+    return only == "--help" || only == "-h" ? Opening::help
+           : only == "--version"            ? Opening::version
+                                            : Opening::run;
+}
+
+bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,
+                 bool takesOperands, GivenOptions& given, std::string& error) {
+    given = GivenOptions{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&arg](const OptionRow& each) { return arg == each.name; });
+        if (row == table.end()) {
+            if (arg.size() > 1 && arg[0] == '-') {
+                error = "unknown option " + arg;
+                return false;
+            }
+            if (!takesOperands) {
+                error = "unexpected argument " + arg;
+                return false;
+            }
+            given.operands.push_back(arg);
+            continue;
+        }
+        if (given.has(row->name)) {
+            error = arg + " is given twice";
+            return false;
+        }
+        if (row->takesValue && i + 1 == argc) {
+            error = arg + " needs a value";
+            return false;
+        }
+        given.values[arg] = row->takesValue ? argv[++i] : "";
+    }
+    return true;
+}
+
+void printOpening(Opening opening, const ProgramWords& program) {
+    if (opening == Opening::help) {
+        std::fputs(program.synopsis, stdout);
+        std::fputs(program.details, stdout);
+    } else if (opening == Opening::version) {
+        std::printf("%s %s\n", program.name, kVersion);
+    }
+}

@@ -1,0 +1,42 @@
+// A program's command line read against its table of options, and the
+// opening both programs share: "--help" (or "-h") alone prints the synopsis
+// and the details, "--version" alone the program's name and version. Each
+// option is given at most once, one that takes a value with it; anything not
+// starting with '-' is an operand.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct OptionRow {
+    const char* name;  // "--terms"
+    bool takesValue;   // else a flag
+};
+
+struct GivenOptions {
+    std::map<std::string, std::string> values;  // of each option given; "" for a flag
+    std::vector<std::string> operands;
+    bool has(const char* name) const { return values.count(name) != 0; }
+    // Its value, or nullptr where the option is not given.
+    const std::string* value(const char* name) const;
+    // How many of the names are given.
+    int count(const std::vector<const char*>& names) const;
+};
+
+enum class Opening { help, version, run };
+
+Opening openingOf(int argc, const char* const* argv);
+
+// False, with "unknown option --x", "--terms is given twice", "--terms needs
+// a value" or, where the program takes no operands, "unexpected argument X".
+bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,
+                 bool takesOperands, GivenOptions& given, std::string& error);
+
+// What a program's help and its version print, on standard output.
+struct ProgramWords {
+    const char* name;
+    const char* synopsis;
+    const char* details;
+};
+void printOpening(Opening opening, const ProgramWords& program);

@@ -1,0 +1,122 @@
+#include "app/start_options.h"
+
+#include <algorithm>
+
+#include "app/function_argument.h"
+#include "app/samples_file.h"
+#include "app/state_link.h"
+#include "show/tokens.h"
+#include "show/views.h"
+
+namespace {
+
+bool readInterval(const std::string& value, ExplorerStart& start, std::string& error) {
+    return checkIntervalArgument(value, start.shown.interval, error);
+}
+
+bool readSeries(const std::string& value, ExplorerStart& start, std::string& error) {
+    return checkSeriesArgument(value, start.shown.kind, error);
+}
+
+bool readWeights(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (weightsOfName(value, start.shown.weights)) {
+        return true;
+    }
+    error = "--weights " + value + ": not none, lanczos or fejer";
+    return false;
+}
+
+bool readTarget(const std::string& value, ExplorerStart& start, std::string& error) {
+    start.shown.target = targetOfSlug(value);
+    if (start.shown.target < kOwnTarget) {
+        return true;
+    }
+    error = "--target " + value +
+            ": not step, semicircle, quintic, cube, triangle, sawtooth, parabola, pulse or "
+            "exponential";
+    return false;
+}
+
+bool readFunction(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (!checkFunctionArgument(value, start.shown.interval, error)) {
+        return false;
+    }
+    startWithFormula(start, value);
+    return true;
+}
+
+bool readSamples(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (!readSamplesArgument(value, start.shown.interval, start.samples, error)) {
+        return false;
+    }
+    start.shown.sampledName = samplesCaption(value);
+    start.shown.target = kSampledTarget;
+    return true;
+}
+
+bool readTerms(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (parseTermsText(value, start.shown.terms)) {
+        return true;
+    }
+    error = "--terms " + value + ": not a whole number from 1 to 99";
+    return false;
+}
+
+bool readPanelWidth(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (parsePanelWidthText(value, start.shown.interval, start.shown.halvings)) {
+        return true;
+    }
+    error = "--panel-width " + value + ": not one of " + panelWidthsText(start.shown.interval);
+    return false;
+}
+
+bool readView(const std::string& value, ExplorerStart& start, std::string& error) {
+    if (viewOfName(value, start.shown.view)) {
+        return true;
+    }
+    error = "--view " + value + ": not " + viewTokensText();
+    return false;
+}
+
+bool readPeriodic(const std::string&, ExplorerStart& start, std::string&) {
+    start.shown.periodic = true;
+    return true;
+}
+
+bool readSound(const std::string&, ExplorerStart& start, std::string&) {
+    start.shown.soundOn = true;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<StartOption>& startOptions() {
+    static const std::vector<StartOption> rows{
+        {{"--interval", true}, readInterval}, {{"--series", true}, readSeries},
+        {{"--weights", true}, readWeights},   {{"--target", true}, readTarget},
+        {{"--function", true}, readFunction}, {{"--samples", true}, readSamples},
+        {{"--terms", true}, readTerms},       {{"--panel-width", true}, readPanelWidth},
+        {{"--view", true}, readView},         {{"--periodic", false}, readPeriodic},
+        {{"--sound", false}, readSound},
+    };
+    return rows;
+}
+
+std::vector<OptionRow> startOptionRows(const std::vector<const char*>& names) {
+    std::vector<OptionRow> rows;
+    for (const StartOption& each : startOptions()) {
+        if (std::any_of(names.begin(), names.end(), [&each](const char* name) {
+                return std::string(name) == each.option.name;
+            })) {
+            rows.push_back(each.option);
+        }
+    }
+    return rows;
+}
+
+bool readStartOptions(const GivenOptions& given, ExplorerStart& start, std::string& error) {
+    return std::all_of(startOptions().begin(), startOptions().end(), [&](const StartOption& each) {
+        const std::string* value = given.value(each.option.name);
+        return value == nullptr || each.read(*value, start, error);
+    });
+}
