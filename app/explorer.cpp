@@ -1,9 +1,11 @@
 #include "app/explorer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -502,6 +504,199 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     return true;
 }
 
+// What one wait brought: a key (keys.h) with the text and the pointer's
+// place it came with, or kNoKey where the time ran out, and whether that
+// time was the notice's.
+struct Input {
+    int key = kNoKey;
+    std::string text;
+    int x = 0;
+    int y = 0;
+    bool untilNotice = false;
+};
+
+// When playing's next step is due: each frame is shown for one step, unless
+// a key comes first; any key starts the step afresh.
+struct Pacing {
+    Clock::time_point stepEnds = Clock::now();
+    bool freshStep = true;
+};
+
+// Step one: waits for a key, or until the next step of playing or the
+// notice's end.
+Input waitForInput(const Explorer& explorer, Pacing& pacing) {
+    Input input;
+    const int ms = nextWaitMs(explorer, pacing.stepEnds, pacing.freshStep, input.untilNotice);
+    if (pacing.freshStep) {
+        pacing.stepEnds = Clock::now() + std::chrono::milliseconds(playStepMs(explorer.state));
+        pacing.freshStep = false;
+    }
+    input.key = waitInputFor(ms, input.text, input.x, input.y);
+    return input;
+}
+
+// The effects that need more of the explorer than its state (explorer_state.h),
+// each resolved into one that perform does.
+ExplorerEffect resolveEntered(Explorer& explorer, const Input& input) {
+    return applyOwnFormula(explorer,
+                           input.key == kKeyTextLine ? input.text : explorer.state.entry.text);
+}
+
+ExplorerEffect resolveInterval(Explorer& explorer, const Input& input) {
+    return applyIntervalText(
+        explorer, input.key == kKeyIntervalLine ? input.text : explorer.state.entry.text);
+}
+
+ExplorerEffect resolveStartDrawing(Explorer& explorer, const Input&) {
+    beginDrawing(explorer.state.drawing, drawingFrame(explorer.work.frame),
+                 explorer.work.choice.interval.start, explorer.work.choice.interval.end);
+    return ExplorerEffect::redraw;
+}
+
+ExplorerEffect resolvePointer(Explorer& explorer, const Input& input) {
+    return drawPointer(explorer.state.drawing, drawingFrame(explorer.work.frame), input.key,
+                       input.x, input.y)
+               ? ExplorerEffect::redraw
+               : ExplorerEffect::nothing;
+}
+
+ExplorerEffect resolveUseDrawing(Explorer& explorer, const Input&) {
+    return useDrawing(explorer);
+}
+
+ExplorerEffect resolveSamples(Explorer& explorer, const Input& input) {
+    return loadSamples(explorer, input.text);
+}
+
+ExplorerEffect resolveLink(Explorer& explorer, const Input& input) {
+    return openLink(explorer, input.text);
+}
+
+ExplorerEffect resolveLesson(Explorer& explorer, const Input& input) {
+    return openLessonFile(explorer, input.text);
+}
+
+ExplorerEffect resolveFocus(Explorer&, const Input&) {
+    focusFormulaField();
+    return ExplorerEffect::redraw;
+}
+
+ExplorerEffect resolveQuitAsked(Explorer& explorer, const Input&) {
+    explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kQuitConfirmMs);
+    return ExplorerEffect::redraw;
+}
+
+struct Resolver {
+    ExplorerEffect effect;
+    ExplorerEffect (*resolve)(Explorer& explorer, const Input& input);
+    bool showsField;  // its own handling shows the page's field and its line
+};
+
+constexpr Resolver kResolvers[] = {
+    {ExplorerEffect::apply, resolveEntered, true},
+    {ExplorerEffect::applyInterval, resolveInterval, true},
+    {ExplorerEffect::startDrawing, resolveStartDrawing, false},
+    {ExplorerEffect::pointer, resolvePointer, false},
+    {ExplorerEffect::finishDrawing, resolveUseDrawing, false},
+    {ExplorerEffect::loadSamples, resolveSamples, true},
+    {ExplorerEffect::openLink, resolveLink, true},
+    {ExplorerEffect::openLesson, resolveLesson, true},
+    {ExplorerEffect::focusField, resolveFocus, false},
+    {ExplorerEffect::confirmQuit, resolveQuitAsked, false},
+};
+
+// Step two: what the input does, as one effect for perform: the window's
+// new size, the notice's end, a step of playing, or a key's effect on the
+// state with what only the explorer can work out.
+ExplorerEffect resolve(Explorer& explorer, const Input& input, Pacing& pacing, bool& fieldShown) {
+    fieldShown = false;
+    if (fitsWindowTo(explorer, input.key)) {
+        return ExplorerEffect::redraw;
+    }
+    if (input.key == kNoKey && input.untilNotice) {
+        explorer.state.notice.clear();
+        explorer.state.quitAsked = false;
+        return ExplorerEffect::redraw;
+    }
+    pacing.freshStep = true;
+    if (input.key == kNoKey) {
+        return explorer.state.playing ? stepPlay(explorer.state) : ExplorerEffect::nothing;
+    }
+    const ExplorerEffect effect = applyTypedKey(explorer.state, input.key, input.text);
+    const Resolver* resolver =
+        std::find_if(std::begin(kResolvers), std::end(kResolvers),
+                     [effect](const Resolver& each) { return each.effect == effect; });
+    if (resolver == std::end(kResolvers)) {
+        return effect;
+    }
+    fieldShown = resolver->showsField;
+    return resolver->resolve(explorer, input);
+}
+
+// Step three: does what the effect says, and shows the picture, then the
+// page's field, link and controls where they changed. False where the
+// explorer is done.
+bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefore,
+             bool fieldShown) {
+    switch (effect) {
+        case ExplorerEffect::quit:
+            closeSound();
+            closeWindow(kCloseAllWindows);
+            return false;
+        case ExplorerEffect::fullScreen:
+            toggleFullScreen();
+            break;
+        case ExplorerEffect::save:
+            save(explorer);
+            draw(explorer);
+            break;
+        case ExplorerEffect::saveTable:
+            saveTable(explorer);
+            draw(explorer);
+            break;
+        case ExplorerEffect::saveSamples:
+            saveSamples(explorer);
+            draw(explorer);
+            break;
+        case ExplorerEffect::nothing:
+            break;
+        default:  // recompute and redraw: the cache (show/work.h) knows which parts are new
+            recompute(explorer);
+            updateSound(explorer);
+            draw(explorer);
+            break;
+    }
+    // The picture first: the page's controls and its measures can wait.
+    showPicture();
+    if (explorer.state.shown.target != targetBefore && !fieldShown) {
+        showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target), "");
+    }
+    if (linkable(explorer.state) && !explorer.lessonToPlay) {
+        showLinkedState(stateLink(explorer.state.shown));
+    }
+    showPage(explorer);
+    return true;
+}
+
+// Plays the lesson waiting, if there is one; false where the input ended.
+bool playLessonWaiting(Explorer& explorer, Pacing& pacing) {
+    if (!explorer.lessonToPlay) {
+        return true;
+    }
+    const Lesson playing = std::move(*explorer.lessonToPlay);
+    explorer.lessonToPlay.reset();
+    if (!playLesson(explorer, playing)) {
+        closeSound();
+        closeWindow(kCloseAllWindows);
+        return false;
+    }
+    if (linkable(explorer.state)) {
+        showLinkedState(stateLink(explorer.state.shown));
+    }
+    pacing.freshStep = true;
+    return true;
+}
+
 }  // namespace
 
 int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
@@ -514,7 +709,6 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     }
     fitWindow(explorer);
     startAt(explorer, start);
-    recompute(explorer);
     draw(explorer);
     if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
         showLinkedState(stateLink(explorer.state.shown));
@@ -523,134 +717,15 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     if (lesson != nullptr) {
         explorer.lessonToPlay = *lesson;
     }
-    Clock::time_point stepEnds = Clock::now();
-    bool freshStep = true;
-    for (;;) {
-        if (explorer.lessonToPlay) {
-            const Lesson playing = std::move(*explorer.lessonToPlay);
-            explorer.lessonToPlay.reset();
-            if (!playLesson(explorer, playing)) {
-                closeSound();
-                closeWindow(kCloseAllWindows);
-                return 0;
-            }
-            if (linkable(explorer.state)) {
-                showLinkedState(stateLink(explorer.state.shown));
-            }
-            freshStep = true;
+    Pacing pacing;
+    while (playLessonWaiting(explorer, pacing)) {
+        const Input input = waitForInput(explorer, pacing);
+        const std::uint32_t targetBefore = explorer.state.shown.target;
+        bool fieldShown = false;
+        const ExplorerEffect effect = resolve(explorer, input, pacing, fieldShown);
+        if (!perform(explorer, effect, targetBefore, fieldShown)) {
+            break;
         }
-        // Playing shows each frame for one step, unless a key comes first; any
-        // key starts the step afresh.
-        bool untilNotice = false;
-        const int ms = nextWaitMs(explorer, stepEnds, freshStep, untilNotice);
-        if (freshStep) {
-            stepEnds = Clock::now() + std::chrono::milliseconds(playStepMs(explorer.state));
-            freshStep = false;
-        }
-        std::string text;
-        int x = 0;
-        int y = 0;
-        const int key = waitInputFor(ms, text, x, y);
-        const std::uint32_t shownTarget = explorer.state.shown.target;
-        ExplorerEffect effect = ExplorerEffect::nothing;
-        if (fitsWindowTo(explorer, key)) {
-            effect = ExplorerEffect::redraw;
-        } else if (key == kNoKey && untilNotice) {
-            explorer.state.notice.clear();
-            explorer.state.quitAsked = false;
-            effect = ExplorerEffect::redraw;
-        } else if (key == kNoKey) {
-            effect = explorer.state.playing ? stepPlay(explorer.state) : ExplorerEffect::nothing;
-            freshStep = true;
-        } else {
-            effect = applyTypedKey(explorer.state, key, text);
-            freshStep = true;
-        }
-        // Whether the effect's own handling has shown the field and its line.
-        const bool fieldShown =
-            effect == ExplorerEffect::apply || effect == ExplorerEffect::applyInterval ||
-            effect == ExplorerEffect::loadSamples || effect == ExplorerEffect::openLink ||
-            effect == ExplorerEffect::openLesson;
-        if (effect == ExplorerEffect::apply) {
-            effect =
-                applyOwnFormula(explorer, key == kKeyTextLine ? text : explorer.state.entry.text);
-        } else if (effect == ExplorerEffect::applyInterval) {
-            effect = applyIntervalText(explorer,
-                                       key == kKeyIntervalLine ? text : explorer.state.entry.text);
-        } else if (effect == ExplorerEffect::startDrawing) {
-            beginDrawing(explorer.state.drawing, drawingFrame(explorer.work.frame),
-                         explorer.work.choice.interval.start, explorer.work.choice.interval.end);
-            effect = ExplorerEffect::redraw;
-        } else if (effect == ExplorerEffect::pointer) {
-            effect =
-                drawPointer(explorer.state.drawing, drawingFrame(explorer.work.frame), key, x, y)
-                    ? ExplorerEffect::redraw
-                    : ExplorerEffect::nothing;
-        } else if (effect == ExplorerEffect::finishDrawing) {
-            effect = useDrawing(explorer);
-        } else if (effect == ExplorerEffect::loadSamples) {
-            effect = loadSamples(explorer, text);
-        } else if (effect == ExplorerEffect::openLink) {
-            effect = openLink(explorer, text);
-        } else if (effect == ExplorerEffect::openLesson) {
-            effect = openLessonFile(explorer, text);
-        } else if (effect == ExplorerEffect::focusField) {
-            focusFormulaField();
-            effect = ExplorerEffect::redraw;
-        } else if (effect == ExplorerEffect::confirmQuit) {
-            explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kQuitConfirmMs);
-            effect = ExplorerEffect::redraw;
-        }
-        switch (effect) {
-            case ExplorerEffect::nothing:
-            case ExplorerEffect::apply:
-            case ExplorerEffect::applyInterval:
-            case ExplorerEffect::startDrawing:
-            case ExplorerEffect::pointer:
-            case ExplorerEffect::finishDrawing:
-            case ExplorerEffect::loadSamples:
-            case ExplorerEffect::openLink:
-            case ExplorerEffect::openLesson:
-            case ExplorerEffect::focusField:
-            case ExplorerEffect::confirmQuit:
-                break;
-            case ExplorerEffect::recompute:
-                recompute(explorer);
-                updateSound(explorer);
-                draw(explorer);
-                break;
-            case ExplorerEffect::redraw:
-                updateSound(explorer);
-                draw(explorer);
-                break;
-            case ExplorerEffect::save:
-                save(explorer);
-                draw(explorer);
-                break;
-            case ExplorerEffect::saveTable:
-                saveTable(explorer);
-                draw(explorer);
-                break;
-            case ExplorerEffect::saveSamples:
-                saveSamples(explorer);
-                draw(explorer);
-                break;
-            case ExplorerEffect::fullScreen:
-                toggleFullScreen();
-                break;
-            case ExplorerEffect::quit:
-                closeSound();
-                closeWindow(kCloseAllWindows);
-                return 0;
-        }
-        // The picture first: the page's controls and its measures can wait.
-        showPicture();
-        if (explorer.state.shown.target != shownTarget && !fieldShown) {
-            showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target), "");
-        }
-        if (linkable(explorer.state) && !explorer.lessonToPlay) {
-            showLinkedState(stateLink(explorer.state.shown));
-        }
-        showPage(explorer);
     }
+    return 0;
 }
