@@ -553,147 +553,154 @@ bool readsT(const Expression& expression) {
     return std::find(expression.code.begin(), expression.code.end(), kT) != expression.code.end();
 }
 
+namespace {
+
+// x replaced by the unary op's value of it; false for an op that is not one.
+bool applyUnary(std::uint8_t op, double& x) {
+    switch (op) {
+        case kNegate:
+            x = -x;
+            return true;
+        case kNot:
+            x = truth(!(x != 0.0));
+            return true;
+        case kAbs:
+            x = std::fabs(x);
+            return true;
+        case kSign:
+            x = sign(x);
+            return true;
+        case kSqrt:
+            x = std::sqrt(x);
+            return true;
+        case kExp:
+            x = std::exp(x);
+            return true;
+        case kLn:
+            x = std::log(x);
+            return true;
+        case kLog10:
+            x = std::log10(x);
+            return true;
+        case kSin:
+            x = std::sin(x);
+            return true;
+        case kCos:
+            x = std::cos(x);
+            return true;
+        case kTan:
+            x = std::tan(x);
+            return true;
+        case kAsin:
+            x = std::asin(x);
+            return true;
+        case kAcos:
+            x = std::acos(x);
+            return true;
+        case kAtan:
+            x = std::atan(x);
+            return true;
+        case kSinh:
+            x = std::sinh(x);
+            return true;
+        case kCosh:
+            x = std::cosh(x);
+            return true;
+        case kTanh:
+            x = std::tanh(x);
+            return true;
+        case kFloor:
+            x = std::floor(x);
+            return true;
+        case kCeil:
+            x = std::ceil(x);
+            return true;
+        case kRound:
+            x = std::round(x);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// a replaced by the binary op's value of a and b.
+void applyBinary(std::uint8_t op, double& a, double b) {
+    switch (op) {
+        case kAdd:
+            a = a + b;
+            return;
+        case kSubtract:
+            a = a - b;
+            return;
+        case kMultiply:
+            a = a * b;
+            return;
+        case kDivide:
+            a = a / b;
+            return;
+        case kPower:
+            a = std::pow(a, b);
+            return;
+        case kLess:
+            a = truth(a < b);
+            return;
+        case kLessOrEqual:
+            a = truth(a <= b);
+            return;
+        case kGreater:
+            a = truth(a > b);
+            return;
+        case kGreaterOrEqual:
+            a = truth(a >= b);
+            return;
+        case kEqual:
+            a = truth(a == b);
+            return;
+        case kUnequal:
+            a = truth(a != b);
+            return;
+        case kAnd:
+            a = truth(a != 0.0 && b != 0.0);
+            return;
+        case kOr:
+            a = truth(a != 0.0 || b != 0.0);
+            return;
+        case kMin:
+            a = std::fmin(a, b);
+            return;
+        case kMax:
+            a = std::fmax(a, b);
+            return;
+        case kMod:
+            a = floorMod(a, b);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
 double evaluateExpression(const Expression& expression, double t) {
     // No program is longer than its text, so its stack is never deeper.
     std::array<double, kLongestExpression + 1> stack;
     std::size_t top = 0;
     std::size_t number = 0;
     for (const std::uint8_t op : expression.code) {
-        switch (op) {
-            case kNumber:
-                stack[top++] = expression.numbers[number++];
-                continue;
-            case kT:
-                stack[top++] = t;
-                continue;
-            default:
-                break;
-        }
-        double& x = stack[top - 1];
-        switch (op) {
-            case kNegate:
-                x = -x;
-                continue;
-            case kNot:
-                x = truth(!(x != 0.0));
-                continue;
-            case kAbs:
-                x = std::fabs(x);
-                continue;
-            case kSign:
-                x = sign(x);
-                continue;
-            case kSqrt:
-                x = std::sqrt(x);
-                continue;
-            case kExp:
-                x = std::exp(x);
-                continue;
-            case kLn:
-                x = std::log(x);
-                continue;
-            case kLog10:
-                x = std::log10(x);
-                continue;
-            case kSin:
-                x = std::sin(x);
-                continue;
-            case kCos:
-                x = std::cos(x);
-                continue;
-            case kTan:
-                x = std::tan(x);
-                continue;
-            case kAsin:
-                x = std::asin(x);
-                continue;
-            case kAcos:
-                x = std::acos(x);
-                continue;
-            case kAtan:
-                x = std::atan(x);
-                continue;
-            case kSinh:
-                x = std::sinh(x);
-                continue;
-            case kCosh:
-                x = std::cosh(x);
-                continue;
-            case kTanh:
-                x = std::tanh(x);
-                continue;
-            case kFloor:
-                x = std::floor(x);
-                continue;
-            case kCeil:
-                x = std::ceil(x);
-                continue;
-            case kRound:
-                x = std::round(x);
-                continue;
-            default:
-                break;
-        }
-        if (op == kSelect) {
+        if (op == kNumber) {
+            stack[top++] = expression.numbers[number++];
+        } else if (op == kT) {
+            stack[top++] = t;
+        } else if (applyUnary(op, stack[top - 1])) {
+            continue;  // the top replaced by its value
+        } else if (op == kSelect) {
             const double whenFalse = stack[--top];
             const double whenTrue = stack[--top];
             double& condition = stack[top - 1];
             condition = condition != 0.0 ? whenTrue : whenFalse;
-            continue;
-        }
-        const double b = stack[--top];
-        double& a = stack[top - 1];
-        switch (op) {
-            case kAdd:
-                a = a + b;
-                break;
-            case kSubtract:
-                a = a - b;
-                break;
-            case kMultiply:
-                a = a * b;
-                break;
-            case kDivide:
-                a = a / b;
-                break;
-            case kPower:
-                a = std::pow(a, b);
-                break;
-            case kLess:
-                a = truth(a < b);
-                break;
-            case kLessOrEqual:
-                a = truth(a <= b);
-                break;
-            case kGreater:
-                a = truth(a > b);
-                break;
-            case kGreaterOrEqual:
-                a = truth(a >= b);
-                break;
-            case kEqual:
-                a = truth(a == b);
-                break;
-            case kUnequal:
-                a = truth(a != b);
-                break;
-            case kAnd:
-                a = truth(a != 0.0 && b != 0.0);
-                break;
-            case kOr:
-                a = truth(a != 0.0 || b != 0.0);
-                break;
-            case kMin:
-                a = std::fmin(a, b);
-                break;
-            case kMax:
-                a = std::fmax(a, b);
-                break;
-            case kMod:
-                a = floorMod(a, b);
-                break;
-            default:
-                break;
+        } else {
+            const double b = stack[--top];
+            applyBinary(op, stack[top - 1], b);
         }
     }
     return top == 1 ? stack[0] : 0.0;
