@@ -4,10 +4,7 @@
 
 #include <string>
 
-#include "analysis/convergence.h"
-#include "analysis/curve_table.h"
 #include "analysis/fourier_series.h"
-#include "analysis/series_choice.h"
 #include "plot/plot_frame.h"
 
 inline constexpr const char* kWindowTitle = "Quorvane - Tessmarid";
@@ -37,11 +34,3 @@ void beginTarget(FourierSeries& series, int terms);
 // curves.h), and the captions naming it, short of the y axis's labels.
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
                bool periodic = false);
-
-// The same frame for the series of a choice (series_choice.h), its dots
-// dotSize pixels square.
-// With a table (curves.h's plotTabledCurves), the curves come from it.
-void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights = Weights::none, int dotSize = 1,
-                     const CurveTable* table = nullptr);

@@ -1,3 +1,5 @@
+#include "plot/series_curves.h"
+
 #include "analysis/series_choice.h"
 #include "plot/curve_points.h"
 #include "plot/curves.h"

@@ -1,7 +1,9 @@
+#include "plot/series_scene.h"
+
 #include "plot/axes.h"
 #include "plot/captions.h"
-#include "plot/curves.h"
 #include "plot/scene.h"
+#include "plot/series_curves.h"
 #include "plot/series_frame.h"
 #include "window/window.h"
 

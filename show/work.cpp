@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "analysis/fourier_series.h"
-#include "plot/curves.h"
+#include "plot/series_curves.h"
 #include "plot/series_frame.h"
 #include "show/views.h"
 

@@ -12,6 +12,8 @@
 #include "headless_fixture.h"
 #include "plot/curves.h"
 #include "plot/scene.h"
+#include "plot/series_curves.h"
+#include "plot/series_scene.h"
 #include "shown_pictures.h"
 
 namespace {

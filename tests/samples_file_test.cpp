@@ -13,6 +13,7 @@
 #include "app/explorer_texts.h"
 #include "app/samples_file.h"
 #include "plot/scene.h"
+#include "plot/series_scene.h"
 #include "shown_pictures.h"
 
 namespace {

@@ -1,0 +1,18 @@
+// One frame of the curves for the series of any choice (series_choice.h), as
+// the demo's scene (scene.h) draws its own: the axes of its interval, its
+// two curves and the captions naming it.
+#pragma once
+
+#include <string>
+
+#include "analysis/convergence.h"
+#include "analysis/curve_table.h"
+#include "analysis/series_choice.h"
+#include "plot/plot_frame.h"
+
+// Drawn from an empty surface, its dots dotSize pixels square; with a table
+// (series_curves.h's plotTabledCurves), the curves come from it.
+void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
+                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
+                     Weights weights = Weights::none, int dotSize = 1,
+                     const CurveTable* table = nullptr);
