@@ -62,9 +62,10 @@ struct PictureSize {
 };
 
 // The explorer's frames from start (its terms ignored) with 1 ... terms
-// terms, as it shows them, written as the demo's are: frame-01.png ... and
-// fourier.gif; not what it shows once they are done. A start formula must
-// compile as a target.
+// terms, each the start's record (show/start.h) drawn by the frame function
+// that the explorer draws with (show/frame.h), written as the demo's are:
+// frame-01.png ... and fourier.gif; not what it shows once they are done. A
+// start formula must compile as a target.
 // only: where not 0, the one frame with that many terms (terms ignored),
 // written as frame-NN.png alone, without the GIF.
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
@@ -81,7 +82,8 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                         std::string& error, int threads = 0, const Palette& palette = kPalette,
                         bool first = false, PictureSize size = PictureSize{});
 
-// The lesson's frames (lesson.h), each as the explorer shows it playing,
+// The lesson's frames (lesson.h), each its record drawn as the explorer shows
+// it playing, its dots dotSize pixels square,
 // written as the demo's are, the GIF showing each for its own time
 // (exportedMs, in whole hundredths of a second, at most 655.35 s).
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,

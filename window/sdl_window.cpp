@@ -55,6 +55,7 @@ constexpr const char* kDisplayDrivers[] = {"x11", "wayland", "windows", "cocoa"}
 struct SdlWindow {
     SDL_Window* window = nullptr;
     SDL_Surface* picture = nullptr;  // wraps the palette picture's bytes, no copy
+    bool pointerHeld = false;        // the main button went down on the picture, and is down
 };
 
 // picture wrapping the palette picture's bytes as they are now; false where
@@ -435,7 +436,7 @@ void toPicture(int windowX, int windowY, int& x, int& y) {
 // The pointer event that event is, if any: the main button's press on the
 // picture, and its moves and release while it is held.
 std::optional<int> pointerEvent(const SDL_Event& event, int& x, int& y) {
-    static bool held = false;
+    bool& held = sdl().pointerHeld;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) {

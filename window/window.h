@@ -4,7 +4,8 @@
 //
 // There is one window with one drawing surface, a palette picture of the
 // window's size (raster/surface.h). All drawing goes into that picture; the window
-// shows it at every wait (delayMs, waitKey, waitKeyFor), and again whenever it
+// shows it at every wait (delayMs, waitKey, waitKeyFor, waitTextFor,
+// waitInputFor), and when asked to (showPicture), and again whenever it
 // is exposed or resized: scaled to fit, aspect ratio kept, nearest-neighbour
 // pixels, unless the picture follows the window's size (followWindowSize),
 // and then drawn afresh by the caller at the new size.
@@ -20,8 +21,9 @@
 //
 // Ending the run: when the user closes the window, or the process gets SIGINT
 // or SIGTERM, the window is released and the process exits with code 0 from
-// within delayMs, waitKey or waitKeyFor, the only calls that wait. If no window can be
-// opened, openWindow says why on stderr and the process exits with code 1.
+// within delayMs, waitKey, waitKeyFor, waitTextFor or waitInputFor, the only
+// calls that wait. If no window can be opened, openWindow says why on stderr
+// and the process exits with code 1.
 //
 // In the browser the page is the window: its title is the page's, the picture
 // is scaled to fit the viewport, and a click or tap on the picture counts as a
