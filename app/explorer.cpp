@@ -60,6 +60,7 @@ struct ToneShown {
 struct Explorer {
     PlotFrame frame{};        // over the whole picture, at the size it is shown
     int chosenTextScale = 0;  // Ctrl+= and Ctrl+-'s, or 0 to follow the size
+    int textScale = 1;        // for the size shown, or as chosen: the record's when drawn
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
@@ -84,8 +85,9 @@ PlotFrame linkWindowFrame() {
 void fitWindow(Explorer& explorer) {
     const PlotFrame before = explorer.work.frame;
     explorer.frame = windowFrame();
-    setTextScale(textScaleFor(explorer.chosenTextScale, explorer.frame.right + 1,
-                              explorer.frame.bottom + 1, pixelRatio(), explorer.state.onPage));
+    explorer.textScale =
+        textScaleFor(explorer.chosenTextScale, explorer.frame.right + 1, explorer.frame.bottom + 1,
+                     pixelRatio(), explorer.state.onPage);
     if (!explorer.work.seriesOf) {
         return;  // nothing is shown yet
     }
@@ -101,7 +103,7 @@ void fitWindow(Explorer& explorer) {
 // to it and draws it afresh; false for any other key.
 bool fitsWindowTo(Explorer& explorer, int key) {
     if (key == kKeyTextLarger || key == kKeyTextSmaller) {
-        explorer.chosenTextScale = chosenTextScaleAfter(textScale(), key == kKeyTextLarger);
+        explorer.chosenTextScale = chosenTextScaleAfter(explorer.textScale, key == kKeyTextLarger);
     } else if (key != kWindowResized) {
         return false;
     }
@@ -109,8 +111,10 @@ bool fitsWindowTo(Explorer& explorer, int key) {
     return true;
 }
 
-// The frame of the state, with what it needs worked out first.
+// The frame of the state, at the text's scale for the size shown, with what
+// it needs worked out first.
 void draw(Explorer& explorer) {
+    explorer.state.shown.textScale = explorer.textScale;
     recompute(explorer);
     drawExplorerFrame(explorer.frame, explorer.state, explorer.work,
                       explorer.sound == Sound::noDevice);

@@ -10,6 +10,7 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, cons
                        bool noSoundDevice) {
     const Shown& shown = state.shown;
     if (state.drawing.open) {
+        setTextScale(shown.textScale);
         drawDrawing(drawingFrame(work.frame), state.drawing, shown.interval);
         setShownPalette(shown.light ? kLightPalette : kPalette);
         return;

@@ -88,10 +88,10 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     return series;
 }
 
-PlotFrame openSizedWindow(PictureSize size) {
-    const PlotFrame window = openSceneWindow(size.width, size.height);
-    setTextScale(fittingTextScale(size.width, size.height));
-    return window;
+// The record as drawn at size: its text at the scale that fits it.
+Shown sized(Shown shown, PictureSize size) {
+    shown.textScale = fittingTextScale(size.width, size.height);
+    return shown;
 }
 
 // The frames that drawEach draws of the record, headless, with call recording
@@ -104,7 +104,7 @@ FrameSource framesOf(
     return [&shown, &library, size,
             drawEach = std::move(drawEach)](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        const PlotFrame window = openSizedWindow(size);
+        const PlotFrame window = openSceneWindow(size.width, size.height);
         ShownWork work;
         workOut(shown, library, window, work);
         drawEach(window, work, take);
@@ -203,7 +203,7 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     // The explorer's frames of the start's function with 1 ... terms terms,
     // each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
-    const Shown shown = shownOfStart(start, library);
+    const Shown shown = sized(shownOfStart(start, library), size);
     const int from = only > 0 ? only : 1;
     const int to = only > 0 ? only : terms;
     const FrameSource draw = framesOf(
@@ -223,7 +223,7 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                         std::string& error, int threads, const Palette& palette, bool first,
                         PictureSize size) {
     FunctionLibrary library;
-    Shown shown = shownOfStart(start, library);
+    Shown shown = sized(shownOfStart(start, library), size);
     shown.terms = terms;
     shown.view = ExplorerView::phasors;
     const int frames = first ? 1 : kPhasorFrames;
@@ -248,11 +248,11 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
     const FrameSource draw = [&lesson, dotSize,
                               size](const std::function<void(const Surface&)>& take) {
         setRecording(false);
-        const PlotFrame window = openSizedWindow(size);
+        const PlotFrame window = openSceneWindow(size.width, size.height);
         FunctionLibrary library = presetLibrary();
         ShownWork work;
         for (const LessonFrame& frame : lesson.frames) {
-            Shown shown = frame.shown;
+            Shown shown = sized(frame.shown, size);
             shown.dotSize = dotSize;
             takeLessonFunction(frame, library);
             workOut(shown, library, window, work);

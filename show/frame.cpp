@@ -18,7 +18,7 @@ constexpr int kLargestDot = 3;        // pixels
 }  // namespace
 
 int shownDotSize(const Shown& shown) {
-    return std::max(shown.dotSize, std::min(textScale(), kLargestDot));
+    return std::max(shown.dotSize, std::min(shown.textScale, kLargestDot));
 }
 
 double phasorFraction(const Shown& shown) {
@@ -56,6 +56,7 @@ void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork
 }
 
 void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines) {
+    setTextScale(frame.shown.textScale);
     const int right = view.captionsRight(frame);
     const std::vector<std::string> captions = shownCaptions(view, frame, lines, right);
     view.draw(frame, right);

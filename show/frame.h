@@ -3,7 +3,8 @@
 // this, and the export and lessons draw their frames through it too. Its
 // caption lines are worked out first, as strings; then the view's row
 // (views.h) draws its picture, and the lines go under the demo's three. The
-// picture is shown in the record's palette.
+// text is drawn at the record's scale, and the picture shown in its palette:
+// the record, what is worked out and the window's frame are all it reads.
 #pragma once
 
 #include <string>
