@@ -43,8 +43,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProgramName = "fourier-explore";
 constexpr int kCloseAllWindows = -2;
-constexpr const char* kSamplesNotLinked =
-    "a link does not carry a file's samples: this page's address keeps the function before them";
 
 enum class Sound { unopened, open, noDevice };
 
@@ -155,10 +153,10 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
         std::fflush(stdout);
         // The whole path: started from a menu, the explorer's directory is no
         // one's guess. A name already taken is not replaced (saved_file.h).
-        explorer.state.notice = "saved " + where;
+        explorer.state.notice = savedNotice(where);
     } else {
         std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
-        explorer.state.notice = "cannot save " + name + ": " + error;
+        explorer.state.notice = unsavedNotice(name, error);
     }
     explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
 }

@@ -1,5 +1,7 @@
 #include "app/explorer_commands.h"
 
+#include "app/explorer_texts.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -18,10 +18,6 @@ std::uint32_t nextTarget(const Shown& shown, int step) {
     return target;
 }
 
-std::string quitNotice(int key) {
-    return std::string("press ") + (key == 'q' ? "Q" : "Escape") + " again to quit";
-}
-
 ExplorerEffect applyKey(ExplorerState& state, int key) {
     if (key == kNoKey) {
         return ExplorerEffect::nothing;

@@ -32,9 +32,6 @@ enum class ExplorerEffect {
 // The next target offered from the record's, going round by step (1 or -1).
 std::uint32_t nextTarget(const Shown& shown, int step);
 
-// The notice of a first Escape or Q: "press Escape again to quit".
-std::string quitNotice(int key);
-
 // The key codes of keys.h, as the commands' table (explorer_commands.h)
 // answers them. While the help is shown, any key but F11 only hides it. At
 // the top level the first Escape or Q only asks (confirmQuit, with the notice

@@ -23,6 +23,32 @@ constexpr const char* kDrawingSlug = "drawing";
 
 }  // namespace
 
+const char* kindWords(SeriesKind kind) {
+    return kind == SeriesKind::sine ? "sine" : kind == SeriesKind::cosine ? "cosine" : "full";
+}
+
+const char* weightsWords(Weights weights) {
+    return weights == Weights::lanczos ? "lanczos" : weights == Weights::fejer ? "fejer" : "none";
+}
+
+const char* formWords(SeriesForm form) {
+    return form == SeriesForm::amplitudePhase ? "amplitude-phase"
+           : form == SeriesForm::complex      ? "complex"
+                                              : "trig";
+}
+
+std::string savedNotice(const std::string& where) {
+    return "saved " + where;
+}
+
+std::string unsavedNotice(const std::string& name, const std::string& error) {
+    return "cannot save " + name + ": " + error;
+}
+
+std::string quitNotice(int key) {
+    return std::string("press ") + (key == 'q' ? "Q" : "Escape") + " again to quit";
+}
+
 std::string measuresWords(int terms, const Measures& measures) {
     char words[128];
     char overshoot[32] = "no jump";
@@ -213,10 +239,10 @@ PageControls pageControls(const ExplorerState& state) {
     if (const int viewKey = viewRow(shown.view).key; viewKey != 0) {
         controls.pressedKeys.push_back(viewKey);
     }
-    controls.form = formName(shown.form);
-    controls.weights = weightsName(shown.weights);
+    controls.form = formWords(shown.form);
+    controls.weights = weightsWords(shown.weights);
     controls.terms = std::to_string(shown.terms) + (shown.terms == 1 ? " term" : " terms");
-    controls.series = kindName(shown.kind);
+    controls.series = kindWords(shown.kind);
     char width[32];
     std::snprintf(width, sizeof width, "h = %g", panelWidth(shown));
     controls.panelWidth = width;

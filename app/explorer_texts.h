@@ -36,6 +36,23 @@ std::string seriesHeading(const Shown& shown);
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const Shown& shown);
 
+// The words of the page's buttons that name a part of the record: "full",
+// "sine" or "cosine" for the Series button, the weights for Smoothing, the
+// form for Form. Words a person reads, apart from the tokens a link reads
+// (show/tokens.h), though in English they are the same.
+const char* kindWords(SeriesKind kind);
+const char* weightsWords(Weights weights);
+const char* formWords(SeriesForm form);
+
+// The notices: a file saved where, a file that could not be, the first
+// Escape or Q ("press Escape again to quit"), and why a page's address does
+// not carry a file's samples.
+std::string savedNotice(const std::string& where);
+std::string unsavedNotice(const std::string& name, const std::string& error);
+std::string quitNotice(int key);
+inline constexpr const char* kSamplesNotLinked =
+    "a link does not carry a file's samples: this page's address keeps the function before them";
+
 // The help overlay's lines, from the commands' table (explorer_commands.h):
 // the keys and what they do, and on a page the buttons that do the same.
 std::vector<std::string> helpLines(bool onPage);
