@@ -111,7 +111,7 @@ bool fitsWindowTo(Explorer& explorer, int key) {
 
 // The frame of the state, at the text's scale for the size shown, with what
 // it needs worked out first.
-void draw(Explorer& explorer) {
+void redraw(Explorer& explorer) {
     explorer.state.shown.textScale = explorer.textScale;
     recompute(explorer);
     drawExplorerFrame(explorer.frame, explorer.state, explorer.work,
@@ -453,7 +453,7 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     explorer.state = std::move(next);
     recompute(explorer);
     updateSound(explorer);
-    draw(explorer);
+    redraw(explorer);
     showPage(explorer);
 }
 
@@ -479,7 +479,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
         int key = waitInputFor(ms < 0 ? ms : static_cast<int>(std::clamp(left, 0LL, 1LL * ms)),
                                text, x, y);
         if (fitsWindowTo(explorer, key)) {
-            draw(explorer);
+            redraw(explorer);
             showPage(explorer);
             continue;
         }
@@ -501,7 +501,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     explorer.state.shown.lessonSay.clear();
     explorer.state.lessonLine.clear();
     explorer.state.playing = false;
-    draw(explorer);
+    redraw(explorer);
     showPage(explorer);
     return true;
 }
@@ -650,22 +650,22 @@ bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefo
             break;
         case ExplorerEffect::save:
             save(explorer);
-            draw(explorer);
+            redraw(explorer);
             break;
         case ExplorerEffect::saveTable:
             saveTable(explorer);
-            draw(explorer);
+            redraw(explorer);
             break;
         case ExplorerEffect::saveSamples:
             saveSamples(explorer);
-            draw(explorer);
+            redraw(explorer);
             break;
         case ExplorerEffect::nothing:
             break;
         default:  // recompute and redraw: the cache (show/work.h) knows which parts are new
             recompute(explorer);
             updateSound(explorer);
-            draw(explorer);
+            redraw(explorer);
             break;
     }
     // The picture first: the page's controls and its measures can wait.
@@ -711,7 +711,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     }
     fitWindow(explorer);
     startAt(explorer, start);
-    draw(explorer);
+    redraw(explorer);
     if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
         showLinkedState(stateLink(explorer.state.shown));
     }
