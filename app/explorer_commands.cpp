@@ -363,10 +363,24 @@ std::vector<CommandRow> makeCommandRows() {
     };
 }
 
+// The table above, and a command for each view with a key that it does not
+// place itself, at the end: a new view needs no line here.
+std::vector<CommandRow> withEveryView(std::vector<CommandRow> rows) {
+    for (const ViewRow& view : viewRows()) {
+        const bool placed = std::any_of(rows.begin(), rows.end(), [&view](const CommandRow& row) {
+            return row.keys[0] == view.key;
+        });
+        if (view.key != 0 && !placed) {
+            rows.push_back(viewCommand(view.view));
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 const std::vector<CommandRow>& commandRows() {
-    static const std::vector<CommandRow> rows = makeCommandRows();
+    static const std::vector<CommandRow> rows = withEveryView(makeCommandRows());
     return rows;
 }
 

@@ -38,7 +38,7 @@ struct CommandRow {
 };
 
 // Every command, in the help's order; a view's row made from its row in
-// the views' table.
+// the views' table, and a view the table does not place at the end.
 const std::vector<CommandRow>& commandRows();
 
 // The row whose keys hold key, or nullptr.
