@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/formula_target.h"
 #include "analysis/simpson.h"
 #include "analysis/targets.h"
 
@@ -168,4 +169,10 @@ ReferenceCoefficients referenceOf(const SeriesChoice& choice) {
         }
     }
     return reference;
+}
+
+bool compileTargetOn(const std::string& text, const Interval& interval, Expression& expression,
+                     ExpressionError& error) {
+    return compileTarget(text, interval.start, interval.end,
+                         panelWidthsOn(interval.start, interval.end), expression, error);
 }

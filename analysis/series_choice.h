@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/expression.h"
@@ -60,6 +61,11 @@ double panelWidthOf(const SeriesChoice& choice);
 // Every panel width offered on [start, end], coarsest first: what a formula
 // must be finite on.
 std::vector<double> panelWidthsOn(double start, double end);
+
+// text compiled as a target (formula_target.h) on the interval, at every
+// panel width offered there; false with why in error.
+bool compileTargetOn(const std::string& text, const Interval& interval, Expression& expression,
+                     ExpressionError& error);
 
 // f(t); samples give NaN outside their range.
 double functionValue(const SeriesFunction& function, double t);

@@ -200,8 +200,7 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
     Expression expression;
     ExpressionError error;
     const Interval& interval = explorer.state.shown.interval;
-    if (compileTarget(formula, interval.start, interval.end,
-                      panelWidthsOn(interval.start, interval.end), expression, error)) {
+    if (compileTargetOn(formula, interval, expression, error)) {
         explorer.library.own = expression;
         showFormula(formula, before);
     } else {
@@ -222,8 +221,7 @@ std::string problemOn(const Explorer& explorer, const Interval& interval) {
     }
     Expression expression;
     ExpressionError error;
-    if (compileTarget(formulaOf(state.shown, state.shown.target), interval.start, interval.end,
-                      panelWidthsOn(interval.start, interval.end), expression, error)) {
+    if (compileTargetOn(formulaOf(state.shown, state.shown.target), interval, expression, error)) {
         return "";
     }
     return describeTargetError(error);

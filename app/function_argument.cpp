@@ -23,8 +23,7 @@ std::string locatedError(const char* what, const std::string& text,
 bool checkFunctionArgument(const std::string& text, const Interval& interval, std::string& error) {
     Expression expression;
     ExpressionError problem;
-    if (compileTarget(text, interval.start, interval.end,
-                      panelWidthsOn(interval.start, interval.end), expression, problem)) {
+    if (compileTargetOn(text, interval, expression, problem)) {
         return true;
     }
     error = locatedError("--function", text, problem);

@@ -184,8 +184,7 @@ bool playFunction(Playing& playing, const std::string& argument, std::string& er
     const Interval interval = choiceOf(shown, playing.library).interval;
     Expression expression;
     ExpressionError problem;
-    if (!compileTarget(argument, interval.start, interval.end,
-                       panelWidthsOn(interval.start, interval.end), expression, problem)) {
+    if (!compileTargetOn(argument, interval, expression, problem)) {
         // Columns of the formula, as --function counts them, which its
         // messages refer to ("for the '(' at column 4").
         error = problem.column > 0 ? "function: " + describeError(problem) : problem.message;

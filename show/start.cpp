@@ -1,6 +1,7 @@
 #include "show/start.h"
 
 #include "analysis/formula_target.h"
+#include "analysis/series_choice.h"
 
 Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::string& problem) {
     library = presetLibrary();
@@ -21,9 +22,7 @@ Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::st
     if (shown.target == kOwnTarget) {
         Expression expression;
         ExpressionError error;
-        if (compileTarget(shown.ownFormula, shown.interval.start, shown.interval.end,
-                          panelWidthsOn(shown.interval.start, shown.interval.end), expression,
-                          error)) {
+        if (compileTargetOn(shown.ownFormula, shown.interval, expression, error)) {
             library.own = expression;
         } else {
             problem = describeTargetError(error);
