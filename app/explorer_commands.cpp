@@ -128,9 +128,9 @@ Effect saveSamples(ExplorerState& state, int) {
 // Playing stops: it steps the terms in one view and turns the phasors in the other.
 Effect switchView(ExplorerState& state, int key) {
     const ExplorerView view = viewOfKey(key)->view;
-    const bool turning = state.shown.view == ExplorerView::phasors;
+    const bool turning = viewRow(state.shown.view).turns;
     state.shown.view = state.shown.view == view ? viewRows().front().view : view;
-    if (turning != (state.shown.view == ExplorerView::phasors)) {
+    if (turning != viewRow(state.shown.view).turns) {
         state.playing = false;
     }
     return Effect::redraw;

@@ -8,6 +8,7 @@
 #include "app/explorer_commands.h"
 #include "app/explorer_texts.h"
 #include "show/captions.h"
+#include "show/views.h"
 #include "window/keys.h"
 
 std::uint32_t nextTarget(const Shown& shown, int step) {
@@ -207,7 +208,7 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 }
 
 ExplorerEffect stepPlay(ExplorerState& state) {
-    if (state.shown.view == ExplorerView::phasors) {
+    if (viewRow(state.shown.view).turns) {
         state.shown.phasorStep = (state.shown.phasorStep + 1) % kPhasorSteps;
         return ExplorerEffect::redraw;
     }
@@ -222,5 +223,5 @@ ExplorerEffect stepPlay(ExplorerState& state) {
 }
 
 int playStepMs(const ExplorerState& state) {
-    return state.shown.view == ExplorerView::phasors ? kPhasorStepMs : kPlayStepMs;
+    return viewRow(state.shown.view).turns ? kPhasorStepMs : kPlayStepMs;
 }

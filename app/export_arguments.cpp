@@ -8,6 +8,7 @@
 #include "app/start_options.h"
 #include "app/state_link.h"
 #include "show/tokens.h"
+#include "show/views.h"
 
 const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
@@ -284,8 +285,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     if (!readDir(given, request, error)) {
         return false;
     }
-    request.mode = choicesGiven(given) == 0                            ? ExportMode::demo
-                   : request.start.shown.view == ExplorerView::phasors ? ExportMode::phasorFrames
-                                                                       : ExportMode::explorerFrames;
+    request.mode = choicesGiven(given) == 0                  ? ExportMode::demo
+                   : viewRow(request.start.shown.view).turns ? ExportMode::phasorFrames
+                                                             : ExportMode::explorerFrames;
     return true;
 }

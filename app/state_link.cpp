@@ -138,7 +138,7 @@ std::string stateLink(const Shown& shown) {
     if (shown.periodic) {
         link += "&e=1";
     }
-    if (shown.view != ExplorerView::curves) {
+    if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
     }
     return link;

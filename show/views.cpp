@@ -97,14 +97,15 @@ void drawPhasors(const ViewFrame& frame, int right) {
 
 const std::vector<ViewRow>& viewRows() {
     static const std::vector<ViewRow> rows{
-        {ExplorerView::curves, "curves", 0, "", "", "", false, rightOfCurves, curvesCaptions,
-         drawCurves},
+        {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, rightOfCurves,
+         curvesCaptions, drawCurves},
         {ExplorerView::coefficients, "coefficients", 'c', "C", "the coefficients, or the curves",
-         "Coefficients", false, rightOfWindow, coefficientsCaptions, drawCoefficients},
+         "Coefficients", false, false, false, rightOfWindow, coefficientsCaptions,
+         drawCoefficients},
         {ExplorerView::convergence, "convergence", 'v', "V", "the errors against n, or the curves",
-         "Convergence", true, rightOfWindow, convergenceCaptions, drawConvergence},
+         "Convergence", true, false, false, rightOfWindow, convergenceCaptions, drawConvergence},
         {ExplorerView::phasors, "phasors", 'p', "P", "the phasors turning; Space plays them",
-         "Phasors", false, rightOfWindow, phasorsCaptions, drawPhasors},
+         "Phasors", false, false, true, rightOfWindow, phasorsCaptions, drawPhasors},
     };
     return rows;
 }

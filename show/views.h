@@ -31,6 +31,8 @@ struct ViewRow {
     const char* helpWords;  // what the key does, in the help
     const char* button;     // the page's button that does the same
     bool needsConvergence;  // the measures of S_1 ... S_99 (work.h)
+    bool needsCurveTable;   // the sum's harmonics at the curves' samples (work.h)
+    bool turns;             // playing turns it round its period, instead of adding terms
     // The right end of the caption lines over the view's picture.
     int (*captionsRight)(const ViewFrame& frame);
     // The view's own caption lines, under the demo's three, "" for none.

@@ -13,7 +13,7 @@ namespace {
 // one: rebuilt only where the samples or the series' omega and origin moved,
 // its targets where the extension was switched.
 void prepareCurves(const Shown& shown, ShownWork& work) {
-    if (shown.view != ExplorerView::curves || shown.weights != Weights::none) {
+    if (!viewRow(shown.view).needsCurveTable || shown.weights != Weights::none) {
         return;
     }
     CurveTable& table = work.curves;

@@ -42,8 +42,18 @@ void drawBand(const ViewFrame& frame, int) {
 }
 
 TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
-    const ViewRow band{ExplorerView::curves, "band",  0, "", "", "", false, bandRight,
-                       bandCaptions,         drawBand};
+    const ViewRow band{.view = ExplorerView::curves,
+                       .token = "band",
+                       .key = 0,
+                       .helpKeys = "",
+                       .helpWords = "",
+                       .button = "",
+                       .needsConvergence = false,
+                       .needsCurveTable = false,
+                       .turns = false,
+                       .captionsRight = bandRight,
+                       .captions = bandCaptions,
+                       .draw = drawBand};
     resetHeadless();
     setRecording(true);
     const PlotFrame window = openSceneWindow();
