@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "analysis/targets.h"
 
@@ -30,73 +32,65 @@ std::uint32_t targetOfSlug(const std::string& slug) {
     return kAllTargets;
 }
 
-const char* kindName(SeriesKind kind) {
-    switch (kind) {
-        case SeriesKind::sine:
-            return "sine";
-        case SeriesKind::cosine:
-            return "cosine";
-        case SeriesKind::full:
-            break;
+namespace {
+
+// A value's token, and back: each table names every value of its kind, the
+// default first.
+template <typename T>
+struct Token {
+    const char* token;
+    T value;
+};
+
+constexpr Token<SeriesKind> kKinds[] = {
+    {"full", SeriesKind::full}, {"sine", SeriesKind::sine}, {"cosine", SeriesKind::cosine}};
+constexpr Token<Weights> kWeights[] = {
+    {"none", Weights::none}, {"lanczos", Weights::lanczos}, {"fejer", Weights::fejer}};
+constexpr Token<SeriesForm> kForms[] = {{"trig", SeriesForm::trigonometric},
+                                        {"amplitude-phase", SeriesForm::amplitudePhase},
+                                        {"complex", SeriesForm::complex}};
+
+template <typename T, std::size_t N>
+const char* tokenOf(const Token<T> (&table)[N], T value) {
+    const auto* found = std::find_if(std::begin(table), std::end(table),
+                                     [value](const Token<T>& each) { return each.value == value; });
+    return found == std::end(table) ? table[0].token : found->token;
+}
+
+template <typename T, std::size_t N>
+bool valueOf(const Token<T> (&table)[N], const std::string& token, T& value) {
+    const auto* found =
+        std::find_if(std::begin(table), std::end(table),
+                     [&token](const Token<T>& each) { return token == each.token; });
+    if (found == std::end(table)) {
+        return false;
     }
-    return "full";
+    value = found->value;
+    return true;
+}
+
+}  // namespace
+
+const char* kindName(SeriesKind kind) {
+    return tokenOf(kKinds, kind);
 }
 
 bool kindOfName(const std::string& name, SeriesKind& kind) {
-    constexpr std::array<SeriesKind, 3> kKinds{SeriesKind::full, SeriesKind::sine,
-                                               SeriesKind::cosine};
-    const auto found = std::find_if(kKinds.begin(), kKinds.end(),
-                                    [&name](SeriesKind each) { return name == kindName(each); });
-    if (found == kKinds.end()) {
-        return false;
-    }
-    kind = *found;
-    return true;
+    return valueOf(kKinds, name, kind);
 }
 
 const char* weightsName(Weights weights) {
-    switch (weights) {
-        case Weights::lanczos:
-            return "lanczos";
-        case Weights::fejer:
-            return "fejer";
-        case Weights::none:
-            break;
-    }
-    return "none";
+    return tokenOf(kWeights, weights);
 }
 
 bool weightsOfName(const std::string& name, Weights& weights) {
-    constexpr std::array<Weights, 3> kAll{Weights::none, Weights::lanczos, Weights::fejer};
-    const auto found = std::find_if(kAll.begin(), kAll.end(),
-                                    [&name](Weights each) { return name == weightsName(each); });
-    if (found == kAll.end()) {
-        return false;
-    }
-    weights = *found;
-    return true;
+    return valueOf(kWeights, name, weights);
 }
 
 const char* formName(SeriesForm form) {
-    switch (form) {
-        case SeriesForm::amplitudePhase:
-            return "amplitude-phase";
-        case SeriesForm::complex:
-            return "complex";
-        case SeriesForm::trigonometric:
-            break;
-    }
-    return "trig";
+    return tokenOf(kForms, form);
 }
 
 bool formOfName(const std::string& name, SeriesForm& form) {
-    constexpr std::array<SeriesForm, 3> kAll{SeriesForm::trigonometric, SeriesForm::amplitudePhase,
-                                             SeriesForm::complex};
-    const auto found = std::find_if(kAll.begin(), kAll.end(),
-                                    [&name](SeriesForm each) { return name == formName(each); });
-    if (found == kAll.end()) {
-        return false;
-    }
-    form = *found;
-    return true;
+    return valueOf(kForms, name, form);
 }
