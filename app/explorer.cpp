@@ -647,15 +647,12 @@ bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefo
             toggleFullScreen();
             break;
         case ExplorerEffect::save:
-            save(explorer);
-            redraw(explorer);
-            break;
         case ExplorerEffect::saveTable:
-            saveTable(explorer);
-            redraw(explorer);
-            break;
         case ExplorerEffect::saveSamples:
-            saveSamples(explorer);
+            // What is saved is what is shown; then the notice says where it went.
+            (effect == ExplorerEffect::save        ? save
+             : effect == ExplorerEffect::saveTable ? saveTable
+                                                   : saveSamples)(explorer);
             redraw(explorer);
             break;
         case ExplorerEffect::nothing:
