@@ -1,0 +1,249 @@
+#include "app/explorer_entries.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "analysis/expression.h"
+#include "analysis/formula_target.h"
+#include "analysis/samples.h"
+#include "app/coefficients_csv.h"
+#include "app/drawing.h"
+#include "app/explorer.h"
+#include "app/explorer_texts.h"
+#include "app/samples_file.h"
+#include "app/state_link.h"
+#include "files/saved_file.h"
+#include "plot/series_frame.h"
+#include "window/page.h"
+#include "window/picture.h"
+#include "window/window.h"
+
+namespace {
+
+// Tells where a file went, or why it could not be saved: on the terminal, and
+// for a while in a caption line, where a user looks.
+void tell(Explorer& explorer, bool saved, const std::string& name, const std::string& where,
+          const std::string& error, const char* what) {
+    if (saved) {
+        std::printf("%s\n", where.c_str());
+        std::fflush(stdout);
+        // The whole path: started from a menu, the explorer's directory is no
+        // one's guess. A name already taken is not replaced (saved_file.h).
+        explorer.state.notice = savedNotice(where);
+    } else {
+        std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
+        explorer.state.notice = unsavedNotice(name, error);
+    }
+    explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
+}
+
+// Why the function shown is no target on interval, or "": a formula must be
+// finite and bounded there, samples must cover it.
+std::string problemOn(const Explorer& explorer, const Interval& interval) {
+    const ExplorerState& state = explorer.state;
+    if (state.shown.target == kSampledTarget) {
+        return samplesProblemOn(explorer.library.samples, interval.start, interval.end);
+    }
+    if (state.shown.target < kTargetCount) {
+        return "";
+    }
+    Expression expression;
+    ExpressionError error;
+    if (compileTargetOn(formulaOf(state.shown, state.shown.target), interval, expression, error)) {
+        return "";
+    }
+    return describeTargetError(error);
+}
+
+// The samples as the function of kSampledTarget, named in the caption.
+void takeSamples(Explorer& explorer, const Samples& samples, const std::string& name) {
+    explorer.library.samples = samples;
+    explorer.state.shown.sampledName = name;
+    explorer.state.shown.samplesDigest = samplesDigest(samples);
+    explorer.state.shown.target = kSampledTarget;
+}
+
+// The explorer's state as start gives it, all else as at the start; what was
+// wrong with the link it came from, linkError, is shown beside the field. A
+// value the link got wrong is the default, and the others hold: a bad
+// formula or drawing gives the step at the link's terms and h.
+void applyStart(Explorer& explorer, const ExplorerStart& start, const std::string& linkError) {
+    ExplorerStart from = start;
+    std::string problems = linkError;
+    if (!from.shown.drawnValues.empty()) {
+        // A link's drawing, on the columns of the 1024-pixel picture, whatever
+        // the size shown. Its columns depend on the interval and the kind, not
+        // on a function.
+        SeriesChoice choice;
+        choice.interval = from.shown.interval;
+        choice.kind = from.shown.kind;
+        const PlotFrame frame = drawingFrame(seriesFrame(linkWindowFrame(), choice));
+        Drawing columns;
+        beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
+        if (from.shown.drawnValues.size() == columns.values.size()) {
+            from.samples = samplesOfColumns(frame, columns.firstColumn, from.shown.drawnValues,
+                                            choice.interval.start, choice.interval.end);
+            from.shown.sampledName = kDrawingName;
+        } else {
+            from.shown.target = 0;
+            problems = joined(
+                problems, "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
+                              " columns, not " + std::to_string(columns.values.size()));
+        }
+    }
+    const bool onPage = explorer.state.onPage;
+    explorer.state = ExplorerState{};
+    explorer.state.onPage = onPage;
+    std::string formulaProblem;
+    explorer.state.shown = shownOfStart(from, explorer.library, formulaProblem);
+    const Shown& shown = explorer.state.shown;
+    showInterval(intervalText(shown.interval), "");
+    // A formula that is no target leaves the step, and stays in the field to mend.
+    const bool formulaGiven = from.shown.target == kOwnTarget;
+    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(shown, shown.target),
+                joined(problems, formulaProblem));
+}
+
+// A link's lesson, to play once the explorer has started; what is wrong
+// with it otherwise, for the line beside the field.
+void takeLessonLink(Explorer& explorer, const std::string& link, std::string& linkError) {
+    Lesson lesson;
+    if (lessonOfLink(link, lesson, linkError)) {
+        explorer.lessonToPlay = std::move(lesson);
+    }
+}
+
+}  // namespace
+
+void save(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = snapshotName(explorer.state.shown);
+    const bool saved = savePictureFile(name, windowPicture(), where, error);
+    tell(explorer, saved, name, where, error, "the frame");
+}
+
+void saveTable(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = tableName(explorer.state.shown);
+    const std::string table = coefficientsCsv(
+        explorer.work.series.coefficients, explorer.work.reference, explorer.state.shown.terms,
+        seriesHeading(explorer.state.shown), explorer.state.shown.weights);
+    const bool saved = saveTextFile(name, table, where, error);
+    tell(explorer, saved, name, where, error, "the coefficients");
+}
+
+void saveSamples(Explorer& explorer) {
+    std::string where;
+    std::string error;
+    const std::string name = samplesFileName(explorer.state.shown);
+    const bool saved = saveTextFile(name, samplesCsv(explorer.library.samples), where, error);
+    tell(explorer, saved, name, where, error, "the samples");
+}
+
+ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
+                               const std::string& before) {
+    Expression expression;
+    ExpressionError error;
+    const Interval& interval = explorer.state.shown.interval;
+    if (compileTargetOn(formula, interval, expression, error)) {
+        explorer.library.own = expression;
+        showFormula(formula, before);
+    } else {
+        showFormula(formula, joined(before, describeTargetError(error)));
+    }
+    return applyFormula(explorer.state, formula, error);
+}
+
+ExplorerEffect applyIntervalText(Explorer& explorer, const std::string& text) {
+    Interval interval;
+    ExpressionError error;
+    if (parseInterval(text, interval, error)) {
+        if (const std::string problem = problemOn(explorer, interval); !problem.empty()) {
+            error = ExpressionError{0, problem};
+        }
+    }
+    const bool read = error.message.empty();
+    showInterval(read ? intervalText(interval) : text, read ? "" : describeTargetError(error));
+    return applyInterval(explorer.state, interval, error);
+}
+
+ExplorerEffect useDrawing(Explorer& explorer) {
+    Samples samples;
+    std::vector<double> values;
+    std::string error;
+    ExplorerState& state = explorer.state;
+    if (!finishDrawing(state.drawing, drawingFrame(explorer.work.frame),
+                       explorer.work.choice.interval.start, explorer.work.choice.interval.end,
+                       samples, values, error)) {
+        state.drawing.message = error;
+        return ExplorerEffect::redraw;
+    }
+    takeSamples(explorer, samples, kDrawingName);
+    // The link carries the drawing on the columns of the 1024-pixel picture,
+    // so that it opens the same at any size.
+    const PlotFrame drawn = drawingFrame(explorer.work.frame);
+    const PlotFrame linked = drawingFrame(seriesFrame(linkWindowFrame(), explorer.work.choice));
+    const Interval& interval = explorer.work.choice.interval;
+    state.shown.drawnValues = valuesOnColumns(drawn, state.drawing.firstColumn, values, linked,
+                                              interval.start, interval.end);
+    state.drawing = Drawing{};
+    return ExplorerEffect::recompute;
+}
+
+ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
+    const std::size_t newline = file.find('\n');
+    const std::string name = file.substr(0, newline);
+    const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
+    ExplorerState& state = explorer.state;
+    Samples samples;
+    std::string error;
+    if (!parseSamplesText(content, state.shown.interval, samples, error)) {
+        showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
+        return ExplorerEffect::nothing;
+    }
+    takeSamples(explorer, samples, samplesCaption(name));
+    state.shown.drawnValues.clear();
+    showFormula("", kSamplesNotLinked);
+    return ExplorerEffect::recompute;
+}
+
+void startAt(Explorer& explorer, const ExplorerStart& start) {
+    explorer.library = presetLibrary();
+    ExplorerStart from = start;
+    std::string linkError;
+    if (const std::string link = linkedState(); isLessonLink(link)) {
+        takeLessonLink(explorer, link, linkError);
+    } else if (!link.empty()) {
+        parseStateLink(link, from, linkError);
+    }
+    applyStart(explorer, from, linkError);
+}
+
+ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
+    ExplorerStart from;
+    std::string linkError;
+    if (isLessonLink(fragment)) {
+        takeLessonLink(explorer, fragment, linkError);
+    } else {
+        parseStateLink(fragment, from, linkError);
+    }
+    applyStart(explorer, from, linkError);
+    return ExplorerEffect::recompute;
+}
+
+ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
+    const std::size_t newline = file.find('\n');
+    const std::string name = file.substr(0, newline);
+    const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
+    Lesson lesson;
+    std::string error;
+    if (!parseLesson(content, "", lesson, error)) {
+        showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target),
+                    name + ": " + error);
+        return ExplorerEffect::nothing;
+    }
+    explorer.lessonToPlay = std::move(lesson);
+    return ExplorerEffect::nothing;
+}
