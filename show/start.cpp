@@ -29,8 +29,12 @@ Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::st
             shown.target = 0;
             shown.ownFormula.clear();
         }
-    } else if (shown.target > kSampledTarget) {
-        shown.target = 0;
+    } else {
+        // A formula not compiled into the library is not one Up may reach.
+        shown.ownFormula.clear();
+        if (shown.target > kSampledTarget) {
+            shown.target = 0;
+        }
     }
     return shown;
 }
