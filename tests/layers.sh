@@ -13,8 +13,9 @@
 #   tests/              any folder
 #   tests/analysis/     analysis/ alone: the analysis's tests need nothing above it
 # and window/backend.h only from the backends, in window/ and web/; and the
-# export (app/export*) draws the explorer's frames through its frame function,
-# so it includes nothing of its key handling (app/explorer_state.h,
+# export (app/export*) draws the records' frames through show/, so it includes
+# nothing of the explorer's keys or its running (app/explorer_state.h,
+# app/explorer_commands.h, app/explorer_session.h, app/explorer_entries.h,
 # app/explorer.h). An include without a folder names a file beside the includer.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -31,10 +32,13 @@ broken_rule() {
     fi
     case $file in
         app/export*)
-            if [ "$path" = app/explorer_state.h ] || [ "$path" = app/explorer.h ]; then
-                echo "the export includes nothing of the explorer's key handling"
-                return
-            fi
+            case $path in
+                app/explorer_state.h | app/explorer_commands.h | app/explorer_session.h | \
+                    app/explorer_entries.h | app/explorer.h)
+                    echo "the export includes nothing of the explorer's key handling"
+                    return
+                    ;;
+            esac
             ;;
         tests/analysis/*)
             [[ $path == analysis/* || $path == tests/analysis/* ]] ||

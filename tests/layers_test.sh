@@ -43,6 +43,8 @@ cases=(
     "app/export.cpp|app/explorer_frame.h|"
     "app/export_main.cpp|app/explorer_state.h|the export includes nothing of the explorer's key handling"
     "app/export.h|app/explorer.h|the export includes nothing of the explorer's key handling"
+    "app/export_arguments.cpp|app/explorer_commands.h|the export includes nothing of the explorer's key handling"
+    "app/export.cpp|show/frame.h|"
     "app/explore_main.cpp|app/explorer.h|"
 )
 expected=()
