@@ -45,6 +45,22 @@ std::string frameName(int frame) {
     return name;
 }
 
+// frame-NN.png, NN two digits or more, or fourier.gif: a file the export writes.
+bool isExportedName(const std::string& name) {
+    const std::string prefix = "frame-";
+    const std::string suffix = ".png";
+    if (name == kGifName) {
+        return true;
+    }
+    if (name.size() < prefix.size() + 2 + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string temporaryOf(const std::filesystem::path& path) {
     return path.string() + kTemporarySuffix;
 }
@@ -261,6 +277,58 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
         }
     };
     return exportFrames(draw, dir, error, threads, palette, timing);
+}
+
+std::vector<std::string> exportedNames(int frames, int only) {
+    if (only > 0) {
+        return {frameName(only)};
+    }
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= frames; ++frame) {
+        names.push_back(frameName(frame));
+    }
+    names.push_back(kGifName);
+    return names;
+}
+
+bool clearForExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                    std::string& error) {
+    for (const std::string& name : names) {
+        std::error_code failed;
+        if (std::filesystem::exists(dir / name, failed)) {
+            error = (dir / name).string() +
+                    " is there already: the export replaces no file; give a new folder, or "
+                    "--replace to replace its own earlier files there";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                         std::string& error) {
+    std::error_code failed;
+    std::vector<std::filesystem::path> earlier;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, failed)) {
+        const std::string name = entry.path().filename().string();
+        if (isExportedName(name) && std::find(names.begin(), names.end(), name) == names.end()) {
+            earlier.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : earlier) {
+        if (!failed) {
+            std::filesystem::remove(path, failed);
+        }
+        if (failed) {
+            error = path.string() + ": " + failed.message();
+            return false;
+        }
+    }
+    if (failed) {
+        error = dir.string() + ": " + failed.message();
+        return false;
+    }
+    return true;
 }
 
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,

@@ -90,6 +90,23 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
                   int threads = 0, const Palette& palette = kPalette, int dotSize = 1,
                   PictureSize size = PictureSize{});
 
+// The export's own files in a folder: frame-NN.png (NN two digits or more)
+// and fourier.gif. A folder that holds any file an export would write is
+// refused, so that the export never replaces work, nor mixes a new deck of
+// frames into an old one, unless asked to replace its own earlier files.
+inline constexpr int kDemoFrames = 60;  // four targets of 15 frames
+// The files of an export of frames frame-01.png ... and fourier.gif; or,
+// where only is not 0, the one frame-NN.png with NN = only.
+std::vector<std::string> exportedNames(int frames, int only = 0);
+// False, with "DIR/frame-01.png is there already: ..." in error, where dir
+// holds one of names.
+bool clearForExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                    std::string& error);
+// Removes the export's own files in dir that are not among names, once an
+// export with --replace has written those; no other file is touched.
+bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                         std::string& error);
+
 // The same files for the frames that draw hands over, shown for timing's
 // hundredths of a second in the GIF: the demo's by default.
 inline const GifTiming kDemoTiming{50, 300, {}};  // 500 ms a frame, the end held 3 s

@@ -23,8 +23,8 @@ const char* const kExportSynopsis =
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
-    "       fourier-export [--light] [--line-width W] [--size WxH] [--view V] [--frame N]\n"
-    "                      [--target NAME | ...] DIR\n"
+    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH] [--view V]\n"
+    "                      [--frame N] [--target NAME | ...] DIR\n"
     "       fourier-export [--light] [--line-width W] [--size WxH] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
@@ -42,6 +42,9 @@ const char* const kExportDetails =
     "period as 60 frames. --frame N writes only the frame with N terms (for the\n"
     "phasors, the first), as frame-NN.png. With --lesson it writes the frames of the\n"
     "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
+    "DIR must hold none of the files the export writes: it replaces no work.\n"
+    "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
+    "fourier.gif, those past the new frames too) and touches no other file.\n"
     "--light writes the frames for print: a white background and darker colours;\n"
     "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
     "--size WxH draws the explorer's frames at W x H pixels (1024x768 by default,\n"
@@ -90,9 +93,9 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
 // it takes (start_options.h).
 std::vector<OptionRow> exportOptions() {
     std::vector<OptionRow> rows{
-        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},   {"--latex", false},
-        {"--light", false},        {"--form", true},         {"--lesson", true}, {"--frame", true},
-        {"--line-width", true},    {"--size", true}};
+        {"--coefficients", false}, {"--convergence", false}, {"--sum", false}, {"--latex", false},
+        {"--light", false},        {"--replace", false},     {"--form", true}, {"--lesson", true},
+        {"--frame", true},         {"--line-width", true},   {"--size", true}};
     const std::vector<OptionRow> start =
         startOptionRows({"--target", "--function", "--samples", "--interval", "--series",
                          "--weights", "--terms", "--panel-width", "--view"});
@@ -160,6 +163,7 @@ bool readDir(const GivenOptions& given, ExportRequest& request, std::string& err
     }
     request.dir = given.operands[0];
     request.light = given.has("--light");
+    request.replace = given.has("--replace");
     return true;
 }
 
@@ -210,7 +214,7 @@ bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::st
 // A table or a line on standard output: none of the frames' options, no DIR.
 bool readPrinted(const GivenOptions& given, const std::string& option, ExportRequest& request,
                  std::string& error) {
-    if (const std::string frames = firstGiven(given, {"--light", "--view", "--frame"});
+    if (const std::string frames = firstGiven(given, {"--light", "--replace", "--view", "--frame"});
         !frames.empty()) {
         error = frames + " is for frames, not for " + option;
         return false;

@@ -36,6 +36,7 @@ struct ExportRequest {
     // and --line-width's dots; its terms are the request's, below.
     ExplorerStart start;
     bool light = false;
+    bool replace = false;  // --replace: the export's own earlier files in dir may go
     int terms = 15;
     SeriesForm form = SeriesForm::trigonometric;  // --form's, of --sum and --coefficients
     bool latex = false;                           // --sum written as LaTeX

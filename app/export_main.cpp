@@ -2,6 +2,7 @@
 // its coefficients or measures as CSV, or its sum written out (export_arguments.h, export.h).
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/export.h"
 #include "app/export_arguments.h"
@@ -10,6 +11,25 @@ namespace {
 
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
+
+// The files that the request's frames are written as; none for a table.
+std::vector<std::string> namesOf(const ExportRequest& request) {
+    switch (request.mode) {
+        case ExportMode::demo:
+            return exportedNames(kDemoFrames);
+        case ExportMode::explorerFrames:
+            return exportedNames(request.terms, request.frame);
+        case ExportMode::phasorFrames:
+            return exportedNames(kPhasorFrames, request.frame != 0 ? request.terms : 0);
+        case ExportMode::lesson:
+            return exportedNames(static_cast<int>(request.lesson.frames.size()));
+        case ExportMode::coefficients:
+        case ExportMode::convergence:
+        case ExportMode::sum:
+            break;
+    }
+    return {};
+}
 
 const Palette& paletteOf(const ExportRequest& request) {
     return request.light ? kLightPalette : kPalette;
@@ -27,6 +47,12 @@ int main(int argc, char** argv) {
     if (request.opening != Opening::run) {
         printOpening(request.opening, {"fourier-export", kExportSynopsis, kExportDetails});
         return 0;
+    }
+    // Refused before any frame is drawn: the folder holds work of its own.
+    const std::vector<std::string> names = namesOf(request);
+    if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {
+        std::fprintf(stderr, "fourier-export: %s\n", error.c_str());
+        return kUsageExit;
     }
     bool done = true;
     switch (request.mode) {
@@ -63,6 +89,9 @@ int main(int argc, char** argv) {
             done = exportPhasorFrames(request.start, request.terms, request.dir, error, 0,
                                       paletteOf(request), request.frame != 0, request.size);
             break;
+    }
+    if (done && request.replace) {
+        done = removeEarlierExport(request.dir, names, error);
     }
     if (!done) {
         std::fprintf(stderr, "fourier-export: %s\n", error.c_str());

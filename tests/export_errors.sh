@@ -43,6 +43,46 @@ run "$tool" "$work/in-the-way/below"
 check "a file in the way of a parent: exit 1 with the path" test "$rc" -eq 1
 check "  says the path" contains "$work/err" "$work/in-the-way"
 
+# Earlier work in the folder: an export that would write any file already
+# there is refused with exit 2, naming it, before drawing anything; --replace
+# replaces the export's own earlier files, those past the new frames too, and
+# no other file.
+digest() { (cd "$1" && find . -type f | LC_ALL=C sort | xargs sha256sum); }
+deck=$work/deck
+"$tool" --terms 25 "$deck" >/dev/null 2>&1
+printf 'my notes\n' >"$deck/notes.txt"
+printf 'not the export\x27s\n' >"$deck/frame-7.png"
+before=$(digest "$deck")
+# what is asked | the file it names
+refusals=(
+    "--terms 3|frame-01.png"
+    "--frame 25 --view coefficients|frame-25.png"
+    "--lesson $(dirname "$0")/../data/demo.lesson|frame-01.png"
+    "--view phasors --terms 5|frame-01.png"
+    "|frame-01.png"
+)
+for case in "${refusals[@]}"; do
+    IFS='|' read -r args named <<<"$case"
+    # shellcheck disable=SC2086
+    run "$tool" $args "$deck"
+    check "into earlier work, '$args': exit 2" test "$rc" -eq 2
+    check "  names $named" contains "$work/err" "$deck/$named is there already"
+    check "  leaves every file as it was" test "$(digest "$deck")" = "$before"
+done
+run "$tool" --frame 40 "$deck"
+check "a frame the folder does not hold yet is written beside the others" test "$rc" -eq 0 -a -f "$deck/frame-40.png"
+check "  and the others stay" test "$(digest "$deck" | grep -v frame-40.png)" = "$before"
+run "$tool" --replace --terms 3 "$deck"
+check "--replace: exit 0" test "$rc" -eq 0
+check "  the export's files are the new ones alone" \
+    test "$(cd "$deck" && ls frame-??.png fourier.gif | paste -sd' ')" = \
+    "fourier.gif frame-01.png frame-02.png frame-03.png"
+check "  no other file is touched" \
+    test "$(digest "$deck" | grep -E 'notes.txt|frame-7.png')" = "$(echo "$before" | grep -E 'notes.txt|frame-7.png')"
+run "$tool" --replace --coefficients
+check "--replace with a table: exit 2" test "$rc" -eq 2
+check "  says it is for frames" contains "$work/err" "--replace is for frames"
+
 # A full disk: a 64 KiB tmpfs in a private mount namespace holds a few frames only.
 mkdir "$work/tiny"
 if unshare -rm true 2>/dev/null; then
