@@ -24,7 +24,7 @@ const char* const kExportSynopsis =
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
     "       fourier-export [--light] [--replace] [--line-width W] [--size WxH] [--view V]\n"
-    "                      [--frame N] [--target NAME | ...] DIR\n"
+    "                      [--frame N] [--periodic] [--target NAME | ...] DIR\n"
     "       fourier-export [--light] [--line-width W] [--size WxH] --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
@@ -45,6 +45,7 @@ const char* const kExportDetails =
     "DIR must hold none of the files the export writes: it replaces no work.\n"
     "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
     "fourier.gif, those past the new frames too) and touches no other file.\n"
+    "--periodic draws the function as its periodic extension, as E in the explorer.\n"
     "--light writes the frames for print: a white background and darker colours;\n"
     "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
     "--size WxH draws the explorer's frames at W x H pixels (1024x768 by default,\n"
@@ -98,16 +99,17 @@ std::vector<OptionRow> exportOptions() {
         {"--frame", true},         {"--line-width", true},   {"--size", true}};
     const std::vector<OptionRow> start =
         startOptionRows({"--target", "--function", "--samples", "--interval", "--series",
-                         "--weights", "--terms", "--panel-width", "--view"});
+                         "--weights", "--terms", "--panel-width", "--view", "--periodic"});
     rows.insert(rows.end(), start.begin(), start.end());
     return rows;
 }
 
-// How many of the options given take a value.
+// How many of the options given choose what the frames show: those that take
+// a value, and --periodic.
 int choicesGiven(const GivenOptions& given) {
     const std::vector<OptionRow> rows = exportOptions();
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
-        return row.takesValue && given.has(row.name);
+        return (row.takesValue || std::string(row.name) == "--periodic") && given.has(row.name);
     }));
 }
 
@@ -214,7 +216,8 @@ bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::st
 // A table or a line on standard output: none of the frames' options, no DIR.
 bool readPrinted(const GivenOptions& given, const std::string& option, ExportRequest& request,
                  std::string& error) {
-    if (const std::string frames = firstGiven(given, {"--light", "--replace", "--view", "--frame"});
+    if (const std::string frames =
+            firstGiven(given, {"--light", "--replace", "--view", "--frame", "--periodic"});
         !frames.empty()) {
         error = frames + " is for frames, not for " + option;
         return false;

@@ -71,6 +71,17 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--target", "pulse", "out"}, true, explorerFrames, 7, 15, 0, ""},
         {{"--function", "abs(t)", "--terms", "7", "out"}, true, explorerFrames, 9, 7, 0, ""},
         {{"--light", "out"}, true, demo, 0, 15, 0, ""},
+        {{"--periodic", "out"}, true, explorerFrames, 0, 15, 0, ""},
+        {{"--periodic", "--sum"}, false, demo, 0, 0, 0, "--periodic is for frames"},
+        {{"--periodic", "--lesson", DATA_DIR "/demo.lesson", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--lesson chooses what it shows itself"},
+        {{"--replace", "out"}, true, demo, 0, 15, 0, ""},
+        {{"--replace", "--coefficients"}, false, demo, 0, 0, 0, "--replace is for frames"},
         {{"--coefficients", "--function", "t^2"}, true, coefficients, 9, 15, 0, ""},
         {{"--function", "sin(t", "out"},
          false,
@@ -230,6 +241,26 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+// --periodic: the frames with the function drawn as its extension, as E shows it.
+TEST(ExportChoiceTest, PeriodicFramesAreTheExplorersWithE) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "periodic";
+    std::filesystem::remove_all(dir);
+    const char* const argv[] = {"fourier-export", "--periodic", "--frame",  "3",
+                                "--function",     "t",          dir.c_str()};
+    ExportRequest request;
+    std::string error;
+    ASSERT_TRUE(parseExportArguments(7, argv, request, error)) << error;
+    ASSERT_TRUE(request.start.shown.periodic);
+    ASSERT_TRUE(
+        exportExplorerFrames(request.start, request.terms, dir, error, 0, kPalette, request.frame))
+        << error;
+    const std::vector<Surface> shown = explorerPictures({'6', 'e', kKeyRight, kKeyRight});
+    Surface back;
+    ASSERT_TRUE(readPalettePng((dir / "frame-03.png").string(), back, error)) << error;
+    EXPECT_EQ(back.pixels, shown.back().pixels) << "the sawtooth's extension with 3 terms";
+    EXPECT_NE(back.pixels, shown[1].pixels) << "not the first frame";
 }
 
 // --size WxH: the explorer's frame as it shows it in a window of that size.
