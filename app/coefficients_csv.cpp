@@ -45,6 +45,10 @@ Row rowOf(const FourierSeries& series, const FourierSeries& exact, int k, Series
 
 }  // namespace
 
+double unsignedZero(double value) {
+    return value + 0.0;  // -0 + 0 is +0; every other value stays as it is, bit for bit
+}
+
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
                             int n, const std::string& heading, Weights weights, SeriesForm form) {
     const FourierSeries exact = referenceSeries(reference);
@@ -54,15 +58,17 @@ std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoeffici
     char row[240];
     for (int k = form == SeriesForm::complex ? -n : 0; k <= n; ++k) {
         const Row r = rowOf(series, exact, k, form);
-        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g", k, r.first, r.second,
-                      r.firstReference, r.secondReference);
+        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g", k, unsignedZero(r.first),
+                      unsignedZero(r.second), unsignedZero(r.firstReference),
+                      unsignedZero(r.secondReference));
         table += row;
         if (weighted) {
             const double w = k == 0 ? 1.0 : weightOf(weights, std::abs(k), n);
             if (form == SeriesForm::amplitudePhase) {
-                std::snprintf(row, sizeof row, ",%.17g", w * r.first);
+                std::snprintf(row, sizeof row, ",%.17g", unsignedZero(w * r.first));
             } else {
-                std::snprintf(row, sizeof row, ",%.17g,%.17g", w * r.first, w * r.second);
+                std::snprintf(row, sizeof row, ",%.17g,%.17g", unsignedZero(w * r.first),
+                              unsignedZero(w * r.second));
             }
             table += row;
         }

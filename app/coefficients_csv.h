@@ -13,6 +13,7 @@
 //                    for k = 0 ... n (the weights leave phi_k as it is)
 //   complex          k,re_c_k,im_c_k,re_c_k_reference,im_c_k_reference
 //                    [,re_c_k_weighted,im_c_k_weighted] for k = -n ... n
+// A zero is printed 0, never -0.
 #pragma once
 
 #include <string>
@@ -25,3 +26,6 @@
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
                             int n, const std::string& heading = "", Weights weights = Weights::none,
                             SeriesForm form = SeriesForm::trigonometric);
+
+// The value, with a zero printed as 0, never -0: a table read by a person.
+double unsignedZero(double value);

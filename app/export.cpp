@@ -206,8 +206,9 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
     char row[160];
     for (int n = 1; n <= terms; ++n) {
         const Measures& m = measures[static_cast<std::size_t>(n - 1)];
-        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", n, m.overshootPercent,
-                      m.l2Error, m.energyPercent, m.maxError);
+        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", n,
+                      unsignedZero(m.overshootPercent), unsignedZero(m.l2Error),
+                      unsignedZero(m.energyPercent), unsignedZero(m.maxError));
         table += row;
     }
     return table;

@@ -16,10 +16,12 @@
 
 #include "analysis/demo_series.h"
 #include "analysis/reference.h"
+#include "app/coefficients_csv.h"
 #include "app/export.h"
 #include "app/export_arguments.h"
 #include "exported_files.h"
 #include "files/png_file.h"
+#include "show/tokens.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 
@@ -241,6 +243,24 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "frame-04.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
+}
+
+// A zero is 0 in every table: the semicircle's b_k are exactly 0, and so the
+// imaginary parts of its c_k, of either sign before.
+TEST(ExportChoiceTest, NoTableWritesMinusZero) {
+    ExplorerStart semicircle;
+    semicircle.shown.target = 1;
+    for (const SeriesForm form :
+         {SeriesForm::trigonometric, SeriesForm::amplitudePhase, SeriesForm::complex}) {
+        std::string shortfall;
+        const std::string table = exportCoefficients(semicircle, 9, shortfall, form);
+        EXPECT_EQ(table.find(",-0,"), std::string::npos) << formName(form);
+        EXPECT_EQ(table.find(",-0\n"), std::string::npos) << formName(form);
+        EXPECT_NE(table.find(",0\n"), std::string::npos) << formName(form) << ": zeros are there";
+    }
+    EXPECT_EQ(unsignedZero(-0.0), 0.0);
+    EXPECT_FALSE(std::signbit(unsignedZero(-0.0)));
+    EXPECT_TRUE(std::signbit(unsignedZero(-1e-300)));
 }
 
 // --periodic: the frames with the function drawn as its extension, as E shows it.
