@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,53 @@ std::size_t characterCount(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;  // not a continuation byte
     }));
+}
+
+// Whether text is UTF-8: every sequence whole, none longer than it must be,
+// no surrogate and nothing past U+10FFFF.
+bool isUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80             ? 1
+                                   : (byte & 0xE0) == 0xC0 ? 2
+                                   : (byte & 0xF0) == 0xE0 ? 3
+                                   : (byte & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        unsigned code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// text with each byte that prints nothing, a control character, as \xNN, so
+// that a message never sends it to the terminal.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 bool isBlank(char c) {
@@ -78,8 +126,11 @@ struct Playing {
 bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
     if (!playing.changed && !playing.lesson.frames.empty()) {
         LessonFrame& last = playing.lesson.frames.back();
-        last.ms = static_cast<int>(
-            std::min<long long>(static_cast<long long>(last.ms) + ms, kLongestLessonFrameMs));
+        if (static_cast<long long>(last.ms) + ms > kLongestLessonFrameMs) {
+            error = "one picture held for more than a day";
+            return false;
+        }
+        last.ms += ms;
         last.waitKey = last.waitKey || waitKey;
         return true;
     }
@@ -124,6 +175,13 @@ bool parseTermsList(const std::string& text, std::vector<int>& terms, std::strin
         const std::size_t comma = text.find(',', start);
         const std::string one = text.substr(start, comma - start);
         int n = 0;
+        if (one.empty()) {
+            error = start == 0 && comma == std::string::npos ? "the terms expected"
+                    : start == 0                             ? "terms: an empty item before a comma"
+                    : comma == std::string::npos             ? "terms: an empty item after a comma"
+                                                 : "terms: an empty item between commas";
+            return false;
+        }
         if (!parseTermsText(one, n)) {
             error = "terms " + one + ": not a whole number from 1 to 99";
             return false;
@@ -314,6 +372,10 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         const std::string raw = text.substr(start, end - start);
         start = end + 1;
         const std::string where = "line " + std::to_string(number) + ": ";
+        if (!isUtf8(raw)) {
+            error = where + "not UTF-8 text";
+            return false;
+        }
         if (characterCount(raw) > kLongestLessonLine) {
             error = where + "longer than " + std::to_string(kLongestLessonLine) + " characters";
             return false;
@@ -331,7 +393,7 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         const std::string argument = space == std::string::npos ? "" : trimmed(line.substr(space));
         std::string problem;
         if (!playStep(playing, line, keyword, argument, problem)) {
-            error = where + problem;
+            error = where + printable(problem);
             return false;
         }
     }

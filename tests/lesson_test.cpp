@@ -31,7 +31,7 @@ struct FrameShown {
 
 TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
     std::string dayLong = "terms 2 every 3600s\n";
-    for (int hour = 0; hour < 30; ++hour) {
+    for (int hour = 1; hour < 24; ++hour) {
         dayLong += "wait 3600s\n";
     }
     const struct {
@@ -51,7 +51,7 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
         {"a wait on an unchanged picture holds it longer; the last change waits for a key",
          "# comment\n\n  terms 2,7 every 2s  \nwait 1s\nwait key\nfunction cube\n",
          {{0, 2, 2000, false, ""}, {0, 7, 3000, true, ""}, {3, 7, 0, true, ""}}},
-        {"waits on one picture add up, to at most a day",
+        {"waits on one picture add up, to a day",
          dayLong,
          {{0, 2, kLongestLessonFrameMs, false, ""}}},
         {"counting down, presets, say alone clears",
@@ -125,6 +125,22 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"panel-width 0.3\n", "line 1: panel-width 0.3: not one of 0.2, 0.1, 0.05"},
         {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
         {"periodic yes\n", "line 1: unknown step 'periodic yes'"},
+        {"terms 2 every 3600s\n" +
+             [] {
+                 std::string waits;
+                 for (int hour = 1; hour <= 24; ++hour) {
+                     waits += "wait 3600s\n";
+                 }
+                 return waits;
+             }(),
+         "line 25: one picture held for more than a day"},
+        {"say hello\nplay \x01\x1b[2J\n", "line 2: unknown step 'play \\x01\\x1b[2J'"},
+        {"say caf\xc3\n", "line 1: not UTF-8 text"},
+        {"say \xed\xa0\x80\n", "line 1: not UTF-8 text"},
+        {"say \xc0\xaf\n", "line 1: not UTF-8 text"},
+        {"terms 1,,3 every 1s\n", "line 1: terms: an empty item between commas"},
+        {"terms ,3 every 1s\n", "line 1: terms: an empty item before a comma"},
+        {"terms 3, every 1s\n", "line 1: terms: an empty item after a comma"},
         {longLine + "\n", "line 1: longer than 200 characters"},
         {std::string(1001, '\n') + "terms 1..99 every 1s\nterms 1..99 every 1s\nterms 1..99 every "
                                    "1s\nterms 1..99 every 1s\nterms 1..99 every 1s\nterms 1..99 "
