@@ -176,9 +176,9 @@ bool parseTermsList(const std::string& text, std::vector<int>& terms, std::strin
         const std::string one = text.substr(start, comma - start);
         int n = 0;
         if (one.empty()) {
-            error = start == 0 && comma == std::string::npos ? "the terms expected"
-                    : start == 0                             ? "terms: an empty item before a comma"
-                    : comma == std::string::npos             ? "terms: an empty item after a comma"
+            // The list is never empty: its line has the terms before any space.
+            error = start == 0                   ? "terms: an empty item before a comma"
+                    : comma == std::string::npos ? "terms: an empty item after a comma"
                                                  : "terms: an empty item between commas";
             return false;
         }
