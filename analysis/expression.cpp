@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -222,6 +223,18 @@ class Parser {
     std::string suggestion() const {
         if (text_[at_] == '*' && at_ > 0 && text_[at_ - 1] == '*') {
             return ": a power is written with ^, as t^2";
+        }
+        // Characters of a textbook's, each with what the language writes.
+        constexpr std::pair<const char*, const char*> kWritten[] = {
+            {"\u03c0", "pi for \u03c0"},      {"\u00b2", "^2 for \u00b2"},
+            {"\u00b3", "^3 for \u00b3"},      {"\u00b7", "* for a product"},
+            {"\u00d7", "* for a product"},    {"\u22c5", "* for a product"},
+            {"\u2212", "- for \u2212"},       {"\u00f7", "/ for \u00f7"},
+            {"\u221a", "sqrt(t) for \u221at"}};
+        for (const auto& [character, written] : kWritten) {
+            if (text_.compare(at_, std::char_traits<char>::length(character), character) == 0) {
+                return std::string(": write ") + written;
+            }
         }
         if (text_[at_] != '|') {
             return "";

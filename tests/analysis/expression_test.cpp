@@ -180,6 +180,12 @@ TEST(ExpressionTest, BadInputIsToldWithItsColumn) {
         {"t**2", 3, "unexpected '*': a power is written with ^, as t^2"},
         {"(t+1)**3", 7, "unexpected '*': a power is written with ^, as t^2"},
         {"t * *2", 5, "unexpected '*'"},
+        {"2*\u03c0*t", 3, "not ASCII: write pi for \u03c0"},
+        {"t\u00b2", 2, "not ASCII: write ^2 for \u00b2"},
+        {"t\u00b3 - t", 2, "not ASCII: write ^3 for \u00b3"},
+        {"2\u00b7t", 2, "not ASCII: write * for a product"},
+        {"2 \u00d7 t", 3, "not ASCII: write * for a product"},
+        {"\u2212t", 1, "not ASCII: write - for \u2212"},
         {std::string(65, '-') + "t", 65, "nested more than 64 deep"},
         {powers, 130, "nested more than 64 deep"},
     };
