@@ -64,7 +64,8 @@ const char* const kExportDetails =
     "  F     the form of --sum and --coefficients: trig (the default), amplitude-phase\n"
     "        (k,A_k,phi_k,...) or complex (k,re_c_k,im_c_k,... for k = -N ... N)\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
-    "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2\n";
+    "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2; a number\n"
+    "        or a formula, as pi/640 on 0,pi\n";
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <vector>
 
+#include "analysis/expression.h"
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
@@ -84,17 +86,48 @@ bool parseTermsText(const std::string& text, int& terms) {
 
 // The panel widths are the interval's demo panels halved or doubled, and a
 // decimal that names one reads as exactly that double, as "%g" prints it.
-bool parsePanelWidthText(const std::string& text, const Interval& interval, int& halvings) {
-    char* end = nullptr;
-    const double h = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') {
+namespace {
+
+// A width typed as a formula matches an offered one this close.
+constexpr double kWidthTolerance = 1e-9;  // relative
+
+// text as a constant: a number or a formula without t ("pi/640"); false for
+// anything else.
+bool constantOf(const std::string& text, double& value) {
+    Expression expression;
+    ExpressionError ignored;
+    if (!compileExpression(text, expression, ignored) || readsT(expression)) {
         return false;
     }
+    value = evaluateExpression(expression, 0.0);
+    return std::isfinite(value);
+}
+
+// The width as a fraction of pi where it is one, "pi/640", for an interval
+// whose ends are multiples of pi; else "".
+std::string piFraction(double width, const Interval& interval) {
+    const double parts = std::numbers::pi / width;
+    if (!interval.inPi || std::abs(parts - std::round(parts)) > kWidthTolerance * parts) {
+        return "";
+    }
+    return "pi/" + std::to_string(static_cast<long long>(std::round(parts)));
+}
+
+}  // namespace
+
+bool parsePanelWidthText(const std::string& text, const Interval& interval, int& halvings) {
+    char* end = nullptr;
+    const double typed = std::strtod(text.c_str(), &end);
+    const bool number = !text.empty() && *end == '\0';
+    double value = 0.0;
+    const bool constant = constantOf(text, value);
     const std::vector<double> widths = panelWidthsOn(interval.start, interval.end);
     for (std::size_t i = 0; i < widths.size(); ++i) {
         char printed[32];
         std::snprintf(printed, sizeof printed, "%g", widths[i]);
-        if (h == widths[i] || text == printed) {
+        const bool exact = (number && typed == widths[i]) || text == printed;
+        const bool near = constant && std::abs(value - widths[i]) <= kWidthTolerance * widths[i];
+        if (exact || near) {
             halvings = kFewestHalvings + static_cast<int>(i);
             return true;
         }
@@ -107,7 +140,9 @@ std::string panelWidthsText(const Interval& interval) {
     for (const double h : panelWidthsOn(interval.start, interval.end)) {
         char printed[32];
         std::snprintf(printed, sizeof printed, "%g", h);
-        text += (text.empty() ? "" : ", ") + std::string(printed);
+        const std::string fraction = piFraction(h, interval);
+        text += (text.empty() ? "" : ", ") + std::string(printed) +
+                (fraction.empty() ? "" : " (" + fraction + ")");
     }
     return text;
 }

@@ -123,6 +123,8 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"interval 1,0\n", "line 1: interval: column 3: B must be larger than A"},
         {"function 1/(t-2)\ninterval 0,3\n", "line 2: interval 0,3: f(t) is unbounded near t = 2"},
         {"panel-width 0.3\n", "line 1: panel-width 0.3: not one of 0.2, 0.1, 0.05"},
+        {"interval 0,pi\npanel-width pi/600\n",
+         "line 2: panel-width pi/600: not one of 0.314159 (pi/10)"},
         {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
         {"periodic yes\n", "line 1: unknown step 'periodic yes'"},
         {"terms 2 every 3600s\n" +
