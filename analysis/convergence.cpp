@@ -11,10 +11,13 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kScanPoints = 4096;        // of f over the interval, for its jumps
 constexpr int kMostHalvingsToJump = 60;  // narrowing in on a step, at most
 constexpr double kJumpShare = 1e-6;      // of f's range: a step no narrower than this is a jump
-constexpr double kStandOut = 4.0;        // a step this much above its neighbours' is looked at
-constexpr int kMeasurePanels = 2048;     // Simpson panels over the interval: 16 to a wave of k = 99
-constexpr int kPeakPoints = 256;         // of the sum beside a jump, before narrowing in
-constexpr int kPeakNarrowings = 40;      // golden-section steps on the peak
+// Of f's range: a jump smaller than this has no overshoot worth the name (a
+// hundredth of the range jumped gives a Gibbs ripple of a thousandth).
+constexpr double kOvershootJumpShare = 0.01;
+constexpr double kStandOut = 4.0;     // a step this much above its neighbours' is looked at
+constexpr int kMeasurePanels = 2048;  // Simpson panels over the interval: 16 to a wave of k = 99
+constexpr int kPeakPoints = 256;      // of the sum beside a jump, before narrowing in
+constexpr int kPeakNarrowings = 40;   // golden-section steps on the peak
 constexpr double kPercent = 100.0;
 
 double rangeOf(const SeriesChoice& choice, double& lowest, double& highest) {
@@ -306,9 +309,14 @@ Measures measuresOn(const Grid& grid, const SeriesChoice& choice, const Computed
     const double width = choice.interval.end - choice.interval.start;
     measures.l2Error = std::sqrt(squared / width);
     measures.energyPercent = energy > 0.0 ? kPercent * (1.0 - squared / energy) : 0.0;
-    measures.jump = !jumps.empty();
+    const auto [lowest, highest] = std::minmax_element(grid.f.begin(), grid.f.end());
+    const double range = nodes == 0 ? 0.0 : *highest - *lowest;
     // Beside each jump, as far as halfway to the nearest other one.
     for (const Jump& jump : jumps) {
+        if (!(std::abs(jump.right - jump.left) >= kOvershootJumpShare * range)) {
+            continue;
+        }
+        measures.jump = true;
         double reach = 0.5 * width;
         for (const Jump& other : jumps) {
             if (&other != &jump) {

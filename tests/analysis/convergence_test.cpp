@@ -120,6 +120,27 @@ TEST(ConvergenceTest, JumpsAreFoundInFormulasAndSamples) {
     EXPECT_EQ(jumpsOf(formulaChoice("1", 0, 0.0, 1.0, SeriesKind::sine)).size(), 2u);
 }
 
+// A jump of less than a hundredth of the function's range has no overshoot
+// worth the name: the sum's ripple beside it is the function's own rise.
+TEST(ConvergenceTest, ATinyJumpIsNoJumpForTheOvershoot) {
+    const struct {
+        double lastValue;  // f(1); f(-1) is 0, and f rises to 1.7 between
+        bool jump;
+    } cases[] = {{0.01, false}, {0.016, false}, {0.02, true}, {1.0, true}};
+    for (const auto& c : cases) {
+        const Samples hill{{-1.0, 0.0, 1.0}, {0.0, 1.7, c.lastValue}};
+        const SeriesChoice choice = samplesChoice(hill, kMostHalvings);
+        NodeHarmonics nodes;
+        ComputedSeries series;
+        computeSeries(choice, 15, nodes, series);
+        const Measures measures = measuresOf(choice, series, jumpsOf(choice), 15, Weights::none);
+        EXPECT_EQ(measures.jump, c.jump) << c.lastValue;
+        if (!c.jump) {
+            EXPECT_EQ(measures.overshootPercent, 0.0) << c.lastValue;
+        }
+    }
+}
+
 // With exact coefficients the RMS error falls as n^-1/2 beside a jump and
 // as n^-3/2 beside a kink.
 TEST(ConvergenceTest, TheErrorsDecayFallsAsTheFunctionsSmoothnessSays) {
