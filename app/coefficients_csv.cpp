@@ -1,5 +1,6 @@
 #include "app/coefficients_csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,7 +53,12 @@ double unsignedZero(double value) {
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
                             int n, const std::string& heading, Weights weights, SeriesForm form) {
     const FourierSeries exact = referenceSeries(reference);
-    std::string table = heading.empty() ? "" : "# " + heading + "\n";
+    std::string table;
+    for (std::size_t from = 0; from < heading.size();) {
+        const std::size_t end = std::min(heading.find('\n', from), heading.size());
+        table += "# " + heading.substr(from, end - from) + "\n";
+        from = end + 1;
+    }
     const bool weighted = weights != Weights::none;
     table += headerOf(form, weighted);
     char row[240];

@@ -3,8 +3,9 @@
 // then one row for each k = 0 ... n, every number with 17 significant digits,
 // so that it reads back as the same double; b_0 is 0. The computed values are
 // the series' (Simpson's rule at its h), the reference ones to 1e-10. A
-// heading, where given, comes first, as a '#' line: what the series is of
-// where that is not the demo's interval as a full series. With weights, two
+// heading, where given, comes first, a '#' line for each of its lines: what
+// the series is of where that is not the demo's interval as a full series,
+// and where h is too coarse for the terms. With weights, two
 // more columns, a_k_weighted,b_k_weighted: the values the sum of n uses, a_0
 // unweighted.
 //

@@ -127,9 +127,16 @@ void saveTable(Explorer& explorer) {
     std::string where;
     std::string error;
     const std::string name = tableName(explorer.state.shown);
-    const std::string table = coefficientsCsv(
-        explorer.work.series.coefficients, explorer.work.reference, explorer.state.shown.terms,
-        seriesHeading(explorer.state.shown), explorer.state.shown.weights);
+    const Shown& shown = explorer.state.shown;
+    const ShownWork& work = explorer.work;
+    const std::string series = seriesHeading(shown);
+    const std::string note =
+        coarseNote(shown, largestError(work.series.coefficients, work.reference, shown.terms));
+    const std::string heading = series.empty() ? note
+                                : note.empty() ? series
+                                               : series + "\n" + note;
+    const std::string table = coefficientsCsv(work.series.coefficients, work.reference, shown.terms,
+                                              heading, shown.weights);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }

@@ -43,6 +43,11 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
                                SeriesForm form = SeriesForm::trigonometric);
 std::string exportCoefficients(const ExplorerStart& start, int terms);
 
+// Where h is too coarse for the start's series at terms, by the curves
+// view's rule: "h = 0.05 is too coarse for 99 terms", which the tables also
+// carry in their heading; else "".
+std::string exportCoarseNote(const ExplorerStart& start, int terms);
+
 // The start's partial sum of terms terms, with its weights, written out in
 // the form (written_sum.h), as LaTeX where asked: one line, with its newline.
 std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex);

@@ -55,6 +55,12 @@ int main(int argc, char** argv) {
         return kUsageExit;
     }
     bool done = true;
+    // A table or a sum says where h is too coarse for its numbers to be right.
+    if (const std::string note =
+            names.empty() ? exportCoarseNote(request.start, request.terms) : "";
+        !note.empty()) {
+        std::fprintf(stderr, "fourier-export: %s\n", note.c_str());
+    }
     switch (request.mode) {
         case ExportMode::coefficients: {
             std::string shortfall;

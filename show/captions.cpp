@@ -150,15 +150,19 @@ std::string errorCaption(const CoefficientError& error, int n) {
     return caption;
 }
 
-std::string coarseWarning(const Shown& shown, const CoefficientError& error) {
+std::string coarseNote(const Shown& shown, const CoefficientError& error) {
     if (!(error.largest > kCoarseShare * error.largestReference)) {
         return "";
     }
-    char caption[96];
-    std::snprintf(caption, sizeof caption, "h = %g is too coarse for %d %s%s", panelWidth(shown),
-                  shown.terms, shown.terms == 1 ? "term" : "terms",
-                  shown.halvings < kMostHalvings ? ": ] halves it" : "");
-    return caption;
+    char note[96];
+    std::snprintf(note, sizeof note, "h = %g is too coarse for %d %s", panelWidth(shown),
+                  shown.terms, shown.terms == 1 ? "term" : "terms");
+    return note;
+}
+
+std::string coarseWarning(const Shown& shown, const CoefficientError& error) {
+    const std::string note = coarseNote(shown, error);
+    return note.empty() || shown.halvings == kMostHalvings ? note : note + ": ] halves it";
 }
 
 std::string referenceCaption(const ReferenceCoefficients& reference) {

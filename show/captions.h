@@ -50,9 +50,11 @@ std::string errorCaption(const CoefficientError& error, int n);
 // where they did not.
 std::string referenceCaption(const ReferenceCoefficients& reference);
 
-// The curves view's warning, where the quadrature is too coarse for the terms
-// shown to be right (an error over 5 % of the largest coefficient), and what
-// to do; "" where it is not.
+// Where the quadrature is too coarse for the terms shown to be right (an
+// error over 5 % of the largest coefficient): "h = 0.05 is too coarse for 40
+// terms", for the tables and their warnings; "" where it is not. The curves
+// view's warning says that and, short of the finest h, what to do.
+std::string coarseNote(const Shown& shown, const CoefficientError& error);
 std::string coarseWarning(const Shown& shown, const CoefficientError& error);
 
 // The notice as it fits in cells characters: a saved file's path loses the

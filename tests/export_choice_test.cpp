@@ -245,6 +245,28 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     EXPECT_TRUE(std::filesystem::exists(dir / "fourier.gif"));
 }
 
+// Where h is too coarse for the terms, by the curves view's rule, the tables
+// say so in their heading and the note says it for stderr; where it is fine
+// enough, nothing is said.
+TEST(ExportChoiceTest, TheCoarseWarningTravelsWithTheNumbers) {
+    const struct {
+        int terms;
+        int halvings;
+        bool coarse;
+    } cases[] = {{15, 0, false}, {40, 0, true}, {99, 0, true}, {40, 2, false}, {99, 4, false}};
+    for (const auto& c : cases) {
+        const ExplorerStart start = startOn(0, "", 1, c.halvings);
+        const std::string note = exportCoarseNote(start, c.terms);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "h = %g is too coarse for %d terms",
+                      0.05 / (1 << c.halvings), c.terms);
+        EXPECT_EQ(note, c.coarse ? expected : "") << c.terms << " terms, " << c.halvings;
+        const std::string heading = c.coarse ? "# " + std::string(expected) + "\n" : "";
+        EXPECT_EQ(exportCoefficients(start, c.terms).rfind(heading + "k,a_k,", 0), 0U);
+        EXPECT_EQ(exportConvergence(start, c.terms).rfind(heading + "n,overshoot", 0), 0U);
+    }
+}
+
 // A zero is 0 in every table: the semicircle's b_k are exactly 0, and so the
 // imaginary parts of its c_k, of either sign before.
 TEST(ExportChoiceTest, NoTableWritesMinusZero) {

@@ -65,9 +65,7 @@ inline std::vector<std::vector<double>> csvRows(const std::string& table,
                                                 const std::string& header) {
     std::istringstream lines(table);
     std::string line;
-    std::getline(lines, line);
-    if (!line.empty() && line[0] == '#') {
-        std::getline(lines, line);
+    while (std::getline(lines, line) && !line.empty() && line[0] == '#') {
     }
     EXPECT_EQ(line, header);
     std::vector<std::vector<double>> rows;

@@ -76,7 +76,7 @@ for fast in 'sin(1000*t)' 'sin(20000*t)'; do
     took=$(( $(now_ms) - started ))
     check "--coefficients --function '$fast': exit 0 within 2 s ($rc, ${took} ms)" \
         test "$rc" -eq 0 -a "$took" -le 2000
-    check "  the table's 100 rows" test "$(wc -l <"$work/out.txt")" -eq 101
+    check "  the table's 100 rows" test "$(grep -vc '^#' "$work/out.txt")" -eq 101
     check "  and the bound its reference values reached" \
         grep -qE "^fourier-export: reference values only to within [0-9.e+-]+, not 1e-10$" "$work/err"
 done
