@@ -119,7 +119,8 @@ std::string headingOf(const std::string& series, const std::string& note) {
 
 // The record as drawn at size: its text at the scale that fits it.
 Shown sized(Shown shown, PictureSize size) {
-    shown.textScale = fittingTextScale(size.width, size.height);
+    shown.textScale =
+        size.textScale > 0 ? size.textScale : fittingTextScale(size.width, size.height);
     return shown;
 }
 

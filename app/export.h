@@ -64,6 +64,7 @@ std::string exportConvergence(const ExplorerStart& start, int terms);
 struct PictureSize {
     int width = 1024;
     int height = 768;
+    int textScale = 0;  // the text's whole scale, 1 ... 6; 0 for the one that fits the size
 };
 
 // The explorer's frames from start (its terms ignored) with 1 ... terms

@@ -7,6 +7,7 @@
 #include "analysis/fourier_series.h"
 #include "app/start_options.h"
 #include "app/state_link.h"
+#include "app/text_scale.h"
 #include "show/tokens.h"
 #include "show/views.h"
 
@@ -23,9 +24,11 @@ const char* const kExportSynopsis =
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
     "                      [--panel-width H]\n"
-    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH] [--view V]\n"
-    "                      [--frame N] [--periodic] [--target NAME | ...] DIR\n"
-    "       fourier-export [--light] [--line-width W] [--size WxH] --lesson FILE DIR\n"
+    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
+    "                      [--text-scale S] [--view V] [--frame N] [--periodic]\n"
+    "                      [--target NAME | ...] DIR\n"
+    "       fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
+    "                      --lesson FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -50,7 +53,8 @@ const char* const kExportDetails =
     "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
     "--size WxH draws the explorer's frames at W x H pixels (1024x768 by default,\n"
     "each from 64 to 8192), the text at the whole scale that fits; the demo's\n"
-    "frames keep their size.\n"
+    "frames keep their size. --text-scale S draws their text at the whole scale S,\n"
+    "1 ... 6, for the back of a lecture hall.\n"
     "  NAME  step (the default), semicircle, quintic, cube, triangle, sawtooth,\n"
     "        parabola, pulse or exponential\n"
     "  EXPR  a function of t, e.g. 'abs(t)' or 't > 0 ? 1 : -1'\n"
@@ -86,7 +90,8 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
         height > kLargestSide) {
         return false;
     }
-    size = PictureSize{width, height};
+    size.width = width;
+    size.height = height;
     return true;
 }
 
@@ -95,9 +100,10 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
 // it takes (start_options.h).
 std::vector<OptionRow> exportOptions() {
     std::vector<OptionRow> rows{
-        {"--coefficients", false}, {"--convergence", false}, {"--sum", false}, {"--latex", false},
-        {"--light", false},        {"--replace", false},     {"--form", true}, {"--lesson", true},
-        {"--frame", true},         {"--line-width", true},   {"--size", true}};
+        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},
+        {"--latex", false},        {"--light", false},       {"--replace", false},
+        {"--form", true},          {"--lesson", true},       {"--frame", true},
+        {"--line-width", true},    {"--size", true},         {"--text-scale", true}};
     const std::vector<OptionRow> start =
         startOptionRows({"--target", "--function", "--samples", "--interval", "--series",
                          "--weights", "--terms", "--panel-width", "--view", "--periodic"});
@@ -140,6 +146,23 @@ bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::st
             return false;
         }
     }
+    if (const std::string* scale = given.value("--text-scale")) {
+        if (scale->size() != 1 || (*scale)[0] < '1' ||
+            (*scale)[0] > '0' + kLargestChosenTextScale) {
+            error = "--text-scale " + *scale + ": not a whole number from 1 to " +
+                    std::to_string(kLargestChosenTextScale);
+            return false;
+        }
+        request.size.textScale = (*scale)[0] - '0';
+        if (printing) {
+            error = "--text-scale is for frames";
+            return false;
+        }
+        if (choicesGiven(given) == 1 + given.count({"--line-width", "--size"})) {
+            error = "--text-scale is for the explorer's frames: the demo's keep their text";
+            return false;
+        }
+    }
     if (const std::string* size = given.value("--size")) {
         if (!parseSizeText(*size, request.size)) {
             error = "--size " + *size + ": not WxH, each a whole number from " +
@@ -150,7 +173,7 @@ bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::st
             error = "--size is for frames";
             return false;
         }
-        if (choicesGiven(given) == 1 + given.count({"--line-width"})) {
+        if (choicesGiven(given) == 1 + given.count({"--line-width", "--text-scale"})) {
             error = "--size is for the explorer's frames: the demo's keep 1024x768";
             return false;
         }
@@ -172,10 +195,10 @@ bool readDir(const GivenOptions& given, ExportRequest& request, std::string& err
 
 bool readLessonRequest(const GivenOptions& given, const std::string& lesson, ExportRequest& request,
                        std::string& error) {
-    if (choicesGiven(given) > 1 + given.count({"--line-width", "--size"})) {
+    if (choicesGiven(given) > 1 + given.count({"--line-width", "--size", "--text-scale"})) {
         error =
             "--lesson chooses what it shows itself: give it alone, with --light, "
-            "--line-width, --size and DIR";
+            "--line-width, --size, --text-scale and DIR";
         return false;
     }
     if (!printedBy(given).empty() || given.has("--latex")) {

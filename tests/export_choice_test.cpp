@@ -24,6 +24,7 @@
 #include "show/tokens.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
+#include "window/window.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
          0,
          "--lesson chooses what it shows itself"},
         {{"--replace", "out"}, true, demo, 0, 15, 0, ""},
+        {{"--text-scale", "3", "--terms", "4", "out"}, true, explorerFrames, 0, 4, 0, ""},
+        {{"--text-scale", "3", "out"}, false, demo, 0, 0, 0, "the demo's keep their text"},
+        {{"--text-scale", "7", "--terms", "4", "out"}, false, demo, 0, 0, 0, "from 1 to 6"},
+        {{"--text-scale", "2", "--sum"}, false, demo, 0, 0, 0, "--text-scale is for frames"},
         {{"--replace", "--coefficients"}, false, demo, 0, 0, 0, "--replace is for frames"},
         {{"--coefficients", "--function", "t^2"}, true, coefficients, 9, 15, 0, ""},
         {{"--function", "sin(t", "out"},
@@ -320,6 +325,36 @@ TEST(ExportChoiceTest, AFrameAtAnotherSizeIsTheExplorersAtThatSize) {
                                expected, error));
     EXPECT_EQ(back.width, 1600);
     EXPECT_TRUE(back.pixels == expected.pixels);
+}
+
+// --text-scale S: the frame with its text at S, as the explorer draws it at
+// that size once Ctrl+= has set S.
+TEST(ExportChoiceTest, TheTextScaleIsTheExplorersChosenOne) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "scaled";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{}, 0, dir, error, 0, kPalette, 5,
+                                     PictureSize{1600, 1200, 3}))
+        << error;
+    resetHeadless();
+    setHeadlessWindowSize(1600, 1200);
+    setHeadlessKeys({kKeyTextLarger, kKeyTextLarger, kKeyRight, kKeyRight, kKeyRight, kKeyRight});
+    std::vector<Surface> shown;
+    int scale = 0;
+    setFrameSink([&](const Surface& picture, GfxOp) {
+        shown.push_back(picture);
+        scale = textScale();
+    });
+    runExplorer();
+    setFrameSink(nullptr);
+    ASSERT_EQ(scale, 3) << "1 for the size, then Ctrl+= twice";
+    Surface back;
+    ASSERT_TRUE(readPalettePng((dir / "frame-05.png").string(), back, error)) << error;
+    EXPECT_TRUE(back.pixels == shown.back().pixels);
+    Surface fitted;
+    ASSERT_TRUE(
+        readPalettePng(std::string(FIXTURE_DIR) + "/explorer-step-5-1600x1200.png", fitted, error));
+    EXPECT_FALSE(back.pixels == fitted.pixels) << "not the text of the size's own scale";
 }
 
 // --frame N writes one frame of any view, as the explorer shows it.
