@@ -7,6 +7,7 @@
 
 #include "analysis/series_forms.h"
 #include "plot/curve_points.h"
+#include "plot/series_frame.h"
 #include "window/window.h"
 
 namespace {
@@ -44,6 +45,7 @@ struct PhasorLayout {
     int bottom;
     double start;   // t at waveLeft
     double period;  // t across to waveRight
+    bool inPi;      // t labelled in halves of pi (series_frame.h's timeLabel)
 };
 
 double rowOf(const PhasorLayout& layout, double y) {
@@ -79,10 +81,10 @@ void drawCircle(double cx, double cy, double radius) {
     }
 }
 
-void drawLabel(int x, int y, double value) {
+void drawLabel(int x, int y, double value, bool inPi) {
     char label[24];
     std::snprintf(label, sizeof label, "%.4g", value);
-    drawText(x, y, label);
+    drawText(x, y, inPi ? timeLabel(value, true).c_str() : label);
 }
 
 void drawWaveAxes(const PhasorLayout& layout, double bound) {
@@ -107,7 +109,7 @@ void drawWaveAxes(const PhasorLayout& layout, double bound) {
         const double t = layout.start + layout.period * half / 2.0;
         const int column = pixel(columnOfTime(layout, t));
         drawLine(column, zero, column, zero + tick);
-        drawLabel(column - textCell(), zero + 2 * tick, t);
+        drawLabel(column - textCell(), zero + 2 * tick, t, layout.inPi);
     }
 }
 
@@ -150,6 +152,7 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     layout.waveRight = window.right - kRightMargin * scale;
     layout.start = choice.interval.start;
     layout.period = phasorPeriod(choice);
+    layout.inPi = choice.interval.inPi;
     drawWaveAxes(layout, bound);
 
     const double t = phasorTime(choice, fraction);

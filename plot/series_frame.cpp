@@ -104,6 +104,13 @@ Span spanOf(const PlotFrame& frame, double value, const std::string& label) {
 
 }  // namespace
 
+std::string timeLabel(double value, bool inPi) {
+    const double halves = value / (kPi / 2.0);
+    return inPi && std::abs(halves - std::round(halves)) <= 1e-9 * std::max(1.0, std::abs(halves))
+               ? labelOf(value, true)
+               : labelOf(value, false);
+}
+
 int valueAxisColumn(const PlotFrame& frame, const Interval& interval) {
     const double at = frame.xMin < 0.0 && 0.0 < frame.xMax ? 0.0 : interval.start;
     return pixelOf(toScreenX(frame, at));

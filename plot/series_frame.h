@@ -24,6 +24,11 @@ PlotFrame seriesFrame(const PlotFrame& window, const SeriesChoice& choice);
 // with the pointer.
 PlotFrame drawingFrame(const PlotFrame& seriesFrame);
 
+// A value of t as an axis labels it: in halves of pi (with the font's pi)
+// where the interval's ends are multiples of pi and the value is one, else
+// as "%g" prints it.
+std::string timeLabel(double value, bool inPi);
+
 struct AxisTick {
     double value;
     std::string label;  // "%g", or a multiple of pi in the font's own pi

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/interval.h"
 #include "analysis/reference.h"
 #include "analysis/series_forms.h"
 #include "app/export.h"
 #include "exported_files.h"
 #include "files/png_file.h"
+#include "plot/series_frame.h"
 #include "show/function_library.h"
 #include "show/start.h"
 #include "shown_pictures.h"
@@ -47,6 +49,24 @@ TEST(SeriesFormsViewTest, TheSameFixtureDrawnFromTheRecord) {
     shown.view = ExplorerView::phasors;
     shown.phasorStep = 12;
     expectFixture(pictureOf(shown), "phasors-step-5.png");
+}
+
+// On an interval in multiples of pi the phasors' time axis is marked in
+// them, as the curves' is; elsewhere in decimals.
+TEST(SeriesFormsViewTest, ThePhasorsTimeAxisIsInPiWhereTheIntervalIs) {
+    for (const char* interval : {"-pi,pi", "-1,1"}) {
+        Shown shown;
+        ExpressionError error;
+        ASSERT_TRUE(parseInterval(interval, shown.interval, error)) << interval;
+        shown.terms = 5;
+        shown.view = ExplorerView::phasors;
+        pictureOf(shown);
+        const bool inPi = shown.interval.inPi;
+        EXPECT_EQ(drewText(timeLabel(3.141592653589793, true)), inPi) << interval;
+        EXPECT_EQ(drewText(timeLabel(-3.141592653589793, true)), inPi) << interval;
+        EXPECT_EQ(drewText("3.142"), false) << interval;
+        EXPECT_EQ(drewText("1"), !inPi) << interval << ": the decimal end";
+    }
 }
 
 TEST(SeriesFormsViewTest, YGoesRoundTheChartsAndTWritesTheSumInEachForm) {
