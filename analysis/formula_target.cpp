@@ -41,6 +41,23 @@ bool notFiniteAtAnyNode(const Expression& expression, double t0, double t1, doub
     return !finiteSomewhere;
 }
 
+// The value of largest size at the nodes of h, 0 where every one is within
+// kLargestTargetValue.
+double tooLargeAtNode(const Expression& expression, double t0, double t1, double h) {
+    double found = 0.0;
+    const int panels = static_cast<int>(std::lround((t1 - t0) / h));
+    for (int i = 0; i <= panels; ++i) {
+        const double f = evaluateExpression(expression, t0 + (t1 - t0) * i / panels);
+        // Of two the same size, the positive: "reaches 1e+160" for 1e160*t.
+        const bool larger =
+            std::abs(f) > std::abs(found) || (std::abs(f) == std::abs(found) && f > found);
+        if (std::abs(f) > kLargestTargetValue && larger) {
+            found = f;
+        }
+    }
+    return found;
+}
+
 ExpressionError placedError(const char* format, double t) {
     char message[96];
     std::snprintf(message, sizeof message, format, t + 0.0);
@@ -79,6 +96,12 @@ bool compileTarget(const std::string& text, double t0, double t1,
             placedError(check.kind == BoundCheck::Kind::unbounded ? "f(t) is unbounded near t = %g"
                                                                   : "f(t) is not finite at t = %g",
                         check.at);
+        expression = Expression{};
+        return false;
+    }
+    const double h = *std::min_element(panelWidths.begin(), panelWidths.end());
+    if (const double large = tooLargeAtNode(expression, t0, t1, h); large != 0.0) {
+        error = placedError("f(t) reaches %g: too large to integrate", large);
         expression = Expression{};
         return false;
     }

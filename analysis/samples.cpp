@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analysis/formula_target.h"
+
 namespace {
 
 constexpr const char* kHeader = "t,f";
@@ -99,6 +101,9 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
         }
         if (!std::isfinite(t) || !std::isfinite(f)) {
             return fail(line, std::string(std::isfinite(t) ? "f" : "t") + " is not finite");
+        }
+        if (std::abs(f) > kLargestTargetValue) {
+            return fail(line, "f " + fText + ": too large to integrate");
         }
         if (!samples.t.empty() && !(t > samples.t.back())) {
             return fail(line, "t = " + tText + " does not rise above the t before it, " +

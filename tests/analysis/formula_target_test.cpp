@@ -74,6 +74,10 @@ TEST(FormulaTargetTest, AFormulaNotFiniteOrUnboundedIsRefusedWithWhere) {
         {"sin(1000*t)", ""},
         {"ln(abs(t-0.31))", ""},
         {"floor(10*t)", ""},
+        // Finite, but past what its square and energy can hold.
+        {"1e160*t", "f(t) reaches 1e+160: too large to integrate"},
+        {"-1e200*t*t", "f(t) reaches -1e+200: too large to integrate"},
+        {"1e140*t", ""},
     };
     for (const auto& c : cases) {
         Expression expression;
