@@ -4,6 +4,7 @@
 
 #include "app/explore_arguments.h"
 #include "app/explorer.h"
+#include "app/printable.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     ExploreRequest request;
     std::string error;
     if (!parseExploreArguments(argc, argv, request, error)) {
-        std::fprintf(stderr, "fourier-explore: %s\n%s", error.c_str(), kExploreSynopsis);
+        std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(), kExploreSynopsis);
         return kUsageExit;
     }
     if (request.opening != Opening::run) {

@@ -6,6 +6,7 @@
 
 #include "app/export.h"
 #include "app/export_arguments.h"
+#include "app/printable.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     ExportRequest request;
     std::string error;
     if (!parseExportArguments(argc, argv, request, error)) {
-        std::fprintf(stderr, "fourier-export: %s\n%s", error.c_str(), kExportSynopsis);
+        std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(), kExportSynopsis);
         return kUsageExit;
     }
     if (request.opening != Opening::run) {
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     // Refused before any frame is drawn: the folder holds work of its own.
     const std::vector<std::string> names = namesOf(request);
     if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {
-        std::fprintf(stderr, "fourier-export: %s\n", error.c_str());
+        std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
         return kUsageExit;
     }
     bool done = true;
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         done = removeEarlierExport(request.dir, names, error);
     }
     if (!done) {
-        std::fprintf(stderr, "fourier-export: %s\n", error.c_str());
+        std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
         return kFailureExit;
     }
     return 0;

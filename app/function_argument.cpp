@@ -1,19 +1,30 @@
 #include "app/function_argument.h"
 
+#include <algorithm>
+
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
+#include "app/printable.h"
 
 namespace {
 
-// "what: column C: message", the text, and a ^ under the column.
+// "what: column C: message", the text, and a ^ under the column: under the
+// text as it is shown, its control bytes written out (printable.h).
 std::string locatedError(const char* what, const std::string& text,
                          const ExpressionError& problem) {
     std::string error = std::string(what) + ": " + describeTargetError(problem);
     if (problem.column > 0) {
-        error += "\n" + text + "\n" +
-                 std::string(static_cast<std::size_t>(problem.column - 1), ' ') + "^";
+        const auto column = static_cast<std::size_t>(problem.column - 1);
+        const std::size_t within = std::min(column, text.size());
+        const std::size_t shownColumn =
+            printable(text.substr(0, within)).size() + (column - within);
+        error += '\n';
+        error += printable(text);
+        error += '\n';
+        error.append(shownColumn, ' ');
+        error += '^';
     }
     return error;
 }

@@ -9,6 +9,7 @@
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
+#include "app/printable.h"
 #include "app/samples_file.h"
 #include "app/state_link.h"
 #include "show/views.h"
@@ -54,23 +55,6 @@ bool isUtf8(const std::string& text) {
         i += length;
     }
     return true;
-}
-
-// text with each byte that prints nothing, a control character, as \xNN, so
-// that a message never sends it to the terminal.
-std::string printable(const std::string& text) {
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 bool isBlank(char c) {
