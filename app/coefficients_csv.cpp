@@ -46,6 +46,16 @@ Row rowOf(const FourierSeries& series, const FourierSeries& exact, int k, Series
 
 }  // namespace
 
+std::string csvHeading(const std::string& heading) {
+    std::string lines;
+    for (std::size_t from = 0; from < heading.size();) {
+        const std::size_t end = std::min(heading.find('\n', from), heading.size());
+        lines += "# " + heading.substr(from, end - from) + "\n";
+        from = end + 1;
+    }
+    return lines;
+}
+
 double unsignedZero(double value) {
     return value + 0.0;  // -0 + 0 is +0; every other value stays as it is, bit for bit
 }
@@ -53,12 +63,7 @@ double unsignedZero(double value) {
 std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoefficients& reference,
                             int n, const std::string& heading, Weights weights, SeriesForm form) {
     const FourierSeries exact = referenceSeries(reference);
-    std::string table;
-    for (std::size_t from = 0; from < heading.size();) {
-        const std::size_t end = std::min(heading.find('\n', from), heading.size());
-        table += "# " + heading.substr(from, end - from) + "\n";
-        from = end + 1;
-    }
+    std::string table = csvHeading(heading);
     const bool weighted = weights != Weights::none;
     table += headerOf(form, weighted);
     char row[240];

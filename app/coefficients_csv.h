@@ -30,3 +30,6 @@ std::string coefficientsCsv(const FourierSeries& series, const ReferenceCoeffici
 
 // The value, with a zero printed as 0, never -0: a table read by a person.
 double unsignedZero(double value);
+
+// The heading's lines as the tables write them, "# " before each; "" for "".
+std::string csvHeading(const std::string& heading);

@@ -129,14 +129,9 @@ void saveTable(Explorer& explorer) {
     const std::string name = tableName(explorer.state.shown);
     const Shown& shown = explorer.state.shown;
     const ShownWork& work = explorer.work;
-    const std::string series = seriesHeading(shown);
-    const std::string note =
-        coarseNote(shown, largestError(work.series.coefficients, work.reference, shown.terms));
-    const std::string heading = series.empty() ? note
-                                : note.empty() ? series
-                                               : series + "\n" + note;
-    const std::string table = coefficientsCsv(work.series.coefficients, work.reference, shown.terms,
-                                              heading, shown.weights);
+    const std::string table = coefficientsCsv(
+        work.series.coefficients, work.reference, shown.terms,
+        tableHeading(shown, work.series.coefficients, work.reference), shown.weights);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }

@@ -10,9 +10,8 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, cons
                        bool noSoundDevice) {
     const Shown& shown = state.shown;
     if (state.drawing.open) {
-        setTextScale(shown.textScale);
+        applyShownLook(shown);
         drawDrawing(drawingFrame(work.frame), state.drawing, shown.interval);
-        setShownPalette(shown.light ? kLightPalette : kPalette);
         return;
     }
     drawShownFrame(window, shown, work, phasorFraction(shown),

@@ -113,6 +113,13 @@ std::string seriesHeading(const Shown& shown) {
     return heading;
 }
 
+std::string tableHeading(const Shown& shown, const FourierSeries& coefficients,
+                         const ReferenceCoefficients& reference) {
+    const std::string series = seriesHeading(shown);
+    const std::string note = coarseNote(shown, largestError(coefficients, reference, shown.terms));
+    return series.empty() ? note : note.empty() ? series : series + "\n" + note;
+}
+
 std::string samplesFileName(const Shown& shown) {
     return "fourier-" + functionTag(shown) + ".csv";
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/convergence.h"
+#include "analysis/fourier_series.h"
+#include "analysis/reference.h"
 #include "app/explorer_view.h"
 #include "show/captions.h"
 #include "show/function_library.h"
@@ -32,6 +34,12 @@ std::string measuresWords(int terms, const Measures& measures);
 // What the series is of where it is not the demo's interval as a full series,
 // for the coefficients' table: "f(t) = t on [0,pi], sine series"; else "".
 std::string seriesHeading(const Shown& shown);
+
+// A table's heading lines, for coefficientsCsv: what the series is of, and
+// where h is too coarse for the record's terms (coarseNote), either left out
+// where it is ""; "" for neither.
+std::string tableHeading(const Shown& shown, const FourierSeries& coefficients,
+                         const ReferenceCoefficients& reference);
 
 // The same name for the coefficients' table, "fourier-<target>-<nn>.csv".
 std::string tableName(const Shown& shown);

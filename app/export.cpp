@@ -104,19 +104,6 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     return series;
 }
 
-// The quadrature's note for the start's series at terms, by the curves
-// view's rule; "" where h is fine enough.
-std::string coarseOf(const StartSeries& shown, const ReferenceCoefficients& reference, int terms) {
-    Shown at = shown.shown;
-    at.terms = terms;
-    return coarseNote(at, largestError(shown.series.coefficients, reference, terms));
-}
-
-// A table's heading lines: what the series is of, and the note, either "".
-std::string headingOf(const std::string& series, const std::string& note) {
-    return series.empty() ? note : note.empty() ? series : series + "\n" + note;
-}
-
 // The record as drawn at size: its text at the scale that fits it.
 Shown sized(Shown shown, PictureSize size) {
     shown.textScale =
@@ -199,14 +186,19 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
     const StartSeries shown = seriesOfStart(start, terms);
     const ReferenceCoefficients reference = referenceOf(shown.choice);
     shortfall = referenceCaption(reference);
+    Shown at = shown.shown;
+    at.terms = terms;
     return coefficientsCsv(shown.series.coefficients, reference, terms,
-                           headingOf(seriesHeading(shown.shown), coarseOf(shown, reference, terms)),
+                           tableHeading(at, shown.series.coefficients, reference),
                            shown.shown.weights, form);
 }
 
 std::string exportCoarseNote(const ExplorerStart& start, int terms) {
     const StartSeries shown = seriesOfStart(start, terms);
-    return coarseOf(shown, referenceOf(shown.choice), terms);
+    Shown at = shown.shown;
+    at.terms = terms;
+    return coarseNote(at,
+                      largestError(shown.series.coefficients, referenceOf(shown.choice), terms));
 }
 
 std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex) {
@@ -220,12 +212,10 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
     const StartSeries shown = seriesOfStart(start, kMaxHarmonics);
     const std::vector<Measures> measures =
         measuresUpTo(shown.choice, shown.series, jumpsOf(shown.choice), terms, shown.shown.weights);
-    const std::string note = coarseOf(shown, referenceOf(shown.choice), terms);
-    const std::string series = seriesHeading(shown.shown);
-    std::string table;
-    for (const std::string& line : {series, note}) {
-        table += line.empty() ? "" : "# " + line + "\n";
-    }
+    Shown at = shown.shown;
+    at.terms = terms;
+    std::string table =
+        csvHeading(tableHeading(at, shown.series.coefficients, referenceOf(shown.choice)));
     table += "n,overshoot_percent,l2_error,energy_percent,max_error\n";
     char row[160];
     for (int n = 1; n <= terms; ++n) {

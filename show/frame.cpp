@@ -55,8 +55,13 @@ void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork
                   ViewFrame{window, shown, work, fraction, shownDotSize(shown)}, lines);
 }
 
+void applyShownLook(const Shown& shown) {
+    setTextScale(shown.textScale);
+    setShownPalette(shown.light ? kLightPalette : kPalette);
+}
+
 void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines) {
-    setTextScale(frame.shown.textScale);
+    applyShownLook(frame.shown);
     const int right = view.captionsRight(frame);
     const std::vector<std::string> captions = shownCaptions(view, frame, lines, right);
     view.draw(frame, right);
@@ -64,5 +69,4 @@ void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines
     for (const std::string& caption : captions) {
         drawCaptionLine(line++, caption, right);
     }
-    setShownPalette(frame.shown.light ? kLightPalette : kPalette);
 }

@@ -43,5 +43,9 @@ void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork
 // drawShownFrame passes.
 void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines);
 
+// The text's scale and the palette the record is shown in, for what is
+// drawn next: every frame of the record, and what a program draws instead.
+void applyShownLook(const Shown& shown);
+
 // The phasors where the record's phasorStep puts them.
 double phasorFraction(const Shown& shown);
