@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 
+#include "analysis/gauss_kronrod.h"
 #include "analysis/targets.h"
 
 namespace {
@@ -14,10 +17,20 @@ constexpr double kJumpShare = 1e-6;      // of f's range: a step no narrower tha
 // Of f's range: a jump smaller than this has no overshoot worth the name (a
 // hundredth of the range jumped gives a Gibbs ripple of a thousandth).
 constexpr double kOvershootJumpShare = 0.01;
-constexpr double kStandOut = 4.0;     // a step this much above its neighbours' is looked at
-constexpr int kMeasurePanels = 2048;  // Simpson panels over the interval: 16 to a wave of k = 99
-constexpr int kPeakPoints = 256;      // of the sum beside a jump, before narrowing in
-constexpr int kPeakNarrowings = 40;   // golden-section steps on the peak
+constexpr double kStandOut = 4.0;        // a step this much above its neighbours' is looked at
+constexpr int kErrorSamples = 2048;      // of f - S_n over the interval, at least
+constexpr int kPeakPoints = 256;         // of the sum beside a jump, at least
+constexpr double kSamplesPerWave = 8.0;  // of the highest harmonic, at least
+constexpr double kPeakShare =
+    0.25;  // of the samples' spread: a peak this far below may hide the top
+constexpr int kPeakNarrowings = 40;  // golden-section steps on a peak: 1e-8 of its bracket
+constexpr double kGolden = 0.6180339887498949;
+constexpr double kTie = 1e-9;  // relative: two overshoots this close are one
+// The integrals of f^2 and (f - S_n)^2: to this share of their value, or of
+// f^2's for the error's, at most this many pieces of 15 points.
+constexpr double kMeasureTolerance = 1e-10;
+constexpr double kErrorFloor = 1e-15;
+constexpr int kMeasurePieceBudget = 4000;
 constexpr double kPercent = 100.0;
 
 double rangeOf(const SeriesChoice& choice, double& lowest, double& highest) {
@@ -99,16 +112,82 @@ double rotatedSum(const ComputedSeries& series, int n, const std::vector<double>
     return s.a[0] * 0.5 + harmonics;
 }
 
-// The nodes of the measures' quadrature: Simpson's rule on each piece between
-// the break points, its panels shared by length; f at each node, one-sided
-// at the pieces' ends.
-struct Grid {
-    std::vector<double> t;
-    std::vector<double> weight;  // Simpson's, times the panel's width
-    std::vector<double> f;
+// The largest of g and where, from its values v at the rising places t: each
+// sampled peak that may hide the largest (within a quarter of the values'
+// spread of the largest sampled; at 8 samples a period of the highest
+// harmonic a peak's sample is within 8 % of it) narrowed in on by golden
+// sections between its neighbours.
+struct Peak {
+    double value = -HUGE_VAL;
+    double at = 0.0;
 };
 
-Grid gridOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
+// One function for every caller: a template per lambda costs the page kilobytes.
+using RealFunction = std::function<double(double)>;
+
+Peak refinedPeak(const std::vector<double>& t, const std::vector<double>& v,
+                 const RealFunction& g) {
+    Peak best;
+    double lowest = HUGE_VAL;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] > best.value) {
+            best = {v[i], t[i]};
+        }
+        lowest = std::min(lowest, v[i]);
+    }
+    const double within = best.value - kPeakShare * (best.value - lowest);
+    const std::size_t last = v.size() - 1;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const bool peak = (i == 0 || v[i] >= v[i - 1]) && (i == last || v[i] >= v[i + 1]);
+        if (!peak || v[i] < within) {
+            continue;
+        }
+        double a = t[i == 0 ? 0 : i - 1];
+        double b = t[i == last ? last : i + 1];
+        double c = b - kGolden * (b - a);
+        double d = a + kGolden * (b - a);
+        double gc = g(c);
+        double gd = g(d);
+        for (int step = 0; step < kPeakNarrowings; ++step) {
+            if (gc > gd) {
+                b = d;
+                d = c;
+                gd = gc;
+                c = b - kGolden * (b - a);
+                gc = g(c);
+            } else {
+                a = c;
+                c = d;
+                gc = gd;
+                d = a + kGolden * (b - a);
+                gd = g(d);
+            }
+        }
+        for (const auto& [value, at] : {std::pair{gc, c}, std::pair{gd, d}}) {
+            if (value > best.value) {
+                best = {value, at};
+            }
+        }
+    }
+    return best;
+}
+
+// How many samples of a stretch of the given width keep 8 to a period of
+// harmonic n, and at least least.
+int samplesFor(double width, double period, int n, int least) {
+    return std::max(least, static_cast<int>(std::ceil(kSamplesPerWave * n * width / period)));
+}
+
+// The stretches between the jumps inside the interval, rising, with f's
+// one-sided limits at their ends.
+struct Stretch {
+    double from;
+    double to;
+    double fromValue;
+    double toValue;
+};
+
+std::vector<Stretch> stretchesOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
     const Interval& interval = choice.interval;
     std::vector<const Jump*> inside;
     for (const Jump& jump : jumps) {
@@ -118,32 +197,87 @@ Grid gridOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
     }
     std::sort(inside.begin(), inside.end(),
               [](const Jump* a, const Jump* b) { return a->at < b->at; });
-    Grid grid;
-    double from = interval.start;
-    double fromValue = functionValue(choice.function, interval.start);
-    const double width = interval.end - interval.start;
-    for (std::size_t piece = 0; piece <= inside.size(); ++piece) {
-        const double to = piece < inside.size() ? inside[piece]->at : interval.end;
-        const double toValue = piece < inside.size() ? inside[piece]->left
-                                                     : functionValue(choice.function, interval.end);
-        const int panels =
-            std::max(4, static_cast<int>(std::ceil(kMeasurePanels * (to - from) / width)));
-        const double h = (to - from) / panels;
-        for (int i = 0; i <= 2 * panels; ++i) {
-            const double t = i == 2 * panels ? to : from + (to - from) * i / (2.0 * panels);
-            const double simpson = i == 0 || i == 2 * panels ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
-            grid.t.push_back(t);
-            grid.weight.push_back(simpson * h / 6.0);
-            grid.f.push_back(i == 0            ? fromValue
-                             : i == 2 * panels ? toValue
-                                               : functionValue(choice.function, t));
+    std::vector<Stretch> stretches;
+    Stretch stretch{interval.start, 0.0, functionValue(choice.function, interval.start), 0.0};
+    for (const Jump* jump : inside) {
+        stretch.to = jump->at;
+        stretch.toValue = jump->left;
+        stretches.push_back(stretch);
+        stretch = {jump->at, 0.0, jump->right, 0.0};
+    }
+    stretch.to = interval.end;
+    stretch.toValue = functionValue(choice.function, interval.end);
+    stretches.push_back(stretch);
+    return stretches;
+}
+
+// The integral of g over the stretches, to a relative tolerance or an
+// absolute floor: adaptive Gauss-Kronrod that halves the piece with the
+// largest error bound first, at most kMeasurePieceBudget pieces, kept in
+// order along the interval and summed so. Never on a stretch's ends, so a
+// jump's two sides are each integrated whole.
+double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stretches,
+                        double relative, double floor) {
+    struct Piece {
+        double t0;
+        double t1;
+        double value;
+        double error;
+        bool atRoundoff;
+    };
+    const auto evaluate = [&g](double t0, double t1) {
+        double points[gauss_kronrod::kPoints];
+        double values[gauss_kronrod::kPoints];
+        gauss_kronrod::piecePoints(t0, t1, points);
+        for (int i = 0; i < gauss_kronrod::kPoints; ++i) {
+            values[i] = g(points[i]);
         }
-        if (piece < inside.size()) {
-            from = inside[piece]->at;
-            fromValue = inside[piece]->right;
+        const gauss_kronrod::PieceIntegral integral =
+            gauss_kronrod::integratePiece(values, 0.5 * (t1 - t0));
+        return Piece{t0, t1, integral.value, integral.error, integral.atRoundoff};
+    };
+    std::vector<Piece> pieces;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.to > stretch.from) {
+            pieces.push_back(evaluate(stretch.from, stretch.to));
         }
     }
-    return grid;
+    const auto totals = [&pieces](double& value, double& error) {
+        value = 0.0;
+        error = 0.0;
+        for (const Piece& piece : pieces) {
+            value += piece.value;
+            error += piece.error;
+        }
+    };
+    double value = 0.0;
+    double error = 0.0;
+    totals(value, error);
+    while (static_cast<int>(pieces.size()) < kMeasurePieceBudget &&
+           error > std::max(relative * std::abs(value), floor)) {
+        std::size_t worst = pieces.size();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].atRoundoff &&
+                (worst == pieces.size() || pieces[i].error > pieces[worst].error)) {
+                worst = i;
+            }
+        }
+        if (worst == pieces.size()) {
+            break;  // rounding is all that is left
+        }
+        const Piece halved = pieces[worst];
+        const double middle = 0.5 * (halved.t0 + halved.t1);
+        if (!(middle > halved.t0 && middle < halved.t1)) {
+            pieces[worst].atRoundoff = true;
+            continue;
+        }
+        pieces[worst] = evaluate(halved.t0, middle);
+        pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(worst) + 1,
+                      evaluate(middle, halved.t1));
+        totals(value, error);
+    }
+    return std::accumulate(pieces.begin(), pieces.end(), 0.0,
+                           [](double sum, const Piece& piece) { return sum + piece.value; });
 }
 
 // Where the sum passes a jump furthest, beside it within reach: the largest
@@ -153,6 +287,7 @@ void overshootAt(const ComputedSeries& series, int n, const std::vector<double>&
                  const Jump& jump, double reach, double& amount, double& at) {
     const double higher = std::max(jump.left, jump.right);
     const double lower = std::min(jump.left, jump.right);
+    const int samples = samplesFor(reach, series.coefficients.period, n, kPeakPoints);
     amount = 0.0;
     at = jump.at;
     for (const int side : {-1, 1}) {
@@ -160,38 +295,18 @@ void overshootAt(const ComputedSeries& series, int n, const std::vector<double>&
         const double sign = highSide ? 1.0 : -1.0;  // the sum's excess over its limit, upward
         const double limit = highSide ? higher : lower;
         const auto excess = [&](double t) { return sign * (rotatedSum(series, n, w, t) - limit); };
-        double best = -HUGE_VAL;
-        double bestAt = jump.at;
-        const double step = reach / kPeakPoints;
-        for (int i = 1; i <= kPeakPoints; ++i) {
-            const double t = jump.at + side * step * i;
-            const double e = excess(t);
-            if (e > best) {
-                best = e;
-                bestAt = t;
-            }
+        std::vector<double> t;
+        std::vector<double> v;
+        for (int i = 1; i <= samples; ++i) {
+            // Rising, whichever the side, for the peak's neighbours.
+            const int place = side > 0 ? i : samples + 1 - i;
+            t.push_back(jump.at + side * (reach * place / samples));
+            v.push_back(excess(t.back()));
         }
-        // The peak, narrowed in on by golden sections between its neighbours.
-        double a = bestAt - step;
-        double b = bestAt + step;
-        constexpr double kGolden = 0.6180339887498949;
-        for (int i = 0; i < kPeakNarrowings; ++i) {
-            const double c = b - kGolden * (b - a);
-            const double d = a + kGolden * (b - a);
-            if (excess(c) > excess(d)) {
-                b = d;
-            } else {
-                a = c;
-            }
-        }
-        const double peak = 0.5 * (a + b);
-        if (excess(peak) > best && (peak - jump.at) * side > 0.0) {
-            best = excess(peak);
-            bestAt = peak;
-        }
-        if (best > amount) {
-            amount = best;
-            at = bestAt;
+        const Peak peak = refinedPeak(t, v, excess);
+        if (peak.value > amount) {
+            amount = peak.value;
+            at = peak.at;
         }
     }
 }
@@ -288,29 +403,49 @@ std::vector<Jump> jumpsOf(const SeriesChoice& choice) {
 
 namespace {
 
-Measures measuresOn(const Grid& grid, const SeriesChoice& choice, const ComputedSeries& series,
-                    const std::vector<Jump>& jumps, int n, Weights weights) {
+// The measures of S_n, with f's energy already integrated.
+Measures measuresWith(double energy, const std::vector<Stretch>& stretches,
+                      const SeriesChoice& choice, const ComputedSeries& series,
+                      const std::vector<Jump>& jumps, int n, Weights weights) {
     const std::vector<double> w = weightsOf(weights, n);
     const FourierSeries& s = series.coefficients;
-    const std::size_t nodes = grid.t.size();
-    std::vector<double> sums(nodes);
-    for (std::size_t i = 0; i < nodes; ++i) {
-        sums[i] = rotatedSum(series, n, w, grid.t[i]);
-    }
-    double squared = 0.0;
-    double energy = 0.0;
-    Measures measures;
-    for (std::size_t i = 0; i < nodes; ++i) {
-        const double error = grid.f[i] - sums[i];
-        squared += grid.weight[i] * error * error;
-        energy += grid.weight[i] * grid.f[i] * grid.f[i];
-        measures.maxError = std::max(measures.maxError, std::abs(error));
-    }
+    const SeriesFunction& function = choice.function;
+    const auto error = [&](double t) {
+        return functionValue(function, t) - rotatedSum(series, n, w, t);
+    };
     const double width = choice.interval.end - choice.interval.start;
+    const double squared = adaptiveIntegral(
+        [&error](double t) {
+            const double e = error(t);
+            return e * e;
+        },
+        stretches, kMeasureTolerance, kErrorFloor * energy);
+    Measures measures;
     measures.l2Error = std::sqrt(squared / width);
     measures.energyPercent = energy > 0.0 ? kPercent * (1.0 - squared / energy) : 0.0;
-    const auto [lowest, highest] = std::minmax_element(grid.f.begin(), grid.f.end());
-    const double range = nodes == 0 ? 0.0 : *highest - *lowest;
+    // The largest |f - S_n|, each stretch sampled with f's one-sided limits at its ends.
+    double lowest = HUGE_VAL;
+    double highest = -HUGE_VAL;
+    for (const Stretch& stretch : stretches) {
+        const int samples = samplesFor(
+            stretch.to - stretch.from, s.period, n,
+            static_cast<int>(std::ceil(kErrorSamples * (stretch.to - stretch.from) / width)));
+        std::vector<double> t(static_cast<std::size_t>(samples) + 1);
+        std::vector<double> v(t.size());
+        for (int i = 0; i <= samples; ++i) {
+            t[i] = i == samples ? stretch.to
+                                : stretch.from + (stretch.to - stretch.from) * i / samples;
+            const double f = i == 0         ? stretch.fromValue
+                             : i == samples ? stretch.toValue
+                                            : functionValue(function, t[i]);
+            v[i] = std::abs(f - rotatedSum(series, n, w, t[i]));
+            lowest = std::min(lowest, f);
+            highest = std::max(highest, f);
+        }
+        const Peak peak = refinedPeak(t, v, [&error](double x) { return std::abs(error(x)); });
+        measures.maxError = std::max(measures.maxError, peak.value);
+    }
+    const double range = highest >= lowest ? highest - lowest : 0.0;
     // Beside each jump, as far as halfway to the nearest other one.
     for (const Jump& jump : jumps) {
         if (!(std::abs(jump.right - jump.left) >= kOvershootJumpShare * range)) {
@@ -330,8 +465,9 @@ Measures measuresOn(const Grid& grid, const SeriesChoice& choice, const Computed
         overshootAt(series, n, w, jump, reach, amount, at);
         const double size = std::abs(jump.right - jump.left);
         const double percent = kPercent * amount / size;
-        if (percent >= measures.overshootPercent) {
-            measures.overshootPercent = percent;
+        // Of peaks equal to rounding (the step's beside 0 and beside 1), the last.
+        if (percent >= measures.overshootPercent * (1.0 - kTie)) {
+            measures.overshootPercent = std::max(percent, measures.overshootPercent);
             // In the interval's own period: the step's peak beside its jump at
             // -1 is that beside 1.
             measures.overshootAt =
@@ -341,19 +477,30 @@ Measures measuresOn(const Grid& grid, const SeriesChoice& choice, const Computed
     return measures;
 }
 
+double energyOf(const SeriesChoice& choice, const std::vector<Stretch>& stretches) {
+    return adaptiveIntegral(
+        [&choice](double t) {
+            const double f = functionValue(choice.function, t);
+            return f * f;
+        },
+        stretches, kMeasureTolerance, 0.0);
+}
+
 }  // namespace
 
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights) {
-    return measuresOn(gridOf(choice, jumps), choice, series, jumps, n, weights);
+    const std::vector<Stretch> stretches = stretchesOf(choice, jumps);
+    return measuresWith(energyOf(choice, stretches), stretches, choice, series, jumps, n, weights);
 }
 
 std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
                                    const std::vector<Jump>& jumps, int most, Weights weights) {
-    const Grid grid = gridOf(choice, jumps);
+    const std::vector<Stretch> stretches = stretchesOf(choice, jumps);
+    const double energy = energyOf(choice, stretches);
     std::vector<Measures> all;
     for (int n = 1; n <= most; ++n) {
-        all.push_back(measuresOn(grid, choice, series, jumps, n, weights));
+        all.push_back(measuresWith(energy, stretches, choice, series, jumps, n, weights));
     }
     return all;
 }

@@ -51,9 +51,12 @@ struct Measures {
     double maxError = 0.0;          // of |f - S_n| over the interval
 };
 
-// The measures of S_n, to 4 significant figures and better: on a fixed grid
-// fine enough for 99 harmonics, with the jumps as break points, each peak
-// near a jump narrowed in on.
+// The measures of S_n. The L2 error and the energy are integrals of
+// (f - S_n)^2 and f^2 by adaptive Gauss-Kronrod split at the jumps, to 1e-10
+// relative on a budget of pieces: within 1e-6 of the truth where the budget
+// suffices. The largest error and the overshoot are the largest of samples,
+// at least 8 a period of harmonic n, each peak that may hold the largest
+// narrowed in on.
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights);
 

@@ -102,6 +102,38 @@ TEST(ConvergenceTest, TheTrianglesLargestErrorAndNoJump) {
     }
 }
 
+// The measures of the program's own sums against 30-digit integrals and
+// extrema of them, stored here: the semicircle's square-root ends, the step's
+// peaks at a coarse h, with and without Lanczos' factors.
+TEST(ConvergenceTest, TheMeasuresAgreeWithHighPrecisionValues) {
+    enum Field { l2, maxError, overshoot };
+    const struct {
+        std::uint32_t builtin;
+        int halvings;
+        Weights weights;
+        int n;
+        Field field;
+        double value;
+    } cases[] = {
+        {1, 4, Weights::none, 99, l2, 0.00160131217028636244},
+        {1, 4, Weights::none, 15, l2, 0.0102104449209943644},
+        {0, 0, Weights::none, 99, l2, 1.49223430428566218},
+        {0, 0, Weights::none, 15, l2, 0.165684001108219962},
+        {0, 0, Weights::none, 99, maxError, 2.78682751267908271},
+        {0, 0, Weights::lanczos, 97, overshoot, 46.6248250362924914},
+    };
+    for (const auto& c : cases) {
+        const SeriesChoice choice = builtinChoice(c.builtin, c.halvings);
+        const Measures m =
+            measuresOf(choice, seriesOfChoice(choice), jumpsOf(choice), c.n, c.weights);
+        const double got = c.field == l2         ? m.l2Error
+                           : c.field == maxError ? m.maxError
+                                                 : m.overshootPercent;
+        EXPECT_NEAR(got / c.value, 1.0, c.field == l2 ? 1e-6 : 1e-4)
+            << "target " << c.builtin << ", n = " << c.n << ", field " << c.field;
+    }
+}
+
 TEST(ConvergenceTest, JumpsAreFoundInFormulasAndSamples) {
     const std::vector<Jump> pulse = jumpsOf(formulaChoice("abs(t) < 0.5 ? 1 : 0"));
     ASSERT_EQ(pulse.size(), 2u);
