@@ -1,5 +1,6 @@
 #include "analysis/series_choice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/formula_target.h"
@@ -148,6 +149,22 @@ void computeSeries(const SeriesChoice& choice, int terms, NodeHarmonics& cache,
 
 double partialSumOf(const ComputedSeries& series, int n, double t) {
     return evaluatePartialSum(series.coefficients, n, t - series.origin);
+}
+
+ComputedSeries exactSeriesOf(const ComputedSeries& series, const ReferenceCoefficients& reference) {
+    double largest = 0.0;
+    for (int k = 0; k <= kMaxHarmonics; ++k) {
+        largest = std::max({largest, std::abs(reference.a[k]), std::abs(reference.b[k])});
+    }
+    const auto cleaned = [largest](double value) {
+        return std::abs(value) < kExactZeroShare * largest ? 0.0 : value;
+    };
+    ComputedSeries exact = series;
+    for (int k = 0; k <= kMaxHarmonics; ++k) {
+        exact.coefficients.a[k] = cleaned(reference.a[k]);
+        exact.coefficients.b[k] = k == 0 ? 0.0 : cleaned(reference.b[k]);
+    }
+    return exact;
 }
 
 ReferenceCoefficients referenceOf(const SeriesChoice& choice) {

@@ -112,3 +112,12 @@ double partialSumOf(const ComputedSeries& series, int n, double t);
 // The reference values of the choice's coefficients (reference.h), split
 // where the step jumps; those the kind has not are 0.
 ReferenceCoefficients referenceOf(const SeriesChoice& choice);
+
+// Below this share of the largest reference value, an exact coefficient is 0:
+// the reference's own error is 1e-10.
+inline constexpr double kExactZeroShare = 1e-9;
+
+// The series with the reference values in place of Simpson's, a_0 ... a_99
+// and b_1 ... b_99, each below kExactZeroShare of the largest of them 0: the
+// textbook's sum, whatever h.
+ComputedSeries exactSeriesOf(const ComputedSeries& series, const ReferenceCoefficients& reference);

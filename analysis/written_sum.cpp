@@ -12,6 +12,98 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kLeftOutBelow = 1e-5;   // of the largest coefficient
 constexpr int kLargestDenominator = 12;  // of a frequency written as a fraction
 constexpr double kFractionTolerance = 1e-9;
+// An exact coefficient is written as (p/q) pi^m where it is one, to this
+// share of it, q at most kLargestClosedDenominator, m from -2 to 2.
+constexpr double kClosedFormTolerance = 1e-9;
+constexpr long kLargestClosedDenominator = 1000;
+constexpr int kPowersOfPi[] = {0, -1, 1, -2, 2};  // the order a tie in q is settled in
+constexpr double kExactLeftOutBelow = 1e-9;       // of the largest: the exact values' zero
+
+struct ClosedForm {
+    long p = 0;  // > 0: the sign is the term's
+    long q = 1;
+    int m = 0;
+};
+
+// |value| as p/q by its continued fraction: the first convergent within the
+// tolerance, q <= kLargestClosedDenominator. Any fraction that close is a
+// convergent (Legendre), so this is the one with the smallest q.
+bool asRatio(double value, long& p, long& q) {
+    double x = std::abs(value);
+    long p0 = 1, q0 = 0, p1 = 0, q1 = 1;  // the convergents before
+    for (int step = 0; step < 40; ++step) {
+        const double whole = std::floor(x);
+        if (whole > 1e12) {
+            return false;
+        }
+        const long a = static_cast<long>(whole);
+        const long p2 = a * p0 + p1;
+        const long q2 = a * q0 + q1;
+        if (q2 > kLargestClosedDenominator) {
+            return false;
+        }
+        if (p2 != 0 && std::abs(static_cast<double>(p2) / static_cast<double>(q2) -
+                                std::abs(value)) <= kClosedFormTolerance * std::abs(value)) {
+            p = p2;
+            q = q2;
+            return true;
+        }
+        p1 = p0;
+        q1 = q0;
+        p0 = p2;
+        q0 = q2;
+        if (x - whole == 0.0) {
+            return false;
+        }
+        x = 1.0 / (x - whole);
+    }
+    return false;
+}
+
+bool closedFormOf(double value, ClosedForm& form) {
+    bool found = false;
+    for (const int m : kPowersOfPi) {
+        const double power = m == 0 ? 1.0 : std::abs(m) == 1 ? kPi : kPi * kPi;
+        const double scaled = m < 0 ? value * power : value / power;
+        long p = 0;
+        long q = 1;
+        if (asRatio(scaled, p, q) && (!found || q < form.q)) {
+            form = {p, q, m};
+            found = true;
+        }
+    }
+    return found;
+}
+
+// pi^|m|, or p pi^|m|: "pi", "3 pi^2", "\pi^2".
+std::string piFactor(long p, int m, bool latex) {
+    const std::string pi = latex ? "\\pi" : "pi";
+    std::string factor = m == 0 ? "" : std::abs(m) == 1 ? pi : pi + "^2";
+    if (factor.empty()) {
+        return std::to_string(p);
+    }
+    return p == 1 ? factor : std::to_string(p) + (latex ? "" : " ") + factor;
+}
+
+// |value| in closed form, where it has one: "4/(3 pi)", "pi^2/3", "\frac{4}{3\pi}".
+bool closedFormText(double value, bool latex, std::string& text) {
+    ClosedForm form;
+    if (!closedFormOf(value, form)) {
+        return false;
+    }
+    const std::string top = piFactor(form.p, std::max(form.m, 0), latex);
+    const std::string bottom = form.m < 0    ? piFactor(form.q, form.m, latex)
+                               : form.q == 1 ? ""
+                                             : std::to_string(form.q);
+    if (bottom.empty()) {
+        text = top;
+    } else if (latex) {
+        text = "\\frac{" + top + "}{" + bottom + "}";
+    } else {
+        text = top + "/" + (bottom.find(' ') == std::string::npos ? bottom : "(" + bottom + ")");
+    }
+    return true;
+}
 
 struct Term {
     bool negative = false;
@@ -102,34 +194,58 @@ std::string functionText(const char* name, const std::string& argument, bool lat
     return (latex ? std::string("\\") : std::string()) + name + "(" + argument + ")";
 }
 
-void addTerm(std::vector<Term>& terms, double coefficient, const std::string& factor, bool latex) {
-    const std::string magnitude = magnitudeText(coefficient, latex);
-    terms.push_back(
-        {coefficient < 0.0, factor.empty() ? magnitude : magnitude + (latex ? "" : " ") + factor});
+// How the magnitudes are written: to 4 figures, or exact values in closed
+// form where they have one.
+struct Writing {
+    bool latex;
+    bool exact;
+};
+
+// |value| before a factor ("" for none): "1.273", "(4/(3 pi))", "\\frac{4}{\\pi}",
+// nothing for an exact 1 before a factor.
+std::string coefficientText(double value, const Writing& writing, bool beforeFactor) {
+    std::string closed;
+    if (!writing.exact || !closedFormText(value, writing.latex, closed)) {
+        return magnitudeText(value, writing.latex);
+    }
+    if (beforeFactor && closed == "1") {
+        return "";
+    }
+    const bool divided = closed.find('/') != std::string::npos;
+    return beforeFactor && divided && !writing.latex ? "(" + closed + ")" : closed;
 }
 
-std::string complexText(double re, double im, bool latex, bool& negative) {
+void addTerm(std::vector<Term>& terms, double coefficient, const std::string& factor,
+             const Writing& writing) {
+    const std::string magnitude = coefficientText(coefficient, writing, !factor.empty());
+    const std::string gap = magnitude.empty() || writing.latex ? "" : " ";
+    terms.push_back({coefficient < 0.0, factor.empty() ? magnitude : magnitude + gap + factor});
+}
+
+std::string complexText(double re, double im, const Writing& writing, bool& negative) {
     if (im == 0.0) {
         negative = re < 0.0;
-        return magnitudeText(re, latex);
+        return coefficientText(re, writing, false);
     }
     if (re == 0.0) {
         negative = im < 0.0;
-        return magnitudeText(im, latex) + "i";
+        return coefficientText(im, writing, true) + "i";
     }
     negative = false;
     std::string text = re < 0.0 ? "(-" : "(";
-    text += magnitudeText(re, latex);
+    text += coefficientText(re, writing, false);
     text += im < 0.0 ? " - " : " + ";
-    text += magnitudeText(im, latex);
+    text += coefficientText(im, writing, true);
     text += "i)";
     return text;
 }
 
 }  // namespace
 
-std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, bool latex) {
+std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, bool latex,
+                       bool exact) {
     const FourierSeries& s = series.coefficients;
+    const Writing writing{latex, exact};
     // The largest coefficient of the form written.
     double largest = std::abs(s.a[0] * 0.5);
     for (int k = 1; k <= n; ++k) {
@@ -137,20 +253,20 @@ std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, boo
         largest = std::max({largest, scale * std::abs(s.a[k]), scale * std::abs(s.b[k]),
                             form == SeriesForm::amplitudePhase ? phasorOf(s, k).amplitude : 0.0});
     }
-    const double least = kLeftOutBelow * largest;
+    const double least = (exact ? kExactLeftOutBelow : kLeftOutBelow) * largest;
     const auto kept = [least](double value) { return value != 0.0 && std::abs(value) >= least; };
     std::vector<Term> terms;
     if (kept(s.a[0] * 0.5)) {
-        addTerm(terms, s.a[0] * 0.5, "", latex);
+        addTerm(terms, s.a[0] * 0.5, "", writing);
     }
     for (int k = 1; k <= n; ++k) {
         const std::string argument = argumentText(series, k, latex);
         if (form == SeriesForm::trigonometric) {
             if (kept(s.a[k])) {
-                addTerm(terms, s.a[k], functionText("cos", argument, latex), latex);
+                addTerm(terms, s.a[k], functionText("cos", argument, latex), writing);
             }
             if (kept(s.b[k])) {
-                addTerm(terms, s.b[k], functionText("sin", argument, latex), latex);
+                addTerm(terms, s.b[k], functionText("sin", argument, latex), writing);
             }
         } else if (form == SeriesForm::amplitudePhase) {
             // Parts below the threshold are left out before the phase is taken,
@@ -165,7 +281,7 @@ std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, boo
             if (phase != 0.0) {
                 shifted += (phase > 0.0 ? " - " : " + ") + valueText(std::abs(phase), latex);
             }
-            addTerm(terms, std::hypot(a, b), functionText("cos", shifted, latex), latex);
+            addTerm(terms, std::hypot(a, b), functionText("cos", shifted, latex), writing);
         } else {
             for (const int j : {k, -k}) {
                 ComplexCoefficient c = complexCoefficientOf(s, j);
@@ -175,7 +291,7 @@ std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, boo
                     continue;
                 }
                 Term term;
-                term.body = complexText(c.re, c.im, latex, term.negative);
+                term.body = complexText(c.re, c.im, writing, term.negative);
                 const std::string exponent =
                     (j < 0 ? "-i" : "i") + std::string(latex ? "" : " ") + argument;
                 term.body += latex ? "e^{" + exponent + "}" : " e^(" + exponent + ")";

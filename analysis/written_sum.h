@@ -10,10 +10,18 @@
 // sin(pi (t - 1)/2). The amplitude-phase form gives the constant as a_0/2
 // and each term as A_k cos(k w u - phi_k); the complex one c_0, then c_k and
 // c_-k for k = 1 ... n.
+//
+// With exact, the values are the reference's (exactSeriesOf, series_choice.h):
+// each that is (p/q) pi^m, m from -2 to 2 and q <= 1000, to 1e-9 of it, is
+// written so, the others to 4 figures, and only those below 1e-9 of the
+// largest left out:
+//   S_5(t) = (4/pi) sin(pi t) + (4/(3 pi)) sin(3 pi t) + (4/(5 pi)) sin(5 pi t)
+//   S_{5}(t) = \frac{4}{\pi}\sin(\pi t) + ...
 #pragma once
 
 #include <string>
 
 #include "analysis/series_forms.h"
 
-std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, bool latex);
+std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, bool latex,
+                       bool exact = false);

@@ -7,7 +7,8 @@
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
     "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
-    "                       [--panel-width H] [--periodic] [--view V] [--sound]\n"
+    "                       [--panel-width H] [--exact] [--periodic] [--view V]\n"
+    "                       [--sound]\n"
     "       fourier-explore --lesson FILE\n"
     "       fourier-explore --help | --version\n";
 
@@ -26,6 +27,8 @@ const char* const kExploreDetails =
     "  --panel-width H  start at the Simpson panel width H: on [-1, 1] 0.2, 0.1, 0.05\n"
     "                   (the default), 0.025, 0.0125, 0.00625 or 0.003125; H may be\n"
     "                   a formula, as pi/640 on 0,pi\n"
+    "  --exact          start on the exact coefficients, the reference values, in\n"
+    "                   place of Simpson's at h (R)\n"
     "  --periodic       start with the function drawn as its periodic extension (E)\n"
     "  --view V         start in the view V: curves (the default), coefficients,\n"
     "                   convergence or phasors\n"
@@ -39,7 +42,7 @@ namespace {
 std::vector<OptionRow> exploreOptions() {
     std::vector<OptionRow> rows =
         startOptionRows({"--function", "--samples", "--interval", "--series", "--weights",
-                         "--terms", "--panel-width", "--view", "--periodic", "--sound"});
+                         "--terms", "--panel-width", "--exact", "--view", "--periodic", "--sound"});
     rows.push_back({"--lesson", true});
     return rows;
 }

@@ -99,8 +99,8 @@ void showPage(Explorer& explorer) {
     if (shown.sumWritten) {
         const ComputedSeries weighted =
             weightedSeries(explorer.work.series, shown.terms, shown.weights);
-        controls.sum = writtenSum(weighted, shown.terms, shown.form, false);
-        controls.sumLatex = writtenSum(weighted, shown.terms, shown.form, true);
+        controls.sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
+        controls.sumLatex = writtenSum(weighted, shown.terms, shown.form, true, shown.exact);
     }
     if (controls != explorer.controlsShown) {
         showControls(controls);

@@ -115,9 +115,11 @@ std::string seriesHeading(const Shown& shown) {
 
 std::string tableHeading(const Shown& shown, const FourierSeries& coefficients,
                          const ReferenceCoefficients& reference) {
-    const std::string series = seriesHeading(shown);
-    const std::string note = coarseNote(shown, largestError(coefficients, reference, shown.terms));
-    return series.empty() ? note : note.empty() ? series : series + "\n" + note;
+    std::string heading = seriesHeading(shown);
+    const std::string note =
+        shown.exact ? panelWidthCaption(shown)
+                    : coarseNote(shown, largestError(coefficients, reference, shown.terms));
+    return heading.empty() ? note : note.empty() ? heading : heading + "\n" + note;
 }
 
 std::string samplesFileName(const Shown& shown) {
@@ -238,7 +240,7 @@ PageControls pageControls(const ExplorerState& state) {
     const Shown& shown = state.shown;
     // The switches that are on: the sound, the extension, the written sum, the view.
     for (const auto& [key, on] : {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
-                                  std::pair{'t', shown.sumWritten}}) {
+                                  std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact}}) {
         if (on) {
             controls.pressedKeys.push_back(key);
         }

@@ -101,6 +101,9 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     series.choice = choiceOf(series.shown, library);
     NodeHarmonics nodes;
     computeSeries(series.choice, harmonics, nodes, series.series);
+    if (series.shown.exact) {
+        series.series = exactSeriesOf(series.series, referenceOf(series.choice));
+    }
     return series;
 }
 
@@ -203,8 +206,8 @@ std::string exportCoarseNote(const ExplorerStart& start, int terms) {
 
 std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex) {
     const StartSeries shown = seriesOfStart(start, terms);
-    return writtenSum(weightedSeries(shown.series, terms, shown.shown.weights), terms, form,
-                      latex) +
+    return writtenSum(weightedSeries(shown.series, terms, shown.shown.weights), terms, form, latex,
+                      shown.shown.exact) +
            "\n";
 }
 

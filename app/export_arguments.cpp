@@ -15,15 +15,15 @@ const char* const kExportSynopsis =
     "usage: fourier-export [--light] DIR\n"
     "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H] DIR\n"
+    "                      [--panel-width H] [--exact] DIR\n"
     "       fourier-export --coefficients [--form F] | --convergence\n"
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H]\n"
+    "                      [--panel-width H] [--exact]\n"
     "       fourier-export --sum [--latex] [--form F]\n"
     "                      [--target NAME | --function EXPR | --samples FILE]\n"
     "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H]\n"
+    "                      [--panel-width H] [--exact]\n"
     "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
     "                      [--text-scale S] [--view V] [--frame N] [--periodic]\n"
     "                      [--target NAME | ...] DIR\n"
@@ -49,6 +49,9 @@ const char* const kExportDetails =
     "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
     "fourier.gif, those past the new frames too) and touches no other file.\n"
     "--periodic draws the function as its periodic extension, as E in the explorer.\n"
+    "--exact takes the reference values in place of Simpson's at h, as R in the\n"
+    "explorer, for the curves, the tables and the sum; --sum writes each that is\n"
+    "(p/q) pi^m as such, as (4/(3 pi)).\n"
     "--light writes the frames for print: a white background and darker colours;\n"
     "--line-width 2 or 3 draws each dot of the curves as a square that wide.\n"
     "--size WxH draws the explorer's frames at W x H pixels (1024x768 by default,\n"
@@ -104,19 +107,20 @@ std::vector<OptionRow> exportOptions() {
         {"--latex", false},        {"--light", false},       {"--replace", false},
         {"--form", true},          {"--lesson", true},       {"--frame", true},
         {"--line-width", true},    {"--size", true},         {"--text-scale", true}};
-    const std::vector<OptionRow> start =
-        startOptionRows({"--target", "--function", "--samples", "--interval", "--series",
-                         "--weights", "--terms", "--panel-width", "--view", "--periodic"});
+    const std::vector<OptionRow> start = startOptionRows(
+        {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
+         "--panel-width", "--view", "--periodic", "--exact"});
     rows.insert(rows.end(), start.begin(), start.end());
     return rows;
 }
 
 // How many of the options given choose what the frames show: those that take
-// a value, and --periodic.
+// a value, --periodic and --exact.
 int choicesGiven(const GivenOptions& given) {
     const std::vector<OptionRow> rows = exportOptions();
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
-        return (row.takesValue || std::string(row.name) == "--periodic") && given.has(row.name);
+        const std::string name = row.name;
+        return (row.takesValue || name == "--periodic" || name == "--exact") && given.has(row.name);
     }));
 }
 

@@ -314,6 +314,8 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
             ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(shown.interval);
     } else if (keyword == "periodic") {
         ok = onOrOff(argument, shown.periodic);
+    } else if (keyword == "exact") {
+        ok = onOrOff(argument, shown.exact);
     } else if (keyword == "sound") {
         ok = onOrOff(argument, shown.soundOn);
     } else if (keyword == "view") {

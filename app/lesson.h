@@ -6,6 +6,7 @@
 //   interval A,B               series full|sine|cosine      weights none|lanczos|fejer
 //   terms N                    terms A..B every D           terms N,M,... every D
 //   panel-width H              periodic on|off              sound on|off
+//   exact on|off               the reference values in place of Simpson's
 //   view curves|coefficients|convergence|phasors
 //   say TEXT                   a caption line until the next say; say alone clears it
 //   wait key                   wait D        (D as 500ms or 2s)

@@ -83,6 +83,11 @@ bool readPeriodic(const std::string&, ExplorerStart& start, std::string&) {
     return true;
 }
 
+bool readExact(const std::string&, ExplorerStart& start, std::string&) {
+    start.shown.exact = true;
+    return true;
+}
+
 bool readSound(const std::string&, ExplorerStart& start, std::string&) {
     start.shown.soundOn = true;
     return true;
@@ -97,7 +102,7 @@ const std::vector<StartOption>& startOptions() {
         {{"--function", true}, readFunction}, {{"--samples", true}, readSamples},
         {{"--terms", true}, readTerms},       {{"--panel-width", true}, readPanelWidth},
         {{"--view", true}, readView},         {{"--periodic", false}, readPeriodic},
-        {{"--sound", false}, readSound},
+        {{"--sound", false}, readSound},      {{"--exact", false}, readExact},
     };
     return rows;
 }

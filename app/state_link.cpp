@@ -8,6 +8,7 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "analysis/expression.h"
@@ -173,6 +174,9 @@ std::string stateLink(const Shown& shown) {
     if (shown.periodic) {
         link += "&e=1";
     }
+    if (shown.exact) {
+        link += "&r=1";
+    }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
     }
@@ -191,7 +195,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "v"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -210,7 +214,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
-            refuse("unknown name '" + key + "'; the names are f, n, h, i, s, w, e and v");
+            refuse("unknown name '" + key + "'; the names are f, n, h, i, s, w, e, r and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -220,11 +224,14 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind, weights, extension, view] = values;
-    if (extension && *extension != "0" && *extension != "1") {
-        refuse("e=" + *extension + " is not 0 or 1");
-    } else if (extension) {
-        start.shown.periodic = *extension == "1";
+    const auto& [f, n, h, i, kind, weights, extension, exact, view] = values;
+    for (const auto& [name, given, flag] : {std::tuple{"e", &extension, &start.shown.periodic},
+                                            std::tuple{"r", &exact, &start.shown.exact}}) {
+        if (*given && **given != "0" && **given != "1") {
+            refuse(std::string(name) + "=" + **given + " is not 0 or 1");
+        } else if (*given) {
+            *flag = **given == "1";
+        }
     }
     if (view && !viewOfName(*view, start.shown.view)) {
         refuse("v=" + *view + " is not " + viewTokensText());

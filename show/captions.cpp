@@ -134,6 +134,9 @@ std::string slopeCaption(double slope) {
 }
 
 std::string panelWidthCaption(const Shown& shown) {
+    if (shown.exact) {
+        return "exact coefficients: the reference values, not Simpson's";
+    }
     if (panelWidth(shown) == kSimpsonPanelWidth) {
         return "";
     }
@@ -151,7 +154,7 @@ std::string errorCaption(const CoefficientError& error, int n) {
 }
 
 std::string coarseNote(const Shown& shown, const CoefficientError& error) {
-    if (!(error.largest > kCoarseShare * error.largestReference)) {
+    if (shown.exact || !(error.largest > kCoarseShare * error.largestReference)) {
         return "";
     }
     char note[96];

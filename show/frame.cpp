@@ -38,7 +38,7 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
     }
     if (shown.sumWritten) {
         const ComputedSeries weighted = weightedSeries(work.series, shown.terms, shown.weights);
-        const std::string sum = writtenSum(weighted, shown.terms, shown.form, false);
+        const std::string sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
         const std::vector<std::string> sumRows = sumLines(sum, captionCells(right));
         captions.insert(captions.end(), sumRows.begin(), sumRows.end());
     }

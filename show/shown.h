@@ -53,6 +53,7 @@ struct Shown {
     int halvings = 0;                 // kFewestHalvings ... kMostHalvings
     int terms = 1;                    // harmonics shown, 1 ... kMaxHarmonics
     Weights weights = Weights::none;  // of the partial sum: curve, sound and measures
+    bool exact = false;               // the reference values in place of Simpson's, whatever h
     // How it is shown.
     ExplorerView view = ExplorerView::curves;
     SeriesForm form = SeriesForm::trigonometric;  // of the chart and the written sum

@@ -43,13 +43,15 @@ SeriesKey seriesKeyOf(const Shown& shown) {
     key.function.interval = shown.interval;
     key.function.kind = shown.kind;
     key.halvings = shown.halvings;
+    key.exact = shown.exact;
     return key;
 }
 
 void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame& window,
              ShownWork& work) {
     const SeriesKey key = seriesKeyOf(shown);
-    if (work.seriesOf != key) {
+    const bool newSeries = work.seriesOf != key;
+    if (newSeries) {
         work.choice = choiceOf(shown, library);
         computeSeries(work.choice, kMaxHarmonics, work.harmonics, work.series);
         work.jumps = jumpsOf(work.choice);
@@ -68,6 +70,9 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
         reference.emplace(key.function, referenceOf(work.choice));
     }
     work.reference = reference->second;
+    if (newSeries && shown.exact) {
+        work.series = exactSeriesOf(work.series, work.reference);
+    }
     const ViewRow& view = viewRow(shown.view);
     if (view.needsConvergence && work.convergenceOf != shown.weights) {
         work.convergence =

@@ -44,6 +44,7 @@ struct FunctionKey {
 struct SeriesKey {
     FunctionKey function;
     int halvings = 0;
+    bool exact = false;
     bool operator==(const SeriesKey&) const = default;
 };
 

@@ -118,4 +118,27 @@ TEST(ExplorerCoefficientsTest, TheWarningSaysWhatToDo) {
               "h = 0.2 is too coarse for 1 term: ] halves it");
 }
 
+// R takes the reference values at any h: the caption says so, the warning
+// goes, the sum is the textbook's, and the CSV carries the values and the line.
+TEST(ExplorerCoefficientsTest, RTakesTheExactCoefficients) {
+    std::vector<int> keys = rights(39);  // past the warning's 37 at h = 0.05
+    keys.insert(keys.begin(), 'r');
+    keys.push_back('t');
+    explorerPictures(keys);
+    EXPECT_TRUE(drewText("exact coefficients: the reference values, not Simpson's"));
+    EXPECT_FALSE(std::any_of(recordedCalls().begin(), recordedCalls().end(), [](auto& c) {
+        return c.op == GfxOp::drawText && c.text.find("too coarse") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(recordedCalls().begin(), recordedCalls().end(), [](auto& c) {
+        return c.op == GfxOp::drawText && c.text.rfind("S_40(t) = (4/pi) sin(pi t)", 0) == 0;
+    }));
+    ExplorerStart start;
+    start.shown.exact = true;
+    const std::string table = exportCoefficients(start, 3);
+    EXPECT_EQ(table.substr(0, table.find('\n', table.find('\n') + 1)),
+              "# exact coefficients: the reference values, not Simpson's\n"
+              "k,a_k,b_k,a_k_reference,b_k_reference");
+    EXPECT_NE(table.find("\n1,0,1.2732395447351"), std::string::npos) << table;
+}
+
 }  // namespace

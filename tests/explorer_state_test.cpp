@@ -537,20 +537,23 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
                                     ExplorerView::convergence, ExplorerView::phasors}) {
         state = at(2, 9);
         state.shown.periodic = view == ExplorerView::coefficients;
+        state.shown.exact = view == ExplorerView::convergence;
         state.shown.view = view;
         state.shown.soundOn = true;
         ASSERT_TRUE(parseStateLink(stateLink(state.shown), start, error)) << error;
         EXPECT_EQ(start.shown.view, view) << stateLink(state.shown);
         EXPECT_EQ(start.shown.periodic, state.shown.periodic) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.exact, state.shown.exact) << stateLink(state.shown);
         EXPECT_FALSE(start.shown.soundOn) << "no sound from a link: the browser needs a gesture";
     }
     state.shown.view = ExplorerView::phasors;
     state.shown.periodic = true;
-    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&v=phasors");
-    EXPECT_FALSE(parseStateLink("f=step&e=yes&v=spectrum", start, error));
+    state.shown.exact = true;
+    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&v=phasors");
+    EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&v=spectrum", start, error));
     EXPECT_EQ(error,
-              "link: e=yes is not 0 or 1; v=spectrum is not curves, coefficients, convergence or "
-              "phasors");
+              "link: e=yes is not 0 or 1; r=2 is not 0 or 1; v=spectrum is not curves, "
+              "coefficients, convergence or phasors");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -689,7 +692,7 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"x=1", false, 0, "", 0, 0,
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e and v"},
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

@@ -160,3 +160,43 @@ TEST(SeriesFormsTest, TheSumWrittenOut) {
 }
 
 }  // namespace
+
+// The exact sums a worksheet wants: the reference values, each (p/q) pi^m
+// written so; one that is not (the semicircle's Bessel values) to 4 figures.
+TEST(SeriesFormsTest, TheExactSumsInClosedForm) {
+    const auto exact = [](const SeriesChoice& choice) {
+        return exactSeriesOf(seriesOfChoice(choice), referenceOf(choice));
+    };
+    const struct {
+        const char* what;
+        SeriesChoice choice;
+        int n;
+        SeriesForm form;
+        bool latex;
+        const char* text;
+    } cases[] = {
+        {"the step", builtinChoice(0), 5, SeriesForm::trigonometric, false,
+         "S_5(t) = (4/pi) sin(pi t) + (4/(3 pi)) sin(3 pi t) + (4/(5 pi)) sin(5 pi t)"},
+        {"the step in LaTeX", builtinChoice(0), 3, SeriesForm::trigonometric, true,
+         "S_{3}(t) = \\frac{4}{\\pi}\\sin(\\pi t) + \\frac{4}{3\\pi}\\sin(3\\pi t)"},
+        {"the step's phases", builtinChoice(0), 3, SeriesForm::amplitudePhase, false,
+         "S_3(t) = (4/pi) cos(pi t - pi/2) + (4/(3 pi)) cos(3 pi t - pi/2)"},
+        {"the sawtooth", formulaChoice("t"), 3, SeriesForm::trigonometric, false,
+         "S_3(t) = (2/pi) sin(pi t) - (1/pi) sin(2 pi t) + (2/(3 pi)) sin(3 pi t)"},
+        {"the triangle", formulaChoice("abs(t)"), 3, SeriesForm::trigonometric, false,
+         "S_3(t) = 1/2 - (4/pi^2) cos(pi t) - (4/(9 pi^2)) cos(3 pi t)"},
+        {"t^2 on [-pi, pi]", formulaChoice("t^2", 0, -kPi, kPi), 4, SeriesForm::trigonometric,
+         false, "S_4(t) = pi^2/3 - 4 cos(t) + cos(2 t) - (4/9) cos(3 t) + (1/4) cos(4 t)"},
+        {"t^2 on [-pi, pi] in LaTeX", formulaChoice("t^2", 0, -kPi, kPi), 2,
+         SeriesForm::trigonometric, true, "S_{2}(t) = \\frac{\\pi^2}{3} - 4\\cos(t) + \\cos(2t)"},
+        {"t on [0, pi], sine", formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine), 4,
+         SeriesForm::trigonometric, false,
+         "S_4(t) = 2 sin(t) - sin(2 t) + (2/3) sin(3 t) - (1/2) sin(4 t)"},
+        {"the semicircle", builtinChoice(1), 2, SeriesForm::trigonometric, false,
+         "S_2(t) = pi/4 + 0.2846 cos(pi t) - 0.1062 cos(2 pi t)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(writtenSum(exact(c.choice), c.n, c.form, c.latex, true), c.text);
+    }
+}

@@ -399,6 +399,11 @@ describe('the explorer page', () => {
     assert.ok(await control(page, 'Form: amplitude-phase'), 'the button names the form');
     assert.ok((await page.$eval('#sum', (element) => element.textContent))
       .startsWith('S_5(t) = 0.008333 + 1.273 cos(pi t - 1.558)'));
+    await (await control(page, 'Exact')).click();
+    assert.equal(await page.$eval('#sum', (element) => element.textContent),
+      'S_5(t) = (4/pi) cos(pi t - pi/2) + (4/(3 pi)) cos(3 pi t - pi/2) + ' +
+      '(4/(5 pi)) cos(5 pi t - pi/2)', 'the textbook\'s sum');
+    await (await control(page, 'Exact')).click();
     await (await control(page, 'Phasors')).click();
     await (await control(page, 'Play')).click();
     // 500 ms of playing: 12 steps of the phasors, 40 ms each.
@@ -570,19 +575,20 @@ describe('the explorer page', () => {
   });
 
   test('every link key round the trip: the address a link opens is the link', async () => {
-    const link = '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&v=coefficients';
+    const link = '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&v=coefficients';
     const page = await openExplorer(
       { url: `${pageUrl}${link}`, label: 'k; ' });
     assert.equal(await page.evaluate(() => window.location.hash), link);
     const pressed = (key) => page.$eval(`[data-key="${key}"]`,
       (button) => button.getAttribute('aria-pressed'));
     assert.equal(await pressed('e'), 'true', 'the periodic extension');
+    assert.equal(await pressed('r'), 'true', 'the exact coefficients');
     assert.equal(await pressed('c'), 'true', 'the coefficient view');
     assert.ok(await control(page, 'Series: sine'));
     assert.ok(await control(page, 'Smoothing: lanczos'));
     await press(page, ['c']);
     assert.equal(await page.evaluate(() => window.location.hash),
-      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1', 'the curves need no v');
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1', 'the curves need no v');
     await page.close();
   });
 
