@@ -77,7 +77,8 @@ std::vector<std::string> convergenceCaptions(const ViewFrame& frame) {
 
 void drawConvergence(const ViewFrame& frame, int right) {
     clearScreen();
-    drawConvergenceChart(frame.window, frame.work.convergence, frame.shown.terms);
+    drawConvergenceChart(frame.window, frame.work.convergence, frame.shown.terms,
+                         frame.shown.weights);
     drawNames(frame, right);
 }
 

@@ -56,6 +56,36 @@ TEST(ConvergenceViewTest, TheSameFixtureDrawnFromTheRecord) {
     expectFixture(pictureOf(shown), "convergence-step-15.png");
 }
 
+// Where the function jumps, V plots the overshoot too, with the limits its
+// sums tend to for the weights; a continuous function has no such panel.
+TEST(ConvergenceViewTest, TheOvershootPanelAndItsLimits) {
+    constexpr int kLimitColour = 13;
+    const struct {
+        std::uint32_t target;  // a preset or a built-in
+        Weights weights;
+        const char* legend;  // "" for no panel
+    } cases[] = {
+        {0, Weights::none, "overshoot % (cyan); dashed: the Wilbraham-Gibbs limit, 8.949 %"},
+        {0, Weights::lanczos,
+         "overshoot % (cyan); dashed: the Gibbs limit 8.949 %, Lanczos' about 1.2 %"},
+        {0, Weights::fejer, "overshoot % (cyan) against n"},
+        {kFirstPreset, Weights::none, ""},  // the triangle
+    };
+    for (const auto& c : cases) {
+        Shown shown;
+        shown.target = c.target;
+        shown.weights = c.weights;
+        shown.terms = 15;
+        shown.view = ExplorerView::convergence;
+        const Surface picture = pictureOf(shown);
+        const bool panel = *c.legend != '\0';
+        EXPECT_EQ(drewText(c.legend), panel) << c.legend;
+        EXPECT_EQ(pixelsOf(picture, kLimitColour) > 0, panel && c.weights != Weights::fejer)
+            << "the dashed limits, target " << c.target;
+        EXPECT_EQ(drewText("0%"), panel) << "target " << c.target;
+    }
+}
+
 // G goes round the weights, in the caption, the curve, the coefficient view
 // and the sound; M shows the measures of the sum as it is shown.
 TEST(ConvergenceViewTest, SmoothingAndTheMeasuresLine) {

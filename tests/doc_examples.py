@@ -2,8 +2,8 @@
 """doc_examples.py ROOT BUILD: runs every example that the README, the guides
 and the manual pages quote, and compares what it prints with the quote.
 
-An example is a fenced ```console block in Markdown, or an .EX/.EE block in a
-manual page: each line "$ COMMAND" is run by bash, in order, in an empty
+An example is a fenced ```console block in Markdown (indented too, in a list
+item), or an .EX/.EE block in a manual page: each line "$ COMMAND" is run by bash, in order, in an empty
 folder of the block's own, with BUILD first on PATH and as build/ there, and
 the lines after it, up to the next "$ ", are what it prints on standard
 output and standard error together. A
@@ -31,21 +31,23 @@ def man_text(line):
 def examples(path):
     """The file's blocks, each a list of (line number, command, quoted lines)."""
     is_man = path.endswith(".in")
-    opens, closes = (r"^\.EX\b", r"^\.EE\b") if is_man else (r"^```console\s*$", r"^```\s*$")
+    opens, closes = (r"^\.EX\b", r"^\.EE\b") if is_man else (r"^ *```console\s*$", r"^ *```\s*$")
     found = []
     inside = False
+    indent = 0
     with open(path, encoding="utf-8") as text:
         for number, line in enumerate(text, 1):
             line = line.rstrip("\n")
             if not inside:
                 inside = re.match(opens, line) is not None
                 if inside:
+                    indent = len(line) - len(line.lstrip(" "))  # the fence's, taken off each line
                     found.append([])
                 continue
             if re.match(closes, line):
                 inside = False
                 continue
-            line = man_text(line) if is_man else line
+            line = man_text(line) if is_man else line[indent:] if line.startswith(" " * indent) else line
             if line.startswith("$ "):
                 found[-1].append((number, line[2:], []))
             elif found[-1]:
