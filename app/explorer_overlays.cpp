@@ -75,7 +75,8 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
 
 void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval) {
     clearScreen();
-    drawSeriesAxes(frame, interval);
+    drawSeriesAxes(frame, interval,
+                   captionBlock(3, captionRightOf(frame, valueAxisColumn(frame, interval))));
     setDrawColor(kEdgeColour);
     for (const int column :
          {drawing.firstColumn - 1, drawing.firstColumn + static_cast<int>(drawing.values.size())}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "plot/captions.h"
@@ -19,6 +20,7 @@ constexpr int kXTickRadiusY = 3;
 constexpr int kXLabelRise = 10;  // pixels from an x tick's centre up to its label
 constexpr int kLabelGap = 2;     // pixels at least between two labels up the axis
 constexpr int kStrides[] = {1, 2, 5, 10, 20, 50};
+constexpr int kLongestValueLabel = 1;  // cells that matter: a label starts at the axis
 
 // The tick value of division i, rounded through single precision: the labels
 // and positions use the rounded value.
@@ -58,27 +60,30 @@ int labelStride(double spacing, int needed) {
     return found != std::end(kStrides) ? *found : kStrides[std::size(kStrides) - 1];
 }
 
-void drawTimeTick(int column, int axisRow, const char* label) {
+void drawTimeTick(int column, int axisRow, const char* label, const CaptionBlock* captions) {
     const int scale = textScale();
     drawFilledEllipse(column, axisRow, kXTickRadiusX * scale, kXTickRadiusY * scale);
-    drawText(column, axisRow - kXLabelRise * scale, label);
+    const int row = axisRow - kXLabelRise * scale;
+    if (captions == nullptr ||
+        !overCaptions(*captions, column, row, static_cast<int>(std::strlen(label)))) {
+        drawText(column, row, label);
+    }
 }
 
-void drawValueTicks(const PlotFrame& frame, int column) {
+void drawValueTicks(const PlotFrame& frame, int column, const CaptionBlock& captions) {
     const int stride = valueLabelStride(frame);
     // Captions in larger text run across the axis (captions.h): its labels
-    // give way beside the demo's three lines.
+    // give way beside them.
     const int cell = textCell();
-    const int clearTo = textScale() > 1 ? demoCaptionsBottom() + cell : frame.top;
     // Nor do they cross the t axis's labels, over the axis.
     const int timeLabels = pixelOf(toScreenY(frame, 0.0)) - kXLabelRise * textScale();
     for (int i = 0; i < kTickDivisions; ++i) {
         const int row = pixelOf(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
         const bool crossesTime = row < timeLabels + cell && timeLabels < row + cell;
         // -3's label, under the frame's last row, would be cut off.
-        drawValueTick(
-            frame, column, i,
-            i % stride == 0 && row > clearTo && row + cell <= frame.bottom + 1 && !crossesTime);
+        drawValueTick(frame, column, i,
+                      i % stride == 0 && !overCaptions(captions, column, row, kLongestValueLabel) &&
+                          row + cell <= frame.bottom + 1 && !crossesTime);
     }
 }
 

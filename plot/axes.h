@@ -6,6 +6,7 @@
 // labels, and leaves 15 in force on return. Reads the frame, changes nothing.
 #pragma once
 
+#include "plot/captions.h"
 #include "plot/plot_frame.h"
 
 void drawAxes(const PlotFrame& frame);
@@ -15,11 +16,12 @@ void drawAxes(const PlotFrame& frame);
 // scale; the labels are thinned to every 2nd, 5th or 10th tick where they
 // would touch, and at a text scale above 1 left out beside the demo's
 // caption lines, which then run across the axis.
-void drawValueTicks(const PlotFrame& frame, int column);
+void drawValueTicks(const PlotFrame& frame, int column, const CaptionBlock& captions);
 
 // A tick across the t axis at column, on the axis's row, and its label above
 // it, as drawAxes draws them.
-void drawTimeTick(int column, int axisRow, const char* label);
+void drawTimeTick(int column, int axisRow, const char* label,
+                  const CaptionBlock* captions = nullptr);
 
 // How many labels to step over so that labels every `spacing` pixels stand
 // `needed` pixels apart: 1, 2, 5, 10, 20 or 50.

@@ -40,6 +40,15 @@ int demoCaptionsBottom() {
     return captionRow(kDemoLines - 1) + textCell() - 1;
 }
 
+CaptionBlock captionBlock(int lines, int right) {
+    return {right, captionRow(std::max(lines, kDemoLines) - 1) + textCell() - 1};
+}
+
+bool overCaptions(const CaptionBlock& block, int x, int y, int cells) {
+    const int cell = textCell();
+    return x <= block.right && x + cells * cell > captionColumn() && y <= block.bottom + cell;
+}
+
 std::string fittedCaption(const std::string& text, int right) {
     const int cells = captionCells(right);
     if (static_cast<int>(text.size()) <= cells) {

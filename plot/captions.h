@@ -40,6 +40,20 @@ int captionRightOf(const PlotFrame& frame, int column);
 int captionRow(int line);
 int demoCaptionsBottom();
 
+// Where caption lines are drawn: from the captions' column to right, and
+// down to bottom, the last row of the last of them. An axis's label gives
+// way where it would be drawn within it, or within a cell under it.
+struct CaptionBlock {
+    int right;
+    int bottom;
+};
+
+// The block of lines caption lines, the demo's three among them, ending by right.
+CaptionBlock captionBlock(int lines, int right);
+
+// Whether a label of cells characters at (x, y) would be drawn over the block.
+bool overCaptions(const CaptionBlock& block, int x, int y, int cells);
+
 // How many characters fit between the captions' column and right.
 int captionCells(int right);
 

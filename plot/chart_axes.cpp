@@ -17,8 +17,7 @@ constexpr int kChartTop = 170;          // from the frame's top: under six capti
 constexpr int kChartBottomMargin = 60;  // room for the labels across
 constexpr int kTickLength = 5;
 constexpr int kDecadeLabelCells = 7;  // "0.0001" and a cell
-constexpr int kCaptionLinesOver = 6;
-constexpr int kLeastShare = 3;  // the box keeps at least 1 / 3 of the frame each way
+constexpr int kLeastShare = 3;        // the box keeps at least 1 / 3 of the frame each way
 constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
 
@@ -53,7 +52,7 @@ ChartBox chartBoxIn(const PlotFrame& frame, int headRows) {
         const int cell = textCell();
         left = kDecadeLabelCells * cell + 2 * tickLength();
         right = 2 * cell;
-        top = captionRow(kCaptionLinesOver) + (2 * headRows + 1) * cell;
+        top = captionRow(kChartCaptionLines) + (2 * headRows + 1) * cell;
         bottom = 2 * tickLength() + 4 * cell;
     }
     fitMargins(frame.right - frame.left, left, right);

@@ -14,6 +14,9 @@ struct ChartBox {
     int bottom;
 };
 
+// The caption lines a chart's box is under, at the frame's top.
+inline constexpr int kChartCaptionLines = 6;
+
 // At text scale 1 the box of the 1024 x 768 design, in proportion; in larger
 // text, under the six caption lines and headRows rows over the box (a
 // legend), with its margins in characters.

@@ -57,9 +57,9 @@ int rowOf(const Chart& chart, double value) {
 const char* limitsLegend(Weights weights) {
     switch (weights) {
         case Weights::none:
-            return "overshoot % (cyan); dashed: the Wilbraham-Gibbs limit, 8.949 %";
+            return "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949 %";
         case Weights::lanczos:
-            return "overshoot % (cyan); dashed: the Gibbs limit 8.949 %, Lanczos' about 1.2 %";
+            return "overshoot % (cyan); dashed: Gibbs 8.949 %, Lanczos about 1.2 %";
         case Weights::fejer:
             break;
     }
@@ -85,8 +85,10 @@ void drawAxesOf(const Chart& chart, bool jump, Weights weights) {
     constexpr const char* kTitle = "L2 error (green), largest error (red) against n";
     if (jump) {
         // Two legend lines, a half line apart, where the one title would be.
-        drawText(textCell(), chart.box.top - 4 * textCell(), kTitle);
-        drawText(textCell(), chart.box.top - 5 * textCell() / 2, limitsLegend(weights));
+        const int right = chart.box.right;  // long legends are cut with "..." in a narrow frame
+        drawText(textCell(), chart.box.top - 4 * textCell(), fittedCaption(kTitle, right).c_str());
+        drawText(textCell(), chart.box.top - 5 * textCell() / 2,
+                 fittedCaption(limitsLegend(weights), right).c_str());
     } else {
         drawChartNames(chart.box, "n", kTitle);
     }

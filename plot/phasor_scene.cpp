@@ -124,6 +124,10 @@ double phasorTime(const SeriesChoice& choice, double fraction) {
     return choice.interval.start + fraction * phasorPeriod(choice);
 }
 
+int phasorWaveTop(const PlotFrame& window) {
+    return window.top + std::min(kTop * textScale(), (window.bottom - window.top) * 3 / 8);
+}
+
 void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const SeriesChoice& choice,
                      const ComputedSeries& series, int n, double fraction, int dotSize) {
     clearScreen();
@@ -139,7 +143,7 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     const int scale = textScale();
     // The wave keeps at least half the height, whatever the text's size.
     const int height = window.bottom - window.top;
-    layout.top = window.top + std::min(kTop * scale, height * 3 / 8);
+    layout.top = phasorWaveTop(window);
     layout.bottom = window.bottom - std::min(kBottomMargin * scale, height / 8);
     layout.centreColumn = window.left + chainWidth / 2.0;
     layout.zeroRow = (layout.top + layout.bottom) / 2.0;

@@ -23,5 +23,8 @@ double phasorTime(const SeriesChoice& choice, double fraction);
 // series: the sum shown, weighted where it is; curves: the curves view's
 // frame of the choice, whose value bound the wave keeps.
 // dotSize: the wave's dots, squares of so many pixels.
+// The top row of the wave's axes in window: captions end above it.
+int phasorWaveTop(const PlotFrame& window);
+
 void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const SeriesChoice& choice,
                      const ComputedSeries& series, int n, double fraction, int dotSize = 1);

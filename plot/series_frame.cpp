@@ -191,7 +191,8 @@ std::vector<AxisTick> intervalTicks(const PlotFrame& frame, const Interval& inte
     return ticks;
 }
 
-void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
+void drawSeriesAxes(const PlotFrame& frame, const Interval& interval,
+                    const CaptionBlock& captions) {
     // The demo's own axes in its own window; at any other size the labels
     // are placed for the room there is.
     if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0 && textScale() == 1 &&
@@ -205,8 +206,8 @@ void drawSeriesAxes(const PlotFrame& frame, const Interval& interval) {
     drawLine(column, frame.top, column, frame.bottom);
     drawLine(frame.left, row - 1, frame.right, row - 1);
     setDrawColor(kTickColor);
-    drawValueTicks(frame, column);
+    drawValueTicks(frame, column, captions);
     for (const AxisTick& tick : intervalTicks(frame, interval)) {
-        drawTimeTick(pixelOf(toScreenX(frame, tick.value)), row, tick.label.c_str());
+        drawTimeTick(pixelOf(toScreenX(frame, tick.value)), row, tick.label.c_str(), &captions);
     }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/series_choice.h"
+#include "plot/captions.h"
 #include "plot/plot_frame.h"
 
 // window: the frame over the whole window (scene.h), whose screen rectangle
@@ -48,4 +49,4 @@ int valueAxisColumn(const PlotFrame& frame, const Interval& interval);
 // The axes as the demo's draws them (axes.h) for [-1, 1]; for any other
 // interval, the value axis at valueAxisColumn with the demo's 20 ticks up,
 // and intervalTicks across.
-void drawSeriesAxes(const PlotFrame& frame, const Interval& interval);
+void drawSeriesAxes(const PlotFrame& frame, const Interval& interval, const CaptionBlock& captions);

@@ -9,14 +9,14 @@
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights, int dotSize, const CurveTable* table) {
+                     Weights weights, int dotSize, const CurveTable* table, int captionLines) {
     clearScreen();
-    drawSeriesAxes(frame, choice.interval);
+    const int right = captionRightOf(frame, valueAxisColumn(frame, choice.interval));
+    drawSeriesAxes(frame, choice.interval, captionBlock(captionLines, right));
     if (table != nullptr) {
         plotTabledCurves(frame, series, *table, n, dotSize);
     } else {
         plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
     }
-    drawSeriesCaptions(name, choice, n,
-                       captionRightOf(frame, valueAxisColumn(frame, choice.interval)));
+    drawSeriesCaptions(name, choice, n, right);
 }

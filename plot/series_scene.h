@@ -11,8 +11,9 @@
 #include "plot/plot_frame.h"
 
 // Drawn from an empty surface, its dots dotSize pixels square; with a table
-// (series_curves.h's plotTabledCurves), the curves come from it.
+// (series_curves.h's plotTabledCurves), the curves come from it. The axes'
+// labels give way to captionLines caption lines (captions.h).
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
                      Weights weights = Weights::none, int dotSize = 1,
-                     const CurveTable* table = nullptr);
+                     const CurveTable* table = nullptr, int captionLines = 3);

@@ -46,7 +46,8 @@ std::string captionName(const Shown& shown) {
                                        : formulaOf(shown, shown.target);
 }
 
-std::vector<std::string> sumLines(const std::string& written, int cells) {
+std::vector<std::string> sumLines(const std::string& written, int cells, int most) {
+    const std::size_t mostLines = static_cast<std::size_t>(std::max(most, 1));
     // The pieces between breaks: a break is the space before a + or - that
     // stands between terms, outside any parentheses.
     std::vector<std::string> pieces(1);
@@ -69,13 +70,13 @@ std::vector<std::string> sumLines(const std::string& written, int cells) {
     for (; placed < pieces.size(); ++placed) {
         const std::string& piece = pieces[placed];
         if (!lines.back().empty() && lines.back().size() + 1 + piece.size() > width) {
-            if (lines.size() == kSumLines) {
+            if (lines.size() == mostLines) {
                 break;
             }
             lines.emplace_back();
         }
         lines.back() += lines.back().empty() ? piece : " " + piece;
-        while (lines.back().size() > width && lines.size() < kSumLines) {  // longer than a line
+        while (lines.back().size() > width && lines.size() < mostLines) {  // longer than a line
             std::string rest = lines.back().substr(width);
             lines.back().resize(width);
             lines.push_back(std::move(rest));

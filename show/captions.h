@@ -22,7 +22,7 @@ std::string captionName(const Shown& shown);
 // characters, broken before a + or - between terms: at most kSumLines of
 // them, the last ending in "..." where the sum goes on.
 inline constexpr int kSumLines = 4;
-std::vector<std::string> sumLines(const std::string& written, int cells);
+std::vector<std::string> sumLines(const std::string& written, int cells, int most = kSumLines);
 
 // The phasor view's caption line: where the phasors are, "t = 0.25".
 std::string phasorCaption(double t);

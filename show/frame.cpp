@@ -6,14 +6,16 @@
 
 #include "analysis/written_sum.h"
 #include "plot/captions.h"
+#include "plot/phasor_scene.h"
 #include "show/captions.h"
 #include "show/views.h"
 #include "window/window.h"
 
 namespace {
 
-constexpr int kFirstCaptionLine = 3;  // under the demo's three
-constexpr int kLargestDot = 3;        // pixels
+constexpr int kFirstCaptionLine = 3;    // under the demo's three
+constexpr int kLargestDot = 3;          // pixels
+constexpr int kCaptionRoomShareOf = 3;  // over a chart, captions end in the top third
 
 }  // namespace
 
@@ -24,6 +26,26 @@ int shownDotSize(const Shown& shown) {
 double phasorFraction(const Shown& shown) {
     return static_cast<double>(shown.phasorStep) / kPhasorSteps;
 }
+
+namespace {
+
+// How many caption lines, the demo's three among them, end within the
+// view's room: over a chart or the phasors the top third of the picture, so
+// that what is drawn under them keeps its own room; over the curves, all of it.
+int roomyLines(const ViewRow& view, const PlotFrame& window) {
+    const int third = window.top + (window.bottom - window.top) / kCaptionRoomShareOf;
+    const int bottom = view.view == ExplorerView::curves ? window.bottom
+                       : view.view == ExplorerView::phasors
+                           ? std::min(third, phasorWaveTop(window) - 2 * textCell())
+                           : third;
+    int lines = kFirstCaptionLine;
+    while (captionRow(lines) + textCell() - 1 <= bottom) {
+        ++lines;
+    }
+    return lines;
+}
+
+}  // namespace
 
 std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& frame,
                                        const FrameLines& lines, int right) {
@@ -36,16 +58,28 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
     if (shown.measuresShown) {
         captions.push_back(measuresLine(shownMeasures(shown, work)));
     }
-    if (shown.sumWritten) {
+    std::vector<std::string> after{soundCaption(shown, lines.noSoundDevice),
+                                   noticeShown(lines.notice, captionCells(right)), lines.lesson};
+    const auto unwritten = [](std::vector<std::string>& texts) {
+        texts.erase(std::remove(texts.begin(), texts.end(), std::string()), texts.end());
+    };
+    unwritten(captions);
+    unwritten(after);
+    // Where the room runs out the sum gives way first, its last lines
+    // shortened to " ..."; then the lines from the end.
+    const int room = roomyLines(view, frame.window) - kFirstCaptionLine;
+    const int others = static_cast<int>(captions.size() + after.size());
+    if (shown.sumWritten && room > others) {
         const ComputedSeries weighted = weightedSeries(work.series, shown.terms, shown.weights);
         const std::string sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
-        const std::vector<std::string> sumRows = sumLines(sum, captionCells(right));
+        const std::vector<std::string> sumRows =
+            sumLines(sum, captionCells(right), std::min(kSumLines, room - others));
         captions.insert(captions.end(), sumRows.begin(), sumRows.end());
     }
-    captions.push_back(soundCaption(shown, lines.noSoundDevice));
-    captions.push_back(noticeShown(lines.notice, captionCells(right)));
-    captions.push_back(lines.lesson);
-    captions.erase(std::remove(captions.begin(), captions.end(), std::string()), captions.end());
+    captions.insert(captions.end(), after.begin(), after.end());
+    if (static_cast<int>(captions.size()) > room) {
+        captions.resize(static_cast<std::size_t>(std::max(room, 0)));
+    }
     return captions;
 }
 
@@ -64,7 +98,9 @@ void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines
     applyShownLook(frame.shown);
     const int right = view.captionsRight(frame);
     const std::vector<std::string> captions = shownCaptions(view, frame, lines, right);
-    view.draw(frame, right);
+    ViewFrame captioned = frame;
+    captioned.captionLines = kFirstCaptionLine + static_cast<int>(captions.size());
+    view.draw(captioned, right);
     int line = kFirstCaptionLine;
     for (const std::string& caption : captions) {
         drawCaptionLine(line++, caption, right);

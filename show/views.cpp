@@ -6,6 +6,7 @@
 #include "analysis/convergence.h"
 #include "analysis/reference.h"
 #include "plot/captions.h"
+#include "plot/chart_axes.h"
 #include "plot/coefficient_chart.h"
 #include "plot/convergence_chart.h"
 #include "plot/phasor_scene.h"
@@ -18,6 +19,17 @@
 namespace {
 
 constexpr int kSlopeFrom = 15;  // the n from which the error's slope is fitted
+
+// A chart's part of the picture: all of it, under the captions where they
+// run past the six lines its design leaves room for.
+PlotFrame chartWindowOf(const ViewFrame& frame) {
+    PlotFrame window = frame.window;
+    const int past = frame.captionLines - kChartCaptionLines;
+    if (past > 0) {
+        window.top += captionRow(frame.captionLines) - captionRow(kChartCaptionLines);
+    }
+    return window;
+}
 
 CoefficientError errorOf(const ViewFrame& frame) {
     return largestError(frame.work.series.coefficients, frame.work.reference, frame.shown.terms);
@@ -49,7 +61,7 @@ void drawCurves(const ViewFrame& frame, int) {
                         table.periodic == shown.periodic && !table.t.empty();
     drawSeriesScene(frame.work.frame, frame.work.choice, frame.work.series, captionName(shown),
                     shown.terms, shown.periodic, shown.weights, frame.dotSize,
-                    tabled ? &table : nullptr);
+                    tabled ? &table : nullptr, frame.captionLines);
 }
 
 std::vector<std::string> coefficientsCaptions(const ViewFrame& frame) {
@@ -66,7 +78,7 @@ void drawCoefficients(const ViewFrame& frame, int right) {
             weights.push_back(weightOf(shown.weights, k, shown.terms));
         }
     }
-    drawCoefficientChart(frame.window, frame.work.series.coefficients, frame.work.reference,
+    drawCoefficientChart(chartWindowOf(frame), frame.work.series.coefficients, frame.work.reference,
                          shown.terms, weights, shown.form);
     drawNames(frame, right);
 }
@@ -77,7 +89,7 @@ std::vector<std::string> convergenceCaptions(const ViewFrame& frame) {
 
 void drawConvergence(const ViewFrame& frame, int right) {
     clearScreen();
-    drawConvergenceChart(frame.window, frame.work.convergence, frame.shown.terms,
+    drawConvergenceChart(chartWindowOf(frame), frame.work.convergence, frame.shown.terms,
                          frame.shown.weights);
     drawNames(frame, right);
 }

@@ -19,8 +19,9 @@ struct ViewFrame {
     const PlotFrame& window;  // the whole picture
     const Shown& shown;
     const ShownWork& work;
-    double fraction;  // where the phasors are in their period, 0 <= fraction < 1
-    int dotSize;      // the curves' dots, in pixels
+    double fraction;       // where the phasors are in their period, 0 <= fraction < 1
+    int dotSize;           // the curves' dots, in pixels
+    int captionLines = 0;  // the caption lines drawn over it, the demo's three too
 };
 
 struct ViewRow {

@@ -28,6 +28,7 @@ const Tick kXTicks[] = {
     {"0.4", 563, 384}, {"1.2", 665, 384},  {"2", 768, 384},  {"2.8", 870, 384},  {"3.6", 972, 384},
 };
 
+// drawText's third is the text scale in force.
 GfxCall call(GfxOp op, int a0, int a1, int a2, int a3, const std::string& text = "") {
     return GfxCall{op, {a0, a1, a2, a3}, text};
 }
@@ -48,11 +49,11 @@ TEST_F(AxesTest, CallsMatchTheTickTables) {
     for (int i = 0; i < 20; ++i) {
         const Tick& y = kYTicks[i];
         expected.push_back(call(GfxOp::drawFilledEllipse, y.column, y.row, 2, 1));
-        expected.push_back(call(GfxOp::drawText, y.column, y.row, 0, 0, y.label));
+        expected.push_back(call(GfxOp::drawText, y.column, y.row, 1, 0, y.label));
         if (i % 2 == 1) {
             const Tick& x = kXTicks[i / 2];
             expected.push_back(call(GfxOp::drawFilledEllipse, x.column, x.row, 1, 3));
-            expected.push_back(call(GfxOp::drawText, x.column, x.row - 10, 0, 0, x.label));
+            expected.push_back(call(GfxOp::drawText, x.column, x.row - 10, 1, 0, x.label));
         }
     }
     drawAxes(demoFrame());
@@ -98,7 +99,7 @@ TEST_F(AxesTest, TicksOfAFrameBeyondFloatAreHeldOffThePicture) {
     frame.yMin = -1e57;
     frame.yMax = 1e57;
     drawAxes(frame);
-    drawValueTicks(frame, 512);
+    drawValueTicks(frame, 512, captionBlock(3, captionRight(frame)));
     for (const GfxCall& tick : callsOf(GfxOp::drawFilledEllipse)) {
         const int row = tick.args[1];
         EXPECT_TRUE(row == 384 || row == (1 << 30) || row == -(1 << 30)) << row;

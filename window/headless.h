@@ -31,7 +31,8 @@ inline constexpr int kHeadlessKey = ' ';
 
 struct GfxCall {
     GfxOp op;
-    std::array<int, 4> args;  // in the order of window.h; openWindow: width, height, left, top
+    std::array<int, 4> args;  // in the order of window.h; openWindow: width, height, left, top;
+                              // drawText: x, y and the text scale
     std::string text;         // drawText's text, openWindow's title
 };
 

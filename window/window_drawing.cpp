@@ -60,8 +60,8 @@ void drawFilledEllipse(int cx, int cy, int rx, int ry) {
 }
 
 void drawText(int x, int y, const char* text) {
-    noteCall(GfxOp::drawText, x, y, 0, 0, text);
     WindowState& state = windowState();
+    noteCall(GfxOp::drawText, x, y, state.textScale, 0, text);  // the scale, for the text's box
     paintText(state.surface, x, y, text, state.drawColor, state.textScale);
     state.changed = true;
 }

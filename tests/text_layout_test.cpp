@@ -1,0 +1,154 @@
+// No text over text: the explorer's frames at a table of sizes, text scales,
+// views and caption toggles, each drawn text's box (its cells, as recorded)
+// against every other's and against the picture's edges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/text_scale.h"
+#include "plot/scene.h"
+#include "show/frame.h"
+#include "show/function_library.h"
+#include "show/shown.h"
+#include "show/start.h"
+#include "show/work.h"
+#include "window/headless.h"
+
+namespace {
+
+constexpr int kGlyph = 8;  // pixels at text scale 1
+
+struct TextBox {
+    int left;
+    int top;
+    int right;  // past the last pixel
+    int bottom;
+    std::string text;
+};
+
+// The drawn texts' boxes, blanks at either end left out: they paint nothing.
+std::vector<TextBox> textBoxes() {
+    std::vector<TextBox> boxes;
+    for (const GfxCall& call : recordedCalls()) {
+        if (call.op != GfxOp::drawText) {
+            continue;
+        }
+        const std::size_t first = call.text.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            continue;
+        }
+        const std::size_t last = call.text.find_last_not_of(' ');
+        const int cell = kGlyph * std::max(call.args[2], 1);
+        boxes.push_back({call.args[0] + static_cast<int>(first) * cell, call.args[1],
+                         call.args[0] + static_cast<int>(last + 1) * cell, call.args[1] + cell,
+                         call.text});
+    }
+    return boxes;
+}
+
+bool overlap(const TextBox& a, const TextBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+struct Setting {
+    const char* name;
+    void (*apply)(Shown&);
+};
+
+const Setting kSettings[] = {
+    {"plain", [](Shown&) {}},
+    {"M, T", [](Shown& s) { s.measuresShown = s.sumWritten = true; }},
+    {"M, T, complex, Lanczos, finest h",
+     [](Shown& s) {
+         s.measuresShown = s.sumWritten = true;
+         s.form = SeriesForm::complex;
+         s.weights = Weights::lanczos;
+         s.halvings = kMostHalvings;
+     }},
+    {"M, T, amplitude-phase, exact",
+     [](Shown& s) {
+         s.measuresShown = s.sumWritten = true;
+         s.form = SeriesForm::amplitudePhase;
+         s.exact = true;
+     }},
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
+const Size kSizes[] = {{300, 300},  {640, 480},  {1024, 768}, {1920, 1080},
+                       {300, 1000}, {1000, 300}, {3840, 2160}};
+
+// Every scale from 1 that leaves the picture 40 cells across and 30 down, and
+// the explorer's own for the size.
+std::vector<int> scalesFor(const Size& size) {
+    std::vector<int> scales{fittingTextScale(size.width, size.height)};
+    for (int scale = 1; scale <= 6; ++scale) {
+        if (size.width >= 40 * kGlyph * scale && size.height >= 30 * kGlyph * scale &&
+            scale != scales.front()) {
+            scales.push_back(scale);
+        }
+    }
+    return scales;
+}
+
+TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
+    const FunctionLibrary library = presetLibrary();
+    int frames = 0;
+    int overlaps = 0;
+    int outside = 0;
+    const ExplorerView views[] = {ExplorerView::curves, ExplorerView::coefficients,
+                                  ExplorerView::convergence, ExplorerView::phasors};
+    for (const Size& size : kSizes) {
+        for (const int scale : scalesFor(size)) {
+            for (const ExplorerView view : views) {
+                for (const Setting& setting : kSettings) {
+                    Shown shown;
+                    shown.terms = 15;
+                    shown.view = view;
+                    shown.textScale = scale;
+                    setting.apply(shown);
+                    resetHeadless();
+                    setRecording(true);
+                    const PlotFrame window = openSceneWindow(size.width, size.height);
+                    ShownWork work;
+                    workOut(shown, library, window, work);
+                    drawShownFrame(window, shown, work, phasorFraction(shown));
+                    ++frames;
+                    const std::vector<TextBox> boxes = textBoxes();
+                    char where[160];
+                    std::snprintf(where, sizeof where, "%dx%d, text scale %d, view %d, %s",
+                                  size.width, size.height, scale, static_cast<int>(view),
+                                  setting.name);
+                    for (std::size_t i = 0; i < boxes.size(); ++i) {
+                        const TextBox& a = boxes[i];
+                        // The demo's own axes, kept bit for bit in its own window,
+                        // draw -3's label under the last row.
+                        const bool demosAxes = size.width == 1024 && size.height == 768 &&
+                                               scale == 1 && view == ExplorerView::curves;
+                        if (!demosAxes && (a.left < 0 || a.top < 0 || a.right > size.width ||
+                                           a.bottom > size.height)) {
+                            ++outside;
+                            ADD_FAILURE() << where << ": off the picture: '" << a.text << "'";
+                        }
+                        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                            if (overlap(a, boxes[j])) {
+                                ++overlaps;
+                                ADD_FAILURE() << where << ": '" << a.text << "' over '"
+                                              << boxes[j].text << "'";
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::printf("%d frames, %d overlaps, %d texts off the picture\n", frames, overlaps, outside);
+}
+
+}  // namespace
