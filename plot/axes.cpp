@@ -1,6 +1,7 @@
 #include "plot/axes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -20,6 +21,7 @@ constexpr int kXTickRadiusY = 3;
 constexpr int kXLabelRise = 10;  // pixels from an x tick's centre up to its label
 constexpr int kLabelGap = 2;     // pixels at least between two labels up the axis
 constexpr int kStrides[] = {1, 2, 5, 10, 20, 50};
+constexpr double kZeroShare = 1e-9;    // of the axis's range: a tick this near 0 is 0
 constexpr int kLongestValueLabel = 1;  // cells that matter: a label starts at the axis
 
 // The tick value of division i, rounded through single precision: the labels
@@ -27,21 +29,49 @@ constexpr int kLongestValueLabel = 1;  // cells that matter: a label starts at t
 double tickValue(double min, double max, int i) {
     const double value =
         (max - min) / static_cast<double>(kTickDivisions) * static_cast<double>(i) + min;
+    // A fitted axis's 0 comes out a rounding away from it (-5.55e-17); the
+    // demo's is exact.
+    if (std::abs(value) < kZeroShare * (max - min)) {
+        return 0.0;
+    }
     return static_cast<double>(static_cast<float>(value));
 }
 
-// Tick i of the value axis at column, and its label where labelled.
-void drawValueTick(const PlotFrame& frame, int column, int i, bool labelled = true) {
+// Whether a tick mark of radii (rx, ry) at (x, y) would be drawn under caption
+// lines: it is left out there.
+bool underCaptions(const CaptionBlock* captions, int x, int y, int rx, int ry) {
+    return captions != nullptr && x - rx <= captions->right && y - ry <= captions->bottom;
+}
+
+// Tick i of the value axis at column, and its label where labelled: the
+// demo's at the tick's centre, over it; clear of it, right of its dash and
+// centred on its row.
+void drawValueTick(const PlotFrame& frame, int column, int i, bool labelled = true,
+                   bool clear = false, const CaptionBlock* captions = nullptr) {
     // Holds any "%g" text of a float: at most 12 characters.
     char label[24];
     const double v = tickValue(frame.yMin, frame.yMax, i);
-    std::snprintf(label, sizeof label, "%g", v);
+    std::snprintf(label, sizeof label, "%g", v + 0.0);
     const int row = pixelOf(toScreenY(frame, v));
     const int scale = textScale();
-    drawFilledEllipse(column, row, kYTickRadiusX * scale, kYTickRadiusY * scale);
-    if (labelled) {
-        drawText(column, row, label);
+    if (!underCaptions(captions, column, row, kYTickRadiusX * scale, kYTickRadiusY * scale)) {
+        drawFilledEllipse(column, row, kYTickRadiusX * scale, kYTickRadiusY * scale);
     }
+    if (labelled) {
+        drawText(clear ? column + (kYTickRadiusX + 1) * scale : column,
+                 clear ? row - textCell() / 2 : row, label);
+    }
+}
+
+// The division that is 0, where 0 is one: the labels count from it, so
+// that 0 is labelled.
+int zeroDivision(const PlotFrame& frame) {
+    for (int i = 0; i < kTickDivisions; ++i) {
+        if (tickValue(frame.yMin, frame.yMax, i) == 0.0) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 // The fewest divisions between two labels up the axis that keep them apart:
@@ -62,8 +92,13 @@ int labelStride(double spacing, int needed) {
 
 void drawTimeTick(int column, int axisRow, const char* label, const CaptionBlock* captions) {
     const int scale = textScale();
+    if (underCaptions(captions, column, axisRow, kXTickRadiusX * scale, kXTickRadiusY * scale)) {
+        return;
+    }
     drawFilledEllipse(column, axisRow, kXTickRadiusX * scale, kXTickRadiusY * scale);
-    const int row = axisRow - kXLabelRise * scale;
+    // Outside the demo's axes the label stands clear above the tick's dash.
+    const int row = captions == nullptr ? axisRow - kXLabelRise * scale
+                                        : axisRow - (kXTickRadiusY + 1) * scale - textCell();
     if (captions == nullptr ||
         !overCaptions(*captions, column, row, static_cast<int>(std::strlen(label)))) {
         drawText(column, row, label);
@@ -76,14 +111,19 @@ void drawValueTicks(const PlotFrame& frame, int column, const CaptionBlock& capt
     // give way beside them.
     const int cell = textCell();
     // Nor do they cross the t axis's labels, over the axis.
-    const int timeLabels = pixelOf(toScreenY(frame, 0.0)) - kXLabelRise * textScale();
+    const int scale = textScale();
+    const int timeLabels =
+        pixelOf(toScreenY(frame, 0.0)) - (kXTickRadiusY + 1) * scale - textCell();
+    const int zero = zeroDivision(frame);
     for (int i = 0; i < kTickDivisions; ++i) {
-        const int row = pixelOf(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i)));
-        const bool crossesTime = row < timeLabels + cell && timeLabels < row + cell;
-        // -3's label, under the frame's last row, would be cut off.
+        const int top = pixelOf(toScreenY(frame, tickValue(frame.yMin, frame.yMax, i))) - cell / 2;
+        const bool crossesTime = i != zero && top < timeLabels + cell && timeLabels < top + cell;
+        // A label cut off by the frame's edge is left out.
         drawValueTick(frame, column, i,
-                      i % stride == 0 && !overCaptions(captions, column, row, kLongestValueLabel) &&
-                          row + cell <= frame.bottom + 1 && !crossesTime);
+                      (i - zero) % stride == 0 &&
+                          !overCaptions(captions, column, top, kLongestValueLabel) &&
+                          top >= frame.top && top + cell <= frame.bottom + 1 && !crossesTime,
+                      true, &captions);
     }
 }
 

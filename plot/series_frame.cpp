@@ -15,6 +15,10 @@ constexpr double kDemoValueSize = 3.0;  // the demo's frame: -3 ... 3
 constexpr double kPeriodsEachSide = 2.0;
 constexpr double kGibbsShare = 0.09;  // of a jump: a partial sum's overshoot, at most
 constexpr int kValueSamples = 2049;   // of f over the interval, for its size
+// Of the extension's range, each side, fitted: the sums' overshoot and a margin.
+constexpr double kFitMargin = kGibbsShare + 0.06;
+constexpr double kValueDivisions = 20.0;  // as the value axis's ticks (axes.cpp)
+
 constexpr std::array<double, 10> kRoundSizes{1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0};
 constexpr int kLabelGap = 8;    // pixels between two labels across, at text scale 1
 constexpr int kAxisColor = 14;  // as the demo's axes
@@ -51,6 +55,63 @@ double valueSize(const SeriesChoice& choice) {
             }
         }
     }
+}
+
+// The range of values the extension takes (f, and -f for a sine series'
+// odd extension) with 0 in it, from the same samples as valueSize.
+void extensionRange(const SeriesChoice& choice, double& lowest, double& highest) {
+    const Interval& interval = choice.interval;
+    lowest = 0.0;
+    highest = 0.0;
+    for (int i = 0; i < kValueSamples; ++i) {
+        const double t =
+            (interval.start * (kValueSamples - 1 - i) + interval.end * i) / (kValueSamples - 1);
+        const double f = functionValue(choice.function, t);
+        if (std::isfinite(f)) {
+            lowest = std::min(lowest, f);
+            highest = std::max(highest, f);
+        }
+    }
+    if (choice.kind == SeriesKind::sine) {
+        lowest = std::min(lowest, -highest);
+        highest = -lowest;
+    }
+}
+
+// The value axis fitted to the extension and its sums' overshoot, 0 in
+// view: its 20 divisions the least round step (kRoundSizes times a power of
+// ten) that covers it from a multiple of the step, centred where that covers,
+// so that every tick is a round number.
+void fitValues(const SeriesChoice& choice, double& yMin, double& yMax) {
+    double lowest = 0.0;
+    double highest = 0.0;
+    extensionRange(choice, lowest, highest);
+    double span = highest - lowest;
+    if (!(span > 0.0) || !std::isfinite(span)) {
+        span = 1.0;
+    }
+    const double low = lowest - kFitMargin * span;
+    const double high = highest + kFitMargin * span;
+    double decade = std::pow(10.0, std::floor(std::log10((high - low) / kValueDivisions)));
+    for (int tries = 0; tries < 3; ++tries) {
+        for (const double step : kRoundSizes) {
+            const double size = step * decade;
+            const double centred =
+                std::round((low + high) / (2.0 * size)) * size - 0.5 * kValueDivisions * size;
+            const std::array<double, 2> starts{centred, std::floor(low / size) * size};
+            const auto covers = std::find_if(starts.begin(), starts.end(), [&](double from) {
+                return from <= low && from + kValueDivisions * size >= high;
+            });
+            if (covers != starts.end()) {
+                yMin = *covers;
+                yMax = *covers + kValueDivisions * size;
+                return;
+            }
+        }
+        decade *= 10.0;
+    }
+    yMin = low;
+    yMax = high;
 }
 
 double periodOf(const SeriesChoice& choice) {
@@ -120,12 +181,19 @@ PlotFrame seriesFrame(const PlotFrame& window, const SeriesChoice& choice) {
     const Interval& interval = choice.interval;
     const double centre = 0.5 * (interval.start + interval.end);
     const double reach = kPeriodsEachSide * periodOf(choice);
-    const double size = valueSize(choice);
     PlotFrame frame = window;
     frame.xMin = centre - reach;  // [-1, 1] as a full series: 0 - 4, the demo's -4 exactly
     frame.xMax = centre + reach;
-    frame.yMin = -size;
-    frame.yMax = size;
+    // The demo's four on its interval keep its symmetric axis, at any size;
+    // every other function has one that fits it.
+    if (choice.function.source == FunctionSource::builtin && isDemoInterval(interval) &&
+        choice.kind == SeriesKind::full) {
+        const double size = valueSize(choice);
+        frame.yMin = -size;
+        frame.yMax = size;
+    } else {
+        fitValues(choice, frame.yMin, frame.yMax);
+    }
     return frame;
 }
 
@@ -195,7 +263,8 @@ void drawSeriesAxes(const PlotFrame& frame, const Interval& interval,
                     const CaptionBlock& captions) {
     // The demo's own axes in its own window; at any other size the labels
     // are placed for the room there is.
-    if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0 && textScale() == 1 &&
+    if (isDemoInterval(interval) && frame.xMin == -4.0 && frame.xMax == 4.0 &&
+        frame.yMin == -kDemoValueSize && frame.yMax == kDemoValueSize && textScale() == 1 &&
         frame.right - frame.left == kDemoColumns && frame.bottom - frame.top == kDemoRows) {
         drawAxes(frame);
         return;

@@ -115,17 +115,22 @@ TEST(DrawingTest, ADragAcrossTheIntervalThenEnterGivesTheConstantsSeries) {
     EXPECT_TRUE(said("draw f(t) over [-1, 1]: Enter uses it, Escape cancels"));
     EXPECT_TRUE(said("f(t) = your drawing"));
     EXPECT_TRUE(said("Number of Fourier Terms = 15"));
-    // The partial sum of a constant is that constant: one green row at y = 0.5.
+    // The partial sum of a constant is that constant: one green row, at 0.5
+    // on the axis fitted to it.
     const Surface& last = shown.back();
+    std::vector<int> greenOfRow(static_cast<std::size_t>(last.height), 0);
+    for (int y = 0; y < last.height; ++y) {
+        for (int x = 0; x < last.width; ++x) {
+            greenOfRow[static_cast<std::size_t>(y)] += pixelAt(last, x, y) == 10;
+        }
+    }
+    const int row = static_cast<int>(std::max_element(greenOfRow.begin(), greenOfRow.end()) -
+                                     greenOfRow.begin());
     int green = 0;
     int offRow = 0;
     for (int y = 0; y < last.height; ++y) {
-        for (int x = 0; x < last.width; ++x) {
-            if (pixelAt(last, x, y) == 10) {
-                ++green;
-                offRow += std::abs(y - kHalfRow) > 1;
-            }
-        }
+        green += greenOfRow[static_cast<std::size_t>(y)];
+        offRow += std::abs(y - row) > 1 ? greenOfRow[static_cast<std::size_t>(y)] : 0;
     }
     EXPECT_GT(green, 550) << "the sum, but where the drawing covers it over [-1, 1]";
     EXPECT_EQ(offRow, 0);

@@ -44,27 +44,30 @@ TEST(IntervalFramesTest, TOnZeroToPiAsASineSeriesAgainstItsFixture) {
 
 // Two periods of the extension each side of the interval's centre; up, the
 // demo's 3 where it holds f and its overshoot, else a round size that does.
+// The demo's four keep its -3 ... 3; any other function gets an axis that
+// fits its extension with room for the overshoot, 0 in view, on a round step.
 TEST(IntervalFramesTest, ThePlotFitsTheSeries) {
     const struct {
         const char* what;
         SeriesChoice choice;
-        double xMin, xMax, size;
+        double xMin, xMax, yMin, yMax;
     } cases[] = {
-        {"the step", builtinChoice(0), -4.0, 4.0, 3.0},
-        {"the exponential, 2.7 and its jump", formulaChoice("exp(t)"), -4.0, 4.0, 3.0},
-        {"4 t, seen whole", formulaChoice("4*t"), -4.0, 4.0, 5.0},
-        {"100 t", formulaChoice("100*t"), -4.0, 4.0, 120.0},
-        {"t on [0, 8]", formulaChoice("t", 0, 0.0, 8.0), -12.0, 20.0, 10.0},
-        {"t on [0, pi] as a sine series, period 2 pi",
+        {"the step", builtinChoice(0), -4.0, 4.0, -3.0, 3.0},
+        {"the exponential, never negative: no empty lower half", formulaChoice("exp(t)"), -4.0, 4.0,
+         -0.6, 3.4},
+        {"4 t, seen whole", formulaChoice("4*t"), -4.0, 4.0, -6.0, 6.0},
+        {"100 t", formulaChoice("100*t"), -4.0, 4.0, -150.0, 150.0},
+        {"t on [0, 8]", formulaChoice("t", 0, 0.0, 8.0), -12.0, 20.0, -1.8, 10.2},
+        {"t on [0, pi] as a sine series, period 2 pi, its odd extension",
          formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine), kPi / 2 - 4 * kPi, kPi / 2 + 4 * kPi,
-         4.0},
+         -5.0, 5.0},
     };
     for (const auto& c : cases) {
         const PlotFrame frame = seriesFrame(kWindow, c.choice);
         EXPECT_DOUBLE_EQ(frame.xMin, c.xMin) << c.what;
         EXPECT_DOUBLE_EQ(frame.xMax, c.xMax) << c.what;
-        EXPECT_EQ(frame.yMax, c.size) << c.what;
-        EXPECT_EQ(frame.yMin, -c.size) << c.what;
+        EXPECT_NEAR(frame.yMin, c.yMin, 1e-12) << c.what;
+        EXPECT_NEAR(frame.yMax, c.yMax, 1e-12) << c.what;
         EXPECT_EQ(frame.right, kWindow.right) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 // No text over text: the explorer's frames at a table of sizes, text scales,
 // views and caption toggles, each drawn text's box (its cells, as recorded)
-// against every other's and against the picture's edges.
+// against every other's, the picture's edges and, over the curves, the axes'
+// tick marks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,19 @@ std::vector<TextBox> textBoxes() {
         boxes.push_back({call.args[0] + static_cast<int>(first) * cell, call.args[1],
                          call.args[0] + static_cast<int>(last + 1) * cell, call.args[1] + cell,
                          call.text});
+    }
+    return boxes;
+}
+
+// The axes' tick marks, drawn as filled ellipses: over the curves they are
+// nothing else.
+std::vector<TextBox> tickBoxes() {
+    std::vector<TextBox> boxes;
+    for (const GfxCall& call : recordedCalls()) {
+        if (call.op == GfxOp::drawFilledEllipse) {
+            const auto [x, y, rx, ry] = call.args;
+            boxes.push_back({x - rx, y - ry, x + rx + 1, y + ry + 1, "a tick mark"});
+        }
     }
     return boxes;
 }
@@ -125,12 +139,28 @@ TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
                     std::snprintf(where, sizeof where, "%dx%d, text scale %d, view %d, %s",
                                   size.width, size.height, scale, static_cast<int>(view),
                                   setting.name);
+                    // The demo's own axes, kept bit for bit in its own window,
+                    // draw -3's label under the last row and each label over
+                    // its tick; any other's stand clear, and 0 is marked.
+                    const bool demosAxes = size.width == 1024 && size.height == 768 && scale == 1 &&
+                                           view == ExplorerView::curves;
+                    if (view == ExplorerView::curves && !demosAxes) {
+                        // Where the captions reach down to it, 0 gives way as any label.
+                        EXPECT_TRUE(&setting != &kSettings[0] ||
+                                    std::any_of(boxes.begin(), boxes.end(),
+                                                [](const TextBox& b) { return b.text == "0"; }))
+                            << where << ": 0 unmarked";
+                        for (const TextBox& tick : tickBoxes()) {
+                            for (const TextBox& text : boxes) {
+                                if (overlap(tick, text)) {
+                                    ++overlaps;
+                                    ADD_FAILURE() << where << ": '" << text.text << "' over a tick";
+                                }
+                            }
+                        }
+                    }
                     for (std::size_t i = 0; i < boxes.size(); ++i) {
                         const TextBox& a = boxes[i];
-                        // The demo's own axes, kept bit for bit in its own window,
-                        // draw -3's label under the last row.
-                        const bool demosAxes = size.width == 1024 && size.height == 768 &&
-                                               scale == 1 && view == ExplorerView::curves;
                         if (!demosAxes && (a.left < 0 || a.top < 0 || a.right > size.width ||
                                            a.bottom > size.height)) {
                             ++outside;
