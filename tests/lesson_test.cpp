@@ -85,7 +85,7 @@ TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
     ASSERT_TRUE(
         parseLesson("title Half-range\nfunction t^2\ninterval -pi,pi\nseries cosine\n"
                     "weights fejer\npanel-width 0.0785398\nperiodic on\nsound on\n"
-                    "view phasors\nterms 5\nwait 3s\n",
+                    "exact on\nview phasors\nterms 5\nwait 3s\n",
                     "", lesson, error))
         << error;
     ASSERT_EQ(lesson.frames.size(), 1u);
@@ -97,6 +97,7 @@ TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
     EXPECT_EQ(state.halvings, 1) << "the demo's panels on [-pi, pi], halved";
     EXPECT_TRUE(state.periodic);
     EXPECT_TRUE(state.soundOn);
+    EXPECT_TRUE(state.exact);
     EXPECT_EQ(state.view, ExplorerView::phasors);
     EXPECT_EQ(lessonCaption(lesson, 0), "Half-range, lesson 1/1");
     EXPECT_EQ(exportedMs(lesson.frames[0]), 3000);
@@ -127,6 +128,7 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
          "line 2: panel-width pi/600: not one of 0.314159 (pi/10)"},
         {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
         {"periodic yes\n", "line 1: unknown step 'periodic yes'"},
+        {"exact maybe\n", "line 1: unknown step 'exact maybe'"},
         {"terms 2 every 3600s\n" +
              [] {
                  std::string waits;
