@@ -244,6 +244,19 @@ ExplorerEffect resolve(Explorer& explorer, const Input& input, Pacing& pacing, b
     return resolver->resolve(explorer, input);
 }
 
+// The address follows what is shown, but for a lesson, which keeps its own
+// link, and a link with a problem, kept as typed until what is shown changes.
+void showLink(Explorer& explorer) {
+    if (!linkable(explorer.state) || explorer.lessonToPlay) {
+        return;
+    }
+    const std::string link = stateLink(explorer.state.shown);
+    if (link != explorer.keptLink) {
+        showLinkedState(link);
+        explorer.keptLink.clear();
+    }
+}
+
 // Step three: does what the effect says, and shows the picture, then the
 // page's field, link and controls where they changed. False where the
 // explorer is done.
@@ -279,9 +292,7 @@ bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefo
     if (explorer.state.shown.target != targetBefore && !fieldShown) {
         showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target), "");
     }
-    if (linkable(explorer.state) && !explorer.lessonToPlay) {
-        showLinkedState(stateLink(explorer.state.shown));
-    }
+    showLink(explorer);
     showPage(explorer);
     return true;
 }
@@ -318,9 +329,7 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     fitWindow(explorer);
     startAt(explorer, start);
     redraw(explorer);
-    if (linkable(explorer.state) && !explorer.lessonToPlay) {  // a lesson keeps its link
-        showLinkedState(stateLink(explorer.state.shown));
-    }
+    showLink(explorer);
     showPage(explorer);
     if (lesson != nullptr) {
         explorer.lessonToPlay = *lesson;

@@ -67,9 +67,9 @@ void takeSamples(Explorer& explorer, const Samples& samples, const std::string& 
 // wrong with the link it came from, linkError, is shown beside the field. A
 // value the link got wrong is the default, and the others hold: a bad
 // formula or drawing gives the step at the link's terms and h.
-void applyStart(Explorer& explorer, const ExplorerStart& start, const std::string& linkError) {
-    ExplorerStart from = start;
-    std::string problems = linkError;
+// The problems of a start: the link's, its drawing's columns and its formula's.
+std::string drawingProblem(ExplorerStart& from) {
+    std::string problem;
     if (!from.shown.drawnValues.empty()) {
         // A link's drawing, on the columns of the 1024-pixel picture, whatever
         // the size shown. Its columns depend on the interval and the kind, not
@@ -86,9 +86,29 @@ void applyStart(Explorer& explorer, const ExplorerStart& start, const std::strin
             from.shown.sampledName = kDrawingName;
         } else {
             from.shown.target = 0;
-            problems = joined(
-                problems, "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
-                              " columns, not " + std::to_string(columns.values.size()));
+            problem = "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
+                      " columns, not " + std::to_string(columns.values.size());
+        }
+    }
+    return problem;
+}
+
+// Starts at the start, its link's problems told beside the field; true where
+// there were none. With keepOnProblem, a start with a problem changes
+// nothing shown: only the problems are told.
+bool applyStart(Explorer& explorer, const ExplorerStart& start, const std::string& linkError,
+                bool keepOnProblem = false) {
+    ExplorerStart from = start;
+    std::string problems = joined(linkError, drawingProblem(from));
+    if (keepOnProblem) {
+        FunctionLibrary trial = explorer.library;
+        std::string formulaProblem;
+        shownOfStart(from, trial, formulaProblem);
+        problems = joined(problems, formulaProblem);
+        if (!problems.empty()) {
+            const Shown& shown = explorer.state.shown;
+            showFormula(formulaOf(shown, shown.target), problems);
+            return false;
         }
     }
     const bool onPage = explorer.state.onPage;
@@ -100,8 +120,9 @@ void applyStart(Explorer& explorer, const ExplorerStart& start, const std::strin
     showInterval(intervalText(shown.interval), "");
     // A formula that is no target leaves the step, and stays in the field to mend.
     const bool formulaGiven = from.shown.target == kOwnTarget;
-    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(shown, shown.target),
-                joined(problems, formulaProblem));
+    problems = joined(problems, formulaProblem);
+    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(shown, shown.target), problems);
+    return problems.empty();
 }
 
 // A link's lesson, to play once the explorer has started; what is wrong
@@ -220,7 +241,9 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
     } else if (!link.empty()) {
         parseStateLink(link, from, linkError);
     }
-    applyStart(explorer, from, linkError);
+    // A link opened afresh keeps its good values.
+    explorer.keptLink =
+        applyStart(explorer, from, linkError) ? "" : stateLink(explorer.state.shown);
 }
 
 ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
@@ -231,7 +254,12 @@ ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
     } else {
         parseStateLink(fragment, from, linkError);
     }
-    applyStart(explorer, from, linkError);
+    // A new address with a problem changes nothing shown.
+    if (!applyStart(explorer, from, linkError, true)) {
+        explorer.lessonToPlay.reset();
+        explorer.keptLink = stateLink(explorer.state.shown);
+        return ExplorerEffect::nothing;
+    }
     return ExplorerEffect::recompute;
 }
 

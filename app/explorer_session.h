@@ -43,6 +43,9 @@ struct Explorer {
     ShownWork work;           // what is worked out from state.shown
     Clock::time_point noticeEnds;
     std::optional<Lesson> lessonToPlay;  // from the page's link or its file
+    // After a link with a problem, the link of what was then shown: the
+    // address stays as typed, to mend, until what is shown changes.
+    std::string keptLink;
 };
 
 // Brings what is worked out up to date with the record shown.

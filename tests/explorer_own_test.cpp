@@ -114,32 +114,35 @@ TEST(ExplorerOwnTest, TheLinkSetsTheStartAndEachChangeRewritesIt) {
 }
 
 // A value the link gets wrong is told and left at the start's; the others
-// hold, and a bad function is the step.
+// hold, and a bad function is the step. The address stays as typed, to mend,
+// until what is shown changes (state: what the next key's address is).
 TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
     const struct {
         const char* link;
         const char* error;
-        const char* state;  // the link the page then shows
+        const char* state;  // the link the page shows after the next key, Right
     } cases[] = {
-        {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4", "f=step&n=3"},
-        {"f=1%2Ft&n=3", "f(t) is not finite at t = 0", "f=step&n=3"},
-        {"f=1%2F(t-0.31)&n=3&h=0.025", "f(t) is unbounded near t = 0.31", "f=step&n=3&h=0.025"},
-        {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99", "f=step&n=1"},
+        {"f=sin(t&n=3", "column 6: ')' expected, for the '(' at column 4", "f=step&n=4"},
+        {"f=1%2Ft&n=3", "f(t) is not finite at t = 0", "f=step&n=4"},
+        {"f=1%2F(t-0.31)&n=3&h=0.025", "f(t) is unbounded near t = 0.31", "f=step&n=4&h=0.025"},
+        {"f=step&n=300", "link: n=300 is not a whole number from 1 to 99", "f=step&n=2"},
         {"f=step&n=7&h=0.3",
          "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
-         "f=step&n=7"},
+         "f=step&n=8"},
         {"f=cube&n=7&x=1", "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r and v",
-         "f=cube&n=7"},
+         "f=cube&n=8"},
         {"n=0&f=sin(t",
          "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "
          "column 4",
-         "f=step&n=1"},
-        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code", "f=step&n=3"},
-        {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255", "f=step&n=3"},
+         "f=step&n=2"},
+        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code", "f=step&n=4"},
+        {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255", "f=step&n=4"},
     };
     for (const auto& c : cases) {
         picturesFrom({}, ExplorerStart{}, c.link);
         EXPECT_EQ(headlessPage().shownError, c.error) << c.link;
+        EXPECT_EQ(headlessPage().shownState, "") << c.link << ": the address as typed";
+        picturesFrom({kKeyRight}, ExplorerStart{}, c.link);
         EXPECT_EQ(headlessPage().shownState, c.state) << c.link;
     }
     picturesFrom({}, ExplorerStart{}, "f=step&n=7&h=0.3");

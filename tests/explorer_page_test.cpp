@@ -54,14 +54,40 @@ TEST(ExplorerPageTest, F11TogglesTheWholeScreenAndTheButtonsFollowTheState) {
 // opened afresh, its bad value told and its others kept.
 TEST(ExplorerPageTest, AChangedLinkOpensAtOnce) {
     const std::vector<Surface> demo = demoFrames();
-    const std::vector<Surface> shown = pagePictures({kKeyRight, kKeyLink, kKeyLink, kKeyRight},
-                                                    {"f=cube&n=7", "f=semicircle&n=4&h=0.3"});
-    ASSERT_EQ(shown.size(), 5U);
-    EXPECT_EQ(shown[2].pixels, demo[3 * 15 + 6].pixels) << "the cube with 7 terms";
-    EXPECT_EQ(shown[4].pixels, demo[1 * 15 + 4].pixels) << "the semicircle at 4, then Right";
+    const std::vector<Surface> shown =
+        pagePictures({kKeyRight, kKeyLink, kKeyRight}, {"f=semicircle&n=4"});
+    ASSERT_EQ(shown.size(), 4U);
+    EXPECT_EQ(shown[2].pixels, demo[1 * 15 + 3].pixels) << "the semicircle with 4 terms";
+    EXPECT_EQ(shown[3].pixels, demo[1 * 15 + 4].pixels) << "then Right";
     EXPECT_EQ(headlessPage().shownState, "f=semicircle&n=5");
-    EXPECT_EQ(headlessPage().shownError,
-              "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125");
+}
+
+// A new address with a bad value changes nothing shown and is left as
+// typed, to mend; the problems are told beside the field. The next change
+// takes the address back to what is shown.
+TEST(ExplorerPageTest, ABadNewLinkChangesNothing) {
+    const struct {
+        const char* link;
+        const char* error;
+    } cases[] = {
+        {"n=-5", "link: n=-5 is not a whole number from 1 to 99"},
+        {"f=cube&n=7&h=0.3",
+         "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125"},
+        {"i=3,1", "link: i=3,1: column 3: B must be larger than A"},
+        {"f=1%2F(t-0.31)", "f(t) is unbounded near t = 0.31"},
+        {"lesson=%ZZ", "link: lesson: not percent-encoded text"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Surface> shown =
+            pagePictures({kKeyLink, kKeyLink}, {"f=abs(t)&n=7&h=0.0125", c.link});
+        ASSERT_EQ(shown.size(), 3U) << c.link;
+        EXPECT_EQ(shown[2].pixels, shown[1].pixels) << c.link << ": nothing shown changes";
+        EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=7&h=0.0125")
+            << c.link << ": the address is not rewritten";
+        EXPECT_EQ(headlessPage().shownError, c.error) << c.link;
+    }
+    pagePictures({kKeyLink, kKeyLink, kKeyRight}, {"f=abs(t)&n=7", "n=-5"});
+    EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=8") << "the next key's";
 }
 
 // A typed formula that would hang a reference is refused at once, with

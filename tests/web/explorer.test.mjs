@@ -423,13 +423,21 @@ describe('the explorer page', () => {
     assert.equal(await canvasHash(page), desktopAfter(['4', ...Array(6).fill('ArrowRight')]));
     assert.equal(await page.evaluate(() => history.length), historyLength + 1,
       'the browser\'s own entry for the new link, and none of the program\'s');
+    // A bad value changes nothing shown, and the address stays as typed, to mend.
     await page.evaluate(() => { window.location.hash = 'f=semicircle&n=4&h=0.3'; });
     await page.waitForFunction(() => document.getElementById('formula-error').textContent !== '');
     assert.equal(await page.$eval('#formula-error', (element) => element.textContent),
       'link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125');
-    assert.equal(await page.evaluate(() => window.location.hash), '#f=semicircle&n=4');
-    assert.equal(await canvasHash(page), desktopAfter(['ArrowUp', 'ArrowRight', 'ArrowRight',
-      'ArrowRight']));
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=semicircle&n=4&h=0.3');
+    assert.equal(await canvasHash(page), desktopAfter(['4', ...Array(6).fill('ArrowRight')]));
+    // However long the bad link, the page grows no wider than the screen.
+    await page.evaluate(() => {
+      window.location.hash = `f=abs(t)&n=7&hh0.0125${'x'.repeat(2000)}`;
+    });
+    await page.waitForFunction(() => document.getElementById('formula-error').textContent
+      .includes('hh0.0125'));
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+      'no sideways scroll');
     await page.close();
   });
 
