@@ -177,6 +177,18 @@ std::string stateLink(const Shown& shown) {
     if (shown.exact) {
         link += "&r=1";
     }
+    if (shown.sumWritten) {
+        link += "&t=1";
+    }
+    if (shown.form != SeriesForm::trigonometric) {
+        link += std::string("&y=") + formName(shown.form);
+    }
+    if (shown.light) {
+        link += "&l=1";
+    }
+    if (shown.measuresShown) {
+        link += "&m=1";
+    }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
     }
@@ -195,7 +207,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "v"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e",
+                                      "r", "t", "y", "l", "m", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -214,7 +227,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
-            refuse("unknown name '" + key + "'; the names are f, n, h, i, s, w, e, r and v");
+            refuse("unknown name '" + key +
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -224,14 +238,22 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind, weights, extension, exact, view] = values;
-    for (const auto& [name, given, flag] : {std::tuple{"e", &extension, &start.shown.periodic},
-                                            std::tuple{"r", &exact, &start.shown.exact}}) {
+    const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, view] =
+        values;
+    for (const auto& [name, given, flag] :
+         {std::tuple{"e", &extension, &start.shown.periodic},
+          std::tuple{"r", &exact, &start.shown.exact},
+          std::tuple{"t", &sum, &start.shown.sumWritten},
+          std::tuple{"l", &light, &start.shown.light},
+          std::tuple{"m", &measures, &start.shown.measuresShown}}) {
         if (*given && **given != "0" && **given != "1") {
             refuse(std::string(name) + "=" + **given + " is not 0 or 1");
         } else if (*given) {
             *flag = **given == "1";
         }
+    }
+    if (form && !formOfName(*form, start.shown.form)) {
+        refuse("y=" + *form + " is not trig, amplitude-phase or complex");
     }
     if (view && !viewOfName(*view, start.shown.view)) {
         refuse("v=" + *view + " is not " + viewTokensText());

@@ -3,8 +3,10 @@
 // (step, ..., triangle, ...) or a formula, percent-encoded; n the terms; h the
 // panel width, left out at the demo's panels; i the interval as typed, left
 // out at [-1, 1]; s the kind, left out for a full series; w the weights
-// (lanczos, fejer), left out for none; e=1 the periodic extension and r=1
-// the exact coefficients, each left out without; v the view (coefficients, convergence, phasors),
+// (lanczos, fejer), left out for none; e=1 the periodic extension, r=1 the
+// exact coefficients, t=1 the sum written, l=1 the light palette and m=1 the
+// measures' line, each left out without; y the sum's form (amplitude-phase,
+// complex), left out for trig; v the view (coefficients, convergence, phasors),
 // left out for the curves.
 #pragma once
 

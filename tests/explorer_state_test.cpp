@@ -538,22 +538,39 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
         state = at(2, 9);
         state.shown.periodic = view == ExplorerView::coefficients;
         state.shown.exact = view == ExplorerView::convergence;
+        state.shown.sumWritten = view != ExplorerView::curves;
+        state.shown.form =
+            view == ExplorerView::phasors ? SeriesForm::complex : SeriesForm::amplitudePhase;
+        state.shown.light = view == ExplorerView::curves;
+        state.shown.measuresShown = view == ExplorerView::coefficients;
         state.shown.view = view;
         state.shown.soundOn = true;
         ASSERT_TRUE(parseStateLink(stateLink(state.shown), start, error)) << error;
         EXPECT_EQ(start.shown.view, view) << stateLink(state.shown);
         EXPECT_EQ(start.shown.periodic, state.shown.periodic) << stateLink(state.shown);
         EXPECT_EQ(start.shown.exact, state.shown.exact) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.sumWritten, state.shown.sumWritten) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.form, state.shown.form) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.light, state.shown.light) << stateLink(state.shown);
+        EXPECT_EQ(start.shown.measuresShown, state.shown.measuresShown) << stateLink(state.shown);
         EXPECT_FALSE(start.shown.soundOn) << "no sound from a link: the browser needs a gesture";
     }
     state.shown.view = ExplorerView::phasors;
     state.shown.periodic = true;
     state.shown.exact = true;
+    state.shown.sumWritten = false;
+    state.shown.light = false;
+    state.shown.measuresShown = false;
+    state.shown.form = SeriesForm::trigonometric;
     EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&v=phasors");
-    EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&v=spectrum", start, error));
+    state.shown.sumWritten = state.shown.light = state.shown.measuresShown = true;
+    state.shown.form = SeriesForm::complex;
+    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&t=1&y=complex&l=1&m=1&v=phasors");
+    EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&y=polar&v=spectrum", start, error));
     EXPECT_EQ(error,
-              "link: e=yes is not 0 or 1; r=2 is not 0 or 1; v=spectrum is not curves, "
-              "coefficients, convergence or phasors");
+              "link: e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
+              "amplitude-phase or complex; v=spectrum is not curves, coefficients, convergence or "
+              "phasors");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -692,7 +709,7 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"x=1", false, 0, "", 0, 0,
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r and v"},
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

@@ -22,7 +22,7 @@ void pageShowControls(int playing, const char* terms, const char* panelWidth, co
 std::string linkedState() {
     // A fragment longer than this is no state the explorer wrote, and is cut:
     // its formula then reads as too long, or as a different one.
-    constexpr int kLongestFragment = 4096;  // bytes
+    constexpr int kLongestFragment = 65536;  // bytes: 64 KB, as a hash change reads
     std::vector<char> buffer(kLongestFragment + 1);
     pageLinkedState(buffer.data(), static_cast<int>(buffer.size()));
     return buffer.data();

@@ -303,9 +303,14 @@ describe('the explorer page', () => {
       ['f=step&n=7&h=0.3',
         'link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125', rights(6)],
       [`f=${encodeURIComponent('1/(t-0.31)')}&n=2`, 'f(t) is unbounded near t = 0.31', rights(1)],
+      // Over 4 KB, read whole on load as on a hash change: the same message.
+      [`lesson=${encodeURIComponent('say x\n'.repeat(700))}`,
+        'link: lesson: longer than 2048 bytes; open it as a file', []],
     ]) {
       page = await at(fragment);
-      assert.equal(await canvasHash(page), desktopAfter(keys), fragment);
+      assert.equal(await canvasHash(page), desktopAfter(keys), fragment.slice(0, 40));
+      assert.equal(await page.evaluate(() => window.location.hash), `#${fragment}`,
+        'the address as typed, to mend');
       assert.equal(await page.$eval('#formula-error', (element) => element.textContent), message);
       assert.equal(await page.$eval('#formula-error', (element) => element.children.length), 0);
       await press(page, ['ArrowRight']);
@@ -583,7 +588,8 @@ describe('the explorer page', () => {
   });
 
   test('every link key round the trip: the address a link opens is the link', async () => {
-    const link = '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&v=coefficients';
+    const link =
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&l=1&m=1&v=coefficients';
     const page = await openExplorer(
       { url: `${pageUrl}${link}`, label: 'k; ' });
     assert.equal(await page.evaluate(() => window.location.hash), link);
@@ -591,12 +597,15 @@ describe('the explorer page', () => {
       (button) => button.getAttribute('aria-pressed'));
     assert.equal(await pressed('e'), 'true', 'the periodic extension');
     assert.equal(await pressed('r'), 'true', 'the exact coefficients');
+    assert.equal(await pressed('t'), 'true', 'the sum written');
+    assert.ok(await control(page, 'Form: complex'));
     assert.equal(await pressed('c'), 'true', 'the coefficient view');
     assert.ok(await control(page, 'Series: sine'));
     assert.ok(await control(page, 'Smoothing: lanczos'));
     await press(page, ['c']);
     assert.equal(await page.evaluate(() => window.location.hash),
-      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1', 'the curves need no v');
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&l=1&m=1',
+      'the curves need no v');
     await page.close();
   });
 
