@@ -239,8 +239,10 @@ PageControls pageControls(const ExplorerState& state) {
     controls.playing = state.playing;
     const Shown& shown = state.shown;
     // The switches that are on: the sound, the extension, the written sum, the view.
-    for (const auto& [key, on] : {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
-                                  std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact}}) {
+    for (const auto& [key, on] :
+         {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
+          std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact},
+          std::pair{'m', shown.measuresShown}, std::pair{'l', shown.light}}) {
         if (on) {
             controls.pressedKeys.push_back(key);
         }

@@ -55,7 +55,10 @@ function(add_web_page name main ended replay controls)
   # A page without controls is its picture; its heading is for screen readers.
   set(PAGE_CONTROLS "<h1 class=\"unseen\">Quorvane - Tessmarid</h1>")
   set(PAGE_BODY_CLASS "")
+  # The demo's page keeps the demonstration's title; the explorer's says what it is.
+  set(PAGE_TITLE "Quorvane - Tessmarid")
   if(controls)
+    set(PAGE_TITLE "Fourier series explorer")
     file(READ ${controls} PAGE_CONTROLS)
     set(PAGE_BODY_CLASS "with-controls")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${controls})

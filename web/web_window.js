@@ -7,7 +7,9 @@ mergeInto(LibraryManager.library, {
   pageOpenWindow: function (width, height, title) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
-    document.title = UTF8ToString(title);
+    // The explorer's page keeps its own title, for what it is; the demo's
+    // takes the window's.
+    if (!document.body.classList.contains('with-controls')) document.title = UTF8ToString(title);
     canvas.width = width;
     canvas.height = height;
     canvas.hidden = false;

@@ -628,4 +628,25 @@ describe('the explorer page', () => {
       'Escape hands the keys back');
     await page.close();
   });
+  test('a tap takes the focus out of a field; Light and Measures are switches', async () => {
+    const page = await openExplorer();
+    assert.equal(await page.title(), 'Fourier series explorer', 'titled for what it is');
+    await page.focus('#formula-text');
+    await page.keyboard.type('x');
+    await (await control(page, 'One term more')).click();
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'formula-text',
+      'the tap took the focus out of the field');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=3',
+      'Right is the explorer\'s again, not the cursor\'s');
+    await (await control(page, 'Light')).click();
+    await (await control(page, 'Measures')).click();
+    const pressed = (key) => page.$eval(`[data-key="${key}"]`,
+      (button) => button.getAttribute('aria-pressed'));
+    assert.equal(await pressed('l'), 'true');
+    assert.equal(await pressed('m'), 'true');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=3&l=1&m=1');
+    assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight', 'l', 'm']));
+    await page.close();
+  });
 });
