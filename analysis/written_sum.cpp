@@ -26,14 +26,17 @@ struct ClosedForm {
 };
 
 // |value| as p/q by its continued fraction: the first convergent within the
-// tolerance, q <= kLargestClosedDenominator. Any fraction that close is a
-// convergent (Legendre), so this is the one with the smallest q.
+// tolerance, q <= kLargestClosedDenominator. For |value| below 500 any
+// fraction that close is a convergent (Legendre: within 1 / (2 q^2) of it),
+// so this is the one with the smallest q.
 bool asRatio(double value, long& p, long& q) {
+    constexpr int kMostConvergents = 40;      // a double's continued fraction ends sooner
+    constexpr double kLargestPartial = 1e12;  // a partial quotient past it: no ratio of ours
     double x = std::abs(value);
     long p0 = 1, q0 = 0, p1 = 0, q1 = 1;  // the convergents before
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < kMostConvergents; ++step) {
         const double whole = std::floor(x);
-        if (whole > 1e12) {
+        if (whole > kLargestPartial) {
             return false;
         }
         const long a = static_cast<long>(whole);
@@ -201,7 +204,7 @@ struct Writing {
     bool exact;
 };
 
-// |value| before a factor ("" for none): "1.273", "(4/(3 pi))", "\\frac{4}{\\pi}",
+// |value| before a factor ("" for none): "1.273", "(4/(3 pi))", "\frac{4}{\pi}",
 // nothing for an exact 1 before a factor.
 std::string coefficientText(double value, const Writing& writing, bool beforeFactor) {
     std::string closed;
