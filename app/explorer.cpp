@@ -56,7 +56,9 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     ExplorerState next;
     next.shown = frame.shown;
     next.onPage = explorer.state.onPage;
-    next.lessonLine = play.paused ? lessonCaption(lesson, play.frame) : "";
+    next.lessonLine = play.paused                             ? lessonCaption(lesson, play.frame)
+                      : play.waiting && explorer.state.onPage ? kKeyWaitLine
+                                                              : "";
     next.playing = !play.paused;  // so that the page's Play button says Pause
     takeLessonFunction(frame, explorer.library);
     explorer.state = std::move(next);

@@ -78,3 +78,7 @@ int exportedMs(const LessonFrame& frame);
 // The caption line of frame (0-based) of the lesson: "lesson 12/48", after
 // the title where there is one: "The square wave, lesson 12/48".
 std::string lessonCaption(const Lesson& lesson, std::size_t frame);
+
+// The line a wait for a key shows on a page, where a tap is the key: a
+// desktop's shows none, so that the demo's lesson is the demo's frames.
+inline constexpr const char* kKeyWaitLine = "tap or press a key to go on";

@@ -37,7 +37,7 @@ LessonMove lessonKey(const Lesson& lesson, LessonPlay& play, int key) {
         }
         if (lesson.frames[play.frame].waitKey) {
             play.waiting = true;
-            return LessonMove::nothing;
+            return LessonMove::show;  // with the line that asks for a key
         }
         return next(lesson, play);
     }

@@ -90,6 +90,12 @@ TEST(ExplorerPageTest, ABadNewLinkChangesNothing) {
     EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=8") << "the next key's";
 }
 
+// On a page a lesson's wait for a key says that a tap is one.
+TEST(ExplorerPageTest, ALessonsWaitForAKeyAsksForATap) {
+    pagePictures({kKeyLink}, {"lesson=function%20cube%0Aterms%203%0Await%20key"});
+    EXPECT_TRUE(drewText("tap or press a key to go on"));
+}
+
 // A typed formula that would hang a reference is refused at once, with
 // where, and the next key is answered.
 TEST(ExplorerPageTest, TheFieldRefusesAnUnboundedFormulaAndGoesOn) {

@@ -256,13 +256,14 @@ TEST(LessonTest, KeysWhileALessonPlays) {
         int waitMs;
     } cases[] = {
         {"the time runs out", {kNoKey}, 1, false, false, LessonMove::show, 1000},
-        {"a frame that waits for a key waits",
+        {"a frame that waits for a key waits, shown again to ask for one",
          {kNoKey, kNoKey},
          1,
          false,
          true,
-         LessonMove::nothing,
+         LessonMove::show,
          -1},
+        {"and goes on waiting", {kNoKey, kNoKey, kNoKey}, 1, false, true, LessonMove::nothing, -1},
         {"any key goes on from it", {kNoKey, kNoKey, 'x'}, 2, false, false, LessonMove::show, 2000},
         {"Space goes on from it too",
          {kNoKey, kNoKey, ' '},
