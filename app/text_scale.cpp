@@ -5,15 +5,20 @@
 
 namespace {
 
-constexpr int kDesignWidth = 1024;  // pixels: where text at scale 1 was laid out
-constexpr int kDesignHeight = 768;
+constexpr int kDesignWidth = 1024;         // pixels: where text at scale 1 was laid out
+constexpr int kDesignHeight = 768;         // pixels: a glyph's 8 are 1/96 of it
+constexpr int kCaptionCells = 64;          // across, that the captions need at least
 constexpr double kGlyphPixels = 8.0;       // the font's cell, each way, at scale 1
 constexpr double kLeastGlyphCssPx = 10.0;  // a glyph's height on the page, at least
 
 }  // namespace
 
 int fittingTextScale(int width, int height) {
-    return std::max(1, std::min(width / kDesignWidth, height / kDesignHeight));
+    // A glyph at least 1/96 of the height: ceil(height / 768) ...
+    const int tall = (height + kDesignHeight - 1) / kDesignHeight;
+    // ... where the width leaves the captions their 64 cells.
+    const int wide = width / (kCaptionCells * static_cast<int>(kGlyphPixels));
+    return std::max(1, std::min(tall, wide));
 }
 
 int pageTextScale(int width, int height, double ratio) {

@@ -5,8 +5,9 @@
 
 inline constexpr int kLargestChosenTextScale = 6;
 
-// On the desktop: the largest whole number that fits
-// min(width / 1024, height / 768), at least 1.
+// On the desktop, and the page at its size: the least whole scale at which
+// a glyph is 1/96 of the height or more (scale 1 at 768, 2 at 1080), where
+// the width leaves 64 cells across, at least 1.
 int fittingTextScale(int width, int height);
 
 // On the page, the picture width x height device pixels at ratio device

@@ -338,7 +338,7 @@ TEST(ExportChoiceTest, TheTextScaleIsTheExplorersChosenOne) {
         << error;
     resetHeadless();
     setHeadlessWindowSize(1600, 1200);
-    setHeadlessKeys({kKeyTextLarger, kKeyTextLarger, kKeyRight, kKeyRight, kKeyRight, kKeyRight});
+    setHeadlessKeys({kKeyTextLarger, kKeyRight, kKeyRight, kKeyRight, kKeyRight});
     std::vector<Surface> shown;
     int scale = 0;
     setFrameSink([&](const Surface& picture, GfxOp) {
@@ -347,7 +347,7 @@ TEST(ExportChoiceTest, TheTextScaleIsTheExplorersChosenOne) {
     });
     runExplorer();
     setFrameSink(nullptr);
-    ASSERT_EQ(scale, 3) << "1 for the size, then Ctrl+= twice";
+    ASSERT_EQ(scale, 3) << "2 for the size, then Ctrl+= once";
     Surface back;
     ASSERT_TRUE(readPalettePng((dir / "frame-05.png").string(), back, error)) << error;
     EXPECT_TRUE(back.pixels == shown.back().pixels);

@@ -32,11 +32,13 @@ TEST(TextScaleTest, FollowsTheSizeOnTheDesktopAndTheCssPixelsOnThePage) {
         int scale;
     };
     const Case cases[] = {
-        {1024, 768, 1.0, false, 1},  {700, 400, 1.0, false, 1},   {2560, 1440, 1.0, false, 1},
-        {2048, 1536, 1.0, false, 2}, {3840, 2160, 1.0, false, 2}, {6144, 4608, 1.0, false, 6},
-        {1024, 768, 1.0, true, 1},   {1600, 1200, 1.0, true, 1},  {800, 600, 1.0, true, 2},
-        {1080, 810, 3.0, true, 4},   {1170, 878, 3.0, true, 4},   {2048, 1536, 2.0, true, 3},
-        {1300, 975, 1.25, true, 2},  {1126, 845, 1.1, true, 2},   {4096, 3072, 1.0, true, 4},
+        {1024, 768, 1.0, false, 1},  {700, 400, 1.0, false, 1},   {2560, 1440, 1.0, false, 2},
+        {2048, 1536, 1.0, false, 2}, {3840, 2160, 1.0, false, 3}, {6144, 4608, 1.0, false, 6},
+        {1920, 1080, 1.0, false, 2}, {1396, 768, 1.0, false, 1},  {900, 1600, 1.0, false, 1},
+        {1024, 768, 1.0, true, 1},   {1600, 1200, 1.0, true, 2},  {800, 600, 1.0, true, 2},
+        {1920, 1080, 1.0, true, 2},  {1080, 810, 3.0, true, 4},   {1170, 878, 3.0, true, 4},
+        {2048, 1536, 2.0, true, 3},  {1300, 975, 1.25, true, 2},  {1126, 845, 1.1, true, 2},
+        {4096, 3072, 1.0, true, 4},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(textScaleFor(0, c.width, c.height, c.ratio, c.onPage), c.scale)
@@ -132,7 +134,7 @@ TEST_P(SizedPictureTest, LaysTheFrameOutForTheSize) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizedPictureTest,
                          ::testing::Values(Sized{390, 292, 0}, Sized{1600, 1200, 0},
-                                           Sized{2560, 1440, 0}, Sized{1080, 810, 3}));
+                                           Sized{2560, 1440, 0}, Sized{1080, 810, 2}));
 
 // A curve is a dot in every column of a frame of any width but the demo's,
 // whose sampling is its own.
