@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
-#include <numeric>
 
 #include "analysis/gauss_kronrod.h"
 #include "analysis/targets.h"
@@ -213,9 +213,12 @@ std::vector<Stretch> stretchesOf(const SeriesChoice& choice, const std::vector<J
 
 // The integral of g over the stretches, to a relative tolerance or an
 // absolute floor: adaptive Gauss-Kronrod that halves the piece with the
-// largest error bound first, at most kMeasurePieceBudget pieces, kept in
-// order along the interval and summed so. Never on a stretch's ends, so a
-// jump's two sides are each integrated whole.
+// largest error bound first (the earlier one of two that tie), at most
+// kMeasurePieceBudget pieces, summed in order along the interval. Never on a
+// stretch's ends, so a jump's two sides are each integrated whole. The
+// pieces are a list in order, each halving inserting after the piece halved,
+// and a heap finds the worst, so that a function that takes the whole budget
+// costs n log n, not n^2.
 double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stretches,
                         double relative, double floor) {
     struct Piece {
@@ -224,6 +227,7 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
         double value;
         double error;
         bool atRoundoff;
+        std::size_t next;  // the piece after it along the interval
     };
     const auto evaluate = [&g](double t0, double t1) {
         double points[gauss_kronrod::kPoints];
@@ -234,50 +238,63 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
         }
         const gauss_kronrod::PieceIntegral integral =
             gauss_kronrod::integratePiece(values, 0.5 * (t1 - t0));
-        return Piece{t0, t1, integral.value, integral.error, integral.atRoundoff};
+        return Piece{t0, t1, integral.value, integral.error, integral.atRoundoff, 0};
     };
     std::vector<Piece> pieces;
-    for (const Stretch& stretch : stretches) {
-        if (stretch.to > stretch.from) {
-            pieces.push_back(evaluate(stretch.from, stretch.to));
-        }
-    }
-    const auto totals = [&pieces](double& value, double& error) {
-        value = 0.0;
-        error = 0.0;
-        for (const Piece& piece : pieces) {
-            value += piece.value;
-            error += piece.error;
+    // Worst first: the largest error, then the earliest start.
+    const auto better = [&pieces](std::size_t x, std::size_t y) {
+        const Piece& a = pieces[x];
+        const Piece& b = pieces[y];
+        return a.error < b.error || (a.error == b.error && a.t0 > b.t0);
+    };
+    std::vector<std::size_t> heap;
+    const auto offer = [&](std::size_t piece) {
+        if (!pieces[piece].atRoundoff) {
+            heap.push_back(piece);
+            std::push_heap(heap.begin(), heap.end(), better);
         }
     };
+    constexpr std::size_t kEnd = SIZE_MAX;  // the last piece's next
     double value = 0.0;
     double error = 0.0;
-    totals(value, error);
-    while (static_cast<int>(pieces.size()) < kMeasurePieceBudget &&
-           error > std::max(relative * std::abs(value), floor)) {
-        std::size_t worst = pieces.size();
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (!pieces[i].atRoundoff &&
-                (worst == pieces.size() || pieces[i].error > pieces[worst].error)) {
-                worst = i;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.to > stretch.from) {
+            if (!pieces.empty()) {
+                pieces.back().next = pieces.size();
             }
+            pieces.push_back(evaluate(stretch.from, stretch.to));
+            pieces.back().next = kEnd;
+            value += pieces.back().value;
+            error += pieces.back().error;
+            offer(pieces.size() - 1);
         }
-        if (worst == pieces.size()) {
-            break;  // rounding is all that is left
-        }
+    }
+    while (static_cast<int>(pieces.size()) < kMeasurePieceBudget && !heap.empty() &&
+           error > std::max(relative * std::abs(value), floor)) {
+        std::pop_heap(heap.begin(), heap.end(), better);
+        const std::size_t worst = heap.back();
+        heap.pop_back();
         const Piece halved = pieces[worst];
         const double middle = 0.5 * (halved.t0 + halved.t1);
         if (!(middle > halved.t0 && middle < halved.t1)) {
-            pieces[worst].atRoundoff = true;
-            continue;
+            continue;  // rounding is all that is left of it
         }
-        pieces[worst] = evaluate(halved.t0, middle);
-        pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(worst) + 1,
-                      evaluate(middle, halved.t1));
-        totals(value, error);
+        Piece left = evaluate(halved.t0, middle);
+        Piece right = evaluate(middle, halved.t1);
+        value += left.value + right.value - halved.value;
+        error += left.error + right.error - halved.error;
+        right.next = halved.next;
+        left.next = pieces.size();
+        pieces[worst] = left;
+        pieces.push_back(right);
+        offer(worst);
+        offer(pieces.size() - 1);
     }
-    return std::accumulate(pieces.begin(), pieces.end(), 0.0,
-                           [](double sum, const Piece& piece) { return sum + piece.value; });
+    double sum = 0.0;
+    for (std::size_t piece = pieces.empty() ? kEnd : 0; piece != kEnd; piece = pieces[piece].next) {
+        sum += pieces[piece].value;
+    }
+    return sum;
 }
 
 // Where the sum passes a jump furthest, beside it within reach: the largest
@@ -403,10 +420,19 @@ std::vector<Jump> jumpsOf(const SeriesChoice& choice) {
 
 namespace {
 
-// The measures of S_n, with f's energy already integrated.
-Measures measuresWith(double energy, const std::vector<Stretch>& stretches,
-                      const SeriesChoice& choice, const ComputedSeries& series,
-                      const std::vector<Jump>& jumps, int n, Weights weights) {
+// What the measures of every S_n share: the stretches between the jumps,
+// f's energy over them and its range.
+struct MeasureBasis {
+    std::vector<Stretch> stretches;
+    double energy;
+    double range;
+};
+
+// The measures of S_n.
+Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
+                      const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
+                      Weights weights) {
+    const std::vector<Stretch>& stretches = basis.stretches;
     const std::vector<double> w = weightsOf(weights, n);
     const FourierSeries& s = series.coefficients;
     const SeriesFunction& function = choice.function;
@@ -419,13 +445,11 @@ Measures measuresWith(double energy, const std::vector<Stretch>& stretches,
             const double e = error(t);
             return e * e;
         },
-        stretches, kMeasureTolerance, kErrorFloor * energy);
+        stretches, kMeasureTolerance, kErrorFloor * basis.energy);
     Measures measures;
     measures.l2Error = std::sqrt(squared / width);
-    measures.energyPercent = energy > 0.0 ? kPercent * (1.0 - squared / energy) : 0.0;
+    measures.energyPercent = basis.energy > 0.0 ? kPercent * (1.0 - squared / basis.energy) : 0.0;
     // The largest |f - S_n|, each stretch sampled with f's one-sided limits at its ends.
-    double lowest = HUGE_VAL;
-    double highest = -HUGE_VAL;
     for (const Stretch& stretch : stretches) {
         const int samples = samplesFor(
             stretch.to - stretch.from, s.period, n,
@@ -439,16 +463,13 @@ Measures measuresWith(double energy, const std::vector<Stretch>& stretches,
                              : i == samples ? stretch.toValue
                                             : functionValue(function, t[i]);
             v[i] = std::abs(f - rotatedSum(series, n, w, t[i]));
-            lowest = std::min(lowest, f);
-            highest = std::max(highest, f);
         }
         const Peak peak = refinedPeak(t, v, [&error](double x) { return std::abs(error(x)); });
         measures.maxError = std::max(measures.maxError, peak.value);
     }
-    const double range = highest >= lowest ? highest - lowest : 0.0;
     // Beside each jump, as far as halfway to the nearest other one.
     for (const Jump& jump : jumps) {
-        if (!(std::abs(jump.right - jump.left) >= kOvershootJumpShare * range)) {
+        if (!(std::abs(jump.right - jump.left) >= kOvershootJumpShare * basis.range)) {
             continue;
         }
         measures.jump = true;
@@ -477,30 +498,43 @@ Measures measuresWith(double energy, const std::vector<Stretch>& stretches,
     return measures;
 }
 
-double energyOf(const SeriesChoice& choice, const std::vector<Stretch>& stretches) {
-    return adaptiveIntegral(
+MeasureBasis basisOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
+    MeasureBasis basis{stretchesOf(choice, jumps), 0.0, 0.0};
+    basis.energy = adaptiveIntegral(
         [&choice](double t) {
             const double f = functionValue(choice.function, t);
             return f * f;
         },
-        stretches, kMeasureTolerance, 0.0);
+        basis.stretches, kMeasureTolerance, 0.0);
+    // The scan's range, and the one-sided limits at the stretches' ends.
+    double lowest = 0.0;
+    double highest = 0.0;
+    rangeOf(choice, lowest, highest);
+    for (const Stretch& stretch : basis.stretches) {
+        for (const double f : {stretch.fromValue, stretch.toValue}) {
+            if (std::isfinite(f)) {
+                lowest = std::min(lowest, f);
+                highest = std::max(highest, f);
+            }
+        }
+    }
+    basis.range = highest >= lowest ? highest - lowest : 0.0;
+    return basis;
 }
 
 }  // namespace
 
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights) {
-    const std::vector<Stretch> stretches = stretchesOf(choice, jumps);
-    return measuresWith(energyOf(choice, stretches), stretches, choice, series, jumps, n, weights);
+    return measuresWith(basisOf(choice, jumps), choice, series, jumps, n, weights);
 }
 
 std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
                                    const std::vector<Jump>& jumps, int most, Weights weights) {
-    const std::vector<Stretch> stretches = stretchesOf(choice, jumps);
-    const double energy = energyOf(choice, stretches);
+    const MeasureBasis basis = basisOf(choice, jumps);
     std::vector<Measures> all;
     for (int n = 1; n <= most; ++n) {
-        all.push_back(measuresWith(energy, stretches, choice, series, jumps, n, weights));
+        all.push_back(measuresWith(basis, choice, series, jumps, n, weights));
     }
     return all;
 }

@@ -99,29 +99,26 @@ std::string drawingProblem(ExplorerStart& from) {
 bool applyStart(Explorer& explorer, const ExplorerStart& start, const std::string& linkError,
                 bool keepOnProblem = false) {
     ExplorerStart from = start;
+    FunctionLibrary library;
+    std::string formulaProblem;
     std::string problems = joined(linkError, drawingProblem(from));
-    if (keepOnProblem) {
-        FunctionLibrary trial = explorer.library;
-        std::string formulaProblem;
-        shownOfStart(from, trial, formulaProblem);
-        problems = joined(problems, formulaProblem);
-        if (!problems.empty()) {
-            const Shown& shown = explorer.state.shown;
-            showFormula(formulaOf(shown, shown.target), problems);
-            return false;
-        }
+    const Shown started = shownOfStart(from, library, formulaProblem);
+    problems = joined(problems, formulaProblem);
+    if (keepOnProblem && !problems.empty()) {
+        const Shown& shown = explorer.state.shown;
+        showFormula(formulaOf(shown, shown.target), problems);
+        return false;
     }
     const bool onPage = explorer.state.onPage;
     explorer.state = ExplorerState{};
     explorer.state.onPage = onPage;
-    std::string formulaProblem;
-    explorer.state.shown = shownOfStart(from, explorer.library, formulaProblem);
-    const Shown& shown = explorer.state.shown;
-    showInterval(intervalText(shown.interval), "");
+    explorer.state.shown = started;
+    explorer.library = std::move(library);
+    showInterval(intervalText(started.interval), "");
     // A formula that is no target leaves the step, and stays in the field to mend.
     const bool formulaGiven = from.shown.target == kOwnTarget;
-    problems = joined(problems, formulaProblem);
-    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(shown, shown.target), problems);
+    showFormula(formulaGiven ? from.shown.ownFormula : formulaOf(started, started.target),
+                problems);
     return problems.empty();
 }
 

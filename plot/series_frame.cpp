@@ -27,38 +27,8 @@ constexpr int kDemoColumns = 1023;  // right - left of the demo's window frame
 constexpr int kDemoRows = 767;
 constexpr char kPiGlyph = '\xE3';  // pi in the font's own characters
 
-// How far up and down the values go: the function on the interval and its
-// partial sums' overshoot at a jump, which the function's range bounds.
-double valueSize(const SeriesChoice& choice) {
-    const Interval& interval = choice.interval;
-    double largest = 0.0;
-    double highest = -HUGE_VAL;
-    double lowest = HUGE_VAL;
-    for (int i = 0; i < kValueSamples; ++i) {
-        const double t =
-            (interval.start * (kValueSamples - 1 - i) + interval.end * i) / (kValueSamples - 1);
-        const double f = functionValue(choice.function, t);
-        if (std::isfinite(f)) {
-            largest = std::max(largest, std::abs(f));
-            highest = std::max(highest, f);
-            lowest = std::min(lowest, f);
-        }
-    }
-    const double needed = highest >= lowest ? largest + kGibbsShare * (highest - lowest) : 0.0;
-    if (needed <= kDemoValueSize) {
-        return kDemoValueSize;
-    }
-    for (double decade = 1.0;; decade *= 10.0) {
-        for (const double size : kRoundSizes) {
-            if (size * decade >= needed || !std::isfinite(size * decade)) {
-                return size * decade;
-            }
-        }
-    }
-}
-
 // The range of values the extension takes (f, and -f for a sine series'
-// odd extension) with 0 in it, from the same samples as valueSize.
+// odd extension) with 0 in it, from kValueSamples samples over the interval.
 void extensionRange(const SeriesChoice& choice, double& lowest, double& highest) {
     const Interval& interval = choice.interval;
     lowest = 0.0;
@@ -184,13 +154,13 @@ PlotFrame seriesFrame(const PlotFrame& window, const SeriesChoice& choice) {
     PlotFrame frame = window;
     frame.xMin = centre - reach;  // [-1, 1] as a full series: 0 - 4, the demo's -4 exactly
     frame.xMax = centre + reach;
-    // The demo's four on its interval keep its symmetric axis, at any size;
-    // every other function has one that fits it.
+    // The demo's four on its interval keep its -3 ... 3, at any size (their
+    // values and overshoot stay within 1.2); every other function has an
+    // axis that fits it.
     if (choice.function.source == FunctionSource::builtin && isDemoInterval(interval) &&
         choice.kind == SeriesKind::full) {
-        const double size = valueSize(choice);
-        frame.yMin = -size;
-        frame.yMax = size;
+        frame.yMin = -kDemoValueSize;
+        frame.yMax = kDemoValueSize;
     } else {
         fitValues(choice, frame.yMin, frame.yMax);
     }
