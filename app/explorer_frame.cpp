@@ -3,8 +3,21 @@
 #include "app/explorer_overlays.h"
 #include "app/explorer_texts.h"
 #include "plot/series_frame.h"
-#include "show/frame.h"
 #include "window/window.h"
+
+namespace {
+
+// A picture shown narrower than this is a phone's: over its plot the sum and
+// a lesson's words would hide the curves, and the page shows them as text.
+constexpr double kNarrowPictureCssPx = 600.0;
+
+}  // namespace
+
+FrameLines explorerFrameLines(const PlotFrame& window, const ExplorerState& state,
+                              bool noSoundDevice) {
+    const bool narrow = (window.right + 1) / pixelRatio() < kNarrowPictureCssPx;
+    return FrameLines{noSoundDevice, state.notice, state.lessonLine, state.onPage && narrow};
+}
 
 void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, const ShownWork& work,
                        bool noSoundDevice) {
@@ -15,7 +28,7 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, cons
         return;
     }
     drawShownFrame(window, shown, work, phasorFraction(shown),
-                   FrameLines{noSoundDevice, state.notice, state.lessonLine});
+                   explorerFrameLines(window, state, noSoundDevice));
     if (state.entry.open) {
         drawEntry(window, state.entry);
     }

@@ -6,7 +6,14 @@
 
 #include "app/explorer_view.h"
 #include "plot/plot_frame.h"
+#include "show/frame.h"
 #include "show/work.h"
+
+// The lines the explorer adds under the record's: the sound's state, the
+// notice and the lesson's place; on a page, whether the picture is small
+// enough for the page's text to stand for its say line and sum.
+FrameLines explorerFrameLines(const PlotFrame& window, const ExplorerState& state,
+                              bool noSoundDevice);
 
 void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, const ShownWork& work,
                        bool noSoundDevice);

@@ -102,6 +102,11 @@ void showPage(Explorer& explorer) {
         controls.sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
         controls.sumLatex = writtenSum(weighted, shown.terms, shown.form, true, shown.exact);
     }
+    const FrameLines lines =
+        explorerFrameLines(explorer.frame, explorer.state, explorer.sound == Sound::noDevice);
+    for (const std::string& line : shownWords(shown, explorer.work, explorer.frame, lines)) {
+        controls.words += (controls.words.empty() ? "" : "\n") + line;
+    }
     if (controls != explorer.controlsShown) {
         showControls(controls);
         explorer.controlsShown = std::move(controls);

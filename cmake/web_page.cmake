@@ -97,7 +97,7 @@ function(add_web_page name main ended replay controls)
     --shell-file ${page})
 endfunction()
 
-add_web_page(fourier-demo app/main.cpp
+add_web_page(fourier-demo app/demo_page_main.cpp
              "The demonstration has ended." "Play again" "" demo scene)
 add_web_page(fourier-explore app/explore_page_main.cpp
              "The explorer has closed." "Open it again"
@@ -110,5 +110,7 @@ add_web_page(fourier-explore app/explore_page_main.cpp
 # over 40 MB, so the memory grows as it needs.
 target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson,_pageResized)
-# The layout has the picture shown again at a new size (web_window.cpp).
-target_link_options(fourier-demo PRIVATE -sEXPORTED_FUNCTIONS=_main,_pageShowAgain)
+# The layout tells the program the picture's new size (web_window.cpp); drawn
+# at the size shown, a large screen's picture outgrows the first 16 MB.
+target_link_options(fourier-demo PRIVATE -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_pageShowAgain,_pageResized)

@@ -83,23 +83,25 @@ void drawCaptionLine(int line, const std::string& text, int right) {
     }
 }
 
-namespace {
-
-void drawThreeLines(const std::string& name, const std::string& interval, int n, int right) {
-    drawCaptionLine(0, "f(t) = " + name, right);
-    drawCaptionLine(1, "Series working interval: " + interval, right);
-    drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n), right);
+std::vector<std::string> seriesCaptionTexts(const std::string& name, const SeriesChoice& choice,
+                                            int n) {
+    const char* kinds[] = {"", ", sine series", ", cosine series"};
+    return {"f(t) = " + name,
+            "Series working interval: " + intervalCaption(choice.interval) +
+                kinds[static_cast<int>(choice.kind)],
+            "Number of Fourier Terms = " + std::to_string(n)};
 }
-
-}  // namespace
 
 void drawCaptions(const std::string& name, int n, int right) {
     // Fixed text, not formed from the series' interval.
-    drawThreeLines(name, "[-1,1]", n, right);
+    drawCaptionLine(0, "f(t) = " + name, right);
+    drawCaptionLine(1, "Series working interval: [-1,1]", right);
+    drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n), right);
 }
 
 void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right) {
-    const char* kinds[] = {"", ", sine series", ", cosine series"};
-    drawThreeLines(name, intervalCaption(choice.interval) + kinds[static_cast<int>(choice.kind)], n,
-                   right);
+    int line = 0;
+    for (const std::string& text : seriesCaptionTexts(name, choice, n)) {
+        drawCaptionLine(line++, text, right);
+    }
 }

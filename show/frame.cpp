@@ -47,29 +47,51 @@ int roomyLines(const ViewRow& view, const PlotFrame& window) {
 
 }  // namespace
 
+namespace {
+
+// The caption lines but the sum, whole: those before where the sum goes, and
+// those after. Where the page shows them as its own text beside a small
+// picture, the lesson's say line is left out.
+struct CaptionTexts {
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
+CaptionTexts captionTexts(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines,
+                          int right) {
+    const Shown& shown = frame.shown;
+    CaptionTexts texts{{lines.wordsBeside ? std::string() : shown.lessonSay,
+                        panelWidthCaption(shown), weightsCaption(shown.weights)},
+                       {}};
+    const std::vector<std::string> viewLines = view.captions(frame);
+    texts.before.insert(texts.before.end(), viewLines.begin(), viewLines.end());
+    if (shown.measuresShown) {
+        texts.before.push_back(measuresLine(shownMeasures(shown, frame.work)));
+    }
+    texts.after = {soundCaption(shown, lines.noSoundDevice),
+                   noticeShown(lines.notice, captionCells(right)), lines.lesson};
+    const auto unwritten = [](std::vector<std::string>& all) {
+        all.erase(std::remove(all.begin(), all.end(), std::string()), all.end());
+    };
+    unwritten(texts.before);
+    unwritten(texts.after);
+    return texts;
+}
+
+}  // namespace
+
 std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& frame,
                                        const FrameLines& lines, int right) {
     const Shown& shown = frame.shown;
     const ShownWork& work = frame.work;
-    std::vector<std::string> captions{shown.lessonSay, panelWidthCaption(shown),
-                                      weightsCaption(shown.weights)};
-    const std::vector<std::string> viewLines = view.captions(frame);
-    captions.insert(captions.end(), viewLines.begin(), viewLines.end());
-    if (shown.measuresShown) {
-        captions.push_back(measuresLine(shownMeasures(shown, work)));
-    }
-    std::vector<std::string> after{soundCaption(shown, lines.noSoundDevice),
-                                   noticeShown(lines.notice, captionCells(right)), lines.lesson};
-    const auto unwritten = [](std::vector<std::string>& texts) {
-        texts.erase(std::remove(texts.begin(), texts.end(), std::string()), texts.end());
-    };
-    unwritten(captions);
-    unwritten(after);
+    CaptionTexts texts = captionTexts(view, frame, lines, right);
+    std::vector<std::string>& captions = texts.before;
+    const std::vector<std::string>& after = texts.after;
     // Where the room runs out the sum gives way first, its last lines
     // shortened to " ..."; then the lines from the end.
     const int room = roomyLines(view, frame.window) - kFirstCaptionLine;
     const int others = static_cast<int>(captions.size() + after.size());
-    if (shown.sumWritten && room > others) {
+    if (shown.sumWritten && !lines.wordsBeside && room > others) {
         const ComputedSeries weighted = weightedSeries(work.series, shown.terms, shown.weights);
         const std::string sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
         const std::vector<std::string> sumRows =
@@ -81,6 +103,20 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
         captions.resize(static_cast<std::size_t>(std::max(room, 0)));
     }
     return captions;
+}
+
+std::vector<std::string> shownWords(const Shown& shown, const ShownWork& work,
+                                    const PlotFrame& window, const FrameLines& lines) {
+    const ViewRow& view = viewRow(shown.view);
+    const ViewFrame frame{window, shown, work, phasorFraction(shown), shownDotSize(shown)};
+    FrameLines whole = lines;
+    whole.wordsBeside = false;
+    CaptionTexts texts = captionTexts(view, frame, whole, kCaptionsUnbounded);
+    std::vector<std::string> words =
+        seriesCaptionTexts(captionName(shown), work.choice, shown.terms);
+    words.insert(words.end(), texts.before.begin(), texts.before.end());
+    words.insert(words.end(), texts.after.begin(), texts.after.end());
+    return words;
 }
 
 void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork& work,

@@ -21,6 +21,9 @@ struct FrameLines {
     bool noSoundDevice = false;
     std::string notice;
     std::string lesson;
+    // The page shows the lesson's say line and the sum as its own text beside
+    // a picture too small for them over the plot: the picture leaves them out.
+    bool wordsBeside = false;
 };
 
 // The curves' dots at the record's size and the text's scale: they grow
@@ -33,6 +36,12 @@ int shownDotSize(const Shown& shown);
 // lesson's place.
 std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& frame,
                                        const FrameLines& lines, int right);
+
+// Every word the frame's captions would say at any size, whole, a line
+// each: the demo's three, then the caption lines without the sum written out
+// (the page shows it in a box of its own).
+std::vector<std::string> shownWords(const Shown& shown, const ShownWork& work,
+                                    const PlotFrame& window, const FrameLines& lines);
 
 // The frame of the record's view, the phasors at fraction (0 <= fraction < 1)
 // of their period.

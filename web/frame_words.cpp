@@ -38,13 +38,14 @@ void noteFrameWords(FrameWords& words, GfxOp op, const char* text) {
     }
 }
 
-std::string describeFrame(const FrameWords& words, const std::string& fallback) {
+std::string describeFrame(const FrameWords& words, const std::string& fallback,
+                          const std::string& separator) {
     if (words.texts.empty()) {
         return fallback;
     }
     std::string description = words.texts.front();
     for (std::size_t i = 1; i < words.texts.size(); ++i) {
-        description += "; " + words.texts[i];
+        description += separator + words.texts[i];
     }
     return description;
 }

@@ -19,5 +19,7 @@ struct FrameWords {
 // describeText puts the whole text in place of the last one, drawn cut.
 void noteFrameWords(FrameWords& words, GfxOp op, const char* text);
 
-// The words joined by "; ", or fallback when the frame has none.
-std::string describeFrame(const FrameWords& words, const std::string& fallback);
+// The words joined by separator ("; " for a name, "\n" for the page's lines
+// of text), or fallback when the frame has none.
+std::string describeFrame(const FrameWords& words, const std::string& fallback,
+                          const std::string& separator = "; ");

@@ -16,7 +16,7 @@ void pageShowButtons(const char* buttons);
 void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
                       const char* pressedKeys, const char* series, const char* weights,
                       const char* measures, const char* form, const char* sum, const char* sumLatex,
-                      const char* help);
+                      const char* help, const char* words);
 }
 
 std::string linkedState() {
@@ -71,5 +71,6 @@ void showControls(const PageControls& controls) {
     pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
                      idle.c_str(), pressed.c_str(), controls.series.c_str(),
                      controls.weights.c_str(), controls.measures.c_str(), controls.form.c_str(),
-                     controls.sum.c_str(), controls.sumLatex.c_str(), controls.help.c_str());
+                     controls.sum.c_str(), controls.sumLatex.c_str(), controls.help.c_str(),
+                     controls.words.c_str());
 }

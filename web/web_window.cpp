@@ -76,7 +76,8 @@ WebWindow& web() {
 extern "C" {
 int pageOpenWindow(int width, int height, const char* title);
 void pageShowPicture(const std::uint32_t* rgba, int width, int height, const std::uint32_t* reduced,
-                     int reducedWidth, int reducedHeight, const char* description);
+                     int reducedWidth, int reducedHeight, const char* description,
+                     const char* lines);
 int pageReducedSize();
 int pageFollowSize();
 double pagePixelRatio();
@@ -122,7 +123,8 @@ void present(bool force = false) {
         reducePicture(surface, palette, reducedWidth, reducedHeight, state.reduced);
     }
     pageShowPicture(state.rgba.data(), surface.width, surface.height, state.reduced.data(),
-                    reducedWidth, reducedHeight, describeFrame(state.words, state.title).c_str());
+                    reducedWidth, reducedHeight, describeFrame(state.words, state.title).c_str(),
+                    describeFrame(state.words, state.title, "\n").c_str());
 }
 
 void takeKey(KeyPress press) {

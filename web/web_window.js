@@ -120,8 +120,11 @@ mergeInto(LibraryManager.library, {
   // rgba: width * height pixels of 4 bytes, in the module's memory; reduced,
   // where reducedWidth > 0, the same picture at the size that pageReducedSize
   // gave, area-averaged (raster/reduced_picture.h).
+  // description: the frame's words, for the picture's name; lines: the same a
+  // line each, the demo page's text under it (the explorer's comes with its
+  // controls, pageShowControls).
   pageShowPicture: function (rgba, width, height, reduced, reducedWidth, reducedHeight,
-    description) {
+    description, lines) {
     const show = function (element, at, w, h) {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4);
       element.getContext('2d').putImageData(new ImageData(pixels, w, h), 0, 0);
@@ -140,6 +143,11 @@ mergeInto(LibraryManager.library, {
     const words = UTF8ToString(description);
     canvas.setAttribute('aria-label', words);
     shown.setAttribute('aria-label', words);
+    if (!document.getElementById('controls')) {
+      const text = document.getElementById('words');
+      const shownLines = UTF8ToString(lines);
+      if (text.textContent !== shownLines) text.textContent = shownLines;
+    }
   },
 
   // From now on the picture is drawn at the size it is shown at, in device
@@ -247,6 +255,32 @@ mergeInto(LibraryManager.library, {
       } else if (controls && !controls.hidden) {
         mode = 'under';
         cssHeight = viewWidth * 3 / 4;
+      } else {
+        // The picture alone, the demo's, keeps its 4:3 as large as fits
+        // (not the canvas's own ratio, which follows the rounding of each
+        // size), with its words beside or under it where there is room for
+        // them; where there is none, as on a 4:3 screen, they are there for
+        // screen readers alone, and the page does not scroll.
+        // Laid out twice: the first may take away or bring a scroll bar,
+        // which changes the width there is.
+        const words = document.getElementById('words');
+        let width = viewWidth;
+        for (let pass = 0; pass < 2; ++pass) {
+          cssWidth = Math.min(width, viewHeight * 4 / 3);
+          cssHeight = cssWidth * 3 / 4;
+          const besideRoom = Math.floor(width - cssWidth - kGap);
+          words.classList.remove('unseen');
+          mode = besideRoom >= kLeastSide ? 'beside' : 'alone words-under';
+          side = mode === 'beside' ? besideRoom : cssWidth;
+          page.className = mode + ' follow';
+          page.style.setProperty('--side', side + 'px');
+          if (mode !== 'beside' && viewHeight - cssHeight - kGap < words.offsetHeight) {
+            mode = 'alone';
+            page.className = mode + ' follow';
+            words.classList.add('unseen');
+          }
+          width = document.documentElement.clientWidth;
+        }
       }
       // Each key lays the page out again: what is unchanged is left alone,
       // so that the browser has no style to work out afresh.
@@ -337,7 +371,7 @@ mergeInto(LibraryManager.library, {
   // the switches that are on, a line each.
   pageShowControls__deps: ['$pageLayout'],
   pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
-    measuresWords, form, sum, sumLatex, help) {
+    measuresWords, form, sum, sumLatex, help, captionWords) {
     const play = document.getElementById('play');
     if (!play) return;
     // Only what changed is touched: each change is style and layout for the browser.
@@ -361,6 +395,7 @@ mergeInto(LibraryManager.library, {
     if (sumShown.textContent !== sumText) sumShown.textContent = sumText;
     const latex = UTF8ToString(sumLatex);
     if (sumBox.dataset.latex !== latex) sumBox.dataset.latex = latex;
+    text(document.getElementById('words'), UTF8ToString(captionWords));
     const measures = document.getElementById('measures');
     const words = UTF8ToString(measuresWords);
     if (measures.textContent !== words) measures.textContent = words;

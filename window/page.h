@@ -65,6 +65,8 @@ struct PageControls {
     // The help's lines, one a line, while it is shown (H): the page shows them
     // as its own text too, readable where the picture's box of them is small.
     std::string help;
+    // The picture's captions, whole, a line each: the page's own text of them.
+    std::string words;
     bool operator==(const PageControls&) const = default;
 };
 void showControls(const PageControls& controls);

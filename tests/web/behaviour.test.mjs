@@ -7,10 +7,9 @@ import http from 'node:http';
 import { describe, test } from 'node:test';
 
 import {
-  advanceFrames, axeViolations, axesShown, canvasHash, canvasLabel, frameLabel, kFrameCount,
-  kHeight,
-  kTitle, kWidth, openOnVirtualClock, pageState, pagePath, pageUrl, pictureHash,
-  screenshot, useBrowserAndDesktopFrames,
+  advanceFrames, axeViolations, canvasHash, canvasLabel, frameLabel, glyphCssPx, kFrameCount,
+  kHeight, kTitle, kWidth, openOnVirtualClock, pageState, pagePath, pageUrl, pictureHash,
+  pictureMeasures, useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
 const shared = useBrowserAndDesktopFrames();
@@ -94,81 +93,89 @@ describe('the final wait', () => {
 });
 
 describe('layout', () => {
-  test('at 1024 x 768 and ratio 1 the picture fills the viewport 1:1 on black, no scroll bars',
+  test('at 1024 x 768 and ratio 1 the picture fills the viewport 1:1 on black, its words unseen',
     async () => {
       const page = await openOnVirtualClock(shared.browser);
       const layout = await page.evaluate(() => {
         const box = document.getElementById('canvas').getBoundingClientRect();
+        const words = document.getElementById('words').getBoundingClientRect();
         const root = document.documentElement;
         return {
           box: [box.left, box.top, box.width, box.height],
+          backing: [document.getElementById('canvas').width, document.getElementById('canvas').height],
+          wordsSeen: words.width > 1,
           scroll: [root.scrollWidth, root.scrollHeight],
-          viewport: [window.innerWidth, window.innerHeight],
           background: getComputedStyle(document.body).backgroundColor,
-          rendering: getComputedStyle(document.getElementById('canvas')).imageRendering,
         };
       });
       assert.deepEqual(layout.box, [0, 0, kWidth, kHeight]);
-      assert.deepEqual(layout.scroll, [kWidth, kHeight]);
-      assert.deepEqual(layout.viewport, [kWidth, kHeight]);
+      assert.deepEqual(layout.backing, [kWidth, kHeight]);
+      // No room for the words beside or under it: they are for screen readers.
+      assert.equal(layout.wordsSeen, false);
+      assert.deepEqual(layout.scroll, [kWidth, kHeight], 'nothing scrolls');
       assert.equal(layout.background, 'rgb(0, 0, 0)');
-      assert.equal(layout.rendering, 'pixelated');
       await page.close();
     });
 
-  test('on an upright phone the whole picture shows, crisp, and a tap ends the wait', async () => {
-    const viewport = {
-      width: 600, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    };
-    const page = await openOnVirtualClock(shared.browser, { viewport });
-    const fit = await page.evaluate(() => {
-      const box = document.getElementById('canvas').getBoundingClientRect();
-      const root = document.documentElement;
-      return {
-        box: [box.left, box.top, box.right, box.bottom],
-        scrollWidth: root.scrollWidth,
-        innerWidth: window.innerWidth,
-      };
+  // The glyphs' height in CSS pixels, from the first caption's ink: at least
+  // 10 wherever the picture is shown smaller than 1024 CSS pixels or the ratio
+  // is above 1, as the page draws at the size shown; 16 at 1080 rows.
+  const kSizes = [
+    { width: 320, height: 568, deviceScaleFactor: 2, glyph: [10, 12] },
+    { width: 390, height: 844, deviceScaleFactor: 3, glyph: [10, 11] },
+    { width: 844, height: 390, deviceScaleFactor: 3, glyph: [10, 11] },
+    { width: 768, height: 1024, deviceScaleFactor: 2, glyph: [10, 12] },
+    { width: 1920, height: 1080, deviceScaleFactor: 1, glyph: [16, 16] },
+  ];
+  for (const { glyph, ...size } of kSizes) {
+    test(`at ${size.width} x ${size.height} ratio ${size.deviceScaleFactor} it is drawn at the ` +
+      `size shown, its glyphs ${glyph[0]} ... ${glyph[1]} CSS px`, async () => {
+      const touch = size.deviceScaleFactor > 1;
+      const page = await openOnVirtualClock(shared.browser,
+        { viewport: { ...size, isMobile: touch, hasTouch: touch } });
+      const shown = await pictureMeasures(page);
+      const ratio = size.deviceScaleFactor;
+      assert.deepEqual(shown.backing, shown.css.map((side) => Math.round(side * ratio)));
+      assert.ok(Math.abs(shown.css[0] / shown.css[1] - 4 / 3) < 0.01, `4:3: ${shown.css}`);
+      const px = glyphCssPx(shown);
+      assert.ok(px >= glyph[0] && px <= glyph[1], `${shown.ink} rows of ink at ${ratio}`);
+      const fit = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth,
+        words: document.getElementById('words').textContent,
+        wordsSeen: document.getElementById('words').getBoundingClientRect().width > 1,
+      }));
+      assert.equal(fit.scrollWidth, fit.innerWidth, 'nothing scrolls sideways');
+      assert.ok(fit.wordsSeen, 'room beside or under the picture for its words');
+      // Whatever the picture cuts, the page's own text says whole.
+      assert.equal(fit.words.split('\n').join('; '), frameLabel(1));
+      await advanceFrames(page, 31);
+      assert.equal((await page.$eval('#words', (words) => words.textContent)).split('\n')[0],
+        'f(t) = 0.1*(t + 2)*(t + 1)*t*(t - 1)*(t - 3)');
+      await page.close();
     });
-    const [left, top, right, bottom] = fit.box;
-    assert.ok(left >= 0 && top >= 0 && right <= 600 && bottom <= 800, `inside: ${fit.box}`);
-    assert.equal(right - left, 600);
-    assert.ok(Math.abs((bottom - top) - 450) < 1, `aspect ratio kept: ${fit.box}`);
-    assert.equal(fit.scrollWidth, fit.innerWidth, 'nothing scrolls sideways');
+  }
 
-    // Scaled by 1200/1024 in device pixels, and still only palette colours:
-    // nearest-neighbour, no blended edges.
-    const shot = await screenshot(page);
-    const colours = (rgba) => {
-      const seen = new Set();
-      for (let i = 0; i < rgba.length; i += 4) {
-        seen.add((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
-      }
-      return [...seen].sort();
-    };
-    assert.deepEqual(colours(shot.data), colours(shared.desktop[1]));
-
-    await playToTheEnd(page);
-    await page.touchscreen.tap(300, 400);
-    assert.ok((await pageState(page)).endedShown);
-    await page.close();
-  });
+  test('turned, the picture is drawn again at once at its new size, the final wait too',
+    async () => {
+      const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const page = await openOnVirtualClock(shared.browser, { viewport: phone });
+      await page.setViewport({ ...phone, width: 844, height: 390 });
+      await page.waitForFunction(() => document.getElementById('canvas').width === 1560);
+      assert.equal(glyphCssPx(await pictureMeasures(page)) >= 10, true);
+      assert.equal(await canvasLabel(page), frameLabel(1));
+      await playToTheEnd(page);
+      // (Puppeteer reloads the page where isMobile or hasTouch change.)
+      await page.setViewport({ ...phone, width: 1024, height: 768, deviceScaleFactor: 1 });
+      await page.waitForFunction(() => document.getElementById('canvas').width === 1024);
+      assert.equal(await canvasHash(page), pictureHash(shared.desktop[kFrameCount]),
+        'the last frame, drawn afresh at the demo\'s size');
+      await page.touchscreen.tap(300, 300);
+      assert.ok((await pageState(page)).endedShown);
+      await page.close();
+    });
 });
 
-describe('below 1:1 and for assistive technology', () => {
-  test('on a small screen every row and column of the axes still shows', async () => {
-    const page = await openOnVirtualClock(shared.browser, {
-      viewport: { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
-    });
-    assert.equal(await page.$eval('#shown', (shown) => shown.hidden), false, 'a reduced copy');
-    assert.equal(await page.$eval('#shown', (shown) => shown.getAttribute('aria-label')),
-      frameLabel(1), 'named as the canvas is');
-    assert.deepEqual(await axesShown(page), { horizontal: 0, vertical: 0 });
-    await advanceFrames(page, 1);
-    assert.equal(await canvasHash(page), pictureHash(shared.desktop[2]), 'the canvas itself');
-    await page.close();
-  });
-
+describe('for assistive technology', () => {
   test('axe-core finds no violation, playing or ended', async () => {
     const page = await openOnVirtualClock(shared.browser);
     assert.deepEqual(await axeViolations(page), [], 'at load');
