@@ -55,6 +55,8 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     const LessonFrame& frame = lesson.frames[play.frame];
     ExplorerState next;
     next.shown = frame.shown;
+    next.shown.chosenTextScale =
+        explorer.state.shown.chosenTextScale;  // the person's, not the lesson's
     next.onPage = explorer.state.onPage;
     next.lessonLine = play.paused                             ? lessonCaption(lesson, play.frame)
                       : play.waiting && explorer.state.onPage ? kKeyWaitLine
@@ -282,6 +284,10 @@ bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefo
             redraw(explorer);
             break;
         case ExplorerEffect::nothing:
+            break;
+        case ExplorerEffect::refit:
+            fitWindow(explorer);
+            redraw(explorer);
             break;
         default:  // recompute and redraw: the cache (show/work.h) knows which parts are new
             recompute(explorer);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "analysis/fourier_series.h"
+#include "app/text_scale.h"
 #include "show/captions.h"
 #include "show/views.h"
 #include "window/keys.h"
@@ -177,6 +178,16 @@ Effect pageOnly(ExplorerState&, int) {
     return Effect::nothing;
 }
 
+// At the largest or smallest scale the choice stays as it was.
+Effect chooseTextSize(ExplorerState& state, int key) {
+    const bool larger = key == kKeyTextLarger;
+    if (chosenTextScaleAfter(state.shown.textScale, larger) == state.shown.textScale) {
+        return Effect::nothing;
+    }
+    chooseTextScale(state.shown, larger);
+    return Effect::refit;
+}
+
 CommandRow viewCommand(ExplorerView view) {
     const ViewRow& row = viewRow(view);
     return CommandRow{{row.key},
@@ -196,8 +207,8 @@ std::vector<CommandRow> makeCommandRows() {
          "one term more, one term less (1 ... 99)",
          nullptr,
          nullptr,
-         {{"term-more", kKeyRight, "+", "One term more", false},
-          {"term-less", kKeyLeft, kMinusSign, "One term less", false}}},
+         {{"term-more", kKeyRight, "+", "One term more (+)", false},
+          {"term-less", kKeyLeft, kMinusSign, "One term less (\u2212)", false}}},
         {{kKeyUp, kKeyDown},
          nextOrPreviousTarget,
          "Up, Down",
@@ -359,6 +370,14 @@ std::vector<CommandRow> makeCommandRows() {
          nullptr,
          nullptr,
          {{"help", 'h', "Help", "", false}}},
+        {{kKeyTextLarger, kKeyTextSmaller},
+         chooseTextSize,
+         "Ctrl+=, Ctrl+-",
+         "the text larger or smaller, for a projector or a far seat",
+         nullptr,
+         nullptr,
+         {{"text-larger", kKeyTextLarger, "A+", "Larger text (A+)", false},
+          {"text-smaller", kKeyTextSmaller, "A\u2212", "Smaller text (A\u2212)", false}}},
         {{kKeyF11},
          fullScreen,
          "F11",

@@ -23,12 +23,20 @@ PlotFrame linkWindowFrame() {
     return frameOfSize(kSceneWidth, kSceneHeight);
 }
 
+namespace {
+
+// The text's scale for the picture's size now, or as chosen.
+int textScaleNow(const Explorer& explorer) {
+    return textScaleFor(explorer.state.shown.chosenTextScale, explorer.frame.right + 1,
+                        explorer.frame.bottom + 1, pixelRatio(), explorer.state.onPage);
+}
+
+}  // namespace
+
 void fitWindow(Explorer& explorer) {
     const PlotFrame before = explorer.work.frame;
     explorer.frame = windowFrame();
-    explorer.textScale =
-        textScaleFor(explorer.chosenTextScale, explorer.frame.right + 1, explorer.frame.bottom + 1,
-                     pixelRatio(), explorer.state.onPage);
+    explorer.textScale = textScaleNow(explorer);
     if (!explorer.work.seriesOf) {
         return;  // nothing is shown yet
     }
@@ -42,7 +50,7 @@ void fitWindow(Explorer& explorer) {
 
 bool fitsWindowTo(Explorer& explorer, int key) {
     if (key == kKeyTextLarger || key == kKeyTextSmaller) {
-        explorer.chosenTextScale = chosenTextScaleAfter(explorer.textScale, key == kKeyTextLarger);
+        chooseTextScale(explorer.state.shown, key == kKeyTextLarger);
     } else if (key != kWindowResized) {
         return false;
     }
@@ -51,6 +59,8 @@ bool fitsWindowTo(Explorer& explorer, int key) {
 }
 
 void redraw(Explorer& explorer) {
+    // A link or a lesson may have brought another choice of size.
+    explorer.textScale = textScaleNow(explorer);
     explorer.state.shown.textScale = explorer.textScale;
     recompute(explorer);
     drawExplorerFrame(explorer.frame, explorer.state, explorer.work,

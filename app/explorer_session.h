@@ -32,9 +32,8 @@ struct ToneShown {
 };
 
 struct Explorer {
-    PlotFrame frame{};        // over the whole picture, at the size it is shown
-    int chosenTextScale = 0;  // Ctrl+= and Ctrl+-'s, or 0 to follow the size
-    int textScale = 1;        // for the size shown, or as chosen: the record's when drawn
+    PlotFrame frame{};  // over the whole picture, at the size it is shown
+    int textScale = 1;  // for the size shown, or as chosen: the record's when drawn
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of

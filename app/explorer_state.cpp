@@ -7,6 +7,7 @@
 #include "analysis/fourier_series.h"
 #include "app/explorer_commands.h"
 #include "app/explorer_texts.h"
+#include "app/state_link.h"
 #include "show/captions.h"
 #include "show/views.h"
 #include "window/keys.h"
@@ -110,6 +111,14 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     }
     if (key == kKeyLessonFile) {
         return ExplorerEffect::openLesson;
+    }
+    if (key == kKeyTermsLine) {
+        int terms = 0;
+        if (!parseTermsText(text, terms) || terms == state.shown.terms) {
+            return ExplorerEffect::nothing;
+        }
+        state.shown.terms = terms;
+        return ExplorerEffect::redraw;
     }
     return applyKey(state, key);
 }

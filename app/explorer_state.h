@@ -27,6 +27,7 @@ enum class ExplorerEffect {
     openLesson,     // the page's lesson file: play it (lesson.h)
     focusField,     // F on a page: the keys go to its formula field (focusFormulaField)
     quit,           // close the window and end the run; never on a page
+    refit,          // the text's size was chosen: fit the picture to it (fitWindow), then draw
 };
 
 // The next target offered from the record's, going round by step (1 or -1).

@@ -14,6 +14,7 @@
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/explorer_commands.h"
+#include "app/text_scale.h"
 #include "show/views.h"
 #include "window/keys.h"
 
@@ -219,6 +220,10 @@ bool buttonIdle(const ExplorerState& state, int key) {
         case kKeyRight:
         case kKeyEnd:
             return state.shown.terms == kMaxHarmonics;
+        case kKeyTextLarger:
+            return state.shown.textScale >= kLargestChosenTextScale;
+        case kKeyTextSmaller:
+            return state.shown.textScale <= 1;
         case ']':
             return state.shown.halvings == kMostHalvings;
         case '[':

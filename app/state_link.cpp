@@ -15,6 +15,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
+#include "app/text_scale.h"
 #include "show/views.h"
 
 namespace {
@@ -74,15 +75,28 @@ bool percentDecode(const std::string& text, std::string& decoded) {
     return true;
 }
 
-bool parseTermsText(const std::string& text, int& terms) {
+namespace {
+
+// A whole number from least to most, in decimal digits alone.
+bool parseWholeText(const std::string& text, int least, int most, int& number) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || text[0] < '0' || text[0] > '9' || *end != '\0' || value < 1 ||
-        value > kMaxHarmonics) {
+    if (text.empty() || text[0] < '0' || text[0] > '9' || *end != '\0' || value < least ||
+        value > most) {
         return false;
     }
-    terms = static_cast<int>(value);
+    number = static_cast<int>(value);
     return true;
+}
+
+}  // namespace
+
+bool parseTermsText(const std::string& text, int& terms) {
+    return parseWholeText(text, 1, kMaxHarmonics, terms);
+}
+
+bool parseTextScaleText(const std::string& text, int& scale) {
+    return parseWholeText(text, 1, kLargestChosenTextScale, scale);
 }
 
 // The panel widths are the interval's demo panels halved or doubled, and a
@@ -189,6 +203,9 @@ std::string stateLink(const Shown& shown) {
     if (shown.measuresShown) {
         link += "&m=1";
     }
+    if (shown.chosenTextScale > 0) {
+        link += "&z=" + std::to_string(shown.chosenTextScale);
+    }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
     }
@@ -208,7 +225,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     };
     // Each name's value, read first: h is read against the interval.
     constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e",
-                                      "r", "t", "y", "l", "m", "v"};
+                                      "r", "t", "y", "l", "m", "z", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -228,7 +245,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
             refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m and v");
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -238,8 +255,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, view] =
-        values;
+    const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, textSize,
+                 view] = values;
     for (const auto& [name, given, flag] :
          {std::tuple{"e", &extension, &start.shown.periodic},
           std::tuple{"r", &exact, &start.shown.exact},
@@ -254,6 +271,9 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     }
     if (form && !formOfName(*form, start.shown.form)) {
         refuse("y=" + *form + " is not trig, amplitude-phase or complex");
+    }
+    if (textSize && !parseTextScaleText(*textSize, start.shown.chosenTextScale)) {
+        refuse("z=" + *textSize + " is not a text size from 1 to 6");
     }
     if (view && !viewOfName(*view, start.shown.view)) {
         refuse("v=" + *view + " is not " + viewTokensText());

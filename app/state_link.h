@@ -6,7 +6,8 @@
 // (lanczos, fejer), left out for none; e=1 the periodic extension, r=1 the
 // exact coefficients, t=1 the sum written, l=1 the light palette and m=1 the
 // measures' line, each left out without; y the sum's form (amplitude-phase,
-// complex), left out for trig; v the view (coefficients, convergence, phasors),
+// complex), left out for trig; z the text's size chosen (1 ... 6), left out
+// where it fits the picture; v the view (coefficients, convergence, phasors),
 // left out for the curves.
 #pragma once
 
@@ -35,6 +36,9 @@ bool percentDecode(const std::string& text, std::string& decoded);
 
 // "1" ... "99" as a number of terms; false for anything else.
 bool parseTermsText(const std::string& text, int& terms);
+
+// "1" ... "6" as a chosen text scale; false for anything else.
+bool parseTextScaleText(const std::string& text, int& scale);
 
 // One of the panel widths offered on the interval, as a decimal ("0.0125",
 // as "%g" prints it, or the double itself), as halvings.

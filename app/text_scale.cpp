@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "show/shown.h"
+
 namespace {
 
 constexpr int kDesignWidth = 1024;         // pixels: where text at scale 1 was laid out
@@ -44,4 +46,8 @@ int textScaleFor(int chosen, int width, int height, double ratio, bool onPage) {
 
 int chosenTextScaleAfter(int shown, bool larger) {
     return std::clamp(shown + (larger ? 1 : -1), 1, kLargestChosenTextScale);
+}
+
+void chooseTextScale(Shown& shown, bool larger) {
+    shown.chosenTextScale = chosenTextScaleAfter(shown.textScale, larger);
 }

@@ -21,3 +21,8 @@ int textScaleFor(int chosen, int width, int height, double ratio, bool onPage);
 
 // The user's choice after Ctrl+= (larger) or Ctrl+- from the scale shown.
 int chosenTextScaleAfter(int shown, bool larger);
+
+struct Shown;
+
+// The record's chosen scale after Ctrl+= or Ctrl+-, from its scale shown.
+void chooseTextScale(Shown& shown, bool larger);

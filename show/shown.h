@@ -61,11 +61,12 @@ struct Shown {
     bool sumWritten = false;                      // caption lines with the sum written out
     bool measuresShown = false;                   // a caption line with the measures
     bool light = false;                           // the light palette, for a bright room
-    int dotSize = 1;        // the curves' dots, squares of so many pixels (for print)
-    int textScale = 1;      // the text's, a whole number: an 8 x 8 glyph at 1
-    int phasorStep = 0;     // where the phasors are: 0 ... kPhasorSteps - 1
-    bool soundOn = false;   // the partial sum shown, also heard as a tone
-    std::string lessonSay;  // a lesson's caption line, "" for none
+    int dotSize = 1;          // the curves' dots, squares of so many pixels (for print)
+    int textScale = 1;        // the text's, a whole number: an 8 x 8 glyph at 1
+    int chosenTextScale = 0;  // 1 ... 6 as a person chose it (Ctrl+=), or 0: as the size fits
+    int phasorStep = 0;       // where the phasors are: 0 ... kPhasorSteps - 1
+    bool soundOn = false;     // the partial sum shown, also heard as a tone
+    std::string lessonSay;    // a lesson's caption line, "" for none
 };
 
 // Whether the record can show the target: the user's function and the

@@ -130,7 +130,7 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
          "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
          "f=step&n=8"},
         {"f=cube&n=7&x=1",
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m and v",
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z and v",
          "f=cube&n=8"},
         {"n=0&f=sin(t",
          "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "
@@ -154,10 +154,11 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
 // A link carries all that is shown: a state built by keys opens from its
 // link as the same picture, pixel for pixel.
 TEST(ExplorerOwnTest, ALinkCarriesAllThatIsShown) {
-    const std::vector<int> keys{'3', kKeyRight, kKeyRight, 't', 'y', 'm', 'l', 'r', 'e', 'c'};
+    const std::vector<int> keys{'3', kKeyRight, kKeyRight, 't', 'y',           'm',
+                                'l', 'r',       'e',       'c', kKeyTextLarger};
     const std::vector<Surface> built = picturesFrom(keys);
     const std::string link = headlessPage().shownState;
-    EXPECT_EQ(link, "f=quintic&n=3&e=1&r=1&t=1&y=amplitude-phase&l=1&m=1&v=coefficients");
+    EXPECT_EQ(link, "f=quintic&n=3&e=1&r=1&t=1&y=amplitude-phase&l=1&m=1&z=2&v=coefficients");
     const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
     EXPECT_EQ(opened.back().pixels, built.back().pixels);
     EXPECT_EQ(headlessPage().shownState, link);

@@ -11,6 +11,7 @@
 #include "app/explorer_state.h"
 #include "app/explorer_texts.h"
 #include "app/state_link.h"
+#include "app/text_scale.h"
 #include "window/keys.h"
 
 namespace {
@@ -160,10 +161,17 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     };
     // Enter is Use drawing and W Save samples: neither acts without a drawing.
     // Escape is Cancel drawing; neither it nor these act without a drawing.
-    EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w'}));
-    EXPECT_EQ(idle(at(0, 99, kMostHalvings)),
-              (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, kKeyEscape, 'w'}));
-    EXPECT_EQ(idle(at(0, 7, kFewestHalvings)), (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w'}));
+    // The text is at its smallest, scale 1.
+    EXPECT_EQ(idle(at(0, 1)),
+              (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller}));
+    EXPECT_EQ(idle(at(0, 99, kMostHalvings)), (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn,
+                                                             kKeyEscape, 'w', kKeyTextSmaller}));
+    EXPECT_EQ(idle(at(0, 7, kFewestHalvings)),
+              (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller}));
+    ExplorerState largest = at(0, 7);
+    largest.shown.textScale = kLargestChosenTextScale;
+    EXPECT_EQ(idle(largest).count(kKeyTextLarger), 1U);
+    EXPECT_EQ(idle(largest).count(kKeyTextSmaller), 0U);
     EXPECT_EQ(idle(at(0, 1, 0, false, true)), std::set<int>{}) << "any button hides the help";
 
     ExplorerState drawing = at(0, 7);
@@ -565,12 +573,15 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&v=phasors");
     state.shown.sumWritten = state.shown.light = state.shown.measuresShown = true;
     state.shown.form = SeriesForm::complex;
-    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&t=1&y=complex&l=1&m=1&v=phasors");
-    EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&y=polar&v=spectrum", start, error));
+    state.shown.chosenTextScale = 3;
+    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&t=1&y=complex&l=1&m=1&z=3&v=phasors");
+    ASSERT_TRUE(parseStateLink(stateLink(state.shown), start, error)) << error;
+    EXPECT_EQ(start.shown.chosenTextScale, 3);
+    EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&y=polar&z=7&v=spectrum", start, error));
     EXPECT_EQ(error,
               "link: e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
-              "amplitude-phase or complex; v=spectrum is not curves, coefficients, convergence or "
-              "phasors");
+              "amplitude-phase or complex; z=7 is not a text size from 1 to 6; v=spectrum is not "
+              "curves, coefficients, convergence or phasors");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -709,7 +720,7 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"x=1", false, 0, "", 0, 0,
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m and v"},
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

@@ -70,6 +70,39 @@ TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
     EXPECT_TRUE(drewText(measuresLine(shownMeasures(shown, work)))) << "and the record's";
 }
 
+TEST(TablesTest, AFramesWordsAreWholeAndASmallPictureLeavesTheSayLineAndSumToThePage) {
+    resetHeadless();
+    const PlotFrame window = openSceneWindow(390, 292);
+    Shown shown;
+    shown.terms = 7;
+    shown.sumWritten = true;
+    shown.lessonSay = "The overshoot near the jump does not shrink.";
+    ShownWork work;
+    workOut(shown, presetLibrary(), window, work);
+    const ViewRow& curves = viewRow(ExplorerView::curves);
+    const ViewFrame frame{window, shown, work, 0.0, 1};
+    const auto has = [](const std::vector<std::string>& lines, const std::string& prefix) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    };
+    const int right = curves.captionsRight(frame);
+    const std::vector<std::string> over = shownCaptions(curves, frame, FrameLines{}, right);
+    EXPECT_TRUE(has(over, "The overshoot")) << "drawn over a picture with room";
+    EXPECT_TRUE(has(over, "S_7(t) = "));
+    const std::vector<std::string> spared =
+        shownCaptions(curves, frame, FrameLines{false, "", "lesson 3/12", true}, right);
+    EXPECT_FALSE(has(spared, "The overshoot")) << "left to the page's text";
+    EXPECT_FALSE(has(spared, "S_7(t)"));
+    EXPECT_TRUE(has(spared, "lesson 3/12"));
+
+    const std::vector<std::string> words =
+        shownWords(shown, work, window, FrameLines{false, "", "lesson 3/12", true});
+    const std::vector<std::string> expected{
+        "f(t) = Step Function", "Series working interval: [-1,1]", "Number of Fourier Terms = 7",
+        "The overshoot near the jump does not shrink.", "lesson 3/12"};
+    EXPECT_EQ(words, expected) << "whole, and without the sum, which has its own box";
+}
+
 TEST(TablesTest, EveryViewIsReadBackFromItsTokenAndKey) {
     for (const ViewRow& row : viewRows()) {
         ExplorerView view = ExplorerView::curves;

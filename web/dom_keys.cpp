@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 13> kModifierNames{
     "Shift", "Control", "Alt",    "AltGraph", "Meta",    "OS",        "Super",
     "Hyper", "Fn",      "FnLock", "CapsLock", "NumLock", "SymbolLock"};
 
-constexpr std::array<std::pair<std::string_view, int>, 15> kNamedKeys{{
+constexpr std::array<std::pair<std::string_view, int>, 17> kNamedKeys{{
     {"Backspace", kKeyBackspace},
     {"Tab", kKeyTab},
     {"Enter", kKeyReturn},
@@ -33,6 +33,9 @@ constexpr std::array<std::pair<std::string_view, int>, 15> kNamedKeys{{
     {"ArrowLeft", kKeyLeft},
     {"ArrowDown", kKeyDown},
     {"ArrowUp", kKeyUp},
+    // The keys some keyboards have, and the page's buttons for Ctrl+= and Ctrl+-.
+    {"ZoomIn", kKeyTextLarger},
+    {"ZoomOut", kKeyTextSmaller},
 }};
 
 // The code point of a name that is exactly one UTF-8 character, or -1.

@@ -146,7 +146,26 @@ KeyPress takePress(WebWindow& state, std::string& line) {
     return press;
 }
 
+// Ctrl with = or + (the text larger) or with - (smaller), as on the desktop.
+std::optional<int> textSizeKey(const EmscriptenKeyboardEvent& event) {
+    if (event.ctrlKey == 0) {
+        return std::nullopt;
+    }
+    const std::string_view key = event.key;
+    if (key == "=" || key == "+") {
+        return kKeyTextLarger;
+    }
+    if (key == "-") {
+        return kKeyTextSmaller;
+    }
+    return std::nullopt;
+}
+
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (const std::optional<int> code = textSizeKey(*event)) {
+        takeKey({*code, event->repeat != 0, {}});
+        return EM_FALSE;
+    }
     if (const std::optional<int> code = keyCodeOfDomKey(event->key)) {
         // A key named by one character types it, unless Ctrl or the system
         // key makes it a shortcut.
@@ -316,6 +335,14 @@ extern "C" void pageEnterLesson(const char* name, const char* text) {
 extern "C" void pageEnterInterval(const char* interval) {
     web().keys.push_back({kKeyIntervalLine, false, {}});
     web().lines.emplace_back(interval);
+    pageWake();
+}
+
+// The page's terms slider gave a number of terms (web_window.js); only the
+// explorer's page exports it.
+extern "C" void pageEnterTerms(int terms) {
+    web().keys.push_back({kKeyTermsLine, false, {}});
+    web().lines.push_back(std::to_string(terms));
     pageWake();
 }
 

@@ -29,6 +29,11 @@ mergeInto(LibraryManager.library, {
       if (controls) {
         window.addEventListener('keydown', function (event) {
           if (event.key === 'F11') event.preventDefault();
+          // Ctrl+= and Ctrl+- size the picture's text, not the page, where
+          // the browser leaves them to the page.
+          if (event.ctrlKey && (event.key === '=' || event.key === '+' || event.key === '-')) {
+            event.preventDefault();
+          }
           // F moves the keys to the formula field: its own f is not typed there.
           if ((event.key === 'f' || event.key === 'F') && !event.ctrlKey && !event.metaKey &&
               !event.altKey) {
@@ -81,6 +86,7 @@ mergeInto(LibraryManager.library, {
         withStrings([line], Module._pageEnterLine);
       };
     }
+    if (Module._pageEnterTerms) Module.fourierEnterTerms = Module._pageEnterTerms;
     if (Module._pageEnterInterval) {
       Module.fourierEnterInterval = function (interval) {
         withStrings([interval], Module._pageEnterInterval);
@@ -418,13 +424,21 @@ mergeInto(LibraryManager.library, {
           return paragraph;
         }));
     }
-    text(document.getElementById('terms-shown'), UTF8ToString(terms));
+    const termsText = UTF8ToString(terms);
+    text(document.getElementById('terms-shown'), termsText);
+    const slider = document.getElementById('terms-slider');
+    const count = String(parseInt(termsText, 10));
+    if (slider.value !== count) slider.value = count;
     text(document.getElementById('h-shown'), UTF8ToString(panelWidth));
     const idle = UTF8ToString(idleKeys).split('\n');
     document.querySelectorAll('#controls [data-key]').forEach(function (button) {
       const disabled = idle.indexOf(button.dataset.key) >= 0;
       if (button.disabled !== disabled) button.disabled = disabled;
     });
+    // The slider moves the terms where either button would.
+    const still = document.querySelector('[data-command="term-less"]').disabled &&
+      document.querySelector('[data-command="term-more"]').disabled;
+    if (slider.disabled !== still) slider.disabled = still;
     const pressedKeys = UTF8ToString(pressed).split('\n');
     // Full screen is the browser's to say (fullscreenchange), not the program's.
     document.querySelectorAll('#controls [data-key][aria-pressed]:not([data-key="F11"])')

@@ -60,10 +60,14 @@ inline constexpr int kWindowResized = kKeyPositionFlag | 1010;
 inline constexpr int kKeyTextLarger = kKeyPositionFlag | 1011;
 inline constexpr int kKeyTextSmaller = kKeyPositionFlag | 1012;
 
+// The page's terms slider was moved: waitInputFor's text holds the number
+// of terms, "1" ... "99".
+inline constexpr int kKeyTermsLine = kKeyPositionFlag | 1013;
+
 // Whether waitInputFor's text comes with the key: a line, a file or a link.
 constexpr bool carriesText(int key) {
     return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
-           key == kKeyIntervalLine || key == kKeyLessonFile;
+           key == kKeyIntervalLine || key == kKeyLessonFile || key == kKeyTermsLine;
 }
 
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a
