@@ -68,6 +68,10 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     updateSound(explorer);
     redraw(explorer);
     showPage(explorer);
+    // The address is the lesson's link, with its place while it is paused.
+    if (const std::string link = lessonPlaceLink(lesson, play.frame, play.paused); !link.empty()) {
+        showLinkedState(link);
+    }
 }
 
 // Plays the lesson until it ends or Escape leaves it; the explorer then
@@ -75,7 +79,8 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
 // the input has ended, and the program must too.
 bool playLesson(Explorer& explorer, const Lesson& lesson) {
     LessonPlay play;
-    startLessonFrame(lesson, play, 0);
+    startLessonFrame(lesson, play, lesson.pausedAt.value_or(0));
+    play.paused = lesson.pausedAt.has_value();
     showLessonFrame(explorer, lesson, play);
     // A resized window keeps the frame's time: only a key starts it afresh.
     const auto endOfFrame = [&lesson, &play] {

@@ -67,28 +67,39 @@ void takeSamples(Explorer& explorer, const Samples& samples, const std::string& 
 // wrong with the link it came from, linkError, is shown beside the field. A
 // value the link got wrong is the default, and the others hold: a bad
 // formula or drawing gives the step at the link's terms and h.
+// A link's drawing, its values on the columns of the 1024-pixel picture,
+// whatever the size shown, as the function's samples; false where there are
+// not as many values as columns. The columns depend on the interval and the
+// kind, not on a function.
+bool linkedDrawingSamples(const Shown& shown, Samples& samples, std::size_t& columnCount) {
+    SeriesChoice choice;
+    choice.interval = shown.interval;
+    choice.kind = shown.kind;
+    const PlotFrame frame = drawingFrame(seriesFrame(linkWindowFrame(), choice));
+    Drawing columns;
+    beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
+    columnCount = columns.values.size();
+    if (shown.drawnValues.size() != columnCount) {
+        return false;
+    }
+    samples = samplesOfColumns(frame, columns.firstColumn, shown.drawnValues, choice.interval.start,
+                               choice.interval.end);
+    return true;
+}
+
 // The problems of a start: the link's, its drawing's columns and its formula's.
 std::string drawingProblem(ExplorerStart& from) {
     std::string problem;
-    if (!from.shown.drawnValues.empty()) {
-        // A link's drawing, on the columns of the 1024-pixel picture, whatever
-        // the size shown. Its columns depend on the interval and the kind, not
-        // on a function.
-        SeriesChoice choice;
-        choice.interval = from.shown.interval;
-        choice.kind = from.shown.kind;
-        const PlotFrame frame = drawingFrame(seriesFrame(linkWindowFrame(), choice));
-        Drawing columns;
-        beginDrawing(columns, frame, choice.interval.start, choice.interval.end);
-        if (from.shown.drawnValues.size() == columns.values.size()) {
-            from.samples = samplesOfColumns(frame, columns.firstColumn, from.shown.drawnValues,
-                                            choice.interval.start, choice.interval.end);
-            from.shown.sampledName = kDrawingName;
-        } else {
-            from.shown.target = 0;
-            problem = "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
-                      " columns, not " + std::to_string(columns.values.size());
-        }
+    std::size_t columns = 0;
+    if (from.shown.drawnValues.empty()) {
+        return problem;
+    }
+    if (linkedDrawingSamples(from.shown, from.samples, columns)) {
+        from.shown.sampledName = kDrawingName;
+    } else {
+        from.shown.target = 0;
+        problem = "link: the drawing has " + std::to_string(from.shown.drawnValues.size()) +
+                  " columns, not " + std::to_string(columns);
     }
     return problem;
 }
@@ -200,14 +211,19 @@ ExplorerEffect useDrawing(Explorer& explorer) {
         state.drawing.message = error;
         return ExplorerEffect::redraw;
     }
-    takeSamples(explorer, samples, kDrawingName);
     // The link carries the drawing on the columns of the 1024-pixel picture,
-    // so that it opens the same at any size.
+    // so that it opens the same at any size, each value as its code has it;
+    // the function is made from those values, as the link's is, so that the
+    // link opens as the same picture, pixel for pixel.
     const PlotFrame drawn = drawingFrame(explorer.work.frame);
     const PlotFrame linked = drawingFrame(seriesFrame(linkWindowFrame(), explorer.work.choice));
     const Interval& interval = explorer.work.choice.interval;
-    state.shown.drawnValues = valuesOnColumns(drawn, state.drawing.firstColumn, values, linked,
-                                              interval.start, interval.end);
+    const std::vector<double> onLinkColumns = valuesOnColumns(
+        drawn, state.drawing.firstColumn, values, linked, interval.start, interval.end);
+    valuesOfDrawingCode(drawingCode(onLinkColumns), state.shown.drawnValues);
+    std::size_t columns = 0;
+    linkedDrawingSamples(state.shown, samples, columns);
+    takeSamples(explorer, samples, kDrawingName);
     state.drawing = Drawing{};
     return ExplorerEffect::recompute;
 }

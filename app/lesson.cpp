@@ -388,6 +388,9 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         error = "line " + std::to_string(steps) + ": " + error;
         return false;
     }
+    if (text.size() <= kLongestLinkedLesson) {
+        lesson.link = "lesson=" + percentEncode(text);
+    }
     return true;
 }
 
@@ -416,9 +419,23 @@ bool isLessonLink(const std::string& fragment) {
 }
 
 bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error) {
+    // The text is percent-encoded, so that a '&' ends it.
+    const std::size_t textEnd = fragment.find('&');
+    const std::string place = textEnd == std::string::npos ? "" : fragment.substr(textEnd + 1);
     std::string text;
-    if (!percentDecode(fragment.substr(std::strlen("lesson=")), text)) {
+    if (!percentDecode(
+            fragment.substr(std::strlen("lesson="), textEnd == std::string::npos
+                                                        ? std::string::npos
+                                                        : textEnd - std::strlen("lesson=")),
+            text)) {
         error = "link: lesson: not percent-encoded text";
+        return false;
+    }
+    int at = 0;
+    if (!place.empty() &&
+        (!place.starts_with("at=") ||
+         !parseWholeNumber(place.substr(3), 1, static_cast<int>(kMostLessonFrames), at))) {
+        error = "link: lesson: '" + printable(place) + "' is not at=K, a frame from 1";
         return false;
     }
     if (text.size() > kLongestLinkedLesson) {
@@ -431,7 +448,22 @@ bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& erro
         error = "link: lesson: " + problem;
         return false;
     }
+    if (at > static_cast<int>(lesson.frames.size())) {
+        error = "link: lesson: at=" + std::to_string(at) + " is past its " +
+                std::to_string(lesson.frames.size()) + " frames";
+        return false;
+    }
+    if (at > 0) {
+        lesson.pausedAt = static_cast<std::size_t>(at - 1);
+    }
     return true;
+}
+
+std::string lessonPlaceLink(const Lesson& lesson, std::size_t frame, bool paused) {
+    if (lesson.link.empty() || !paused) {
+        return lesson.link;
+    }
+    return lesson.link + "&at=" + std::to_string(frame + 1);
 }
 
 void takeLessonFunction(const LessonFrame& frame, FunctionLibrary& library) {

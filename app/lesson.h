@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ struct LessonFrame {
 struct Lesson {
     std::string title;
     std::vector<LessonFrame> frames;
+    // Its text as a link's fragment, "lesson=" and the text percent-encoded,
+    // where it is short enough for one (kLongestLinkedLesson); else "".
+    std::string link;
+    // Where a link's place (at=K) opens it: frame K - 1, paused; none for
+    // the start, playing.
+    std::optional<std::size_t> pausedAt;
 };
 
 // Reads the text of a lesson file found in folder (where its samples files
@@ -61,11 +68,16 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
 bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error);
 
 // A page's link may carry a short lesson: "lesson=" and its text,
-// percent-encoded, at most kLongestLinkedLesson bytes once decoded.
+// percent-encoded, at most kLongestLinkedLesson bytes once decoded; and
+// where it was paused, "&at=K", K the frame from 1, as its caption counts.
 inline constexpr std::size_t kLongestLinkedLesson = 2048;
 bool isLessonLink(const std::string& fragment);
 // False, with "link: lesson: line 2: ..." in error, where it cannot be played.
 bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error);
+
+// The address while the lesson plays: its link, with its place while it is
+// paused at frame (0-based); "" where its text is too long for a link.
+std::string lessonPlaceLink(const Lesson& lesson, std::size_t frame, bool paused);
 
 // The frame's function into the library, where it is the user's own or
 // samples: what workOut (show/work.h) then reads.

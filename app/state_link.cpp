@@ -75,10 +75,7 @@ bool percentDecode(const std::string& text, std::string& decoded) {
     return true;
 }
 
-namespace {
-
-// A whole number from least to most, in decimal digits alone.
-bool parseWholeText(const std::string& text, int least, int most, int& number) {
+bool parseWholeNumber(const std::string& text, int least, int most, int& number) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || text[0] < '0' || text[0] > '9' || *end != '\0' || value < least ||
@@ -89,14 +86,12 @@ bool parseWholeText(const std::string& text, int least, int most, int& number) {
     return true;
 }
 
-}  // namespace
-
 bool parseTermsText(const std::string& text, int& terms) {
-    return parseWholeText(text, 1, kMaxHarmonics, terms);
+    return parseWholeNumber(text, 1, kMaxHarmonics, terms);
 }
 
 bool parseTextScaleText(const std::string& text, int& scale) {
-    return parseWholeText(text, 1, kLargestChosenTextScale, scale);
+    return parseWholeNumber(text, 1, kLargestChosenTextScale, scale);
 }
 
 // The panel widths are the interval's demo panels halved or doubled, and a

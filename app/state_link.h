@@ -34,6 +34,10 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
 std::string percentEncode(const std::string& text);
 bool percentDecode(const std::string& text, std::string& decoded);
 
+// A whole number from least to most, in decimal digits alone; false for
+// anything else.
+bool parseWholeNumber(const std::string& text, int least, int most, int& number);
+
 // "1" ... "99" as a number of terms; false for anything else.
 bool parseTermsText(const std::string& text, int& terms);
 

@@ -204,12 +204,9 @@ TEST(DrawingTest, ALinkCarriesTheDrawingWithinTwoKilobytes) {
     setFrameSink(nullptr);
     EXPECT_TRUE(said("f(t) = your drawing"));
     EXPECT_EQ(headlessPage().shownState, link) << "and its link again";
-    // The values come back to 6 / 2^18, far finer than a pixel's 6 / 767.
-    int differing = 0;
-    for (std::size_t i = 0; i < linked.front().pixels.size(); ++i) {
-        differing += linked.front().pixels[i] != drawn.back().pixels[i];
-    }
-    EXPECT_LE(differing, 4);
+    // The function drawn is made of the values the link carries: the same
+    // picture, pixel for pixel.
+    EXPECT_TRUE(linked.front().pixels == drawn.back().pixels);
 
     std::vector<double> values;
     EXPECT_FALSE(valuesOfDrawingCode("AB", values)) << "not whole values";

@@ -96,6 +96,33 @@ TEST(ExplorerPageTest, ALessonsWaitForAKeyAsksForATap) {
     EXPECT_TRUE(drewText("tap or press a key to go on"));
 }
 
+// During a lesson the address is the lesson's link, with its place while it
+// is paused; that link reopens it there, paused, as the same picture.
+TEST(ExplorerPageTest, ALessonsLinkKeepsItsPlace) {
+    const std::string lesson = "lesson=function%20cube%0Aterms%201..4%20every%201s";
+    const std::vector<Surface> paused = pagePictures({kKeyLink, ' ', kKeyRight}, {lesson});
+    EXPECT_EQ(headlessPage().shownState, lesson + "&at=2");
+    EXPECT_TRUE(drewText("lesson 2/4"));
+    const std::vector<Surface> reopened = pagePictures({kKeyLink}, {lesson + "&at=2"});
+    EXPECT_EQ(reopened.back().pixels, paused.back().pixels);
+    EXPECT_EQ(headlessPage().shownState, lesson + "&at=2");
+    pagePictures({kKeyLink, ' '}, {lesson + "&at=2"});
+    EXPECT_EQ(headlessPage().shownState, lesson) << "playing again: the lesson's link";
+
+    const struct {
+        const char* place;
+        const char* error;
+    } bad[] = {
+        {"&at=5", "link: lesson: at=5 is past its 4 frames"},
+        {"&at=0", "link: lesson: 'at=0' is not at=K, a frame from 1"},
+        {"&n=3", "link: lesson: 'n=3' is not at=K, a frame from 1"},
+    };
+    for (const auto& c : bad) {
+        pagePictures({kKeyLink}, {lesson + c.place});
+        EXPECT_EQ(headlessPage().shownError, c.error) << c.place;
+    }
+}
+
 // A typed formula that would hang a reference is refused at once, with
 // where, and the next key is answered.
 TEST(ExplorerPageTest, TheFieldRefusesAnUnboundedFormulaAndGoesOn) {

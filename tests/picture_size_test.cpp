@@ -186,14 +186,26 @@ TEST(ResizedWindowTest, KeepsADrawingUnderWay) {
 }
 
 // A link made at any size carries the drawing on the 1024-pixel columns, and
-// opens at the demo's size with no complaint.
+// opens at the demo's size with no complaint; at the size it was drawn at,
+// as the same picture.
 TEST(ResizedWindowTest, ADrawingsLinkOpensAtAnySize) {
     resetHeadless();
     setHeadlessWindowSize(1600, 1200);
     setHeadlessKeys(concat(stroke(1600), {kKeyReturn}));
+    std::vector<Surface> drawn;
+    setFrameSink([&drawn](const Surface& picture, GfxOp) { drawn.push_back(picture); });
     runExplorer();
     const std::string link = headlessPage().shownState;
     ASSERT_NE(link.find("drawing:"), std::string::npos) << link;
+    resetHeadless();
+    setHeadlessWindowSize(1600, 1200);
+    setHeadlessLinkedState(link);
+    setHeadlessKeys({});
+    std::vector<Surface> reopened;
+    setFrameSink([&reopened](const Surface& picture, GfxOp) { reopened.push_back(picture); });
+    runExplorer();
+    setFrameSink(nullptr);
+    EXPECT_TRUE(reopened.back().pixels == drawn.back().pixels);
     picturesFrom({}, ExplorerStart{}, link);
     EXPECT_EQ(headlessPage().shownError, "");
     EXPECT_EQ(headlessPage().shownState, link);
