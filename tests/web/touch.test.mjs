@@ -8,7 +8,7 @@ import { describe, test } from 'node:test';
 import {
   advanceFrames, axeViolations, canvasHash, canvasLabel, control,
   explorerHashAfter, frameLabel, glyphCssPx, kExplorerViewport, openOnVirtualClock, pageState,
-  pictureMeasures,
+  pageUrl, pictureMeasures,
   useBrowserAndDesktopFrames,
 } from './harness.mjs';
 
@@ -139,13 +139,13 @@ describe('taps', () => {
     const shownText = () => page.evaluate(() => [
       document.getElementById('terms-shown').textContent,
       document.getElementById('h-shown').textContent]);
-    for (const name of ['One term less', '1 term', 'Use drawing', 'Cancel drawing', 'Save samples']) {
+    for (const name of ['One term less (−)', '1 term', 'Use drawing', 'Cancel drawing', 'Save samples']) {
       assert.equal((await state(name)).disabled, true, `${name} at the start`);
     }
     for (const [name, key, terms, width] of [
-      ['One term more', 'Right', '2 terms'], ['One term more', 'Right', '3 terms'],
-      ['99 terms', 'End', '99 terms'], ['One term less', 'Left', '98 terms'],
-      ['1 term', 'Home', '1 term'], ['One term more', 'Right', '2 terms'],
+      ['One term more (+)', 'Right', '2 terms'], ['One term more (+)', 'Right', '3 terms'],
+      ['99 terms', 'End', '99 terms'], ['One term less (−)', 'Left', '98 terms'],
+      ['1 term', 'Home', '1 term'], ['One term more (+)', 'Right', '2 terms'],
       ['Next function', 'Up'], ['Next function', 'Up'], ['Previous function', 'Down'],
       ['Halve h', 'bracketright', '2 terms', 'h = 0.025'],
       ['Double h', 'bracketleft', '2 terms', 'h = 0.05'],
@@ -179,6 +179,78 @@ describe('taps', () => {
     await page.close();
   });
 
+  // The hash of the canvas once the page opened at link shows it.
+  async function reopenedHash(viewport, link) {
+    const page = await openOnVirtualClock(shared.browser,
+      { url: pageUrl + link, viewport, label: 'f(t) = ' });
+    const hash = await canvasHash(page);
+    const reopened = await page.evaluate(() => window.location.hash);
+    await page.close();
+    return { hash, reopened };
+  }
+
+  test('a state built by taps, a drawing too, opens from its link as the same picture',
+    async () => {
+      const viewport = touch(390, 844);
+      const page = await openAt(viewport);
+      for (const command of ['sum', 'form', 'light', 'measures', 'text-larger', 'draw']) {
+        await (await page.$(`[data-command="${command}"]`)).tap();
+      }
+      await page.evaluate(() => window.scrollTo(0, 0));
+      const box = await page.$eval('#picture', (picture) => {
+        const { left, top, width, height } = picture.getBoundingClientRect();
+        return { left, top, width, height };
+      });
+      const at = (x, y) => [box.left + x * box.width, box.top + y * box.height];
+      // Across the whole of [-1, 1], which the picture shows over -4 ... 4.
+      await page.mouse.move(...at(0.3, 0.6));
+      await page.mouse.down();
+      for (const [x, y] of [[0.4, 0.2], [0.5, 0.7], [0.6, 0.3], [0.75, 0.5]]) {
+        await page.mouse.move(...at(x, y), { steps: 4 });
+      }
+      await page.mouse.up();
+      await (await control(page, 'Use drawing')).tap();
+      const link = await page.evaluate(() => window.location.hash);
+      assert.match(link, /^#f=drawing:[^&]+&n=1&t=1&y=amplitude-phase&l=1&m=1&z=\d$/);
+      const built = await canvasHash(page);
+      await page.close();
+      assert.deepEqual(await reopenedHash(viewport, link), { hash: built, reopened: link });
+    });
+
+  test('during a lesson the address is its link, and paused, its place, which reopens there',
+    async () => {
+      const viewport = touch(390, 844);
+      const lesson = '#lesson=function%20cube%0Asay%20The%20overshoot%20near%20the%20jump%20' +
+        'does%20not%20shrink.%0Aterms%201..4%20every%201s';
+      const page = await openOnVirtualClock(shared.browser,
+        { url: pageUrl + lesson, viewport, label: 'f(t) = ' });
+      assert.equal(await page.evaluate(() => window.location.hash), lesson);
+      const words = () => page.$eval('#words', (element) => element.textContent.split('\n'));
+      // On a phone its say line is the page's text, not over the plot.
+      assert.ok((await words()).includes('The overshoot near the jump does not shrink.'));
+      assert.doesNotMatch(await canvasLabel(page), /overshoot near/);
+      await (await control(page, 'Pause')).tap();
+      await (await control(page, 'One term more (+)')).tap();
+      assert.equal(await page.evaluate(() => window.location.hash), `${lesson}&at=2`);
+      assert.ok((await words()).includes('lesson 2/4'));
+      const paused = await canvasHash(page);
+      await page.close();
+      assert.deepEqual(await reopenedHash(viewport, `${lesson}&at=2`),
+        { hash: paused, reopened: `${lesson}&at=2` });
+    });
+
+  test('the slider sets the terms; Copy link says it copied', async () => {
+    const page = await openAt(touch(390, 844));
+    await page.$eval('#terms-slider', (slider) => {
+      slider.value = '42';
+      slider.dispatchEvent(new Event('input'));
+    });
+    await page.waitForFunction(() => window.location.hash === '#f=step&n=42');
+    assert.equal(await page.$eval('#terms-shown', (shown) => shown.textContent), '42 terms');
+    await (await control(page, 'Copy link')).tap();
+    await page.waitForFunction(() => document.getElementById('copy-link').textContent === 'Copied');
+    await page.close();
+  });
 });
 
 describe('drawn at the size shown', () => {
@@ -196,6 +268,33 @@ describe('drawn at the size shown', () => {
       await page.close();
     });
   }
+
+  test('at 1920 x 1080 the text is 16 CSS px; A+, A-, Ctrl+= and Ctrl+- size it, and the link ' +
+    'keeps it', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 } });
+    const glyph = async () => glyphCssPx(await pictureMeasures(page));
+    const hash = () => page.evaluate(() => window.location.hash);
+    assert.equal(await glyph(), 16);
+    await (await control(page, 'Larger text A+')).click();
+    assert.equal(await glyph(), 24);
+    assert.equal(await hash(), '#f=step&n=1&z=3');
+    await (await control(page, 'Smaller text A−')).click();
+    assert.equal(await glyph(), 16);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Equal');
+    await page.keyboard.up('Control');
+    assert.equal(await glyph(), 24);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Minus');
+    await page.keyboard.press('Minus');
+    await page.keyboard.up('Control');
+    assert.equal(await glyph(), 8);
+    assert.equal(await page.$eval('[data-command="text-smaller"]', (button) => button.disabled),
+      true, 'at the smallest');
+    assert.equal(await hash(), '#f=step&n=1&z=1');
+    await page.close();
+  });
 
   test('zoomed to 200 %, the picture is drawn afresh at the new ratio, sharp', async () => {
     const page = await openOnVirtualClock(shared.browser,
@@ -248,7 +347,10 @@ describe('accessibility', () => {
   test('axe-core finds no violation, at load and in the explorer\'s states', async () => {
     const page = await openAt(touch(390, 844));
     const states = [['at load', []], ['playing', [' ']], ['with the help', [' ', 'h']],
-      ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'i']]];
+      ['in the coefficients', ['h', 'c']], ['drawing', ['c', 'd']], ['in the entry', ['Escape', 'i']],
+      ['with the sum, its form and the measures', ['Escape', 't', 'y', 'm']],
+      ['light', ['l']], ['in the convergence', ['v']],
+      ['in the phasors', ['v', 'p']]];
     for (const [what, keys] of states) {
       for (const key of keys) await page.keyboard.press(key);
       assert.deepEqual(await axeViolations(page), [], what);
