@@ -89,11 +89,11 @@ describe('the explorer page', () => {
   test('the buttons step terms and targets, and play', async () => {
     const page = await openExplorer();
     const click = async (name) => (await control(page, name)).click();
-    await click('One term more');
-    await click('One term more');
+    await click('One term more (+)');
+    await click('One term more (+)');
     assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight']));
     await click('Next function');
-    await click('One term less');
+    await click('One term less (−)');
     assert.equal(await canvasHash(page),
       desktopAfter(['ArrowRight', 'ArrowRight', 'ArrowUp', 'ArrowLeft']));
     await click('Previous function'); // the step, still 2 terms
@@ -633,7 +633,7 @@ describe('the explorer page', () => {
     assert.equal(await page.title(), 'Fourier series explorer', 'titled for what it is');
     await page.focus('#formula-text');
     await page.keyboard.type('x');
-    await (await control(page, 'One term more')).click();
+    await (await control(page, 'One term more (+)')).click();
     assert.notEqual(await page.evaluate(() => document.activeElement.id), 'formula-text',
       'the tap took the focus out of the field');
     await page.keyboard.press('ArrowRight');
