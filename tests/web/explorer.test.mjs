@@ -649,4 +649,30 @@ describe('the explorer page', () => {
     assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight', 'l', 'm']));
     await page.close();
   });
+
+  test('every control, the file pickers too, shows where the focus is', async () => {
+    const page = await openExplorer();
+    const seen = new Set();
+    for (;;) {
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(() => {
+        const element = document.activeElement;
+        if (!element.closest('#controls')) return null;
+        // A file picker is a 1 px input: its label shows the focus.
+        const shown = element.closest('.file-button') ?? element;
+        const style = getComputedStyle(shown);
+        const box = shown.getBoundingClientRect();
+        return { name: element.id || element.dataset.command, outline: style.outlineStyle,
+          width: parseFloat(style.outlineWidth), size: Math.min(box.width, box.height) };
+      });
+      if (focused === null || seen.has(focused.name)) break;
+      seen.add(focused.name);
+      assert.notEqual(focused.outline, 'none', focused.name);
+      assert.ok(focused.width >= 1 && focused.size >= 20, JSON.stringify(focused));
+    }
+    for (const name of ['samples-file', 'lesson-file', 'terms-slider', 'copy-link', 'text-larger']) {
+      assert.ok(seen.has(name), `${name} takes the focus`);
+    }
+    await page.close();
+  });
 });
