@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "raster/palette.h"
-#include "raster/reduced_picture.h"
 #include "web/dom_keys.h"
 #include "web/frame_words.h"
 #include "window/backend.h"
@@ -34,7 +33,7 @@
 namespace {
 
 constexpr const char* kProgramName = "fourier-demo";
-// The box that holds the picture: the canvas, or below 1:1 its reduced copy.
+// The box that holds the picture, the canvas.
 constexpr const char* kPictureSelector = "#picture";
 
 // Key presses not yet taken by a wait. Only a key held down for a long time
@@ -54,8 +53,7 @@ struct KeyPress {
 
 struct WebWindow {
     std::string title;
-    std::vector<std::uint32_t> rgba;     // the picture as the canvas takes it, RGBA bytes
-    std::vector<std::uint32_t> reduced;  // the same below 1:1, as the page shows it
+    std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
     std::deque<KeyPress> keys;
     std::deque<std::string> lines;  // what kKeyTextLine, kKeySamplesFile, kKeyLink carry
@@ -75,10 +73,8 @@ WebWindow& web() {
 // The page's side, in web_window.js.
 extern "C" {
 int pageOpenWindow(int width, int height, const char* title);
-void pageShowPicture(const std::uint32_t* rgba, int width, int height, const std::uint32_t* reduced,
-                     int reducedWidth, int reducedHeight, const char* description,
+void pageShowPicture(const std::uint32_t* rgba, int width, int height, const char* description,
                      const char* lines);
-int pageReducedSize();
 int pageFollowSize();
 double pagePixelRatio();
 void pageCloseWindow();
@@ -115,15 +111,8 @@ void present(bool force = false) {
     state.rgba.resize(surface.pixels.size());
     std::transform(surface.pixels.begin(), surface.pixels.end(), state.rgba.begin(),
                    [&words](std::uint8_t index) { return words[index]; });
-    // Below 1:1 the page shows a reduced copy (web_window.js's pageLayout).
-    const int reducedSize = pageReducedSize();
-    const int reducedWidth = reducedSize >> 16;
-    const int reducedHeight = reducedSize & 0xFFFF;
-    if (reducedWidth > 0 && reducedHeight > 0) {
-        reducePicture(surface, palette, reducedWidth, reducedHeight, state.reduced);
-    }
-    pageShowPicture(state.rgba.data(), surface.width, surface.height, state.reduced.data(),
-                    reducedWidth, reducedHeight, describeFrame(state.words, state.title).c_str(),
+    pageShowPicture(state.rgba.data(), surface.width, surface.height,
+                    describeFrame(state.words, state.title).c_str(),
                     describeFrame(state.words, state.title, "\n").c_str());
 }
 
@@ -298,12 +287,6 @@ int waitKeyFor(int ms) {
         }
         pageAwaitWake(ms < 0 ? -1 : static_cast<int>(std::ceil(deadline - now)));
     }
-}
-
-// The page's layout shows the picture again through this when the size of
-// its reduced copy changes (web_window.js); both pages export it.
-extern "C" void pageShowAgain() {
-    present(true);
 }
 
 // The page's formula field applies its line through this (web_page.html.in);

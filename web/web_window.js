@@ -123,32 +123,20 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // rgba: width * height pixels of 4 bytes, in the module's memory; reduced,
-  // where reducedWidth > 0, the same picture at the size that pageReducedSize
-  // gave, area-averaged (raster/reduced_picture.h).
+  // rgba: width * height pixels of 4 bytes, in the module's memory.
   // description: the frame's words, for the picture's name; lines: the same a
   // line each, the demo page's text under it (the explorer's comes with its
   // controls, pageShowControls).
-  pageShowPicture: function (rgba, width, height, reduced, reducedWidth, reducedHeight,
-    description, lines) {
-    const show = function (element, at, w, h) {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4);
-      element.getContext('2d').putImageData(new ImageData(pixels, w, h), 0, 0);
-    };
+  pageShowPicture: function (rgba, width, height, description, lines) {
     const canvas = document.getElementById('canvas');
-    const shown = document.getElementById('shown');
     // A picture that follows its size comes at the size the layout last gave.
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
-    show(canvas, rgba, width, height);
-    if (reducedWidth > 0 && shown.width === reducedWidth && shown.height === reducedHeight) {
-      show(shown, reduced, reducedWidth, reducedHeight);
-    }
-    const words = UTF8ToString(description);
-    canvas.setAttribute('aria-label', words);
-    shown.setAttribute('aria-label', words);
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    canvas.setAttribute('aria-label', UTF8ToString(description));
     if (!document.getElementById('controls')) {
       const text = document.getElementById('words');
       const shownLines = UTF8ToString(lines);
@@ -187,26 +175,17 @@ mergeInto(LibraryManager.library, {
     return window.devicePixelRatio || 1;
   },
 
-  // The size of the reduced copy shown below 1:1, as width * 65536 + height;
-  // 0 at 1:1 and above, where the canvas itself is shown.
-  pageReducedSize: function () {
-    const shown = document.getElementById('shown');
-    return shown.hidden ? 0 : shown.width * 65536 + shown.height;
-  },
-
   pageCloseWindow: function () {
     document.getElementById('canvas').hidden = true;
-    document.getElementById('shown').hidden = true;
     document.getElementById('picture').hidden = true; // its box would lie over the replay
     const controls = document.getElementById('controls');
     if (controls) controls.hidden = true;
     document.getElementById('ended').hidden = false;
   },
 
-  // The picture as large as fits: alone; or, on a page with controls, with
-  // them under it or beside it, whichever leaves it larger. Where neither
-  // leaves it half its size alone, it takes the width and the controls follow
-  // below, reached by scrolling. Sized in whole device pixels.
+  // The picture as large as fits, in whole device pixels: drawn at the size
+  // shown once the program follows it, with the controls under it or beside
+  // it; until then alone, scaled.
   $pageLayout: function () {
     const canvas = document.getElementById('canvas');
     if (canvas.hidden) return;
@@ -299,9 +278,6 @@ mergeInto(LibraryManager.library, {
       const deviceHeight = Math.max(1, Math.floor(cssHeight * ratio));
       set(picture.style, 'width', deviceWidth / ratio + 'px');
       set(picture.style, 'height', deviceHeight / ratio + 'px');
-      const shown = document.getElementById('shown');
-      if (!shown.hidden) shown.hidden = true;
-      set(canvas.style, 'display', '');
       const last = Module.fourierShownSize;
       Module.fourierShownSize = [deviceWidth, deviceHeight];
       if (last && (last[0] !== deviceWidth || last[1] !== deviceHeight) && Module._pageResized) {
@@ -309,54 +285,12 @@ mergeInto(LibraryManager.library, {
       }
       return;
     }
-    // Widths in whole device pixels, so that 1:1 is reached exactly.
-    const alone = Math.floor(Math.min(viewWidth, viewHeight * aspect) * ratio);
-    let mode = 'alone';
-    let width = alone;
-    if (controls && !controls.hidden) {
-      // The controls' height at a width, and whether they then fit across it.
-      const measure = function (kind, sideWidth) {
-        page.className = kind;
-        page.style.setProperty('--side', sideWidth + 'px');
-        const across = intro.scrollWidth <= sideWidth && controls.scrollWidth <= sideWidth;
-        return across ? intro.offsetHeight + controls.offsetHeight + kGap : Infinity;
-      };
-      const under = Math.floor(Math.min(viewWidth,
-        (viewHeight - measure('under', viewWidth) - kGap) * aspect) * ratio);
-      let fits = 0;
-      let misses = alone + 1;
-      while (misses - fits > 1) {
-        const tried = (fits + misses) >> 1;
-        if (measure('beside', viewWidth - tried / ratio - kGap) <= viewHeight) fits = tried;
-        else misses = tried;
-      }
-      if (fits > under && fits >= alone / 2) {
-        mode = 'beside';
-        width = fits;
-      } else {
-        mode = 'under';
-        width = under >= alone / 2 ? under : Math.floor(viewWidth * ratio);
-      }
-    }
-    page.className = mode;
-    page.style.setProperty('--side', (mode === 'beside' ? viewWidth - width / ratio - kGap : viewWidth) + 'px');
-    const deviceWidth = Math.max(1, width);
-    const deviceHeight = Math.max(1, Math.floor(deviceWidth / aspect));
-    picture.style.width = deviceWidth / ratio + 'px';
-    picture.style.height = deviceHeight / ratio + 'px';
-    const shown = document.getElementById('shown');
-    const reduced = deviceWidth < canvas.width;
-    if (reduced && (shown.width !== deviceWidth || shown.height !== deviceHeight || shown.hidden)) {
-      shown.width = deviceWidth;
-      shown.height = deviceHeight;
-      shown.hidden = false;
-      canvas.style.display = 'none';
-      // The program reduces the picture shown to the new size (web_window.cpp).
-      if (Module._pageShowAgain) Module._pageShowAgain();
-    } else if (!reduced) {
-      shown.hidden = true;
-      canvas.style.display = '';
-    }
+    // Until the program follows the size, the picture alone, as large as
+    // fits at its own aspect, scaled by the browser.
+    const width = Math.max(1, Math.floor(Math.min(viewWidth, viewHeight * aspect) * ratio));
+    page.className = 'alone';
+    picture.style.width = width / ratio + 'px';
+    picture.style.height = Math.max(1, Math.floor(width / aspect)) / ratio + 'px';
   },
 
   // The buttons in their places (page.h's PageButton), a line each:

@@ -5,7 +5,7 @@
 //   FOURIER_PAGE=build-web/fourier-demo.html node tests/web/measure.mjs
 //
 // FOURIER_VIEWPORT=WxH measures at that size (1024x768 by default), where
-// below 1:1 each frame is also reduced for showing.
+// each frame is drawn at the size shown.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
