@@ -650,6 +650,33 @@ describe('the explorer page', () => {
     await page.close();
   });
 
+  test('at 1920 x 1080 the text is 16 CSS px; A+, A-, Ctrl+= and Ctrl+- size it, and the link ' +
+    'keeps it', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 } });
+    const glyph = async () => glyphCssPx(await pictureMeasures(page));
+    const hash = () => page.evaluate(() => window.location.hash);
+    assert.equal(await glyph(), 16);
+    await (await control(page, 'Larger text A+')).click();
+    assert.equal(await glyph(), 24);
+    assert.equal(await hash(), '#f=step&n=1&z=3');
+    await (await control(page, 'Smaller text A−')).click();
+    assert.equal(await glyph(), 16);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Equal');
+    await page.keyboard.up('Control');
+    assert.equal(await glyph(), 24);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Minus');
+    await page.keyboard.press('Minus');
+    await page.keyboard.up('Control');
+    assert.equal(await glyph(), 8);
+    assert.equal(await page.$eval('[data-command="text-smaller"]', (button) => button.disabled),
+      true, 'at the smallest');
+    assert.equal(await hash(), '#f=step&n=1&z=1');
+    await page.close();
+  });
+
   test('every control, the file pickers too, shows where the focus is', async () => {
     const page = await openExplorer();
     const seen = new Set();
