@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
 #include "analysis/demo_series.h"
 #include "analysis/expression.h"
@@ -184,6 +186,23 @@ void measuresOfSum(benchmark::State& state) {
                    (state.range(2) == 0 ? ", one sum" : ", every sum up to it"));
 }
 BENCHMARK(measuresOfSum)->ArgsProduct({{0, 1}, {15, 99}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A closed curve's series, as a shape drawn by circles needs it: an uneven
+// 97-corner shape resampled to 4096 points by arc length, their transform,
+// and the chain of 1,000 circles by radius with the error of every count.
+void curveSeries(benchmark::State& state) {
+    ClosedCurve shape;
+    for (int i = 0; i < 97; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / 97;
+        shape.points.push_back(std::polar(1.0 + 0.3 * std::sin(7.0 * angle), angle));
+    }
+    for (auto _ : state) {
+        const std::vector<Complex> c = curveCoefficients(arcLengthSamples(shape, kCurveSamples));
+        const std::vector<Epicycle> chain = epicyclesOf(c, kMostCircles / 2, CircleOrder::radius);
+        benchmark::DoNotOptimize(chainErrors(c, chain).back());
+    }
+}
+BENCHMARK(curveSeries)->Unit(benchmark::kMillisecond);
 
 // One frame of the phasor view, as each 40 ms step of its playing draws it:
 // the step at the finest h, the chain at t = -0.3 and the wave up to it.

@@ -1,0 +1,139 @@
+#include "analysis/closed_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+double curveLength(const ClosedCurve& curve) {
+    const std::vector<Complex>& p = curve.points;
+    double length = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        length += std::abs(p[(i + 1) % p.size()] - p[i]);
+    }
+    return length;
+}
+
+std::vector<Complex> arcLengthSamples(const ClosedCurve& curve, std::size_t m) {
+    const std::vector<Complex>& p = curve.points;
+    const double length = curveLength(curve);
+    std::vector<Complex> samples;
+    samples.reserve(m);
+    std::size_t segment = 0;
+    double start = 0.0;  // the arc length where the segment begins
+    double span = std::abs(p[1 % p.size()] - p[0]);
+    for (std::size_t k = 0; k < m; ++k) {
+        const double at = static_cast<double>(k) * length / static_cast<double>(m);
+        // The last segment takes what rounding leaves past the others.
+        while (segment + 1 < p.size() && start + span <= at) {
+            start += span;
+            ++segment;
+            span = std::abs(p[(segment + 1) % p.size()] - p[segment]);
+        }
+        const Complex from = p[segment];
+        const Complex to = p[(segment + 1) % p.size()];
+        const double share = span > 0.0 ? std::clamp((at - start) / span, 0.0, 1.0) : 0.0;
+        samples.push_back(from + (to - from) * share);
+    }
+    return samples;
+}
+
+void fourierTransform(std::vector<Complex>& values) {
+    const std::size_t n = values.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; (j & bit) != 0; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(values[i], values[j]);
+        }
+    }
+    for (std::size_t width = 2; width <= n; width <<= 1) {
+        const std::size_t half = width / 2;
+        const std::size_t stride = n / width;  // the twiddle's step over N
+        for (std::size_t block = 0; block < n; block += width) {
+            for (std::size_t k = 0; k < half; ++k) {
+                const double angle = -2.0 * std::numbers::pi * static_cast<double>(k * stride) /
+                                     static_cast<double>(n);
+                const Complex twiddle(std::cos(angle), std::sin(angle));
+                const Complex odd = values[block + k + half] * twiddle;
+                values[block + k + half] = values[block + k] - odd;
+                values[block + k] += odd;
+            }
+        }
+    }
+}
+
+std::vector<Complex> curveCoefficients(const std::vector<Complex>& samples) {
+    std::vector<Complex> coefficients = samples;
+    fourierTransform(coefficients);
+    const double m = static_cast<double>(samples.size());
+    for (Complex& c : coefficients) {
+        c /= m;
+    }
+    return coefficients;
+}
+
+namespace {
+
+std::size_t indexOf(int n, std::size_t m) {
+    const auto size = static_cast<long>(m);
+    return static_cast<std::size_t>(((n % size) + size) % size);
+}
+
+}  // namespace
+
+std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int terms,
+                                  CircleOrder order) {
+    std::vector<Epicycle> chain;
+    chain.reserve(static_cast<std::size_t>(2 * terms + 1));
+    chain.push_back({0, coefficients[0]});
+    for (int k = 1; k <= terms; ++k) {
+        chain.push_back({k, coefficients[indexOf(k, coefficients.size())]});
+        chain.push_back({-k, coefficients[indexOf(-k, coefficients.size())]});
+    }
+    if (order == CircleOrder::radius) {
+        std::stable_sort(chain.begin(), chain.end(), [](const Epicycle& a, const Epicycle& b) {
+            const double ra = std::abs(a.c);
+            const double rb = std::abs(b.c);
+            if (ra != rb) {
+                return ra > rb;
+            }
+            return std::abs(a.n) != std::abs(b.n) ? std::abs(a.n) < std::abs(b.n) : a.n < b.n;
+        });
+    }
+    return chain;
+}
+
+Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s) {
+    Complex tip(0.0, 0.0);
+    const auto count =
+        static_cast<std::size_t>(std::clamp(circles, 0, static_cast<int>(chain.size())));
+    for (std::size_t i = 0; i < count; ++i) {
+        const double theta = 2.0 * std::numbers::pi * static_cast<double>(chain[i].n) * s;
+        tip += chain[i].c * Complex(std::cos(theta), std::sin(theta));
+    }
+    return tip;
+}
+
+std::vector<double> chainErrors(const std::vector<Complex>& coefficients,
+                                const std::vector<Epicycle>& chain) {
+    std::vector<bool> kept(coefficients.size(), false);
+    for (const Epicycle& circle : chain) {
+        kept[indexOf(circle.n, coefficients.size())] = true;
+    }
+    double left = 0.0;
+    for (std::size_t j = 0; j < coefficients.size(); ++j) {
+        if (!kept[j]) {
+            left += std::norm(coefficients[j]);
+        }
+    }
+    std::vector<double> errors(chain.size());
+    for (std::size_t c = chain.size(); c-- > 0;) {
+        errors[c] = std::sqrt(left);  // with c + 1 circles: those from c + 1 on are left out
+        left += std::norm(chain[c].c);
+    }
+    return errors;
+}

@@ -1,0 +1,71 @@
+// The complex Fourier series of a closed curve: a shape z(s) = x(s) + i y(s),
+// 0 <= s < 1, written as the sum of c_n e^{2 pi i n s}, which a chain of
+// turning circles (epicycles) draws, each of radius |c_n| turning n times
+// round while s runs once.
+//
+// A curve is a polyline closed by a straight line from its last point back
+// to its first. It is resampled by arc length to M points, M a power of two,
+// and c_n is the discrete transform of those points over M, for n from -K to
+// K. All of it is IEEE double in the order of operations each function says.
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+using Complex = std::complex<double>;
+
+inline constexpr std::size_t kCurveSamples = 4096;  // M, at least, a power of two
+inline constexpr int kMostCircles = 1000;
+
+struct ClosedCurve {
+    std::vector<Complex> points;  // in order; the last joins the first
+};
+
+// The curve's length, the closing segment included: the sum, in order, of
+// each segment's std::abs.
+double curveLength(const ClosedCurve& curve);
+
+// m points equally spaced along the curve by arc length, the first at its
+// first point: point k at arc length k L / m, on its segment at the share
+// (k L / m - start) / segment of the way. Precondition: at least two points,
+// a length above 0, m > 0.
+std::vector<Complex> arcLengthSamples(const ClosedCurve& curve, std::size_t m);
+
+// The discrete Fourier transform of values, in place: X_j = sum over k of
+// x_k e^{-2 pi i j k / N}, N a power of two, by the iterative radix-2
+// Cooley-Tukey algorithm, the twiddle e^{-2 pi i t / N} taken from std::cos
+// and std::sin of -2 pi t / N for each t. Written here, not taken from a
+// library: both builds need one, and Debian packages none for the browser's.
+void fourierTransform(std::vector<Complex>& values);
+
+// One circle of the chain: its frequency n and its coefficient c_n.
+struct Epicycle {
+    int n = 0;
+    Complex c;
+};
+
+enum class CircleOrder { radius, frequency };
+
+// The coefficient of every frequency of the m samples: c_j = X_j / m, for
+// j = 0 ... m - 1, n and n + m alike.
+std::vector<Complex> curveCoefficients(const std::vector<Complex>& samples);
+
+// c_n for n = -terms ... terms (terms < m / 2), c_n being coefficients[n mod m].
+// In the order asked for: by radius, largest first, ties by |n| and then n;
+// or by frequency, 0, 1, -1, 2, -2, ...
+std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int terms,
+                                  CircleOrder order);
+
+// The chain's tip at s with its first `circles` circles: the sum, in the
+// chain's order, of c_n e^{2 pi i n s}, each e^{i theta} from std::cos and
+// std::sin of theta = 2 pi n s.
+Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s);
+
+// The L2 error of the first c circles against the samples, the root of the
+// mean of |z_k - tip(k / m)|^2 over them, for c = 1 ... chain.size(): by
+// Parseval, the root of the sum of |c_j|^2 over the frequencies left out,
+// those outside the chain first, then the chain's from its end, so that no
+// difference of near sums loses the small errors.
+std::vector<double> chainErrors(const std::vector<Complex>& coefficients,
+                                const std::vector<Epicycle>& chain);
