@@ -70,9 +70,8 @@ std::vector<Complex> curveCoefficients(const std::vector<Complex>& samples) {
     std::vector<Complex> coefficients = samples;
     fourierTransform(coefficients);
     const double m = static_cast<double>(samples.size());
-    for (Complex& c : coefficients) {
-        c /= m;
-    }
+    std::transform(coefficients.begin(), coefficients.end(), coefficients.begin(),
+                   [m](const Complex& c) { return c / m; });
     return coefficients;
 }
 

@@ -201,6 +201,7 @@ void curveSeries(benchmark::State& state) {
         const std::vector<Epicycle> chain = epicyclesOf(c, kMostCircles / 2, CircleOrder::radius);
         benchmark::DoNotOptimize(chainErrors(c, chain).back());
     }
+    state.counters["circles"] = 2 * (kMostCircles / 2) + 1;
 }
 BENCHMARK(curveSeries)->Unit(benchmark::kMillisecond);
 

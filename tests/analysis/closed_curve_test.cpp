@@ -4,6 +4,7 @@
 // against the samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -105,10 +106,9 @@ TEST(ClosedCurveTest, TheChainIsInItsOrderAndItsTipIsTheSum) {
     const std::vector<Complex> samples = arcLengthSamples(unevenShape(3), kCurveSamples);
     const std::vector<Complex> c = curveCoefficients(samples);
     const std::vector<Epicycle> byFrequency = epicyclesOf(c, 3, CircleOrder::frequency);
-    std::vector<int> frequencies;
-    for (const Epicycle& circle : byFrequency) {
-        frequencies.push_back(circle.n);
-    }
+    std::vector<int> frequencies(byFrequency.size());
+    std::transform(byFrequency.begin(), byFrequency.end(), frequencies.begin(),
+                   [](const Epicycle& circle) { return circle.n; });
     EXPECT_EQ(frequencies, (std::vector<int>{0, 1, -1, 2, -2, 3, -3}));
     const std::vector<Epicycle> byRadius = epicyclesOf(c, 200, CircleOrder::radius);
     ASSERT_EQ(byRadius.size(), 401u);
