@@ -94,7 +94,7 @@ std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int 
         chain.push_back({-k, coefficients[indexOf(-k, coefficients.size())]});
     }
     if (order == CircleOrder::radius) {
-        std::stable_sort(chain.begin(), chain.end(), [](const Epicycle& a, const Epicycle& b) {
+        std::stable_sort(chain.begin() + 1, chain.end(), [](const Epicycle& a, const Epicycle& b) {
             const double ra = std::abs(a.c);
             const double rb = std::abs(b.c);
             if (ra != rb) {
@@ -107,10 +107,10 @@ std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int 
 }
 
 Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s) {
-    Complex tip(0.0, 0.0);
+    Complex tip = chain[0].c;
     const auto count =
-        static_cast<std::size_t>(std::clamp(circles, 0, static_cast<int>(chain.size())));
-    for (std::size_t i = 0; i < count; ++i) {
+        static_cast<std::size_t>(std::clamp(circles, 0, static_cast<int>(chain.size()) - 1));
+    for (std::size_t i = 1; i <= count; ++i) {
         const double theta = 2.0 * std::numbers::pi * static_cast<double>(chain[i].n) * s;
         tip += chain[i].c * Complex(std::cos(theta), std::sin(theta));
     }
@@ -131,7 +131,7 @@ std::vector<double> chainErrors(const std::vector<Complex>& coefficients,
     }
     std::vector<double> errors(chain.size());
     for (std::size_t c = chain.size(); c-- > 0;) {
-        errors[c] = std::sqrt(left);  // with c + 1 circles: those from c + 1 on are left out
+        errors[c] = std::sqrt(left);  // with c turning circles: chain[c + 1] on are left out
         left += std::norm(chain[c].c);
     }
     return errors;

@@ -51,19 +51,21 @@ enum class CircleOrder { radius, frequency };
 // j = 0 ... m - 1, n and n + m alike.
 std::vector<Complex> curveCoefficients(const std::vector<Complex>& samples);
 
-// c_n for n = -terms ... terms (terms < m / 2), c_n being coefficients[n mod m].
-// In the order asked for: by radius, largest first, ties by |n| and then n;
-// or by frequency, 0, 1, -1, 2, -2, ...
+// The chain: c_0 first, the centre it turns about, then c_n for n = +-1 ...
+// +-terms (terms < m / 2), c_n being coefficients[n mod m], the turning
+// circles, in the order asked for: by radius, largest first, ties by |n| and
+// then n; or by frequency, 1, -1, 2, -2, ...
 std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int terms,
                                   CircleOrder order);
 
-// The chain's tip at s with its first `circles` circles: the sum, in the
-// chain's order, of c_n e^{2 pi i n s}, each e^{i theta} from std::cos and
-// std::sin of theta = 2 pi n s.
+// The chain's tip at s with its first `circles` turning circles: c_0 plus,
+// in the chain's order, c_n e^{2 pi i n s}, each e^{i theta} from std::cos
+// and std::sin of theta = 2 pi n s.
 Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s);
 
-// The L2 error of the first c circles against the samples, the root of the
-// mean of |z_k - tip(k / m)|^2 over them, for c = 1 ... chain.size(): by
+// The L2 error of the first c turning circles against the samples, the root
+// of the mean of |z_k - tip(k / m)|^2 over them, at index c, for c = 0 ...
+// chain.size() - 1: by
 // Parseval, the root of the sum of |c_j|^2 over the frequencies left out,
 // those outside the chain first, then the chain's from its end, so that no
 // difference of near sums loses the small errors.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/series_forms.h"
+#include "plot/circle_outline.h"
 #include "plot/curve_points.h"
 #include "plot/series_frame.h"
 #include "window/window.h"
@@ -18,14 +19,11 @@ constexpr int kTop =
 constexpr int kBottomMargin = 40;      // pixels: room for the t labels
 constexpr int kChainShareOfWidth = 5;  // the chain's half takes 2 / 5 of the window
 constexpr int kChainShareTimes = 2;
-constexpr int kChainMargin = 12;        // pixels round the chain at its longest
-constexpr int kGap = 40;                // pixels between the chain and the wave
-constexpr int kRightMargin = 30;        // pixels
-constexpr int kFewestCircleSides = 16;  // a circle's polygon
-constexpr int kMostCircleSides = 128;
-constexpr int kPixelsPerSide = 3;  // of a circle's polygon, about
-constexpr int kTipRadius = 3;      // pixels
-constexpr int kTickLength = 5;     // pixels
+constexpr int kChainMargin = 12;  // pixels round the chain at its longest
+constexpr int kGap = 40;          // pixels between the chain and the wave
+constexpr int kRightMargin = 30;  // pixels
+constexpr int kTipRadius = 3;     // pixels
+constexpr int kTickLength = 5;    // pixels
 constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
 constexpr int kCircleColour = 8;
@@ -64,21 +62,6 @@ double timeOfColumn(const PhasorLayout& layout, int column) {
 
 int pixel(double value) {
     return static_cast<int>(std::lround(value));
-}
-
-void drawCircle(double cx, double cy, double radius) {
-    const int sides = std::clamp(static_cast<int>(kTwoPi * radius / kPixelsPerSide),
-                                 kFewestCircleSides, kMostCircleSides);
-    double x = cx + radius;
-    double y = cy;
-    for (int i = 1; i <= sides; ++i) {
-        const double angle = kTwoPi * i / sides;
-        const double nx = cx + radius * std::cos(angle);
-        const double ny = cy + radius * std::sin(angle);
-        drawLine(pixel(x), pixel(y), pixel(nx), pixel(ny));
-        x = nx;
-        y = ny;
-    }
 }
 
 void drawLabel(int x, int y, double value, bool inPi) {
@@ -180,7 +163,7 @@ void drawPhasorScene(const PlotFrame& window, const PlotFrame& curves, const Ser
     for (int k = 1; k <= n; ++k) {
         const double radius = phasorOf(s, k).amplitude * layout.scale;
         if (radius >= 1.0) {
-            drawCircle(columnOfX(chain.x[k - 1]), rowOf(layout, chain.y[k - 1]), radius);
+            drawCircleOutline(columnOfX(chain.x[k - 1]), rowOf(layout, chain.y[k - 1]), radius);
         }
     }
     setDrawColor(kLinkColour);

@@ -14,6 +14,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/series_choice.h"
+#include "analysis/shapes.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "app/explorer_frame.h"
@@ -21,6 +22,7 @@
 #include "plot/axes.h"
 #include "plot/captions.h"
 #include "plot/curves.h"
+#include "plot/epicycle_scene.h"
 #include "plot/phasor_scene.h"
 #include "plot/plot_frame.h"
 #include "plot/scene.h"
@@ -201,9 +203,30 @@ void curveSeries(benchmark::State& state) {
         const std::vector<Epicycle> chain = epicyclesOf(c, kMostCircles / 2, CircleOrder::radius);
         benchmark::DoNotOptimize(chainErrors(c, chain).back());
     }
-    state.counters["circles"] = 2 * (kMostCircles / 2) + 1;
+    state.counters["circles"] = 2 * (kMostCircles / 2);
 }
 BENCHMARK(curveSeries)->Unit(benchmark::kMillisecond);
+
+// One frame of the epicycles at 1024 x 768: the heart's 1,000 circles and
+// their radii at s = 0.3, over the shape and a trail of 154 points.
+void epicycleFrameOf1000(benchmark::State& state) {
+    const ClosedCurve heart = shapeRow(Shape::heart).curve();
+    const std::vector<Epicycle> chain =
+        epicyclesOf(curveCoefficients(arcLengthSamples(heart, kCurveSamples)), kMostCircles / 2,
+                    CircleOrder::radius);
+    std::vector<Complex> trail;
+    for (int j = 0; j <= 154; ++j) {
+        trail.push_back(chainTip(chain, kMostCircles, j / 512.0));
+    }
+    resetHeadless();
+    const PlotFrame window = openSceneWindow();
+    const PlotFrame frame = epicycleFrame(window, heart.points, 0);
+    for (auto _ : state) {
+        drawEpicycleScene(frame, heart.points, chain, kMostCircles, 0.3, trail);
+    }
+    state.counters["circles"] = kMostCircles;
+}
+BENCHMARK(epicycleFrameOf1000)->Unit(benchmark::kMillisecond);
 
 // One frame of the phasor view, as each 40 ms step of its playing draws it:
 // the step at the finest h, the chain at t = -0.3 and the wave up to it.

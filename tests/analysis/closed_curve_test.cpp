@@ -112,13 +112,14 @@ TEST(ClosedCurveTest, TheChainIsInItsOrderAndItsTipIsTheSum) {
     EXPECT_EQ(frequencies, (std::vector<int>{0, 1, -1, 2, -2, 3, -3}));
     const std::vector<Epicycle> byRadius = epicyclesOf(c, 200, CircleOrder::radius);
     ASSERT_EQ(byRadius.size(), 401u);
-    for (std::size_t i = 1; i < byRadius.size(); ++i) {
+    EXPECT_EQ(byRadius[0].n, 0) << "the centre first, whatever its size";
+    for (std::size_t i = 2; i < byRadius.size(); ++i) {
         EXPECT_GE(std::abs(byRadius[i - 1].c), std::abs(byRadius[i].c)) << i;
     }
     // With every circle the tip passes through each sample.
     for (const std::size_t k : {0u, 1000u, 4095u}) {
         const double s = static_cast<double>(k) / kCurveSamples;
-        const Complex sum = chainTip(byRadius, 401, s);
+        const Complex sum = chainTip(byRadius, 400, s);
         EXPECT_LT(std::abs(sum - samples[k]), 0.02) << k;
         Complex direct(0.0, 0.0);
         for (const Epicycle& circle : byRadius) {
@@ -134,13 +135,13 @@ TEST(ClosedCurveTest, TheErrorsAreTheSamplesOwnAndFallWithTheCircles) {
     const std::vector<Epicycle> chain = epicyclesOf(c, 100, CircleOrder::radius);
     const std::vector<double> errors = chainErrors(c, chain);
     ASSERT_EQ(errors.size(), chain.size());
-    for (const int circles : {1, 5, 50, 201}) {
+    for (const int circles : {0, 1, 5, 50, 200}) {
         double sum = 0.0;
         for (std::size_t k = 0; k < samples.size(); ++k) {
             sum += std::norm(samples[k] -
                              chainTip(chain, circles, static_cast<double>(k) / kCurveSamples));
         }
-        EXPECT_NEAR(errors[static_cast<std::size_t>(circles - 1)], std::sqrt(sum / kCurveSamples),
+        EXPECT_NEAR(errors[static_cast<std::size_t>(circles)], std::sqrt(sum / kCurveSamples),
                     1e-12)
             << circles << " circles";
     }

@@ -1,0 +1,59 @@
+// The epicycles: a built-in shape's chain of circles drawn at a moment of its
+// turn against a stored picture, its tip where the sum puts it, and the
+// built-in shapes themselves.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/closed_curve.h"
+#include "analysis/shapes.h"
+#include "plot/epicycle_scene.h"
+#include "plot/scene.h"
+#include "shown_pictures.h"
+#include "window/headless.h"
+
+namespace {
+
+constexpr int kTrailSteps = 512;  // the trail's points a turn
+constexpr int kTipColour = 14;
+
+TEST(EpicycleSceneTest, AHeartOfTwentyCirclesAtAThirdOfItsTurn) {
+    const ClosedCurve heart = shapeRow(Shape::heart).curve();
+    const std::vector<Complex> samples = arcLengthSamples(heart, kCurveSamples);
+    const std::vector<Epicycle> chain =
+        epicyclesOf(curveCoefficients(samples), 50, CircleOrder::radius);
+    constexpr int kCircles = 20;
+    constexpr double kS = 1.0 / 3.0;
+    std::vector<Complex> trail;
+    for (int j = 0; j <= kTrailSteps / 3; ++j) {
+        trail.push_back(chainTip(chain, kCircles, static_cast<double>(j) / kTrailSteps));
+    }
+    resetHeadless();
+    const PlotFrame window = openSceneWindow();
+    const PlotFrame frame = epicycleFrame(window, heart.points, 0);
+    drawEpicycleScene(frame, heart.points, chain, kCircles, kS, trail);
+    const Surface& shown = headlessSurface();
+    expectFixture(shown, "epicycles-heart-20.png");
+    const Complex tip = chainTip(chain, kCircles, kS);
+    const auto column = static_cast<int>(std::lround(toScreenX(frame, tip.real())));
+    const auto row = static_cast<int>(std::lround(toScreenY(frame, tip.imag())));
+    EXPECT_EQ(shown.pixels[static_cast<std::size_t>(row * shown.width + column)], kTipColour)
+        << "the tip where the sum puts it";
+}
+
+TEST(EpicycleSceneTest, EveryShapeIsClosedAndNamedOnce) {
+    for (const ShapeRow& row : shapeRows()) {
+        const ClosedCurve curve = row.curve();
+        EXPECT_GE(curve.points.size(), 4u) << row.token;
+        EXPECT_GT(curveLength(curve), 4.0) << row.token;
+        EXPECT_EQ(shapeOfToken(row.token), &row);
+        EXPECT_EQ(&shapeRow(row.shape), &row);
+        for (const Complex& z : curve.points) {
+            EXPECT_LE(std::abs(z.real()), 1.1) << row.token;
+            EXPECT_LE(std::abs(z.imag()), 1.1) << row.token;
+        }
+    }
+    EXPECT_EQ(shapeOfToken("circle"), nullptr);
+}
+
+}  // namespace
