@@ -18,12 +18,13 @@ using Effect = ExplorerEffect;
 
 constexpr const char* kMinusSign = "\xe2\x88\x92";  // U+2212, the button's "-"
 
+// The terms, or in the epicycles the circles (shown.h's shownCount).
 Effect setTerms(ExplorerState& state, int terms) {
-    terms = std::clamp(terms, 1, kMaxHarmonics);
-    if (terms == state.shown.terms) {
+    terms = std::clamp(terms, 1, mostShownCount(state.shown));
+    if (terms == shownCount(state.shown)) {
         return Effect::nothing;
     }
-    state.shown.terms = terms;
+    setShownCount(state.shown, terms);
     return Effect::redraw;
 }
 
@@ -58,14 +59,21 @@ T following(T value, T first, T second, T third) {
 }
 
 Effect moreOrLessTerms(ExplorerState& state, int key) {
-    return setTerms(state, state.shown.terms + (key == kKeyRight ? 1 : -1));
+    return setTerms(state, shownCount(state.shown) + (key == kKeyRight ? 1 : -1));
 }
 
 Effect fewestOrMostTerms(ExplorerState& state, int key) {
-    return setTerms(state, key == kKeyHome ? 1 : kMaxHarmonics);
+    return setTerms(state, key == kKeyHome ? 1 : mostShownCount(state.shown));
 }
 
+// The function, or in the epicycles the shape, round and round.
 Effect nextOrPreviousTarget(ExplorerState& state, int key) {
+    if (state.shown.view == ExplorerView::epicycles) {
+        const auto count = static_cast<int>(shapeRows().size());
+        const int now = static_cast<int>(state.shown.shape);
+        state.shown.shape = static_cast<Shape>((now + count + (key == kKeyUp ? 1 : -1)) % count);
+        return Effect::redraw;
+    }
     return setTarget(state, nextTarget(state.shown, key == kKeyUp ? 1 : -1));
 }
 
@@ -129,9 +137,9 @@ Effect saveSamples(ExplorerState& state, int) {
 // Playing stops: it steps the terms in one view and turns the phasors in the other.
 Effect switchView(ExplorerState& state, int key) {
     const ExplorerView view = viewOfKey(key)->view;
-    const bool turning = viewRow(state.shown.view).turns;
+    const int turning = viewRow(state.shown.view).turnStepMs;
     state.shown.view = state.shown.view == view ? viewRows().front().view : view;
-    if (turning != viewRow(state.shown.view).turns) {
+    if (turning != viewRow(state.shown.view).turnStepMs) {
         state.playing = false;
     }
     return Effect::redraw;

@@ -217,7 +217,7 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 }
 
 ExplorerEffect stepPlay(ExplorerState& state) {
-    if (viewRow(state.shown.view).turns) {
+    if (viewRow(state.shown.view).turnStepMs > 0) {
         state.shown.phasorStep = (state.shown.phasorStep + 1) % kPhasorSteps;
         return ExplorerEffect::redraw;
     }
@@ -232,5 +232,6 @@ ExplorerEffect stepPlay(ExplorerState& state) {
 }
 
 int playStepMs(const ExplorerState& state) {
-    return viewRow(state.shown.view).turns ? kPhasorStepMs : kPlayStepMs;
+    const int turnStepMs = viewRow(state.shown.view).turnStepMs;
+    return turnStepMs > 0 ? turnStepMs : kPlayStepMs;
 }

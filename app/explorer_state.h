@@ -69,5 +69,5 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 // one step on instead, round and round.
 ExplorerEffect stepPlay(ExplorerState& state);
 
-// How long a step of playing lasts: kPlayStepMs, or kPhasorStepMs for the phasors.
+// How long a step of playing lasts: kPlayStepMs, or a turning view's step (views.h).
 int playStepMs(const ExplorerState& state);

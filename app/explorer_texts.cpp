@@ -216,10 +216,10 @@ bool buttonIdle(const ExplorerState& state, int key) {
             return state.onPage;  // the page's Escape closes only what is open
         case kKeyLeft:
         case kKeyHome:
-            return state.shown.terms == 1;
+            return shownCount(state.shown) == 1;
         case kKeyRight:
         case kKeyEnd:
-            return state.shown.terms == kMaxHarmonics;
+            return shownCount(state.shown) == mostShownCount(state.shown);
         case kKeyTextLarger:
             return state.shown.textScale >= kLargestChosenTextScale;
         case kKeyTextSmaller:
@@ -257,7 +257,9 @@ PageControls pageControls(const ExplorerState& state) {
     }
     controls.form = formWords(shown.form);
     controls.weights = weightsWords(shown.weights);
-    controls.terms = std::to_string(shown.terms) + (shown.terms == 1 ? " term" : " terms");
+    const int count = shownCount(shown);
+    const char* counted = shown.view == ExplorerView::epicycles ? " circle" : " term";
+    controls.terms = std::to_string(count) + counted + (count == 1 ? "" : "s");
     controls.series = kindWords(shown.kind);
     char width[32];
     std::snprintf(width, sizeof width, "h = %g", panelWidth(shown));

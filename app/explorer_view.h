@@ -23,8 +23,6 @@ struct FormulaEntry {
     bool interval = false;  // the line is the interval's, "A,B"
 };
 
-inline constexpr int kPhasorStepMs = 40;  // kPhasorSteps of them: 4 s a period
-
 struct ExplorerState {
     Shown shown;  // what the picture shows
     bool playing = false;

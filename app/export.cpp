@@ -258,8 +258,10 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                         PictureSize size) {
     FunctionLibrary library;
     Shown shown = sized(shownOfStart(start, library), size);
-    shown.terms = terms;
-    shown.view = ExplorerView::phasors;
+    if (viewRow(shown.view).turnStepMs == 0) {
+        shown.view = ExplorerView::phasors;
+    }
+    setShownCount(shown, terms);  // the terms, or the epicycles' circles
     const int frames = first ? 1 : kPhasorFrames;
     const FrameSource draw = framesOf(
         shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {

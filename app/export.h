@@ -78,10 +78,11 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
                           std::string& error, int threads = 0, const Palette& palette = kPalette,
                           int only = 0, PictureSize size = PictureSize{});
 
-// The explorer's phasor view of the start's sum of terms terms at
-// kPhasorFrames times a period apart, from the interval's start, as the
-// explorer shows them playing; the GIF shows the period in about 4 s and
-// loops without a pause.
+// The explorer's turning view of the start, its epicycles with terms
+// circles where it shows them, else the phasors of its sum of terms terms,
+// at kPhasorFrames times a period apart, from the interval's start (from
+// s = 0), as the explorer shows them playing; the GIF shows the period in
+// about 4 s and loops without a pause.
 inline constexpr int kPhasorFrames = 60;
 // first: the first frame alone, as frame-NN.png for the terms.
 bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,

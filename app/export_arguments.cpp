@@ -67,7 +67,7 @@ const char* const kExportDetails =
     "  W     the partial sums' weights: none (the default), lanczos (sigma factors)\n"
     "        or fejer (Fejer's means)\n"
     "  N     1 ... 99, 15 by default\n"
-    "  V     curves (the default), coefficients, convergence or phasors\n"
+    "  V     curves (the default), coefficients, convergence, phasors or epicycles\n"
     "  F     the form of --sum and --coefficients: trig (the default), amplitude-phase\n"
     "        (k,A_k,phi_k,...) or complex (k,re_c_k,im_c_k,... for k = -N ... N)\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
@@ -320,8 +320,8 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     if (!readDir(given, request, error)) {
         return false;
     }
-    request.mode = choicesGiven(given) == 0                  ? ExportMode::demo
-                   : viewRow(request.start.shown.view).turns ? ExportMode::phasorFrames
-                                                             : ExportMode::explorerFrames;
+    request.mode = choicesGiven(given) == 0                           ? ExportMode::demo
+                   : viewRow(request.start.shown.view).turnStepMs > 0 ? ExportMode::phasorFrames
+                                                                      : ExportMode::explorerFrames;
     return true;
 }

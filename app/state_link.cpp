@@ -201,6 +201,10 @@ std::string stateLink(const Shown& shown) {
     if (shown.chosenTextScale > 0) {
         link += "&z=" + std::to_string(shown.chosenTextScale);
     }
+    if (shown.view == ExplorerView::epicycles) {
+        link += std::string("&o=") + shapeRow(shown.shape).token +
+                "&c=" + std::to_string(shown.circles);
+    }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
     }
@@ -219,8 +223,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e",
-                                      "r", "t", "y", "l", "m", "z", "v"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r",
+                                      "t", "y", "l", "m", "z", "o", "c", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -240,7 +244,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
             refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z and v");
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -251,7 +255,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         slot = value;
     }
     const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, textSize,
-                 view] = values;
+                 shape, circles, view] = values;
     for (const auto& [name, given, flag] :
          {std::tuple{"e", &extension, &start.shown.periodic},
           std::tuple{"r", &exact, &start.shown.exact},
@@ -269,6 +273,17 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     }
     if (textSize && !parseTextScaleText(*textSize, start.shown.chosenTextScale)) {
         refuse("z=" + *textSize + " is not a text size from 1 to 6");
+    }
+    if (shape) {
+        if (const ShapeRow* row = shapeOfToken(shape->c_str())) {
+            start.shown.shape = row->shape;
+        } else {
+            refuse("o=" + *shape + " is not square, star, heart or letter-f");
+        }
+    }
+    if (circles && !parseWholeNumber(*circles, 1, kMostCircles, start.shown.circles)) {
+        refuse("c=" + *circles + " is not a whole number from 1 to " +
+               std::to_string(kMostCircles));
     }
     if (view && !viewOfName(*view, start.shown.view)) {
         refuse("v=" + *view + " is not " + viewTokensText());

@@ -113,7 +113,8 @@ std::vector<std::string> shownWords(const Shown& shown, const ShownWork& work,
     whole.wordsBeside = false;
     CaptionTexts texts = captionTexts(view, frame, whole, kCaptionsUnbounded);
     std::vector<std::string> words =
-        seriesCaptionTexts(captionName(shown), work.choice, shown.terms);
+        view.names != nullptr ? view.names(frame)
+                              : seriesCaptionTexts(captionName(shown), work.choice, shown.terms);
     words.insert(words.end(), texts.before.begin(), texts.before.end());
     words.insert(words.end(), texts.after.begin(), texts.after.end());
     return words;

@@ -11,3 +11,15 @@ double panelWidth(const Shown& shown) {
     choice.halvings = shown.halvings;
     return panelWidthOf(choice);
 }
+
+int shownCount(const Shown& shown) {
+    return shown.view == ExplorerView::epicycles ? shown.circles : shown.terms;
+}
+
+int mostShownCount(const Shown& shown) {
+    return shown.view == ExplorerView::epicycles ? kMostCircles : kMaxHarmonics;
+}
+
+void setShownCount(Shown& shown, int count) {
+    (shown.view == ExplorerView::epicycles ? shown.circles : shown.terms) = count;
+}

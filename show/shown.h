@@ -20,6 +20,7 @@
 #include "analysis/interval.h"
 #include "analysis/series_choice.h"
 #include "analysis/series_forms.h"
+#include "analysis/shapes.h"
 #include "analysis/targets.h"
 
 // The targets, in the order that Up goes round them: the four built-ins (as
@@ -33,7 +34,7 @@ inline constexpr std::uint32_t kAllTargets = kSampledTarget + 1;
 // What the picture shows of the series: its curves, its coefficients, its
 // errors against n, or its phasors turning. The views' table (views.h) gives
 // each its token, key, words and drawing.
-enum class ExplorerView { curves, coefficients, convergence, phasors };
+enum class ExplorerView { curves, coefficients, convergence, phasors, epicycles };
 
 // Playing the phasors turns them once round a period in kPhasorSteps steps.
 inline constexpr int kPhasorSteps = 100;
@@ -67,7 +68,16 @@ struct Shown {
     int phasorStep = 0;       // where the phasors are: 0 ... kPhasorSteps - 1
     bool soundOn = false;     // the partial sum shown, also heard as a tone
     std::string lessonSay;    // a lesson's caption line, "" for none
+    // The epicycles' shape, and how many of its circles turn.
+    Shape shape = Shape::heart;
+    int circles = 20;  // 1 ... kMostCircles
 };
+
+// What the terms' keys count in the record's view: the epicycles' circles,
+// 1 ... kMostCircles, or the series' terms, 1 ... kMaxHarmonics.
+int shownCount(const Shown& shown);
+int mostShownCount(const Shown& shown);
+void setShownCount(Shown& shown, int count);
 
 // Whether the record can show the target: the user's function and the
 // samples once there are such.

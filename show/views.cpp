@@ -9,6 +9,7 @@
 #include "plot/chart_axes.h"
 #include "plot/coefficient_chart.h"
 #include "plot/convergence_chart.h"
+#include "plot/epicycle_scene.h"
 #include "plot/phasor_scene.h"
 #include "plot/series_frame.h"
 #include "plot/series_scene.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
-constexpr int kSlopeFrom = 15;  // the n from which the error's slope is fitted
+constexpr int kSlopeFrom = 15;       // the n from which the error's slope is fitted
+constexpr int kPhasorStepMs = 40;    // kPhasorSteps of them: 4 s a period
+constexpr int kEpicycleStepMs = 80;  // 8 s a turn
 
 // A chart's part of the picture: all of it, under the captions where they
 // run past the six lines its design leaves room for.
@@ -98,6 +101,40 @@ std::vector<std::string> phasorsCaptions(const ViewFrame& frame) {
     return {phasorCaption(phasorTime(frame.work.choice, frame.fraction))};
 }
 
+std::vector<std::string> seriesNames(const ViewFrame& frame) {
+    return seriesCaptionTexts(captionName(frame.shown), frame.work.choice, frame.shown.terms);
+}
+
+std::vector<std::string> epicycleNames(const ViewFrame& frame) {
+    const Shown& shown = frame.shown;
+    const EpicycleWork& work = frame.work.epicycles;
+    char error[48];
+    std::snprintf(error, sizeof error, "L2 error %.3g",
+                  work.errors.at(static_cast<std::size_t>(shown.circles)));
+    return {std::string("shape: ") + shapeRow(shown.shape).name,
+            "circles: " + std::to_string(shown.circles) + " of " + std::to_string(kMostCircles) +
+                ", largest first",
+            error};
+}
+
+std::vector<std::string> noCaptions(const ViewFrame&) {
+    return {};
+}
+
+void drawEpicycles(const ViewFrame& frame, int right) {
+    const EpicycleWork& work = frame.work.epicycles;
+    const int top = captionRow(frame.captionLines);
+    const PlotFrame world = epicycleFrame(frame.window, work.shape, top);
+    const auto reached = static_cast<std::size_t>(frame.fraction * kTrailSteps);
+    const std::vector<Complex> trail(work.trail.begin(),
+                                     work.trail.begin() + static_cast<long>(reached + 1));
+    drawEpicycleScene(world, work.shape, work.chain, frame.shown.circles, frame.fraction, trail);
+    int line = 0;
+    for (const std::string& name : epicycleNames(frame)) {
+        drawCaptionLine(line++, name, right);
+    }
+}
+
 void drawPhasors(const ViewFrame& frame, int right) {
     const Shown& shown = frame.shown;
     const ComputedSeries weighted = weightedSeries(frame.work.series, shown.terms, shown.weights);
@@ -110,15 +147,20 @@ void drawPhasors(const ViewFrame& frame, int right) {
 
 const std::vector<ViewRow>& viewRows() {
     static const std::vector<ViewRow> rows{
-        {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, rightOfCurves,
-         curvesCaptions, drawCurves},
+        {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, 0, rightOfCurves,
+         curvesCaptions, drawCurves, seriesNames},
         {ExplorerView::coefficients, "coefficients", 'c', "C", "the coefficients, or the curves",
-         "Coefficients", false, false, false, rightOfWindow, coefficientsCaptions,
-         drawCoefficients},
+         "Coefficients", false, false, false, 0, rightOfWindow, coefficientsCaptions,
+         drawCoefficients, seriesNames},
         {ExplorerView::convergence, "convergence", 'v', "V", "the errors against n, or the curves",
-         "Convergence", true, false, false, rightOfWindow, convergenceCaptions, drawConvergence},
+         "Convergence", true, false, false, 0, rightOfWindow, convergenceCaptions, drawConvergence,
+         seriesNames},
         {ExplorerView::phasors, "phasors", 'p', "P", "the phasors turning; Space plays them",
-         "Phasors", false, false, true, rightOfWindow, phasorsCaptions, drawPhasors},
+         "Phasors", false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions, drawPhasors,
+         seriesNames},
+        {ExplorerView::epicycles, "epicycles", 'o', "O",
+         "a shape drawn by circles; Space turns, Up/Down the shape", "Epicycles", false, false,
+         true, kEpicycleStepMs, rightOfWindow, noCaptions, drawEpicycles, epicycleNames},
     };
     return rows;
 }

@@ -33,13 +33,18 @@ struct ViewRow {
     const char* button;     // the page's button that does the same
     bool needsConvergence;  // the measures of S_1 ... S_99 (work.h)
     bool needsCurveTable;   // the sum's harmonics at the curves' samples (work.h)
-    bool turns;             // playing turns it round its period, instead of adding terms
+    bool needsEpicycles;    // the shape's chain of circles (work.h)
+    // Playing turns it once round in kPhasorSteps steps of so many ms; 0:
+    // playing adds terms instead.
+    int turnStepMs;
     // The right end of the caption lines over the view's picture.
     int (*captionsRight)(const ViewFrame& frame);
     // The view's own caption lines, under the demo's three, "" for none.
     std::vector<std::string> (*captions)(const ViewFrame& frame);
     // The picture, with the function's name and the terms in its captions.
     void (*draw)(const ViewFrame& frame, int captionsRight);
+    // Its first three caption lines, whole: what it is of and how many terms.
+    std::vector<std::string> (*names)(const ViewFrame& frame) = nullptr;
 };
 
 // Every view, the curves first: the view the others switch back to.

@@ -47,6 +47,31 @@ SeriesKey seriesKeyOf(const Shown& shown) {
     return key;
 }
 
+namespace {
+
+void prepareEpicycles(const Shown& shown, EpicycleWork& work) {
+    if (work.of != shown.shape) {
+        const ClosedCurve curve = shapeRow(shown.shape).curve();
+        work.shape = curve.points;
+        work.coefficients = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
+        work.chain = epicyclesOf(work.coefficients, kMostCircles / 2, CircleOrder::radius);
+        work.errors = chainErrors(work.coefficients, work.chain);
+        work.of = shown.shape;
+        work.trailOf.reset();
+    }
+    const std::pair<Shape, int> trailOf{shown.shape, shown.circles};
+    if (work.trailOf != trailOf) {
+        work.trail.clear();
+        for (int j = 0; j <= kTrailSteps; ++j) {
+            work.trail.push_back(
+                chainTip(work.chain, shown.circles, static_cast<double>(j) / kTrailSteps));
+        }
+        work.trailOf = trailOf;
+    }
+}
+
+}  // namespace
+
 void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame& window,
              ShownWork& work) {
     const SeriesKey key = seriesKeyOf(shown);
@@ -80,6 +105,9 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
         work.convergenceOf = shown.weights;
     }
     prepareCurves(shown, work);
+    if (view.needsEpicycles) {
+        prepareEpicycles(shown, work.epicycles);
+    }
 }
 
 Measures shownMeasures(const Shown& shown, const ShownWork& work) {

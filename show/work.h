@@ -12,7 +12,10 @@
 //     and the weights, worked out only for a view that needs it (views.h);
 //   - the curve table (the harmonics at the frame's samples) is of the
 //     series and the frame, for the curves unweighted, extended as the terms
-//     grow, its targets of the periodic switch.
+//     grow, its targets of the periodic switch;
+//   - the epicycles (the shape's chain of circles and its errors) are of the
+//     shape, worked out only for a view that needs them; their trail over a
+//     turn is of the shape and the circles.
 // The explorer, the export and lessons all work out through workOut.
 #pragma once
 
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
 #include "analysis/curve_table.h"
 #include "analysis/reference.h"
@@ -50,6 +54,21 @@ struct SeriesKey {
 
 SeriesKey seriesKeyOf(const Shown& shown);
 
+inline constexpr int kTrailSteps = 512;  // the epicycles' trail: points a turn
+
+// A shape's chain of circles (analysis/closed_curve.h): its centre and
+// kMostCircles turning circles by radius, the error at every count, and
+// the tip's trail over a whole turn with the circles shown.
+struct EpicycleWork {
+    std::vector<Complex> shape;  // its corners, as drawn behind the circles
+    std::vector<Complex> coefficients;
+    std::vector<Epicycle> chain;
+    std::vector<double> errors;  // at index c, with c turning circles
+    std::vector<Complex> trail;  // kTrailSteps + 1 points, s = 0 ... 1
+    std::optional<Shape> of;
+    std::optional<std::pair<Shape, int>> trailOf;
+};
+
 struct ShownWork {
     SeriesChoice choice;
     ComputedSeries series;
@@ -58,6 +77,7 @@ struct ShownWork {
     std::vector<Jump> jumps;            // of its extension (convergence.h)
     std::vector<Measures> convergence;  // S_1 ... S_99, where a view needs them
     CurveTable curves;                  // empty where the curves are summed afresh
+    EpicycleWork epicycles;             // where a view needs them
     // What each part above is of; empty, not yet worked out.
     std::optional<SeriesKey> seriesOf;
     std::optional<PlotFrame> frameOf;  // the window's

@@ -11,6 +11,7 @@
 #include "plot/scene.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -39,6 +40,22 @@ TEST(EpicycleSceneTest, AHeartOfTwentyCirclesAtAThirdOfItsTurn) {
     const auto row = static_cast<int>(std::lround(toScreenY(frame, tip.imag())));
     EXPECT_EQ(shown.pixels[static_cast<std::size_t>(row * shown.width + column)], kTipColour)
         << "the tip where the sum puts it";
+}
+
+// O shows the epicycles; Right and Left count circles there, Up and Down
+// step the shape, and the link carries both and reopens the same picture.
+TEST(EpicycleSceneTest, TheViewsKeysAndItsLink) {
+    const std::vector<Surface> built = picturesFrom({'o', kKeyRight, kKeyUp});
+    const std::string link = headlessPage().shownState;
+    EXPECT_EQ(link, "f=step&n=1&o=letter-f&c=21&v=epicycles");
+    EXPECT_TRUE(drewText("shape: the letter f"));
+    EXPECT_TRUE(drewText("circles: 21 of 1000, largest first"));
+    const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
+    EXPECT_TRUE(opened.back().pixels == built.back().pixels);
+    picturesFrom({}, ExplorerStart{}, "v=epicycles&o=circle&c=1001");
+    EXPECT_EQ(headlessPage().shownError,
+              "link: o=circle is not square, star, heart or letter-f; c=1001 is not a whole "
+              "number from 1 to 1000");
 }
 
 TEST(EpicycleSceneTest, EveryShapeIsClosedAndNamedOnce) {

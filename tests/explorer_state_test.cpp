@@ -331,7 +331,7 @@ TEST(ExplorerStateTest, TheViewsTheFormAndTheWrittenSum) {
         EXPECT_EQ(state.playing, c.playing) << c.what;
         EXPECT_EQ(state.shown.phasorStep, c.phasorStep) << c.what;
         EXPECT_EQ(state.shown.terms, c.terms) << c.what;
-        EXPECT_EQ(playStepMs(state), c.view == phasors ? kPhasorStepMs : kPlayStepMs) << c.what;
+        EXPECT_EQ(playStepMs(state), c.view == phasors ? 40 : kPlayStepMs) << c.what;
     }
 }
 
@@ -581,7 +581,7 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     EXPECT_EQ(error,
               "link: e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
               "amplitude-phase or complex; z=7 is not a text size from 1 to 6; v=spectrum is not "
-              "curves, coefficients, convergence or phasors");
+              "curves, coefficients, convergence, phasors or epicycles");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -659,7 +659,7 @@ TEST(ExplorerStateTest, TheCommandLineAsStarts) {
          false,
          ExplorerView::curves,
          false,
-         "--view spectrum: not curves, coefficients, convergence or phasors"},
+         "--view spectrum: not curves, coefficients, convergence, phasors or epicycles"},
         {{"--sound", "--sound"},
          false,
          0,
@@ -720,7 +720,7 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"x=1", false, 0, "", 0, 0,
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z and v"},
+         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

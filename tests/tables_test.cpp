@@ -50,7 +50,8 @@ TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
                        .button = "",
                        .needsConvergence = false,
                        .needsCurveTable = false,
-                       .turns = false,
+                       .needsEpicycles = false,
+                       .turnStepMs = 0,
                        .captionsRight = bandRight,
                        .captions = bandCaptions,
                        .draw = drawBand};
@@ -116,7 +117,7 @@ TEST(TablesTest, EveryViewIsReadBackFromItsTokenAndKey) {
             EXPECT_EQ(state.shown.view, row.view) << "its key switches to it";
         }
     }
-    EXPECT_EQ(viewTokensText(), "curves, coefficients, convergence or phasors");
+    EXPECT_EQ(viewTokensText(), "curves, coefficients, convergence, phasors or epicycles");
     ExplorerView view = ExplorerView::phasors;
     EXPECT_FALSE(viewOfName("spectrum", view));
     EXPECT_EQ(view, ExplorerView::phasors);
