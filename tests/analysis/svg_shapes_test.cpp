@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,9 @@ TEST(SvgShapesTest, EachElementIsItsOutlineWithYTurnedUp) {
     for (const auto& c : cases) {
         const std::vector<ClosedCurve> curves = curvesOf({c.element});
         ASSERT_EQ(curves.size(), c.curves) << c.element.name;
-        double length = 0.0;
-        for (const ClosedCurve& curve : curves) {
-            length += curveLength(curve);
-        }
+        const double length = std::accumulate(
+            curves.begin(), curves.end(), 0.0,
+            [](double sum, const ClosedCurve& curve) { return sum + curveLength(curve); });
         EXPECT_NEAR(length, c.length, 1e-9) << c.element.name;
         const std::vector<double> box = boxOf(curves);
         for (std::size_t i = 0; i < 4; ++i) {
