@@ -1,0 +1,38 @@
+// libFuzzer target for an SVG file's text: the bytes are the document.
+// Besides no crash and no report from the sanitizers: what it reads is at
+// least one curve of two points or more, every point finite, and a refusal
+// says why. libFuzzer's -timeout catches a reading that hangs, and its
+// memory limit one that blows up, as entities that expand might.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/svg_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    if (!readSvgText(text, curves, error)) {
+        if (error.empty() || !curves.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (curves.empty()) {
+        std::abort();
+    }
+    for (const ClosedCurve& curve : curves) {
+        if (curve.points.size() < 2) {
+            std::abort();
+        }
+        for (const Complex& point : curve.points) {
+            if (!std::isfinite(point.real()) || !std::isfinite(point.imag())) {
+                std::abort();
+            }
+        }
+    }
+    return 0;
+}

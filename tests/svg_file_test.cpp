@@ -1,0 +1,84 @@
+// SVG files as curves: the XML read with its namespaces, groups' transforms
+// and what is only defined passed over; no external entity is read; and the
+// files that are refused, with why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/svg_file.h"
+
+namespace {
+
+const std::string kHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">";
+
+std::vector<ClosedCurve> curvesOf(const std::string& text) {
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    EXPECT_TRUE(readSvgText(text, curves, error)) << error;
+    return curves;
+}
+
+TEST(SvgFileTest, TheDrawnShapesWithTheirGroupsTransforms) {
+    const std::vector<ClosedCurve> curves =
+        curvesOf(kHead +
+                 "<defs><path d=\"M0 0h50v50z\"/></defs>"
+                 "<g transform=\"translate(10 0)\"><g transform=\"scale(2)\">"
+                 "<polygon points=\"0,0 1,0 1,1\"/></g></g>"
+                 "<rect width=\"3\" height=\"1\"/><text>not a shape</text></svg>");
+    ASSERT_EQ(curves.size(), 2u) << "the defs' path is not drawn";
+    EXPECT_EQ(curves[0].points.size(), 3u);
+    EXPECT_LT(std::abs(curves[0].points[2] - Complex(12, -2)), 1e-12);
+    EXPECT_NEAR(curveLength(curves[1]), 8.0, 1e-12);
+    // A prefixed namespace names the same elements.
+    EXPECT_EQ(curvesOf("<s:svg xmlns:s=\"http://www.w3.org/2000/svg\"><s:circle r=\"1\"/></s:svg>")
+                  .size(),
+              1u);
+}
+
+TEST(SvgFileTest, WhatIsRefusedAndWhy) {
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"not xml at all", "not XML: line 1, column 1: syntax error"},
+        {kHead + "<path d=\"M0 0h1v1z\"></svg>", "not XML: line 1, column 85: mismatched tag"},
+        {kHead + "</svg>",
+         "no closed shape: no path, polygon, polyline, rect, circle or ellipse of any length"},
+        {kHead + "<path d=\"M1 1 L1 1\"/></svg>",
+         "no closed shape: no path, polygon, polyline, rect, circle or ellipse of any length"},
+        {kHead + "\n<path d=\"M0 0 L1\"/></svg>", "line 2, path: d: column 8: a number expected"},
+        {"<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + kHead +
+             "<text>&x;</text></svg>",
+         "not XML: line 1, column 125: error in processing external entity reference"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ClosedCurve> curves;
+        std::string error;
+        EXPECT_FALSE(readSvgText(c.text, curves, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(SvgFileTest, AFileIsReadWholeWithinItsLimit) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fourier-svg-test";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path star = dir / "star.svg";
+    std::ofstream(star) << kHead
+                        << "<polygon points=\"50,0 61,35 98,35 68,57 79,91 50,70\"/></svg>";
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    EXPECT_TRUE(readSvgFile(star.string(), curves, error)) << error;
+    EXPECT_EQ(curves.size(), 1u);
+    const std::filesystem::path large = dir / "large.svg";
+    std::ofstream(large) << std::string(kLargestSvgFile + 1, ' ');
+    EXPECT_FALSE(readSvgFile(large.string(), curves, error));
+    EXPECT_EQ(error, large.string() + ": larger than 4 MB");
+    EXPECT_FALSE(readSvgFile((dir / "none.svg").string(), curves, error));
+    EXPECT_EQ(error, (dir / "none.svg").string() + ": cannot be read");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
