@@ -1,4 +1,5 @@
 #include "app/export_arguments.h"
+#include "app/svg_file.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +30,7 @@ const char* const kExportSynopsis =
     "                      [--target NAME | ...] DIR\n"
     "       fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
     "                      --lesson FILE DIR\n"
+    "       fourier-export --svg FILE --coefficients | --convergence [--terms N]\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -45,6 +47,10 @@ const char* const kExportDetails =
     "period as 60 frames. --frame N writes only the frame with N terms (for the\n"
     "phasors, the first), as frame-NN.png. With --lesson it writes the frames of the\n"
     "lesson FILE, the GIF showing each for its own time (a wait for a key as 3 s).\n"
+    "With --svg, --coefficients prints the circles of the SVG file's shape, each of\n"
+    "its curves a chain: n,re_c_n,im_c_n,radius,phase for the centre and N circles,\n"
+    "largest first, and --convergence circles,l2_error for 0 ... N circles (a first\n"
+    "column, path, where it has several curves).\n"
     "DIR must hold none of the files the export writes: it replaces no work.\n"
     "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
     "fourier.gif, those past the new frames too) and touches no other file.\n"
@@ -102,11 +108,19 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
 // --light, the form, the lesson and the frames' own, then the start options
 // it takes (start_options.h).
 std::vector<OptionRow> exportOptions() {
-    std::vector<OptionRow> rows{
-        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},
-        {"--latex", false},        {"--light", false},       {"--replace", false},
-        {"--form", true},          {"--lesson", true},       {"--frame", true},
-        {"--line-width", true},    {"--size", true},         {"--text-scale", true}};
+    std::vector<OptionRow> rows{{"--coefficients", false},
+                                {"--convergence", false},
+                                {"--sum", false},
+                                {"--latex", false},
+                                {"--light", false},
+                                {"--replace", false},
+                                {"--form", true},
+                                {"--lesson", true},
+                                {"--frame", true},
+                                {"--line-width", true},
+                                {"--size", true},
+                                {"--text-scale", true},
+                                {"--svg", true}};
     const std::vector<OptionRow> start = startOptionRows(
         {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
          "--panel-width", "--view", "--periodic", "--exact"});
@@ -263,6 +277,40 @@ bool readPrinted(const GivenOptions& given, const std::string& option, ExportReq
     return true;
 }
 
+// --svg FILE: the tables of the file's shape, --coefficients or --convergence,
+// with --terms circles (15, or 99 for --convergence, unless given).
+bool readSvgRequest(const GivenOptions& given, const std::string& file, ExportRequest& request,
+                    std::string& error) {
+    const std::string option = firstGiven(given, {"--coefficients", "--convergence"});
+    if (option.empty() || given.count({"--coefficients", "--convergence"}) > 1) {
+        error = "--svg takes --coefficients or --convergence: the tables of its shape";
+        return false;
+    }
+    for (const OptionRow& row : exportOptions()) {
+        const std::string name = row.name;
+        if (given.has(row.name) && name != "--svg" && name != option && name != "--terms") {
+            error = name + " is not for --svg";
+            return false;
+        }
+    }
+    if (!given.operands.empty()) {
+        error = option + " prints to standard output and takes no DIR";
+        return false;
+    }
+    if (const std::string* terms = given.value("--terms");
+        terms != nullptr && !parseTermsText(*terms, request.terms)) {
+        error =
+            "--terms " + *terms + ": not a whole number from 1 to " + std::to_string(kMaxHarmonics);
+        return false;
+    }
+    if (!given.has("--terms") && option == "--convergence") {
+        request.terms = kMaxHarmonics;
+    }
+    request.mode =
+        option == "--coefficients" ? ExportMode::shapeCoefficients : ExportMode::shapeConvergence;
+    return readSvgFile(file, request.shape, error);
+}
+
 // Whether what is asked for goes together: one table or line at a time, and
 // --latex and --form only with what prints them.
 bool checkPrinted(const GivenOptions& given, std::string& error) {
@@ -300,6 +348,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     if (!readFrameOptions(given, request, error)) {
         return false;
+    }
+    if (const std::string* svg = given.value("--svg")) {
+        return readSvgRequest(given, *svg, request, error);
     }
     if (const std::string* lesson = given.value("--lesson")) {
         return readLessonRequest(given, *lesson, request, error);

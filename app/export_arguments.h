@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
 #include "analysis/interval.h"
 #include "analysis/samples.h"
@@ -24,7 +26,9 @@ enum class ExportMode {
     lesson,
     coefficients,
     convergence,
-    sum
+    sum,
+    shapeCoefficients,  // --svg's tables
+    shapeConvergence
 };
 
 struct ExportRequest {
@@ -43,6 +47,7 @@ struct ExportRequest {
     Lesson lesson;                                // --lesson's, read; with its own dots
     int frame = 0;                                // --frame's terms; 0 for every frame
     PictureSize size;                             // --size's, of the explorer's frames
+    std::vector<ClosedCurve> shape;               // --svg's curves, for its tables
 };
 
 // False, with what is wrong in error, for arguments that make no request.

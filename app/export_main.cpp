@@ -7,6 +7,7 @@
 #include "app/export.h"
 #include "app/export_arguments.h"
 #include "app/printable.h"
+#include "app/shape_tables.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ std::vector<std::string> namesOf(const ExportRequest& request) {
         case ExportMode::coefficients:
         case ExportMode::convergence:
         case ExportMode::sum:
+        case ExportMode::shapeCoefficients:
+        case ExportMode::shapeConvergence:
             break;
     }
     return {};
@@ -80,6 +83,12 @@ int main(int argc, char** argv) {
         case ExportMode::sum:
             std::fputs(exportSum(request.start, request.terms, request.form, request.latex).c_str(),
                        stdout);
+            return 0;
+        case ExportMode::shapeCoefficients:
+            std::fputs(shapeCoefficientsTable(request.shape, request.terms).c_str(), stdout);
+            return 0;
+        case ExportMode::shapeConvergence:
+            std::fputs(shapeConvergenceTable(request.shape, request.terms).c_str(), stdout);
             return 0;
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));

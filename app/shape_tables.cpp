@@ -1,0 +1,63 @@
+#include "app/shape_tables.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// +0 for -0, so that a table reads the same wherever a sign of zero falls.
+double unsignedZero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
+
+// The largest circles among all the chain offers, not among the lowest
+// frequencies.
+std::vector<Epicycle> chainOf(const ClosedCurve& curve, std::vector<Complex>& c) {
+    c = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
+    return epicyclesOf(c, kMostCircles / 2, CircleOrder::radius);
+}
+
+}  // namespace
+
+std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles) {
+    const bool several = curves.size() > 1;
+    std::string table =
+        several ? "path,n,re_c_n,im_c_n,radius,phase\n" : "n,re_c_n,im_c_n,radius,phase\n";
+    char row[200];
+    for (std::size_t path = 0; path < curves.size(); ++path) {
+        std::vector<Complex> c;
+        const std::vector<Epicycle> chain = chainOf(curves[path], c);
+        for (std::size_t i = 0; i <= static_cast<std::size_t>(circles) && i < chain.size(); ++i) {
+            const Epicycle& circle = chain[i];
+            if (several) {
+                std::snprintf(row, sizeof row, "%zu,", path + 1);
+                table += row;
+            }
+            std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", circle.n,
+                          unsignedZero(circle.c.real()), unsignedZero(circle.c.imag()),
+                          std::abs(circle.c), unsignedZero(std::arg(circle.c)));
+            table += row;
+        }
+    }
+    return table;
+}
+
+std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles) {
+    const bool several = curves.size() > 1;
+    std::string table = several ? "path,circles,l2_error\n" : "circles,l2_error\n";
+    char row[120];
+    for (std::size_t path = 0; path < curves.size(); ++path) {
+        std::vector<Complex> c;
+        const std::vector<Epicycle> chain = chainOf(curves[path], c);
+        const std::vector<double> errors = chainErrors(c, chain);
+        for (int n = 0; n <= circles && static_cast<std::size_t>(n) < errors.size(); ++n) {
+            if (several) {
+                std::snprintf(row, sizeof row, "%zu,", path + 1);
+                table += row;
+            }
+            std::snprintf(row, sizeof row, "%d,%.17g\n", n, errors[static_cast<std::size_t>(n)]);
+            table += row;
+        }
+    }
+    return table;
+}

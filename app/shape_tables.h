@@ -1,0 +1,18 @@
+// The tables of a shape's series that fourier-export prints for --svg, as
+// CSV: its circles' coefficients, and the L2 error against the circles. Each
+// curve of the shape (a subpath of its own) has a chain of its own; where
+// there are several, a first column, path, counts them from 1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/closed_curve.h"
+
+// n,re_c_n,im_c_n,radius,phase: the centre, n = 0, then the first circles
+// turning circles as the chain has them, largest first; phase in radians.
+std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles);
+
+// circles,l2_error for 0 ... circles turning circles, against the curve's
+// samples.
+std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles);

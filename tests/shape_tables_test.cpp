@@ -1,0 +1,147 @@
+// fourier-export --svg: a square's circles and errors as its tables print
+// them, a shape of two curves with its path column, and the command lines
+// that --svg refuses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/export_arguments.h"
+#include "app/shape_tables.h"
+#include "app/svg_file.h"
+
+namespace {
+
+std::vector<std::vector<double>> rowsOf(const std::string& table) {
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);  // the heading
+    std::vector<std::vector<double>> rows;
+    while (std::getline(lines, line)) {
+        std::vector<double> row;
+        std::istringstream cells(line);
+        std::string cell;
+        while (std::getline(cells, cell, ',')) {
+            row.push_back(std::stod(cell));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<ClosedCurve> curvesOf(const std::string& svg) {
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    EXPECT_TRUE(readSvgText(svg, curves, error)) << error;
+    return curves;
+}
+
+TEST(ShapeTablesTest, ASquaresCirclesAreThoseOfOneFrequencyModFourFallingAsTheSquare) {
+    const std::vector<ClosedCurve> square =
+        curvesOf("<svg><rect x=\"-1\" y=\"-1\" width=\"2\" height=\"2\"/></svg>");
+    const std::string table = shapeCoefficientsTable(square, 6);
+    EXPECT_EQ(table.substr(0, table.find('\n')), "n,re_c_n,im_c_n,radius,phase");
+    const std::vector<std::vector<double>> rows = rowsOf(table);
+    ASSERT_EQ(rows.size(), 7u) << "the centre and 6 circles";
+    EXPECT_EQ(rows[0][0], 0);
+    EXPECT_LT(rows[0][3], 1e-12) << "centred";
+    // Traced clockwise once y is up: its circles are n = -1, 3, -5, 7, -9, 11.
+    const double first = rows[1][3];
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto n = static_cast<int>(rows[i][0]);
+        EXPECT_EQ(((n + 1) % 4 + 4) % 4, 0) << n;
+        EXPECT_NEAR(rows[i][3] * n * n / first, 1.0, 1e-3) << n;
+        EXPECT_NEAR(std::hypot(rows[i][1], rows[i][2]), rows[i][3], 1e-15);
+    }
+    const std::vector<std::vector<double>> errors = rowsOf(shapeConvergenceTable(square, 3));
+    ASSERT_EQ(errors.size(), 4u);
+    for (std::size_t i = 1; i < errors.size(); ++i) {
+        EXPECT_LT(errors[i][1], errors[i - 1][1]);
+    }
+}
+
+TEST(ShapeTablesTest, SeveralCurvesAreCountedInAPathColumn) {
+    const std::vector<ClosedCurve> two =
+        curvesOf("<svg><path d=\"M0 0h2v2h-2z M5 0h1v1z\"/></svg>");
+    const std::string table = shapeCoefficientsTable(two, 2);
+    EXPECT_EQ(table.substr(0, table.find('\n')), "path,n,re_c_n,im_c_n,radius,phase");
+    const std::vector<std::vector<double>> rows = rowsOf(table);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0][0], 1);
+    EXPECT_EQ(rows[5][0], 2);
+    EXPECT_EQ(shapeConvergenceTable(two, 1).substr(0, 22), "path,circles,l2_error\n");
+}
+
+TEST(ShapeTablesTest, TheCommandLinesOfSvg) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "fourier-shape.svg";
+    std::ofstream(file) << "<svg><circle r=\"1\"/></svg>";
+    const std::string svg = file.string();
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+        ExportMode mode;
+        int terms;
+        const char* error;
+    } cases[] = {
+        {{"--svg", svg.c_str(), "--coefficients"}, true, ExportMode::shapeCoefficients, 15, ""},
+        {{"--svg", svg.c_str(), "--convergence"}, true, ExportMode::shapeConvergence, 99, ""},
+        {{"--svg", svg.c_str(), "--convergence", "--terms", "7"},
+         true,
+         ExportMode::shapeConvergence,
+         7,
+         ""},
+        {{"--svg", svg.c_str(), "--sum"},
+         false,
+         ExportMode::demo,
+         0,
+         "--svg takes --coefficients or --convergence: the tables of its shape"},
+        {{"--svg", svg.c_str(), "out"},
+         false,
+         ExportMode::demo,
+         0,
+         "--svg takes --coefficients or --convergence: the tables of its shape"},
+        {{"--svg", svg.c_str(), "--coefficients", "--light"},
+         false,
+         ExportMode::demo,
+         0,
+         "--light is not for --svg"},
+        {{"--svg", svg.c_str(), "--coefficients", "--target", "step"},
+         false,
+         ExportMode::demo,
+         0,
+         "--target is not for --svg"},
+        {{"--svg", svg.c_str(), "--coefficients", "dir"},
+         false,
+         ExportMode::demo,
+         0,
+         "--coefficients prints to standard output and takes no DIR"},
+        {{"--svg", "/nonexistent/a.svg", "--coefficients"},
+         false,
+         ExportMode::demo,
+         0,
+         "/nonexistent/a.svg: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"fourier-export"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ExportRequest request;
+        std::string error;
+        EXPECT_EQ(parseExportArguments(static_cast<int>(argv.size()), argv.data(), request, error),
+                  c.ok)
+            << error;
+        if (c.ok) {
+            EXPECT_EQ(request.mode, c.mode);
+            EXPECT_EQ(request.terms, c.terms);
+            EXPECT_EQ(request.shape.size(), 1u);
+        } else {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace
