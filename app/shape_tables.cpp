@@ -33,9 +33,10 @@ std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int c
                 std::snprintf(row, sizeof row, "%zu,", path + 1);
                 table += row;
             }
+            const double radius = std::abs(circle.c);
             std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", circle.n,
-                          unsignedZero(circle.c.real()), unsignedZero(circle.c.imag()),
-                          std::abs(circle.c), unsignedZero(std::arg(circle.c)));
+                          unsignedZero(circle.c.real()), unsignedZero(circle.c.imag()), radius,
+                          unsignedZero(std::arg(circle.c)));
             table += row;
         }
     }
