@@ -1,8 +1,10 @@
 #include "app/explore_arguments.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "app/start_options.h"
+#include "app/svg_file.h"
 
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
@@ -34,7 +36,9 @@ const char* const kExploreDetails =
     "                   convergence, phasors or epicycles\n"
     "  --sound          start with the sound on (A)\n"
     "  --lesson FILE    play the lesson FILE first: Space pauses, Right and Left\n"
-    "                   step, Escape leaves it for exploring\n";
+    "                   step, Escape leaves it for exploring\n"
+    "  --svg FILE       start in the epicycles (O) with the shape of the SVG FILE,\n"
+    "                   --terms circles a curve\n";
 
 namespace {
 
@@ -44,6 +48,7 @@ std::vector<OptionRow> exploreOptions() {
         startOptionRows({"--function", "--samples", "--interval", "--series", "--weights",
                          "--terms", "--panel-width", "--exact", "--view", "--periodic", "--sound"});
     rows.push_back({"--lesson", true});
+    rows.push_back({"--svg", true});
     return rows;
 }
 
@@ -76,5 +81,20 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
         error = "--function and --samples both give the function: give one";
         return false;
     }
-    return readStartOptions(given, request.start, error);
+    if (!readStartOptions(given, request.start, error)) {
+        return false;
+    }
+    if (const std::string* svg = given.value("--svg")) {
+        // The file's shape in the epicycles, as many circles as --terms says.
+        if (!readSvgFile(*svg, request.start.shape, error)) {
+            error = "--svg " + error;
+            return false;
+        }
+        request.start.shown.ownShapeName = std::filesystem::path(*svg).filename().string();
+        request.start.shown.view = ExplorerView::epicycles;
+        if (given.has("--terms")) {
+            request.start.shown.circles = request.start.shown.terms;
+        }
+    }
+    return true;
 }

@@ -96,7 +96,10 @@ std::string joined(const std::string& first, const std::string& second) {
 }
 
 bool linkable(const ExplorerState& state) {
-    return state.shown.target != kSampledTarget || !state.shown.drawnValues.empty();
+    // Nor a shape from a file, which the epicycles show.
+    const bool fileShape =
+        state.shown.view == ExplorerView::epicycles && !state.shown.ownShapeName.empty();
+    return (state.shown.target != kSampledTarget || !state.shown.drawnValues.empty()) && !fileShape;
 }
 
 void showPage(Explorer& explorer) {

@@ -72,7 +72,8 @@ void updateSound(Explorer& explorer);
 // Two messages for the field's line, either of them possibly "".
 std::string joined(const std::string& first, const std::string& second);
 
-// Whether the page's address can carry what is shown: not samples from a file.
+// Whether the page's address can carry what is shown: not samples from a
+// file, nor a shape from one.
 bool linkable(const ExplorerState& state);
 
 // The page's buttons, told only of a change: most keys and steps change them.

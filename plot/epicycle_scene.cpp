@@ -41,16 +41,21 @@ void drawPolyline(const PlotFrame& frame, const std::vector<Complex>& points, bo
 
 }  // namespace
 
-PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<Complex>& shape, int top) {
-    double left = shape.front().real();
-    double right = left;
-    double low = shape.front().imag();
-    double high = low;
-    for (const Complex& z : shape) {
-        left = std::min(left, z.real());
-        right = std::max(right, z.real());
-        low = std::min(low, z.imag());
-        high = std::max(high, z.imag());
+PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<Complex>>& shapes,
+                        int top) {
+    double left = 0.0;
+    double right = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+    bool first = true;
+    for (const std::vector<Complex>& shape : shapes) {
+        for (const Complex& z : shape) {
+            left = first ? z.real() : std::min(left, z.real());
+            right = first ? z.real() : std::max(right, z.real());
+            low = first ? z.imag() : std::min(low, z.imag());
+            high = first ? z.imag() : std::max(high, z.imag());
+            first = false;
+        }
     }
     const double side = std::max({right - left, high - low, 1e-9});
     const double columns = window.right - window.left;
@@ -71,15 +76,10 @@ PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<Complex>& sha
             window.bottom};
 }
 
-void drawEpicycleScene(const PlotFrame& frame, const std::vector<Complex>& shape,
-                       const std::vector<Epicycle>& chain, int circles, double s,
-                       const std::vector<Complex>& trail) {
-    clearScreen();
-    setDrawColor(kShapeColour);
-    drawPolyline(frame, shape, true);
-    setDrawColor(kTrailColour);
-    drawPolyline(frame, trail, false);
-    // The chain from c_0, each circle about the tip of those before it.
+namespace {
+
+// The chain from c_0, each circle about the tip of those before it.
+void drawChain(const PlotFrame& frame, const std::vector<Epicycle>& chain, int circles, double s) {
     const double pixelsPerUnit = (frame.right - frame.left) / (frame.xMax - frame.xMin);
     const auto count =
         static_cast<std::size_t>(std::clamp(circles, 0, static_cast<int>(chain.size()) - 1));
@@ -99,5 +99,22 @@ void drawEpicycleScene(const PlotFrame& frame, const std::vector<Complex>& shape
     }
     setDrawColor(kTipColour);
     drawFilledEllipse(pixel(columnOf(frame, at)), pixel(rowOf(frame, at)), kTipRadius, kTipRadius);
+}
+
+}  // namespace
+
+void drawEpicycleScene(const PlotFrame& frame, const std::vector<EpicycleCurve>& curves,
+                       int circles, double s) {
+    clearScreen();
+    // Every shape and trail first, so that no chain is drawn over by another curve's.
+    for (const EpicycleCurve& curve : curves) {
+        setDrawColor(kShapeColour);
+        drawPolyline(frame, curve.shape, true);
+        setDrawColor(kTrailColour);
+        drawPolyline(frame, curve.trail, false);
+    }
+    for (const EpicycleCurve& curve : curves) {
+        drawChain(frame, curve.chain, circles, s);
+    }
     setDrawColor(kRadiusColour);
 }

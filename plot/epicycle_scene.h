@@ -13,11 +13,18 @@
 #include "analysis/closed_curve.h"
 #include "plot/plot_frame.h"
 
-// The frame of the shape within window, below row top: x right, y up.
-PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<Complex>& shape, int top);
+// One curve of the shape and its chain: trail, the tip's points from s = 0
+// on, as far as s.
+struct EpicycleCurve {
+    const std::vector<Complex>& shape;
+    const std::vector<Epicycle>& chain;
+    std::vector<Complex> trail;
+};
 
-// trail: the tip's points from s = 0 on, as far as s; the chain's centre
-// and its first `circles` turning circles, at s.
-void drawEpicycleScene(const PlotFrame& frame, const std::vector<Complex>& shape,
-                       const std::vector<Epicycle>& chain, int circles, double s,
-                       const std::vector<Complex>& trail);
+// The frame of the shapes' points within window, below row top: x right, y up.
+PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<Complex>>& shapes,
+                        int top);
+
+// Each curve with its chain's centre and first `circles` turning circles, at s.
+void drawEpicycleScene(const PlotFrame& frame, const std::vector<EpicycleCurve>& curves,
+                       int circles, double s);

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "analysis/closed_curve.h"
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/samples.h"
@@ -14,8 +16,9 @@
 
 struct FunctionLibrary {
     std::array<Expression, kPresets.size()> presets;  // compiled, in kPresets' order
-    Expression own;   // the user's function, compiled; empty while there is none
-    Samples samples;  // of kSampledTarget: read from a file, or drawn
+    Expression own;                  // the user's function, compiled; empty while there is none
+    Samples samples;                 // of kSampledTarget: read from a file, or drawn
+    std::vector<ClosedCurve> shape;  // the user's shape, an SVG file's, while the record names one
 };
 
 // The presets compiled, and nothing else yet.

@@ -68,9 +68,12 @@ struct Shown {
     int phasorStep = 0;       // where the phasors are: 0 ... kPhasorSteps - 1
     bool soundOn = false;     // the partial sum shown, also heard as a tone
     std::string lessonSay;    // a lesson's caption line, "" for none
-    // The epicycles' shape, and how many of its circles turn.
+    // The epicycles' shape, and how many of its circles turn: a built-in one,
+    // or where ownShapeName names it the user's (an SVG file's), whose curves
+    // are the library's.
     Shape shape = Shape::heart;
-    int circles = 20;  // 1 ... kMostCircles
+    std::string ownShapeName;  // as its caption names it, "star.svg"; "" for the built-in
+    int circles = 20;          // 1 ... kMostCircles
 };
 
 // What the terms' keys count in the record's view: the epicycles' circles,

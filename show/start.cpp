@@ -7,6 +7,10 @@ Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::st
     library = presetLibrary();
     Shown shown = start.shown;
     problem.clear();
+    library.shape = start.shape;
+    if (start.shape.empty()) {
+        shown.ownShapeName.clear();
+    }
     if (!start.samples.t.empty()) {
         library.samples = start.samples;
         shown.samplesDigest = samplesDigest(start.samples);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/samples.h"
 #include "show/function_library.h"
@@ -15,6 +16,7 @@ struct ExplorerStart {
     // kSampledTarget, samples below (shown.sampledName their caption name).
     Shown shown;
     Samples samples;
+    std::vector<ClosedCurve> shape;  // with shown.ownShapeName, the user's shape's curves
 };
 
 // The start's formula as the user's function: shown's target kOwnTarget with

@@ -1,6 +1,8 @@
 #include "show/views.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "analysis/convergence.h"
@@ -105,15 +107,27 @@ std::vector<std::string> seriesNames(const ViewFrame& frame) {
     return seriesCaptionTexts(captionName(frame.shown), frame.work.choice, frame.shown.terms);
 }
 
+// The L2 error of the whole shape: the root of the mean of its curves' squares.
+double shapeError(const EpicycleWork& work, int circles) {
+    double sum = 0.0;
+    for (const CurveChain& curve : work.curves) {
+        const double error = curve.errors.at(static_cast<std::size_t>(circles));
+        sum += error * error;
+    }
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(work.curves.size(), 1)));
+}
+
 std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     const Shown& shown = frame.shown;
-    const EpicycleWork& work = frame.work.epicycles;
     char error[48];
     std::snprintf(error, sizeof error, "L2 error %.3g",
-                  work.errors.at(static_cast<std::size_t>(shown.circles)));
-    return {std::string("shape: ") + shapeRow(shown.shape).name,
+                  shapeError(frame.work.epicycles, shown.circles));
+    const std::string name =
+        shown.ownShapeName.empty() ? shapeRow(shown.shape).name : shown.ownShapeName;
+    const std::size_t curves = frame.work.epicycles.curves.size();
+    return {"shape: " + name + (curves > 1 ? ", " + std::to_string(curves) + " curves" : ""),
             "circles: " + std::to_string(shown.circles) + " of " + std::to_string(kMostCircles) +
-                ", largest first",
+                (curves > 1 ? " a curve" : "") + ", largest first",
             error};
 }
 
@@ -123,12 +137,17 @@ std::vector<std::string> noCaptions(const ViewFrame&) {
 
 void drawEpicycles(const ViewFrame& frame, int right) {
     const EpicycleWork& work = frame.work.epicycles;
-    const int top = captionRow(frame.captionLines);
-    const PlotFrame world = epicycleFrame(frame.window, work.shape, top);
-    const auto reached = static_cast<std::size_t>(frame.fraction * kTrailSteps);
-    const std::vector<Complex> trail(work.trail.begin(),
-                                     work.trail.begin() + static_cast<long>(reached + 1));
-    drawEpicycleScene(world, work.shape, work.chain, frame.shown.circles, frame.fraction, trail);
+    std::vector<std::vector<Complex>> shapes;
+    std::vector<EpicycleCurve> curves;
+    const auto reached = static_cast<long>(frame.fraction * kTrailSteps);
+    for (const CurveChain& curve : work.curves) {
+        shapes.push_back(curve.shape);
+        curves.push_back(
+            {curve.shape, curve.chain,
+             std::vector<Complex>(curve.trail.begin(), curve.trail.begin() + reached + 1)});
+    }
+    const PlotFrame world = epicycleFrame(frame.window, shapes, captionRow(frame.captionLines));
+    drawEpicycleScene(world, curves, frame.shown.circles, frame.fraction);
     int line = 0;
     for (const std::string& name : epicycleNames(frame)) {
         drawCaptionLine(line++, name, right);

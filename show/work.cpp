@@ -49,24 +49,32 @@ SeriesKey seriesKeyOf(const Shown& shown) {
 
 namespace {
 
-void prepareEpicycles(const Shown& shown, EpicycleWork& work) {
-    if (work.of != shown.shape) {
-        const ClosedCurve curve = shapeRow(shown.shape).curve();
-        work.shape = curve.points;
-        work.coefficients = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
-        work.chain = epicyclesOf(work.coefficients, kMostCircles / 2, CircleOrder::radius);
-        work.errors = chainErrors(work.coefficients, work.chain);
-        work.of = shown.shape;
+void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, EpicycleWork& work) {
+    const ShapeKey key{shown.shape, shown.ownShapeName};
+    if (work.of != key) {
+        const std::vector<ClosedCurve> curves =
+            shown.ownShapeName.empty() ? std::vector{shapeRow(shown.shape).curve()} : library.shape;
+        work.curves.clear();
+        for (const ClosedCurve& curve : curves) {
+            CurveChain chain;
+            chain.shape = curve.points;
+            chain.coefficients = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
+            chain.chain = epicyclesOf(chain.coefficients, kMostCircles / 2, CircleOrder::radius);
+            chain.errors = chainErrors(chain.coefficients, chain.chain);
+            work.curves.push_back(std::move(chain));
+        }
+        work.of = key;
         work.trailOf.reset();
     }
-    const std::pair<Shape, int> trailOf{shown.shape, shown.circles};
-    if (work.trailOf != trailOf) {
-        work.trail.clear();
-        for (int j = 0; j <= kTrailSteps; ++j) {
-            work.trail.push_back(
-                chainTip(work.chain, shown.circles, static_cast<double>(j) / kTrailSteps));
+    if (work.trailOf != shown.circles) {
+        for (CurveChain& curve : work.curves) {
+            curve.trail.clear();
+            for (int j = 0; j <= kTrailSteps; ++j) {
+                curve.trail.push_back(
+                    chainTip(curve.chain, shown.circles, static_cast<double>(j) / kTrailSteps));
+            }
         }
-        work.trailOf = trailOf;
+        work.trailOf = shown.circles;
     }
 }
 
@@ -106,7 +114,7 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
     }
     prepareCurves(shown, work);
     if (view.needsEpicycles) {
-        prepareEpicycles(shown, work.epicycles);
+        prepareEpicycles(shown, library, work.epicycles);
     }
 }
 

@@ -56,17 +56,29 @@ SeriesKey seriesKeyOf(const Shown& shown);
 
 inline constexpr int kTrailSteps = 512;  // the epicycles' trail: points a turn
 
-// A shape's chain of circles (analysis/closed_curve.h): its centre and
+// One curve's chain of circles (analysis/closed_curve.h): its centre and
 // kMostCircles turning circles by radius, the error at every count, and
 // the tip's trail over a whole turn with the circles shown.
-struct EpicycleWork {
+struct CurveChain {
     std::vector<Complex> shape;  // its corners, as drawn behind the circles
     std::vector<Complex> coefficients;
     std::vector<Epicycle> chain;
     std::vector<double> errors;  // at index c, with c turning circles
     std::vector<Complex> trail;  // kTrailSteps + 1 points, s = 0 ... 1
-    std::optional<Shape> of;
-    std::optional<std::pair<Shape, int>> trailOf;
+};
+
+// What a shape is: a built-in one, or the user's by its name.
+struct ShapeKey {
+    Shape shape = Shape::heart;
+    std::string ownName;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+// A shape's chains, a curve each, drawn at the same time.
+struct EpicycleWork {
+    std::vector<CurveChain> curves;
+    std::optional<ShapeKey> of;
+    std::optional<int> trailOf;  // the circles the trails are of
 };
 
 struct ShownWork {

@@ -3,10 +3,14 @@
 // built-in shapes themselves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "analysis/closed_curve.h"
 #include "analysis/shapes.h"
+#include "app/explore_arguments.h"
 #include "plot/epicycle_scene.h"
 #include "plot/scene.h"
 #include "shown_pictures.h"
@@ -31,8 +35,8 @@ TEST(EpicycleSceneTest, AHeartOfTwentyCirclesAtAThirdOfItsTurn) {
     }
     resetHeadless();
     const PlotFrame window = openSceneWindow();
-    const PlotFrame frame = epicycleFrame(window, heart.points, 0);
-    drawEpicycleScene(frame, heart.points, chain, kCircles, kS, trail);
+    const PlotFrame frame = epicycleFrame(window, {heart.points}, 0);
+    drawEpicycleScene(frame, {{heart.points, chain, trail}}, kCircles, kS);
     const Surface& shown = headlessSurface();
     expectFixture(shown, "epicycles-heart-20.png");
     const Complex tip = chainTip(chain, kCircles, kS);
@@ -56,6 +60,34 @@ TEST(EpicycleSceneTest, TheViewsKeysAndItsLink) {
     EXPECT_EQ(headlessPage().shownError,
               "link: o=circle is not square, star, heart or letter-f; c=1001 is not a whole "
               "number from 1 to 1000");
+}
+
+// An SVG file's shape of three curves, each with its own chain, drawn at
+// once; its L2 error the root of the mean of the curves' squares. The
+// address cannot carry it.
+TEST(EpicycleSceneTest, AFilesShapeOfSeveralCurves) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "three.svg";
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                           "<path d=\"M10 10 h80 v80 h-80 z M30 30 h40 v40 h-40 z\"/>"
+                           "<circle cx=\"150\" cy=\"50\" r=\"40\"/></svg>";
+    const std::string path = file.string();
+    const std::vector<const char*> argv{"fourier-explore", "--svg", path.c_str(), "--terms", "8"};
+    ExploreRequest request;
+    std::string error;
+    ASSERT_TRUE(parseExploreArguments(static_cast<int>(argv.size()), argv.data(), request, error))
+        << error;
+    EXPECT_EQ(request.start.shape.size(), 3u);
+    EXPECT_EQ(request.start.shown.view, ExplorerView::epicycles);
+    EXPECT_EQ(request.start.shown.circles, 8);
+    const std::vector<Surface> shown = picturesFrom({}, request.start);
+    EXPECT_TRUE(drewText("shape: three.svg, 3 curves"));
+    EXPECT_TRUE(drewText("circles: 8 of 1000 a curve, largest first"));
+    expectFixture(shown.back(), "epicycles-three-curves.png");
+    EXPECT_EQ(headlessPage().shownState, "") << "no link carries a file's shape";
+    std::filesystem::remove(file);
+    const std::vector<const char*> none{"fourier-explore", "--svg", "/nonexistent.svg"};
+    EXPECT_FALSE(parseExploreArguments(static_cast<int>(none.size()), none.data(), request, error));
+    EXPECT_EQ(error, "--svg /nonexistent.svg: cannot be read");
 }
 
 TEST(EpicycleSceneTest, EveryShapeIsClosedAndNamedOnce) {

@@ -220,9 +220,10 @@ void epicycleFrameOf1000(benchmark::State& state) {
     }
     resetHeadless();
     const PlotFrame window = openSceneWindow();
-    const PlotFrame frame = epicycleFrame(window, heart.points, 0);
+    const PlotFrame frame = epicycleFrame(window, {heart.points}, 0);
+    const std::vector<EpicycleCurve> curves{{heart.points, chain, trail}};
     for (auto _ : state) {
-        drawEpicycleScene(frame, heart.points, chain, kMostCircles, 0.3, trail);
+        drawEpicycleScene(frame, curves, kMostCircles, 0.3);
     }
     state.counters["circles"] = kMostCircles;
 }
