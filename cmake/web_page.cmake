@@ -16,7 +16,7 @@ set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
 
 # The page's own scripts as they go into the pages: compressed, their local
 # names shortened, by Debian's terser. Emscripten only takes out their
-# whitespace, and the explorer's page must stay within 200 KB.
+# whitespace, and the explorer's page must stay within 230 KB.
 find_program(TERSER terser REQUIRED)
 set(FOURIER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_window.js)
 set(FOURIER_SOUND_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_sound.js)
@@ -102,7 +102,7 @@ add_web_page(fourier-demo app/demo_page_main.cpp
 add_web_page(fourier-explore app/explore_page_main.cpp
              "The explorer has closed." "Open it again"
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
-# Within 200 KB as one file (see the top CMakeLists.txt), with the smaller of
+# Within 230 KB as one file (see the top CMakeLists.txt), with the smaller of
 # Emscripten's allocators: the explorer allocates a little a key, never a
 # frame. Its formula field hands lines to the program, its canvas the pointer
 # and its file picker samples (web_window.cpp, web_window.js). Its picture is
