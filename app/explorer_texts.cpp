@@ -244,10 +244,10 @@ PageControls pageControls(const ExplorerState& state) {
     controls.playing = state.playing;
     const Shown& shown = state.shown;
     // The switches that are on: the sound, the extension, the written sum, the view.
-    for (const auto& [key, on] :
-         {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
-          std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact},
-          std::pair{'m', shown.measuresShown}, std::pair{'l', shown.light}}) {
+    for (const auto& [key, on] : {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
+                                  std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact},
+                                  std::pair{'m', shown.measuresShown}, std::pair{'l', shown.light},
+                                  std::pair{'b', shown.byFrequency}}) {
         if (on) {
             controls.pressedKeys.push_back(key);
         }

@@ -203,7 +203,7 @@ std::string stateLink(const Shown& shown) {
     }
     if (shown.view == ExplorerView::epicycles) {
         link += std::string("&o=") + shapeRow(shown.shape).token +
-                "&c=" + std::to_string(shown.circles);
+                "&c=" + std::to_string(shown.circles) + (shown.byFrequency ? "&b=1" : "");
     }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
@@ -223,8 +223,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r",
-                                      "t", "y", "l", "m", "z", "o", "c", "v"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "t",
+                                      "y", "l", "m", "z", "o", "c", "b", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -244,7 +244,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
             refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c and v");
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -255,13 +255,14 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         slot = value;
     }
     const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, textSize,
-                 shape, circles, view] = values;
+                 shape, circles, byFrequency, view] = values;
     for (const auto& [name, given, flag] :
          {std::tuple{"e", &extension, &start.shown.periodic},
           std::tuple{"r", &exact, &start.shown.exact},
           std::tuple{"t", &sum, &start.shown.sumWritten},
           std::tuple{"l", &light, &start.shown.light},
-          std::tuple{"m", &measures, &start.shown.measuresShown}}) {
+          std::tuple{"m", &measures, &start.shown.measuresShown},
+          std::tuple{"b", &byFrequency, &start.shown.byFrequency}}) {
         if (*given && **given != "0" && **given != "1") {
             refuse(std::string(name) + "=" + **given + " is not 0 or 1");
         } else if (*given) {

@@ -7,8 +7,9 @@
 // exact coefficients, t=1 the sum written, l=1 the light palette and m=1 the
 // measures' line, each left out without; y the sum's form (amplitude-phase,
 // complex), left out for trig; z the text's size chosen (1 ... 6), left out
-// where it fits the picture; v the view (coefficients, convergence, phasors),
-// left out for the curves.
+// where it fits the picture; in the epicycles o the shape, c the circles and
+// b=1 the circles by frequency; v the view (coefficients, convergence,
+// phasors, epicycles), left out for the curves.
 #pragma once
 
 #include <cstdint>

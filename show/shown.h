@@ -74,6 +74,7 @@ struct Shown {
     Shape shape = Shape::heart;
     std::string ownShapeName;  // as its caption names it, "star.svg"; "" for the built-in
     int circles = 20;          // 1 ... kMostCircles
+    bool byFrequency = false;  // the circles in the order 1, -1, 2, -2, ..., not largest first
 };
 
 // What the terms' keys count in the record's view: the epicycles' circles,

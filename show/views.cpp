@@ -127,7 +127,8 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     const std::size_t curves = frame.work.epicycles.curves.size();
     return {"shape: " + name + (curves > 1 ? ", " + std::to_string(curves) + " curves" : ""),
             "circles: " + std::to_string(shown.circles) + " of " + std::to_string(kMostCircles) +
-                (curves > 1 ? " a curve" : "") + ", largest first",
+                (curves > 1 ? " a curve" : "") +
+                (shown.byFrequency ? ", by frequency" : ", largest first"),
             error};
 }
 

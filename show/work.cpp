@@ -50,7 +50,7 @@ SeriesKey seriesKeyOf(const Shown& shown) {
 namespace {
 
 void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, EpicycleWork& work) {
-    const ShapeKey key{shown.shape, shown.ownShapeName};
+    const ShapeKey key{shown.shape, shown.ownShapeName, shown.byFrequency};
     if (work.of != key) {
         const std::vector<ClosedCurve> curves =
             shown.ownShapeName.empty() ? std::vector{shapeRow(shown.shape).curve()} : library.shape;
@@ -59,7 +59,9 @@ void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, Epicyc
             CurveChain chain;
             chain.shape = curve.points;
             chain.coefficients = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
-            chain.chain = epicyclesOf(chain.coefficients, kMostCircles / 2, CircleOrder::radius);
+            chain.chain =
+                epicyclesOf(chain.coefficients, kMostCircles / 2,
+                            shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius);
             chain.errors = chainErrors(chain.coefficients, chain.chain);
             work.curves.push_back(std::move(chain));
         }

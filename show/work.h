@@ -71,6 +71,7 @@ struct CurveChain {
 struct ShapeKey {
     Shape shape = Shape::heart;
     std::string ownName;
+    bool byFrequency = false;
     bool operator==(const ShapeKey&) const = default;
 };
 

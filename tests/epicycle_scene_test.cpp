@@ -49,11 +49,15 @@ TEST(EpicycleSceneTest, AHeartOfTwentyCirclesAtAThirdOfItsTurn) {
 // O shows the epicycles; Right and Left count circles there, Up and Down
 // step the shape, and the link carries both and reopens the same picture.
 TEST(EpicycleSceneTest, TheViewsKeysAndItsLink) {
-    const std::vector<Surface> built = picturesFrom({'o', kKeyRight, kKeyUp});
-    const std::string link = headlessPage().shownState;
-    EXPECT_EQ(link, "f=step&n=1&o=letter-f&c=21&v=epicycles");
+    picturesFrom({'o', kKeyRight, kKeyUp});
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=letter-f&c=21&v=epicycles");
     EXPECT_TRUE(drewText("shape: the letter f"));
     EXPECT_TRUE(drewText("circles: 21 of 1000, largest first"));
+    // B puts the circles in the order of their frequencies, 1, -1, 2, -2, ...
+    const std::vector<Surface> built = picturesFrom({'o', kKeyRight, kKeyUp, 'b'});
+    const std::string link = headlessPage().shownState;
+    EXPECT_EQ(link, "f=step&n=1&o=letter-f&c=21&b=1&v=epicycles");
+    EXPECT_TRUE(drewText("circles: 21 of 1000, by frequency"));
     const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
     EXPECT_TRUE(opened.back().pixels == built.back().pixels);
     picturesFrom({}, ExplorerStart{}, "v=epicycles&o=circle&c=1001");
