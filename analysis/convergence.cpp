@@ -539,20 +539,20 @@ std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSer
     return all;
 }
 
-double l2Slope(const std::vector<Measures>& measures, int from, int to) {
-    // Least squares of log(error) on log(n).
+double logLogSlope(const std::vector<double>& values, int from, int to) {
+    // Least squares of log(value) on log(k).
     double sx = 0.0;
     double sy = 0.0;
     double sxx = 0.0;
     double sxy = 0.0;
     int count = 0;
-    for (int n = from; n <= to && n <= static_cast<int>(measures.size()); ++n) {
-        const double error = measures[static_cast<std::size_t>(n - 1)].l2Error;
-        if (!(error > 0.0) || !std::isfinite(error)) {
+    for (int k = from; k <= to && k <= static_cast<int>(values.size()); ++k) {
+        const double value = values[static_cast<std::size_t>(k - 1)];
+        if (!(value > 0.0) || !std::isfinite(value)) {
             continue;
         }
-        const double x = std::log(static_cast<double>(n));
-        const double y = std::log(error);
+        const double x = std::log(static_cast<double>(k));
+        const double y = std::log(value);
         sx += x;
         sy += y;
         sxx += x * x;
@@ -561,4 +561,11 @@ double l2Slope(const std::vector<Measures>& measures, int from, int to) {
     }
     const double spread = count * sxx - sx * sx;
     return count >= 2 && spread > 0.0 ? (count * sxy - sx * sy) / spread : 0.0;
+}
+
+double l2Slope(const std::vector<Measures>& measures, int from, int to) {
+    std::vector<double> errors(measures.size());
+    std::transform(measures.begin(), measures.end(), errors.begin(),
+                   [](const Measures& each) { return each.l2Error; });
+    return logLogSlope(errors, from, to);
 }

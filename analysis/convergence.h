@@ -67,3 +67,8 @@ std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSer
 // The slope of log(L2 error) against log(n) over n = from ... to, by least
 // squares: -0.5 for a jump, -1.5 for a kink, with exact coefficients.
 double l2Slope(const std::vector<Measures>& measures, int from, int to);
+
+// The same least-squares slope of log(value) on log(k) for any values,
+// values[k - 1] at k, for k = from ... to; the values that are not positive
+// and finite are left out, and 0 where fewer than two remain.
+double logLogSlope(const std::vector<double>& values, int from, int to);

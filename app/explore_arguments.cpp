@@ -33,7 +33,7 @@ const char* const kExploreDetails =
     "                   place of Simpson's at h (R)\n"
     "  --periodic       start with the function drawn as its periodic extension (E)\n"
     "  --view V         start in the view V: curves (the default), coefficients,\n"
-    "                   convergence, phasors or epicycles\n"
+    "                   convergence, phasors, epicycles or circle-errors\n"
     "  --sound          start with the sound on (A)\n"
     "  --lesson FILE    play the lesson FILE first: Space pauses, Right and Left\n"
     "                   step, Escape leaves it for exploring\n"

@@ -68,7 +68,7 @@ Effect fewestOrMostTerms(ExplorerState& state, int key) {
 
 // The function, or in the epicycles the shape, round and round.
 Effect nextOrPreviousTarget(ExplorerState& state, int key) {
-    if (state.shown.view == ExplorerView::epicycles) {
+    if (viewRow(state.shown.view).needsEpicycles) {
         state.shown.ownShapeName.clear();  // on to the built-in shapes
         const auto count = static_cast<int>(shapeRows().size());
         const int now = static_cast<int>(state.shown.shape);

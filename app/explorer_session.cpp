@@ -11,6 +11,7 @@
 #include "app/text_scale.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
+#include "show/views.h"
 #include "window/keys.h"
 #include "window/sound.h"
 #include "window/window.h"
@@ -98,7 +99,7 @@ std::string joined(const std::string& first, const std::string& second) {
 bool linkable(const ExplorerState& state) {
     // Nor a shape from a file, which the epicycles show.
     const bool fileShape =
-        state.shown.view == ExplorerView::epicycles && !state.shown.ownShapeName.empty();
+        viewRow(state.shown.view).needsEpicycles && !state.shown.ownShapeName.empty();
     return (state.shown.target != kSampledTarget || !state.shown.drawnValues.empty()) && !fileShape;
 }
 

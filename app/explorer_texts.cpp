@@ -258,7 +258,7 @@ PageControls pageControls(const ExplorerState& state) {
     controls.form = formWords(shown.form);
     controls.weights = weightsWords(shown.weights);
     const int count = shownCount(shown);
-    const char* counted = shown.view == ExplorerView::epicycles ? " circle" : " term";
+    const char* counted = viewRow(shown.view).needsEpicycles ? " circle" : " term";
     controls.terms = std::to_string(count) + counted + (count == 1 ? "" : "s");
     controls.series = kindWords(shown.kind);
     char width[32];

@@ -234,8 +234,9 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
 bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
                           std::string& error, int threads, const Palette& palette, int only,
                           PictureSize size) {
-    // The explorer's frames of the start's function with 1 ... terms terms,
-    // each drawn as the explorer draws it, with no key pressed.
+    // The explorer's frames of the start's function with 1 ... terms terms
+    // (or in a view of a shape's circles, 1 ... terms circles), each drawn as
+    // the explorer draws it, with no key pressed.
     FunctionLibrary library;
     const Shown shown = sized(shownOfStart(start, library), size);
     const int from = only > 0 ? only : 1;
@@ -243,7 +244,8 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
     const FrameSource draw = framesOf(
         shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
             Shown each = shown;
-            for (each.terms = from; each.terms <= to; ++each.terms) {
+            for (int count = from; count <= to; ++count) {
+                setShownCount(each, count);
                 workOut(each, library, window, work);
                 drawShownFrame(window, each, work, phasorFraction(each));
                 take(headlessSurface());

@@ -201,7 +201,7 @@ std::string stateLink(const Shown& shown) {
     if (shown.chosenTextScale > 0) {
         link += "&z=" + std::to_string(shown.chosenTextScale);
     }
-    if (shown.view == ExplorerView::epicycles) {
+    if (viewRow(shown.view).needsEpicycles) {
         link += std::string("&o=") + shapeRow(shown.shape).token +
                 "&c=" + std::to_string(shown.circles) + (shown.byFrequency ? "&b=1" : "");
     }

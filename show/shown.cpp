@@ -1,5 +1,7 @@
 #include "show/shown.h"
 
+#include "show/views.h"
+
 bool offersTarget(const Shown& shown, std::uint32_t target) {
     return target < kOwnTarget || (target == kOwnTarget && !shown.ownFormula.empty()) ||
            (target == kSampledTarget && !shown.sampledName.empty());
@@ -12,14 +14,22 @@ double panelWidth(const Shown& shown) {
     return panelWidthOf(choice);
 }
 
+namespace {
+
+bool showsCircles(const Shown& shown) {
+    return viewRow(shown.view).needsEpicycles;
+}
+
+}  // namespace
+
 int shownCount(const Shown& shown) {
-    return shown.view == ExplorerView::epicycles ? shown.circles : shown.terms;
+    return showsCircles(shown) ? shown.circles : shown.terms;
 }
 
 int mostShownCount(const Shown& shown) {
-    return shown.view == ExplorerView::epicycles ? kMostCircles : kMaxHarmonics;
+    return showsCircles(shown) ? kMostCircles : kMaxHarmonics;
 }
 
 void setShownCount(Shown& shown, int count) {
-    (shown.view == ExplorerView::epicycles ? shown.circles : shown.terms) = count;
+    (showsCircles(shown) ? shown.circles : shown.terms) = count;
 }

@@ -34,7 +34,7 @@ inline constexpr std::uint32_t kAllTargets = kSampledTarget + 1;
 // What the picture shows of the series: its curves, its coefficients, its
 // errors against n, or its phasors turning. The views' table (views.h) gives
 // each its token, key, words and drawing.
-enum class ExplorerView { curves, coefficients, convergence, phasors, epicycles };
+enum class ExplorerView { curves, coefficients, convergence, phasors, epicycles, circleErrors };
 
 // Playing the phasors turns them once round a period in kPhasorSteps steps.
 inline constexpr int kPhasorSteps = 100;
@@ -77,8 +77,9 @@ struct Shown {
     bool byFrequency = false;  // the circles in the order 1, -1, 2, -2, ..., not largest first
 };
 
-// What the terms' keys count in the record's view: the epicycles' circles,
-// 1 ... kMostCircles, or the series' terms, 1 ... kMaxHarmonics.
+// What the terms' keys count in the record's view: in a view of a shape's
+// circles (views.h's needsEpicycles) the circles, 1 ... kMostCircles, else
+// the series' terms, 1 ... kMaxHarmonics.
 int shownCount(const Shown& shown);
 int mostShownCount(const Shown& shown);
 void setShownCount(Shown& shown, int count);

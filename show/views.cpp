@@ -9,6 +9,7 @@
 #include "analysis/reference.h"
 #include "plot/captions.h"
 #include "plot/chart_axes.h"
+#include "plot/circle_error_chart.h"
 #include "plot/coefficient_chart.h"
 #include "plot/convergence_chart.h"
 #include "plot/epicycle_scene.h"
@@ -155,6 +156,36 @@ void drawEpicycles(const ViewFrame& frame, int right) {
     }
 }
 
+// The shape's L2 error with 1 ... kMostCircles circles.
+std::vector<double> shapeErrors(const EpicycleWork& work) {
+    std::vector<double> errors;
+    for (int c = 1; c <= kMostCircles; ++c) {
+        errors.push_back(shapeError(work, c));
+    }
+    return errors;
+}
+
+// The circles over which the error's slope is fitted: past the first few,
+// and before the frequencies the chain offers give out (a square's 250).
+constexpr int kCircleSlopeFrom = 10;
+constexpr int kCircleSlopeTo = 100;
+
+std::vector<std::string> circleErrorCaptions(const ViewFrame& frame) {
+    char slope[64];
+    std::snprintf(slope, sizeof slope, "L2 error ~ circles^%.2f",
+                  logLogSlope(shapeErrors(frame.work.epicycles), kCircleSlopeFrom, kCircleSlopeTo));
+    return {slope};
+}
+
+void drawCircleErrors(const ViewFrame& frame, int right) {
+    drawCircleErrorChart(chartWindowOf(frame), shapeErrors(frame.work.epicycles),
+                         frame.shown.circles);
+    int line = 0;
+    for (const std::string& name : epicycleNames(frame)) {
+        drawCaptionLine(line++, name, right);
+    }
+}
+
 void drawPhasors(const ViewFrame& frame, int right) {
     const Shown& shown = frame.shown;
     const ComputedSeries weighted = weightedSeries(frame.work.series, shown.terms, shown.weights);
@@ -181,6 +212,9 @@ const std::vector<ViewRow>& viewRows() {
         {ExplorerView::epicycles, "epicycles", 'o', "O",
          "a shape drawn by circles; Space turns, Up/Down the shape", "Epicycles", false, false,
          true, kEpicycleStepMs, rightOfWindow, noCaptions, drawEpicycles, epicycleNames},
+        {ExplorerView::circleErrors, "circle-errors", 'j', "J",
+         "the shape's L2 error against its circles", "Circle errors", false, false, true, 0,
+         rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},
     };
     return rows;
 }

@@ -3,12 +3,14 @@
 // built-in shapes themselves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "analysis/closed_curve.h"
+#include "analysis/convergence.h"
 #include "analysis/shapes.h"
 #include "app/explore_arguments.h"
 #include "plot/epicycle_scene.h"
@@ -92,6 +94,24 @@ TEST(EpicycleSceneTest, AFilesShapeOfSeveralCurves) {
     const std::vector<const char*> none{"fourier-explore", "--svg", "/nonexistent.svg"};
     EXPECT_FALSE(parseExploreArguments(static_cast<int>(none.size()), none.data(), request, error));
     EXPECT_EQ(error, "--svg /nonexistent.svg: cannot be read");
+}
+
+// J plots the shape's error against the circles: a square's corners make it
+// fall as circles^-1.5.
+TEST(EpicycleSceneTest, TheErrorAgainstTheCirclesAndItsSlope) {
+    const std::vector<Surface> shown = picturesFrom({'o', kKeyDown, kKeyDown, 'j'});
+    EXPECT_TRUE(drewText("shape: a square"));
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=square&c=20&v=circle-errors");
+    const std::vector<Complex> c =
+        curveCoefficients(arcLengthSamples(shapeRow(Shape::square).curve(), kCurveSamples));
+    const std::vector<double> errors = chainErrors(c, epicyclesOf(c, 500, CircleOrder::radius));
+    const double slope =
+        logLogSlope(std::vector<double>(errors.begin() + 1, errors.end()), 10, 100);
+    EXPECT_NEAR(slope, -1.5, 0.05);
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "L2 error ~ circles^%.2f", slope);
+    EXPECT_TRUE(drewText(caption)) << caption;
+    expectFixture(shown.back(), "circle-errors-square-20.png");
 }
 
 TEST(EpicycleSceneTest, EveryShapeIsClosedAndNamedOnce) {

@@ -581,7 +581,7 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     EXPECT_EQ(error,
               "link: e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
               "amplitude-phase or complex; z=7 is not a text size from 1 to 6; v=spectrum is not "
-              "curves, coefficients, convergence, phasors or epicycles");
+              "curves, coefficients, convergence, phasors, epicycles or circle-errors");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -659,7 +659,8 @@ TEST(ExplorerStateTest, TheCommandLineAsStarts) {
          false,
          ExplorerView::curves,
          false,
-         "--view spectrum: not curves, coefficients, convergence, phasors or epicycles"},
+         "--view spectrum: not curves, coefficients, convergence, phasors, epicycles or "
+         "circle-errors"},
         {{"--sound", "--sound"},
          false,
          0,

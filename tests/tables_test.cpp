@@ -117,7 +117,8 @@ TEST(TablesTest, EveryViewIsReadBackFromItsTokenAndKey) {
             EXPECT_EQ(state.shown.view, row.view) << "its key switches to it";
         }
     }
-    EXPECT_EQ(viewTokensText(), "curves, coefficients, convergence, phasors or epicycles");
+    EXPECT_EQ(viewTokensText(),
+              "curves, coefficients, convergence, phasors, epicycles or circle-errors");
     ExplorerView view = ExplorerView::phasors;
     EXPECT_FALSE(viewOfName("spectrum", view));
     EXPECT_EQ(view, ExplorerView::phasors);
