@@ -38,7 +38,9 @@ const char* const kExploreDetails =
     "  --lesson FILE    play the lesson FILE first: Space pauses, Right and Left\n"
     "                   step, Escape leaves it for exploring\n"
     "  --svg FILE       start in the epicycles (O) with the shape of the SVG FILE,\n"
-    "                   --terms circles a curve\n";
+    "                   --terms circles a curve\n"
+    "  --order O        the epicycles' circles by radius (the default, largest\n"
+    "                   first) or by frequency (B)\n";
 
 namespace {
 
@@ -49,6 +51,7 @@ std::vector<OptionRow> exploreOptions() {
                          "--terms", "--panel-width", "--exact", "--view", "--periodic", "--sound"});
     rows.push_back({"--lesson", true});
     rows.push_back({"--svg", true});
+    rows.push_back({"--order", true});
     return rows;
 }
 
@@ -83,6 +86,13 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     }
     if (!readStartOptions(given, request.start, error)) {
         return false;
+    }
+    if (const std::string* order = given.value("--order")) {
+        if (*order != "radius" && *order != "frequency") {
+            error = "--order " + *order + ": not radius or frequency";
+            return false;
+        }
+        request.start.shown.byFrequency = *order == "frequency";
     }
     if (const std::string* svg = given.value("--svg")) {
         // The file's shape in the epicycles, as many circles as --terms says.

@@ -91,6 +91,16 @@ TEST(EpicycleSceneTest, AFilesShapeOfSeveralCurves) {
     expectFixture(shown.back(), "epicycles-three-curves.png");
     EXPECT_EQ(headlessPage().shownState, "") << "no link carries a file's shape";
     std::filesystem::remove(file);
+    const std::vector<const char*> ordered{"fourier-explore", "--view", "epicycles", "--order",
+                                           "frequency"};
+    ASSERT_TRUE(
+        parseExploreArguments(static_cast<int>(ordered.size()), ordered.data(), request, error))
+        << error;
+    EXPECT_TRUE(request.start.shown.byFrequency);
+    const std::vector<const char*> badOrder{"fourier-explore", "--order", "size"};
+    EXPECT_FALSE(
+        parseExploreArguments(static_cast<int>(badOrder.size()), badOrder.data(), request, error));
+    EXPECT_EQ(error, "--order size: not radius or frequency");
     const std::vector<const char*> none{"fourier-explore", "--svg", "/nonexistent.svg"};
     EXPECT_FALSE(parseExploreArguments(static_cast<int>(none.size()), none.data(), request, error));
     EXPECT_EQ(error, "--svg /nonexistent.svg: cannot be read");
