@@ -153,9 +153,9 @@ void quadraticTo(Pen& pen, Complex c, Complex to) {
     pen.control = c;
 }
 
-// The arc from the pen to `to`, as the SVG 1.1 specification's appendix F.6
-// works it out: radii of 0 make a line, radii too small are scaled up until
-// the arc just fits, and the centre follows from the flags.
+// The arc from the pen to `to`, from its end points to its centre: radii of
+// 0 make a line, radii too small are scaled up until the arc just fits, and
+// the centre follows from the flags.
 void arcTo(Pen& pen, double rx, double ry, double degrees, bool large, bool sweep, Complex to) {
     const Complex from = pen.at;
     rx = std::abs(rx);

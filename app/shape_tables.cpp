@@ -3,12 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "app/coefficients_csv.h"
 
-// +0 for -0, so that a table reads the same wherever a sign of zero falls.
-double unsignedZero(double value) {
-    return value == 0.0 ? 0.0 : value;
-}
+namespace {
 
 // The largest circles among all the chain offers, not among the lowest
 // frequencies.

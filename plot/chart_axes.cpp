@@ -1,5 +1,6 @@
 #include "plot/chart_axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@ constexpr int kDecadeLabelCells = 7;  // "0.0001" and a cell
 constexpr int kLeastShare = 3;        // the box keeps at least 1 / 3 of the frame each way
 constexpr int kAxisColour = 14;
 constexpr int kLabelColour = 15;
+constexpr int kDotRadius = 1;  // pixels: a log chart's dots
 
 int textWidth(const char* text) {
     return static_cast<int>(std::strlen(text)) * textCell();
@@ -84,4 +86,59 @@ void drawDecadeLabel(const ChartBox& box, int row, int decade) {
 void drawChartNames(const ChartBox& box, const char* across, const char* title) {
     drawText(box.right - textCell(), box.bottom + 2 * tickLength() + 2 * textCell(), across);
     drawText(textCell(), box.top - 3 * textCell(), title);
+}
+
+void fitDecades(LogChart& chart, const std::vector<double>& values, int lowestShown, int fewest) {
+    double smallest = HUGE_VAL;
+    double largest = 0.0;
+    for (const double value : values) {
+        if (value > 0.0 && std::isfinite(value)) {
+            smallest = std::min(smallest, value);
+            largest = std::max(largest, value);
+        }
+    }
+    if (!(largest > 0.0)) {
+        smallest = largest = 1.0;
+    }
+    chart.lowest = std::max(lowestShown, static_cast<int>(std::floor(std::log10(smallest))));
+    chart.highest =
+        std::max(static_cast<int>(std::ceil(std::log10(largest))), chart.lowest + fewest);
+}
+
+int logColumn(const LogChart& chart, int k) {
+    const double share =
+        std::log(static_cast<double>(k)) / std::log(static_cast<double>(chart.last));
+    return chart.box.left + static_cast<int>(share * (chart.box.right - chart.box.left));
+}
+
+int logRow(const LogChart& chart, double value) {
+    const double decades =
+        std::clamp(std::log10(std::max(value, 1e-300)), static_cast<double>(chart.lowest),
+                   static_cast<double>(chart.highest));
+    const double share = (decades - chart.lowest) / (chart.highest - chart.lowest);
+    return chart.box.bottom - static_cast<int>(share * (chart.box.bottom - chart.box.top));
+}
+
+void drawDecadeLabels(const LogChart& chart) {
+    const double up =
+        static_cast<double>(chart.box.bottom - chart.box.top) / (chart.highest - chart.lowest);
+    const int stride = labelStride(up, textCell() + textCell() / 4);
+    for (int decade = chart.lowest; decade <= chart.highest; ++decade) {
+        if ((decade - chart.lowest) % stride == 0) {
+            drawDecadeLabel(chart.box, logRow(chart, std::pow(10.0, decade)), decade);
+        }
+    }
+}
+
+void drawLogCurve(const LogChart& chart, const std::vector<double>& values, int colour) {
+    setDrawColor(colour);
+    for (int k = 1; k <= chart.last; ++k) {
+        const int column = logColumn(chart, k);
+        const int row = logRow(chart, values[static_cast<std::size_t>(k - 1)]);
+        drawFilledEllipse(column, row, kDotRadius, kDotRadius);
+        if (k > 1) {
+            drawLine(logColumn(chart, k - 1),
+                     logRow(chart, values[static_cast<std::size_t>(k - 2)]), column, row);
+        }
+    }
 }

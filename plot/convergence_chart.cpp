@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLowestShown = -14;  // decades: below this an error is as good as none
 constexpr int kFewestDecades = 2;
-constexpr int kDotRadius = 1;  // pixels
+constexpr int kDotRadius = 1;  // pixels: the overshoot's dots
 constexpr int kLabelColour = 15;
 constexpr int kL2Colour = 10;
 constexpr int kMaxColour = 12;
@@ -33,27 +33,6 @@ constexpr double kOvershootStepPercent = 5.0;  // the panel's top, a multiple of
 constexpr double kGibbsLimitPercent = 8.949;
 constexpr double kLanczosLimitPercent = 1.2;
 
-struct Chart {
-    ChartBox box;
-    int lowest;  // decades
-    int highest;
-    int last;  // n
-};
-
-int columnOf(const Chart& chart, int n) {
-    const double share =
-        std::log(static_cast<double>(n)) / std::log(static_cast<double>(chart.last));
-    return chart.box.left + static_cast<int>(share * (chart.box.right - chart.box.left));
-}
-
-int rowOf(const Chart& chart, double value) {
-    const double decades =
-        std::clamp(std::log10(std::max(value, 1e-300)), static_cast<double>(chart.lowest),
-                   static_cast<double>(chart.highest));
-    const double share = (decades - chart.lowest) / (chart.highest - chart.lowest);
-    return chart.box.bottom - static_cast<int>(share * (chart.box.bottom - chart.box.top));
-}
-
 const char* limitsLegend(Weights weights) {
     switch (weights) {
         case Weights::none:
@@ -67,21 +46,14 @@ const char* limitsLegend(Weights weights) {
 }
 
 // The n labels go under the lowest panel: the overshoot's where there is one.
-void drawAxesOf(const Chart& chart, bool jump, Weights weights) {
+void drawAxesOf(const LogChart& chart, bool jump, Weights weights) {
     drawChartAxes(chart.box);
     for (const int n : kNTicks) {
         if (n <= chart.last && !jump) {
-            drawColumnLabel(chart.box, columnOf(chart, n), n);
+            drawColumnLabel(chart.box, logColumn(chart, n), n);
         }
     }
-    const double up =
-        static_cast<double>(chart.box.bottom - chart.box.top) / (chart.highest - chart.lowest);
-    const int stride = labelStride(up, textCell() + textCell() / 4);
-    for (int decade = chart.lowest; decade <= chart.highest; ++decade) {
-        if ((decade - chart.lowest) % stride == 0) {
-            drawDecadeLabel(chart.box, rowOf(chart, std::pow(10.0, decade)), decade);
-        }
-    }
+    drawDecadeLabels(chart);
     constexpr const char* kTitle = "L2 error (green), largest error (red) against n";
     if (jump) {
         // Two legend lines, a half line apart, where the one title would be.
@@ -118,7 +90,7 @@ std::vector<double> limitsOf(Weights weights) {
     return {};
 }
 
-void drawOvershootPanel(const Chart& chart, const OvershootPanel& panel,
+void drawOvershootPanel(const LogChart& chart, const OvershootPanel& panel,
                         const std::vector<Measures>& measures, Weights weights) {
     drawChartAxes(panel.box);
     for (const double percent : {0.0, panel.top}) {
@@ -131,7 +103,7 @@ void drawOvershootPanel(const Chart& chart, const OvershootPanel& panel,
     }
     for (const int n : kNTicks) {
         if (n <= panel.last) {
-            drawColumnLabel(panel.box, columnOf(chart, n), n);
+            drawColumnLabel(panel.box, logColumn(chart, n), n);
         }
     }
     drawChartNames(panel.box, "n", "");
@@ -144,13 +116,13 @@ void drawOvershootPanel(const Chart& chart, const OvershootPanel& panel,
     }
     setDrawColor(kOvershootColour);
     for (int n = 1; n <= panel.last; ++n) {
-        const int column = columnOf(chart, n);
+        const int column = logColumn(chart, n);
         const int row =
             rowOfPercent(panel, measures[static_cast<std::size_t>(n - 1)].overshootPercent);
         drawFilledEllipse(column, row, kDotRadius, kDotRadius);
         if (n > 1) {
             drawLine(
-                columnOf(chart, n - 1),
+                logColumn(chart, n - 1),
                 rowOfPercent(panel, measures[static_cast<std::size_t>(n - 2)].overshootPercent),
                 column, row);
         }
@@ -158,18 +130,13 @@ void drawOvershootPanel(const Chart& chart, const OvershootPanel& panel,
     setDrawColor(kLabelColour);
 }
 
-void drawCurve(const Chart& chart, const std::vector<Measures>& measures, double Measures::*error,
-               int colour) {
-    setDrawColor(colour);
-    for (int n = 1; n <= chart.last; ++n) {
-        const int column = columnOf(chart, n);
-        const int row = rowOf(chart, measures[static_cast<std::size_t>(n - 1)].*error);
-        drawFilledEllipse(column, row, kDotRadius, kDotRadius);
-        if (n > 1) {
-            drawLine(columnOf(chart, n - 1),
-                     rowOf(chart, measures[static_cast<std::size_t>(n - 2)].*error), column, row);
-        }
-    }
+// One of the measures, as the chart draws it against n.
+void drawCurve(const LogChart& chart, const std::vector<Measures>& measures,
+               double Measures::*error, int colour) {
+    std::vector<double> values(measures.size());
+    std::transform(measures.begin(), measures.end(), values.begin(),
+                   [error](const Measures& each) { return each.*error; });
+    drawLogCurve(chart, values, colour);
 }
 
 }  // namespace
@@ -179,21 +146,8 @@ void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& m
     if (measures.size() < 2) {
         return;
     }
-    double smallest = HUGE_VAL;
-    double largest = 0.0;
-    for (const Measures& each : measures) {
-        for (const double error : {each.l2Error, each.maxError}) {
-            if (error > 0.0 && std::isfinite(error)) {
-                smallest = std::min(smallest, error);
-                largest = std::max(largest, error);
-            }
-        }
-    }
-    if (!(largest > 0.0)) {
-        smallest = largest = 1.0;
-    }
     const bool jump = measures.front().jump;
-    Chart chart{chartBoxIn(frame, jump ? 2 : 1), 0, 0, static_cast<int>(measures.size())};
+    LogChart chart{chartBoxIn(frame, jump ? 2 : 1), 0, 0, static_cast<int>(measures.size())};
     OvershootPanel panel{chart.box, 0.0, chart.last};
     if (jump) {
         const int height = chart.box.bottom - chart.box.top;
@@ -205,15 +159,18 @@ void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& m
         }
         panel.top = kOvershootStepPercent * std::ceil(most / kOvershootStepPercent);
     }
-    chart.lowest = std::max(kLowestShown, static_cast<int>(std::floor(std::log10(smallest))));
-    chart.highest =
-        std::max(static_cast<int>(std::ceil(std::log10(largest))), chart.lowest + kFewestDecades);
+    std::vector<double> errors;
+    for (const Measures& each : measures) {
+        errors.push_back(each.l2Error);
+        errors.push_back(each.maxError);
+    }
+    fitDecades(chart, errors, kLowestShown, kFewestDecades);
     drawAxesOf(chart, jump, weights);
     if (jump) {
         drawOvershootPanel(chart, panel, measures, weights);
     }
     setDrawColor(kMarkColour);
-    const int mark = columnOf(chart, std::clamp(n, 1, chart.last));
+    const int mark = logColumn(chart, std::clamp(n, 1, chart.last));
     drawLine(mark, chart.box.top, mark, (jump ? panel.box.bottom : chart.box.bottom) - 1);
     drawCurve(chart, measures, &Measures::maxError, kMaxColour);
     drawCurve(chart, measures, &Measures::l2Error, kL2Colour);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/closed_curve.h"
 #include "analysis/demo_series.h"
 #include "analysis/tone.h"
 
@@ -60,34 +61,6 @@ double magnitudeAt(const std::vector<double>& x, double hz) {
         sum += x[i] * std::polar(1.0, -w * static_cast<double>(i));
     }
     return std::abs(sum);
-}
-
-// An in-place radix-2 FFT; x.size() is a power of two.
-void fft(std::vector<std::complex<double>>& x) {
-    const std::size_t n = x.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; (j & bit) != 0; bit >>= 1) {
-            j ^= bit;
-        }
-        j ^= bit;
-        if (i < j) {
-            std::swap(x[i], x[j]);
-        }
-    }
-    for (std::size_t length = 2; length <= n; length <<= 1) {
-        const std::complex<double> turn = std::polar(1.0, -2.0 * std::numbers::pi / length);
-        for (std::size_t start = 0; start < n; start += length) {
-            std::complex<double> w = 1.0;
-            for (std::size_t k = 0; k < length / 2; ++k) {
-                const std::complex<double> a = x[start + k];
-                const std::complex<double> b = x[start + k + length / 2] * w;
-                x[start + k] = a + b;
-                x[start + k + length / 2] = a - b;
-                w *= turn;
-            }
-        }
-    }
 }
 
 double steepestStep(const std::vector<float>& samples, std::size_t from, std::size_t to) {
@@ -145,7 +118,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::complex<double>> spectrum(kFftSize);
     std::copy(x.begin(), x.end(), spectrum.begin());
-    fft(spectrum);
+    fourierTransform(spectrum);
     const double binHz = kRate / kFftSize;
     double loudestAbove = 0.0;
     double loudestAboveHz = 0.0;

@@ -3,13 +3,13 @@
 // least one curve of two points or more, every point finite, and a refusal
 // says why. libFuzzer's -timeout catches a reading that hangs, and its
 // memory limit one that blows up, as entities that expand might.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/svg_file.h"
+#include "curves_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -24,15 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (curves.empty()) {
         std::abort();
     }
-    for (const ClosedCurve& curve : curves) {
-        if (curve.points.size() < 2) {
-            std::abort();
-        }
-        for (const Complex& point : curve.points) {
-            if (!std::isfinite(point.real()) || !std::isfinite(point.imag())) {
-                std::abort();
-            }
-        }
-    }
+    checkCurves(curves);
     return 0;
 }

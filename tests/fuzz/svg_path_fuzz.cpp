@@ -2,13 +2,13 @@
 // Besides no crash and no report from the sanitizers: every curve has two
 // points or more, every point is finite, and a refusal says what and where,
 // within the data. libFuzzer's -timeout catches a read that hangs.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "analysis/svg_path.h"
+#include "curves_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -22,15 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // An arc's radii scaled up to fit, or a relative path's sums, may reach
     // past kLargestCoordinate, but stay finite.
-    for (const ClosedCurve& curve : curves) {
-        if (curve.points.size() < 2) {
-            std::abort();
-        }
-        for (const Complex& point : curve.points) {
-            if (!std::isfinite(point.real()) || !std::isfinite(point.imag())) {
-                std::abort();
-            }
-        }
-    }
+    checkCurves(curves);
     return 0;
 }
