@@ -24,8 +24,9 @@ Complex mapped(const Affine& m, Complex z) {
     return {m.a * z.real() + m.c * z.imag() + m.e, m.b * z.real() + m.d * z.imag() + m.f};
 }
 
-// Numbers separated by blanks or commas, as strtod reads each, all of the text.
-bool numbersOf(const std::string& text, std::vector<double>& numbers) {
+}  // namespace
+
+bool svgNumbers(const std::string& text, std::vector<double>& numbers) {
     numbers.clear();
     const char* at = text.c_str();
     for (;;) {
@@ -45,8 +46,7 @@ bool numbersOf(const std::string& text, std::vector<double>& numbers) {
     }
 }
 
-// A length: a number and a CSS unit.
-bool lengthOf(const std::string& text, double& length) {
+bool svgLength(const std::string& text, double& length) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || !std::isfinite(value)) {
@@ -74,6 +74,8 @@ bool lengthOf(const std::string& text, double& length) {
     return false;
 }
 
+namespace {
+
 const std::string* attributeOf(const SvgElement& element, const char* name) {
     for (const auto& [key, value] : element.attributes) {
         if (key == name) {
@@ -90,7 +92,7 @@ bool lengths(const SvgElement& element, std::initializer_list<const char*> names
     for (const char* name : names) {
         double value = 0.0;
         const std::string* text = attributeOf(element, name);
-        if (text != nullptr && !lengthOf(*text, value)) {
+        if (text != nullptr && !svgLength(*text, value)) {
             error = std::string(name) + "=\"" + *text + "\" is not a length";
             return false;
         }
@@ -122,7 +124,7 @@ bool pathDataOf(const SvgElement& element, std::string& data, std::string& error
     }
     if (element.name == "polygon" || element.name == "polyline") {
         const std::string* points = attributeOf(element, "points");
-        if (points == nullptr || !numbersOf(*points, v) || v.size() % 2 != 0) {
+        if (points == nullptr || !svgNumbers(*points, v) || v.size() % 2 != 0) {
             error = "points is not pairs of numbers";
             return false;
         }
@@ -205,7 +207,7 @@ bool parseTransform(const std::string& text, Affine& map, std::string& error) {
             name.pop_back();
         }
         std::vector<double> v;
-        if (!numbersOf(text.substr(open + 1, close - open - 1), v)) {
+        if (!svgNumbers(text.substr(open + 1, close - open - 1), v)) {
             error = "transform \"" + text + "\": " + name + "'s numbers do not read";
             return false;
         }

@@ -33,6 +33,12 @@ struct Affine {
     double f = 0.0;
 };
 
+// Numbers separated by blanks or commas, as strtod reads each, all of the
+// text; and a length, a number and one of the units above. False for what
+// is not that, and for a length beyond the largest coordinates.
+bool svgNumbers(const std::string& text, std::vector<double>& numbers);
+bool svgLength(const std::string& text, double& length);
+
 // A transform list (matrix, translate, scale, rotate, skewX, skewY), as one
 // map: the first applied last, as SVG composes them. False, with why, for
 // what is not one.

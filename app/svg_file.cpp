@@ -2,77 +2,38 @@
 
 #include <expat.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <initializer_list>
-#include <iterator>
 
-#include "analysis/svg_shapes.h"
+#include "analysis/svg_document.h"
 
 namespace {
 
 constexpr char kNamespaceSeparator = '|';
 
-// What the element handlers keep as the XML goes by.
-struct Reading {
-    std::vector<SvgElement> shapes;
-    std::vector<std::string> transforms;  // of the open elements, "" for none
-    int undrawnDepth = 0;                 // open elements that only define
-    XML_Parser parser = nullptr;
-};
-
-// The element's name without its namespace: "path" of "http://...|path".
+// The name without its namespace: "path" of "http://...|path".
 std::string localName(const XML_Char* name) {
     const char* separator = std::strrchr(name, kNamespaceSeparator);
     return separator == nullptr ? name : separator + 1;
 }
 
-bool oneOf(const std::string& name, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const char* each) { return name == each; });
-}
-
-bool defines(const std::string& name) {
-    return oneOf(name, {"defs", "symbol", "clipPath", "mask", "marker", "pattern"});
-}
-
-bool isShape(const std::string& name) {
-    return oneOf(name, {"path", "polygon", "polyline", "rect", "circle", "ellipse"});
-}
+struct Reading {
+    SvgWalk walk;
+    XML_Parser parser = nullptr;
+};
 
 void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char** attributes) {
     Reading& reading = *static_cast<Reading*>(data);
-    const std::string local = localName(name);
-    std::string transform;
-    SvgElement element{local, {}, {}, static_cast<int>(XML_GetCurrentLineNumber(reading.parser))};
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (const XML_Char** a = attributes; *a != nullptr; a += 2) {
-        const std::string key = localName(a[0]);
-        if (key == "transform") {
-            transform = a[1];
-        }
-        element.attributes.emplace_back(key, a[1]);
+        pairs.emplace_back(localName(a[0]), a[1]);
     }
-    reading.transforms.push_back(transform);
-    if (defines(local)) {
-        ++reading.undrawnDepth;
-    }
-    if (reading.undrawnDepth == 0 && isShape(local)) {
-        for (const std::string& each : reading.transforms) {
-            if (!each.empty()) {
-                element.transforms.push_back(each);
-            }
-        }
-        reading.shapes.push_back(std::move(element));
-    }
+    openSvgElement(reading.walk, localName(name), std::move(pairs),
+                   static_cast<int>(XML_GetCurrentLineNumber(reading.parser)));
 }
 
 void XMLCALL endElement(void* data, const XML_Char* name) {
-    Reading& reading = *static_cast<Reading*>(data);
-    if (defines(localName(name))) {
-        --reading.undrawnDepth;
-    }
-    reading.transforms.pop_back();
+    closeSvgElement(static_cast<Reading*>(data)->walk, localName(name));
 }
 
 // Refuses every external entity: a file names none that is read.
@@ -101,18 +62,7 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
     if (!parsed) {
         return false;
     }
-    std::vector<ClosedCurve> read;
-    if (!curvesOfSvg(reading.shapes, read, error)) {
-        return false;
-    }
-    if (read.empty()) {
-        error =
-            "no closed shape: no path, polygon, polyline, rect, circle or ellipse of any length";
-        return false;
-    }
-    curves.insert(curves.end(), std::make_move_iterator(read.begin()),
-                  std::make_move_iterator(read.end()));
-    return true;
+    return curvesOfWalk(reading.walk, curves, error);
 }
 
 bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error) {

@@ -1,0 +1,31 @@
+// The walk of an SVG document as an XML reader meets its elements, the same
+// whichever reader it is (expat on the desktop, the browser's own on the
+// page): it keeps the shapes to draw (svg_shapes.h) with the transforms round
+// each, passes over what is only defined, not drawn (within defs, symbol,
+// clipPath, mask, marker or pattern), and turns each svg element's viewport
+// (x, y, width, height, viewBox and preserveAspectRatio) into a transform of
+// its own, so that a stretched or nested viewport keeps its look.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/svg_shapes.h"
+
+struct SvgWalk {
+    std::vector<SvgElement> shapes;
+    std::vector<std::string> transforms;  // of the open elements, "" for none
+    int undrawnDepth = 0;                 // open elements that only define
+    std::string error;                    // the first element that is wrong, or ""
+};
+
+// An element opened, its name and attributes without their namespaces, at
+// its line in the file; and closed, innermost first.
+void openSvgElement(SvgWalk& walk, const std::string& name,
+                    std::vector<std::pair<std::string, std::string>> attributes, int line);
+void closeSvgElement(SvgWalk& walk, const std::string& name);
+
+// The curves of the walk's shapes, appended; false with why where an
+// element was wrong, or where there is no closed shape of any length.
+bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::string& error);
