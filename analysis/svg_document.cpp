@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -126,9 +127,8 @@ void openSvgElement(SvgWalk& walk, const std::string& name,
         transform += (transform.empty() || viewport.empty() ? "" : " ") + viewport;
     }
     walk.transforms.push_back(transform);
-    if (defines(name)) {
-        ++walk.undrawnDepth;
-    }
+    walk.defining.push_back(defines(name));
+    walk.undrawnDepth += walk.defining.back() ? 1 : 0;
     if (walk.undrawnDepth == 0 && isShape(name)) {
         SvgElement element{name, std::move(attributes), {}, line};
         std::copy_if(walk.transforms.begin(), walk.transforms.end(),
@@ -138,13 +138,13 @@ void openSvgElement(SvgWalk& walk, const std::string& name,
     }
 }
 
-void closeSvgElement(SvgWalk& walk, const std::string& name) {
-    if (defines(name)) {
-        --walk.undrawnDepth;
+void closeSvgElement(SvgWalk& walk) {
+    if (walk.defining.empty()) {
+        return;
     }
-    if (!walk.transforms.empty()) {
-        walk.transforms.pop_back();
-    }
+    walk.undrawnDepth -= walk.defining.back() ? 1 : 0;
+    walk.defining.pop_back();
+    walk.transforms.pop_back();
 }
 
 bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::string& error) {
@@ -163,5 +163,53 @@ bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::st
     }
     curves.insert(curves.end(), std::make_move_iterator(read.begin()),
                   std::make_move_iterator(read.end()));
+    return true;
+}
+
+namespace {
+
+constexpr char kRecordSeparator = '\x1e';
+constexpr char kFieldSeparator = '\x1f';
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t to = text.find(separator, from);
+        parts.push_back(text.substr(from, to - from));
+        if (to == std::string::npos) {
+            return parts;
+        }
+        from = to + 1;
+    }
+}
+
+}  // namespace
+
+bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error) {
+    walk = SvgWalk{};
+    int open = 0;
+    for (const std::string& record : split(records, kRecordSeparator)) {
+        const std::vector<std::string> fields = split(record, kFieldSeparator);
+        if (fields[0] == "!" && fields.size() == 2) {
+            error = "not XML: " + fields[1];
+            return false;
+        }
+        if (fields[0] == ">" && fields.size() == 1 && open > 0) {
+            closeSvgElement(walk);
+            --open;
+            continue;
+        }
+        if (fields[0] != "<" || fields.size() < 3 || fields.size() % 2 == 0) {
+            error = "not XML: the page's reader gave a record that is not one";
+            return false;
+        }
+        std::vector<std::pair<std::string, std::string>> attributes;
+        for (std::size_t i = 3; i + 1 < fields.size(); i += 2) {
+            attributes.emplace_back(fields[i], fields[i + 1]);
+        }
+        openSvgElement(walk, fields[1], std::move(attributes), std::atoi(fields[2].c_str()));
+        ++open;
+    }
     return true;
 }

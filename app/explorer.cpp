@@ -168,12 +168,23 @@ ExplorerEffect resolveInterval(Explorer& explorer, const Input& input) {
 }
 
 ExplorerEffect resolveStartDrawing(Explorer& explorer, const Input&) {
+    if (viewRow(explorer.state.shown.view).needsEpicycles) {
+        explorer.state.shapeDrawing = ShapeDrawing{};
+        explorer.state.shapeDrawing.open = true;
+        return ExplorerEffect::redraw;
+    }
     beginDrawing(explorer.state.drawing, drawingFrame(explorer.work.frame),
                  explorer.work.choice.interval.start, explorer.work.choice.interval.end);
     return ExplorerEffect::redraw;
 }
 
 ExplorerEffect resolvePointer(Explorer& explorer, const Input& input) {
+    if (explorer.state.shapeDrawing.open) {
+        return drawShapePointer(explorer.state.shapeDrawing, shapeDrawingFrame(explorer.frame),
+                                input.key, input.x, input.y)
+                   ? ExplorerEffect::redraw
+                   : ExplorerEffect::nothing;
+    }
     return drawPointer(explorer.state.drawing, drawingFrame(explorer.work.frame), input.key,
                        input.x, input.y)
                ? ExplorerEffect::redraw
@@ -181,11 +192,15 @@ ExplorerEffect resolvePointer(Explorer& explorer, const Input& input) {
 }
 
 ExplorerEffect resolveUseDrawing(Explorer& explorer, const Input&) {
-    return useDrawing(explorer);
+    return explorer.state.shapeDrawing.open ? useShapeDrawing(explorer) : useDrawing(explorer);
 }
 
 ExplorerEffect resolveSamples(Explorer& explorer, const Input& input) {
     return loadSamples(explorer, input.text);
+}
+
+ExplorerEffect resolveSvg(Explorer& explorer, const Input& input) {
+    return loadSvgRecords(explorer, input.text);
 }
 
 ExplorerEffect resolveLink(Explorer& explorer, const Input& input) {
@@ -219,6 +234,7 @@ constexpr Resolver kResolvers[] = {
     {ExplorerEffect::pointer, resolvePointer, false},
     {ExplorerEffect::finishDrawing, resolveUseDrawing, false},
     {ExplorerEffect::loadSamples, resolveSamples, true},
+    {ExplorerEffect::loadSvg, resolveSvg, true},
     {ExplorerEffect::openLink, resolveLink, true},
     {ExplorerEffect::openLesson, resolveLesson, true},
     {ExplorerEffect::focusField, resolveFocus, false},

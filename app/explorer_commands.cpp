@@ -69,10 +69,16 @@ Effect fewestOrMostTerms(ExplorerState& state, int key) {
 // The function, or in the epicycles the shape, round and round.
 Effect nextOrPreviousTarget(ExplorerState& state, int key) {
     if (viewRow(state.shown.view).needsEpicycles) {
-        state.shown.ownShapeName.clear();  // on to the built-in shapes
-        const auto count = static_cast<int>(shapeRows().size());
-        const int now = static_cast<int>(state.shown.shape);
-        state.shown.shape = static_cast<Shape>((now + count + (key == kKeyUp ? 1 : -1)) % count);
+        // The built-in shapes, then the user's, once there is one.
+        Shown& shown = state.shown;
+        const auto builtIn = static_cast<int>(shapeRows().size());
+        const int count = builtIn + (shown.ownShapeName.empty() ? 0 : 1);
+        const int now = shown.ownShapeShown ? builtIn : static_cast<int>(shown.shape);
+        const int next = (now + count + (key == kKeyUp ? 1 : -1)) % count;
+        shown.ownShapeShown = next == builtIn;
+        if (next < builtIn) {
+            shown.shape = static_cast<Shape>(next);
+        }
         return Effect::redraw;
     }
     return setTarget(state, nextTarget(state.shown, key == kKeyUp ? 1 : -1));

@@ -1,19 +1,23 @@
 #include "app/explorer_entries.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/samples.h"
+#include "analysis/svg_document.h"
 #include "app/coefficients_csv.h"
 #include "app/drawing.h"
 #include "app/explorer.h"
 #include "app/explorer_texts.h"
 #include "app/samples_file.h"
+#include "app/shape_drawing.h"
 #include "app/state_link.h"
 #include "files/saved_file.h"
 #include "plot/series_frame.h"
+#include "show/views.h"
 #include "window/page.h"
 #include "window/picture.h"
 #include "window/window.h"
@@ -225,6 +229,47 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     linkedDrawingSamples(state.shown, samples, columns);
     takeSamples(explorer, samples, kDrawingName);
     state.drawing = Drawing{};
+    return ExplorerEffect::recompute;
+}
+
+ExplorerEffect useShapeDrawing(Explorer& explorer) {
+    ExplorerState& state = explorer.state;
+    std::string code;
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    if (!finishShapeDrawing(state.shapeDrawing, code, curves, error)) {
+        state.shapeDrawing.message = error;
+        return ExplorerEffect::redraw;
+    }
+    takeOwnShape(state.shown, explorer.library, std::move(curves), kDrawnShapeName, code);
+    state.shapeDrawing = ShapeDrawing{};
+    return ExplorerEffect::recompute;
+}
+
+ExplorerEffect loadSvgRecords(Explorer& explorer, const std::string& file) {
+    const std::size_t nameEnd = file.find('\n');
+    const std::string name = file.substr(0, nameEnd);
+    const std::string rest = nameEnd == std::string::npos ? "" : file.substr(nameEnd + 1);
+    const std::size_t sizeEnd = rest.find('\n');
+    const std::string records = sizeEnd == std::string::npos ? "" : rest.substr(sizeEnd + 1);
+    ExplorerState& state = explorer.state;
+    SvgWalk walk;
+    std::vector<ClosedCurve> curves;
+    std::string error;
+    if (std::strtoull(rest.c_str(), nullptr, 10) > kLargestSvgFile) {
+        error = "larger than " + std::to_string(kLargestSvgFile >> 20) + " MB";
+    } else if (walkOfRecords(records, walk, error)) {
+        curvesOfWalk(walk, curves, error);
+    }
+    if (!error.empty()) {
+        showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
+        return ExplorerEffect::nothing;
+    }
+    takeOwnShape(state.shown, explorer.library, std::move(curves), name, "");
+    if (!viewRow(state.shown.view).needsEpicycles) {
+        state.shown.view = ExplorerView::epicycles;
+    }
+    showFormula(formulaOf(state.shown, state.shown.target), kShapeNotLinked);
     return ExplorerEffect::recompute;
 }
 

@@ -30,6 +30,15 @@ ExplorerEffect applyIntervalText(Explorer& explorer, const std::string& text);
 // Makes the drawing the function shown, or says in it why not.
 ExplorerEffect useDrawing(Explorer& explorer);
 
+// Makes the drawn shape the one the epicycles show, as its link carries it,
+// or says in the drawing why not.
+ExplorerEffect useShapeDrawing(Explorer& explorer);
+
+// The page's SVG file, "NAME\nBYTES\nRECORDS" (keys.h's kKeySvgFile), as the
+// shape shown, in the epicycles; or why not, beside the formula field, the
+// picture as it was. A link cannot carry it, and the field's line says so.
+ExplorerEffect loadSvgRecords(Explorer& explorer, const std::string& file);
+
 // The page's file of samples, "NAME\nCONTENT", as the function shown; or why
 // not, beside the formula field. A link cannot carry them, so the page's
 // address keeps the function before them, and the field's line says so.

@@ -27,6 +27,11 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, cons
         drawDrawing(drawingFrame(work.frame), state.drawing, shown.interval);
         return;
     }
+    if (state.shapeDrawing.open) {
+        applyShownLook(shown);
+        drawShapeDrawing(shapeDrawingFrame(window), state.shapeDrawing);
+        return;
+    }
     drawShownFrame(window, shown, work, phasorFraction(shown),
                    explorerFrameLines(window, state, noSoundDevice));
     if (state.entry.open) {

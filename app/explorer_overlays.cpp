@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/formula_target.h"
@@ -97,6 +98,33 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval&
         if (insideFrame(frame, column + 0.5, row)) {
             setPixel(column, static_cast<int>(row), kDrawnColour);
         }
+    }
+}
+
+void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing) {
+    clearScreen();
+    const auto pixel = [&frame](Complex z) {
+        return std::pair{pixelOf(toScreenX(frame, z.real())), pixelOf(toScreenY(frame, z.imag()))};
+    };
+    for (const std::vector<Complex>& stroke : drawing.strokes) {
+        setDrawColor(kEdgeColour);
+        const auto [endX, endY] = pixel(stroke.back());
+        const auto [startX, startY] = pixel(stroke.front());
+        drawLine(endX, endY, startX, startY);
+        setDrawColor(kDrawnColour);
+        for (std::size_t i = 0; i < stroke.size(); ++i) {
+            const auto [x, y] = pixel(stroke[i]);
+            const auto [fromX, fromY] = pixel(stroke[i == 0 ? 0 : i - 1]);
+            drawLine(fromX, fromY, x, y);
+        }
+    }
+    setDrawColor(kBoxForeground);
+    drawCaptionLine(0, "draw a closed shape, stroke by stroke: Enter uses it, Escape cancels",
+                    frame.right);
+    if (!drawing.message.empty()) {
+        setDrawColor(kErrorColour);
+        drawCaptionLine(1, drawing.message, frame.right);
+        setDrawColor(kBoxForeground);
     }
 }
 

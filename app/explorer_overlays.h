@@ -16,6 +16,11 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines);
 // has been drawn, a pixel a column in colour 12.
 void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval);
 
+// The shape drawn so far over the drawing's world (shape_drawing.h): each
+// stroke, and in grey the straight line that will close it, under the
+// caption lines that say what to do and why the last Enter did not finish.
+void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing);
+
 // A band across the bottom of the frame: "f(t) = " (or for the interval
 // "interval: ") and the entry's text with
 // its cursor, and under it, after a failed Enter, a mark under the error's

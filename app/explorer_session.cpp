@@ -98,8 +98,8 @@ std::string joined(const std::string& first, const std::string& second) {
 
 bool linkable(const ExplorerState& state) {
     // Nor a shape from a file, which the epicycles show.
-    const bool fileShape =
-        viewRow(state.shown.view).needsEpicycles && !state.shown.ownShapeName.empty();
+    const bool fileShape = viewRow(state.shown.view).needsEpicycles && state.shown.ownShapeShown &&
+                           state.shown.drawnShapeCode.empty();
     return (state.shown.target != kSampledTarget || !state.shown.drawnValues.empty()) && !fileShape;
 }
 

@@ -75,7 +75,7 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     if (state.entry.open) {
         return applyEntryKey(state, key, text);
     }
-    if (state.drawing.open) {
+    if (state.drawing.open || state.shapeDrawing.open) {
         switch (key) {
             case kPointerPress:
             case kPointerMove:
@@ -85,6 +85,7 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
                 return ExplorerEffect::finishDrawing;
             case kKeyEscape:
                 state.drawing = Drawing{};
+                state.shapeDrawing = ShapeDrawing{};
                 return ExplorerEffect::redraw;
             default:
                 return ExplorerEffect::nothing;
@@ -111,6 +112,9 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     }
     if (key == kKeyLessonFile) {
         return ExplorerEffect::openLesson;
+    }
+    if (key == kKeySvgFile) {
+        return ExplorerEffect::loadSvg;
     }
     if (key == kKeyTermsLine) {
         int terms = 0;

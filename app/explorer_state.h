@@ -19,8 +19,9 @@ enum class ExplorerEffect {
     applyInterval,  // read the entry's text, or the page's, as the interval (applyInterval)
     startDrawing,   // open the drawing (beginDrawing), then draw
     pointer,        // a pointer event for the drawing (drawPointer)
-    finishDrawing,  // make the drawing the function (finishDrawing), or say why not
+    finishDrawing,  // make the drawing the function or the shape, or say why not
     loadSamples,    // read the page's file of samples as the function
+    loadSvg,        // the page's SVG file, as its parser read it, as the shape
     fullScreen,     // switch the window to the whole screen or back (toggleFullScreen)
     confirmQuit,    // the first Escape or Q: its notice shown for kQuitConfirmMs, then drawn
     openLink,       // the page's link changed: open it as if afresh

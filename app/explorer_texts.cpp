@@ -205,7 +205,7 @@ bool buttonIdle(const ExplorerState& state, int key) {
         return key != kKeyLeft && key != kKeyRight && key != kKeyHome && key != kKeyEnd &&
                key != kKeyReturn && key != kKeyEscape;
     }
-    if (state.drawing.open) {
+    if (state.drawing.open || state.shapeDrawing.open) {
         return key != kKeyReturn && key != kKeyEscape;
     }
     if (state.helpShown) {

@@ -60,6 +60,8 @@ std::string unsavedNotice(const std::string& name, const std::string& error);
 std::string quitNotice(int key);
 inline constexpr const char* kSamplesNotLinked =
     "a link does not carry a file's samples: this page's address keeps the function before them";
+inline constexpr const char* kShapeNotLinked =
+    "a link does not carry an SVG file's shape: this page's address keeps the shape before it";
 
 // The help overlay's lines, from the commands' table (explorer_commands.h):
 // the keys and what they do, and on a page the buttons that do the same.

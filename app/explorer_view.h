@@ -10,6 +10,8 @@
 
 #include "analysis/expression.h"
 #include "app/drawing.h"
+#include "app/shape_drawing.h"
+#include "show/function_library.h"
 #include "show/shown.h"
 
 // The line where the user types a formula (F), or the interval (I): its
@@ -28,11 +30,12 @@ struct ExplorerState {
     bool playing = false;
     bool helpShown = false;
     FormulaEntry entry;
-    Drawing drawing;         // open while a function is drawn (D)
-    std::string notice;      // a caption line shown for a while, as "saved ..."
-    bool onPage = false;     // in a page, which has buttons and nothing to quit to
-    bool quitAsked = false;  // Escape or Q pressed once: a second press quits
-    std::string lessonLine;  // where a lesson is: "lesson 12/48"; "" outside one
+    Drawing drawing;            // open while a function is drawn (D)
+    ShapeDrawing shapeDrawing;  // open while a shape is drawn (D in the epicycles)
+    std::string notice;         // a caption line shown for a while, as "saved ..."
+    bool onPage = false;        // in a page, which has buttons and nothing to quit to
+    bool quitAsked = false;     // Escape or Q pressed once: a second press quits
+    std::string lessonLine;     // where a lesson is: "lesson 12/48"; "" outside one
 };
 
 inline constexpr int kPlayStepMs = 500;  // playing shows one more term this often
@@ -42,4 +45,4 @@ inline constexpr int kQuitConfirmMs = 3000;  // a second Escape or Q within this
 inline constexpr std::size_t kEntryCountFrom = 180;  // characters
 
 // The samples' caption name of a drawing.
-inline constexpr const char* kDrawingName = "your drawing";
+inline constexpr const char* kDrawingName = kDrawnShapeName;

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/drawn_shape.h"
 #include "analysis/expression.h"
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
@@ -202,7 +203,9 @@ std::string stateLink(const Shown& shown) {
         link += "&z=" + std::to_string(shown.chosenTextScale);
     }
     if (viewRow(shown.view).needsEpicycles) {
-        link += std::string("&o=") + shapeRow(shown.shape).token +
+        link += std::string("&o=") +
+                (shown.ownShapeShown ? kDrawingPrefix + shown.drawnShapeCode
+                                     : shapeRow(shown.shape).token) +
                 "&c=" + std::to_string(shown.circles) + (shown.byFrequency ? "&b=1" : "");
     }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
@@ -275,11 +278,19 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     if (textSize && !parseTextScaleText(*textSize, start.shown.chosenTextScale)) {
         refuse("z=" + *textSize + " is not a text size from 1 to 6");
     }
-    if (shape) {
+    if (shape && shape->rfind(kDrawingPrefix, 0) == 0) {
+        const std::string code = shape->substr(std::strlen(kDrawingPrefix));
+        std::vector<ClosedCurve> drawnShape;
+        if (curvesOfShapeCode(code, drawnShape)) {
+            start.shown.drawnShapeCode = code;
+        } else {
+            refuse("o=drawing: is not a drawn shape's code");
+        }
+    } else if (shape) {
         if (const ShapeRow* row = shapeOfToken(shape->c_str())) {
             start.shown.shape = row->shape;
         } else {
-            refuse("o=" + *shape + " is not square, star, heart or letter-f");
+            refuse("o=" + *shape + " is not square, star, heart, letter-f or a drawing");
         }
     }
     if (circles && !parseWholeNumber(*circles, 1, kMostCircles, start.shown.circles)) {

@@ -32,8 +32,8 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char** att
                    static_cast<int>(XML_GetCurrentLineNumber(reading.parser)));
 }
 
-void XMLCALL endElement(void* data, const XML_Char* name) {
-    closeSvgElement(static_cast<Reading*>(data)->walk, localName(name));
+void XMLCALL endElement(void* data, const XML_Char*) {
+    closeSvgElement(static_cast<Reading*>(data)->walk);
 }
 
 // Refuses every external entity: a file names none that is read.

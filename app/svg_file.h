@@ -5,13 +5,11 @@
 // no external entity or file is ever read.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "analysis/closed_curve.h"
-
-inline constexpr std::size_t kLargestSvgFile = 4u << 20;  // bytes
+#include "analysis/svg_document.h"
 
 // The curves of an SVG document's text; false, with why, for text that is
 // not XML ("not XML: line 3, column 5: mismatched tag"), an element that is

@@ -54,3 +54,18 @@ std::string samplesDigest(const Samples& samples) {
     }
     return shortDigest(bytes);
 }
+
+void takeOwnShape(Shown& shown, FunctionLibrary& library, std::vector<ClosedCurve> curves,
+                  const std::string& name, const std::string& code) {
+    std::string bytes;
+    for (const ClosedCurve& curve : curves) {
+        bytes.append(reinterpret_cast<const char*>(curve.points.data()),
+                     curve.points.size() * sizeof(Complex));
+        bytes += '.';  // where one curve ends
+    }
+    library.shape = std::move(curves);
+    shown.ownShapeShown = true;
+    shown.ownShapeName = name;
+    shown.shapeDigest = shortDigest(bytes);
+    shown.drawnShapeCode = code;
+}

@@ -34,3 +34,11 @@ std::string shortDigest(const std::string& bytes);
 
 // The digest of the samples' values, bit for bit.
 std::string samplesDigest(const Samples& samples);
+
+// What a drawn shape is called in its captions.
+inline constexpr const char* kDrawnShapeName = "your drawing";
+
+// The user's shape taken into the library and shown: an SVG file's by its
+// name (code ""), or a drawing's with its link code (drawn_shape.h).
+void takeOwnShape(Shown& shown, FunctionLibrary& library, std::vector<ClosedCurve> curves,
+                  const std::string& name, const std::string& code);

@@ -69,12 +69,15 @@ struct Shown {
     bool soundOn = false;     // the partial sum shown, also heard as a tone
     std::string lessonSay;    // a lesson's caption line, "" for none
     // The epicycles' shape, and how many of its circles turn: a built-in one,
-    // or where ownShapeName names it the user's (an SVG file's), whose curves
-    // are the library's.
+    // or, once there is one, the user's (an SVG file's or a drawing), whose
+    // curves are the library's; Up and Down go round them all.
     Shape shape = Shape::heart;
-    std::string ownShapeName;  // as its caption names it, "star.svg"; "" for the built-in
-    int circles = 20;          // 1 ... kMostCircles
-    bool byFrequency = false;  // the circles in the order 1, -1, 2, -2, ..., not largest first
+    bool ownShapeShown = false;  // the user's shape, not the built-in
+    std::string ownShapeName;    // as its caption names it, "star.svg"; "" while there is none
+    std::string shapeDigest;     // of the user's shape's points, for the cache
+    std::string drawnShapeCode;  // a drawing's, for links (drawn_shape.h); "" for a file's
+    int circles = 20;            // 1 ... kMostCircles
+    bool byFrequency = false;    // the circles in the order 1, -1, 2, -2, ..., not largest first
 };
 
 // What the terms' keys count in the record's view: in a view of a shape's

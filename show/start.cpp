@@ -1,5 +1,6 @@
 #include "show/start.h"
 
+#include "analysis/drawn_shape.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
 
@@ -7,9 +8,16 @@ Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::st
     library = presetLibrary();
     Shown shown = start.shown;
     problem.clear();
-    library.shape = start.shape;
-    if (start.shape.empty()) {
+    std::vector<ClosedCurve> drawn;
+    if (!start.shape.empty()) {
+        takeOwnShape(shown, library, start.shape, shown.ownShapeName, "");
+    } else if (curvesOfShapeCode(shown.drawnShapeCode, drawn)) {
+        takeOwnShape(shown, library, std::move(drawn), kDrawnShapeName, shown.drawnShapeCode);
+    } else {
+        shown.ownShapeShown = false;
         shown.ownShapeName.clear();
+        shown.shapeDigest.clear();
+        shown.drawnShapeCode.clear();
     }
     if (!start.samples.t.empty()) {
         library.samples = start.samples;

@@ -16,7 +16,9 @@ struct ExplorerStart {
     // kSampledTarget, samples below (shown.sampledName their caption name).
     Shown shown;
     Samples samples;
-    std::vector<ClosedCurve> shape;  // with shown.ownShapeName, the user's shape's curves
+    // The user's shape's curves, named by shown.ownShapeName; where there are
+    // none, shown.drawnShapeCode's, a drawing from a link.
+    std::vector<ClosedCurve> shape;
 };
 
 // The start's formula as the user's function: shown's target kOwnTarget with

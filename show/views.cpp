@@ -123,8 +123,7 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     char error[48];
     std::snprintf(error, sizeof error, "L2 error %.3g",
                   shapeError(frame.work.epicycles, shown.circles));
-    const std::string name =
-        shown.ownShapeName.empty() ? shapeRow(shown.shape).name : shown.ownShapeName;
+    const std::string name = shown.ownShapeShown ? shown.ownShapeName : shapeRow(shown.shape).name;
     const std::size_t curves = frame.work.epicycles.curves.size();
     return {"shape: " + name + (curves > 1 ? ", " + std::to_string(curves) + " curves" : ""),
             "circles: " + std::to_string(shown.circles) + " of " + std::to_string(kMostCircles) +

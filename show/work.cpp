@@ -50,10 +50,11 @@ SeriesKey seriesKeyOf(const Shown& shown) {
 namespace {
 
 void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, EpicycleWork& work) {
-    const ShapeKey key{shown.shape, shown.ownShapeName, shown.byFrequency};
+    const ShapeKey key{shown.ownShapeShown ? Shape::heart : shown.shape,
+                       shown.ownShapeShown ? shown.shapeDigest : "", shown.byFrequency};
     if (work.of != key) {
         const std::vector<ClosedCurve> curves =
-            shown.ownShapeName.empty() ? std::vector{shapeRow(shown.shape).curve()} : library.shape;
+            shown.ownShapeShown ? library.shape : std::vector{shapeRow(shown.shape).curve()};
         work.curves.clear();
         for (const ClosedCurve& curve : curves) {
             CurveChain chain;

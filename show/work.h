@@ -67,10 +67,10 @@ struct CurveChain {
     std::vector<Complex> trail;  // kTrailSteps + 1 points, s = 0 ... 1
 };
 
-// What a shape is: a built-in one, or the user's by its name.
+// What a shape is: a built-in one, or the user's by its digest.
 struct ShapeKey {
     Shape shape = Shape::heart;
-    std::string ownName;
+    std::string ownDigest;
     bool byFrequency = false;
     bool operator==(const ShapeKey&) const = default;
 };

@@ -63,9 +63,10 @@ TEST(EpicycleSceneTest, TheViewsKeysAndItsLink) {
     const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
     EXPECT_TRUE(opened.back().pixels == built.back().pixels);
     picturesFrom({}, ExplorerStart{}, "v=epicycles&o=circle&c=1001");
-    EXPECT_EQ(headlessPage().shownError,
-              "link: o=circle is not square, star, heart or letter-f; c=1001 is not a whole "
-              "number from 1 to 1000");
+    EXPECT_EQ(
+        headlessPage().shownError,
+        "link: o=circle is not square, star, heart, letter-f or a drawing; c=1001 is not a whole "
+        "number from 1 to 1000");
 }
 
 // An SVG file's shape of three curves, each with its own chain, drawn at

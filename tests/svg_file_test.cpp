@@ -3,6 +3,7 @@
 // files that are refused, with why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,43 @@ TEST(SvgFileTest, WhatIsRefusedAndWhy) {
         std::string error;
         EXPECT_FALSE(readSvgText(c.text, curves, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+std::string separated(std::string text) {
+    std::replace(text.begin(), text.end(), '|', '\x1f');
+    std::replace(text.begin(), text.end(), '^', '\x1e');
+    return text;
+}
+
+// The page's reader hands its walk as records; read back, they give what
+// expat's reading of the same text gives, bit for bit.
+TEST(SvgFileTest, ThePagesRecordsReadAsTheFile) {
+    const std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\" width=\"30\">\n"
+        "<defs><circle r=\"4\"/></defs><g transform=\"rotate(30)\">\n"
+        "<ellipse rx=\"2\" ry=\"1\"/></g><path d=\"M0 0h5v5zm6 0h1v1z\"/></svg>";
+    // | for US and ^ for RS, to be read.
+    const std::string records = separated(
+        "<|svg|1|viewBox|0 0 10 10|width|30^<|defs|2^<|circle|2|r|4^>^>^"
+        "<|g|2|transform|rotate(30)^<|ellipse|3|rx|2|ry|1^>^>^<|path|3|d|M0 0h5v5zm6 0h1v1z^>^>");
+    const std::vector<ClosedCurve> expected = curvesOf(text);
+    SvgWalk walk;
+    std::string error;
+    ASSERT_TRUE(walkOfRecords(records, walk, error)) << error;
+    std::vector<ClosedCurve> curves;
+    ASSERT_TRUE(curvesOfWalk(walk, curves, error)) << error;
+    ASSERT_EQ(curves.size(), 3u);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        EXPECT_EQ(curves[i].points, expected[i].points) << "curve " << i;
+    }
+    const std::string notOne = "not XML: the page's reader gave a record that is not one";
+    for (const auto& [bad, message] :
+         {std::pair{"!|error on line 2 at column 3: boom",
+                    std::string("not XML: error on line 2 at column 3: boom")},
+          std::pair{"svg", notOne}, std::pair{"<|svg|1|viewBox", notOne}, std::pair{">", notOne}}) {
+        EXPECT_FALSE(walkOfRecords(separated(bad), walk, error)) << bad;
+        EXPECT_EQ(error, message);
     }
 }
 

@@ -64,10 +64,16 @@ inline constexpr int kKeyTextSmaller = kKeyPositionFlag | 1012;
 // of terms, "1" ... "99".
 inline constexpr int kKeyTermsLine = kKeyPositionFlag | 1013;
 
+// The page's "Load SVG" gave a file, read by the browser's own XML parser:
+// waitInputFor's text holds its name, a newline, its size in bytes, a
+// newline, then the parser's walk as records (analysis/svg_document.h).
+inline constexpr int kKeySvgFile = kKeyPositionFlag | 1014;
+
 // Whether waitInputFor's text comes with the key: a line, a file or a link.
 constexpr bool carriesText(int key) {
     return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
-           key == kKeyIntervalLine || key == kKeyLessonFile || key == kKeyTermsLine;
+           key == kKeyIntervalLine || key == kKeyLessonFile || key == kKeyTermsLine ||
+           key == kKeySvgFile;
 }
 
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a

@@ -63,7 +63,7 @@ TEST(SvgDocumentTest, ViewportsPlaceTheirViewBoxes) {
             openSvgElement(walk, "svg", c.inner, 2);
         }
         openSvgElement(walk, "rect", unitSquare, 3);
-        closeSvgElement(walk, "rect");
+        closeSvgElement(walk);
         std::vector<ClosedCurve> curves;
         std::string error;
         ASSERT_TRUE(curvesOfWalk(walk, curves, error)) << error;

@@ -1,0 +1,182 @@
+#include "analysis/drawn_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "analysis/link_digits.h"
+
+namespace {
+
+constexpr int kDigitsPerCoordinate = 2;
+constexpr std::size_t kDigitsPerPoint = 2 * kDigitsPerCoordinate;
+constexpr char kStrokeSeparator = '.';
+
+struct GridPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const GridPoint&) const = default;
+};
+
+// The distance of p from the line through a and b, squared, in steps.
+double offLineSquared(GridPoint p, GridPoint a, GridPoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    const double px = p.x - a.x;
+    const double py = p.y - a.y;
+    if (length == 0.0) {
+        return px * px + py * py;
+    }
+    const double cross = dx * py - dy * px;
+    return cross * cross / length;
+}
+
+// Ramer-Douglas-Peucker, its stack explicit so that no stroke's length can
+// run the call stack out: the points within tolerance of the chord between
+// two kept points go. Written here: no packaged library offers it to both
+// builds but a whole geometry library.
+std::vector<GridPoint> thinned(const std::vector<GridPoint>& points, double tolerance) {
+    if (points.size() <= 2 || tolerance <= 0.0) {
+        return points;
+    }
+    std::vector<bool> kept(points.size(), false);
+    kept.front() = true;
+    kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
+    while (!spans.empty()) {
+        const auto [from, to] = spans.back();
+        spans.pop_back();
+        double farthest = 0.0;
+        std::size_t at = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double off = offLineSquared(points[i], points[from], points[to]);
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (farthest > tolerance * tolerance) {
+            kept[at] = true;
+            spans.emplace_back(from, at);
+            spans.emplace_back(at, to);
+        }
+    }
+    std::vector<GridPoint> left;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (kept[i]) {
+            left.push_back(points[i]);
+        }
+    }
+    return left;
+}
+
+void writeCoordinate(std::string& code, int value) {
+    for (int d = kDigitsPerCoordinate - 1; d >= 0; --d) {
+        code += kLinkDigits[(value >> (kLinkDigitBits * d)) & 63];
+    }
+}
+
+std::string codeOf(const std::vector<std::vector<GridPoint>>& strokes, double tolerance) {
+    std::string code;
+    for (const std::vector<GridPoint>& stroke : strokes) {
+        const std::vector<GridPoint> points = thinned(stroke, tolerance);
+        if (!code.empty()) {
+            code += kStrokeSeparator;
+        }
+        for (const GridPoint& p : points) {
+            writeCoordinate(code, p.x);
+            writeCoordinate(code, p.y);
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+std::string shapeCode(const std::vector<std::vector<Complex>>& strokes) {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    bool first = true;
+    for (const std::vector<Complex>& stroke : strokes) {
+        for (const Complex z : stroke) {
+            left = first ? z.real() : std::min(left, z.real());
+            right = first ? z.real() : std::max(right, z.real());
+            bottom = first ? z.imag() : std::min(bottom, z.imag());
+            top = first ? z.imag() : std::max(top, z.imag());
+            first = false;
+        }
+    }
+    const double side = std::max(right - left, top - bottom);
+    if (first || !(side > 0.0) || !std::isfinite(side)) {
+        return "";
+    }
+    const auto level = [side](double value) {
+        return static_cast<int>(std::lround(value / side * (kShapeLevels - 1)));
+    };
+    std::vector<std::vector<GridPoint>> grid;
+    for (const std::vector<Complex>& stroke : strokes) {
+        std::vector<GridPoint> points;
+        for (const Complex z : stroke) {
+            const GridPoint p{level(z.real() - left), level(z.imag() - bottom)};
+            if (points.empty() || !(p == points.back())) {
+                points.push_back(p);
+            }
+        }
+        while (points.size() > 1 && points.back() == points.front()) {
+            points.pop_back();  // the stroke closes by itself
+        }
+        if (points.size() >= 2) {
+            grid.push_back(std::move(points));
+        }
+    }
+    if (grid.empty()) {
+        return "";
+    }
+    std::string code = codeOf(grid, 0.0);
+    for (double tolerance = 1.0; code.size() > kLongestShapeCode; tolerance *= 2.0) {
+        code = codeOf(grid, tolerance);
+    }
+    return code;
+}
+
+bool curvesOfShapeCode(const std::string& code, std::vector<ClosedCurve>& curves) {
+    curves.clear();
+    if (code.empty() || code.size() > kLongestShapeCode) {
+        return false;
+    }
+    std::size_t from = 0;
+    while (from <= code.size()) {
+        std::size_t to = code.find(kStrokeSeparator, from);
+        if (to == std::string::npos) {
+            to = code.size();
+        }
+        if ((to - from) % kDigitsPerPoint != 0 || to - from < 2 * kDigitsPerPoint) {
+            return false;
+        }
+        ClosedCurve curve;
+        for (std::size_t at = from; at < to; at += kDigitsPerPoint) {
+            int values[2] = {0, 0};
+            for (std::size_t d = 0; d < kDigitsPerPoint; ++d) {
+                const char* digit = std::strchr(kLinkDigits, code[at + d]);
+                if (digit == nullptr || code[at + d] == '\0') {
+                    return false;
+                }
+                int& value = values[d / kDigitsPerCoordinate];
+                value = (value << kLinkDigitBits) | static_cast<int>(digit - kLinkDigits);
+            }
+            curve.points.emplace_back(static_cast<double>(values[0]) / (kShapeLevels - 1),
+                                      static_cast<double>(values[1]) / (kShapeLevels - 1));
+        }
+        if (!(curveLength(curve) > 0.0)) {
+            return false;
+        }
+        curves.push_back(std::move(curve));
+        from = to + 1;
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+// A shape of one's own in the epicycles: drawn stroke by stroke with the
+// pointer (its link carrying exactly the shape used), or an SVG file as the
+// page's parser read it; Up and Down going round to it; and what is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/explorer_texts.h"
+#include "shown_pictures.h"
+#include "window/keys.h"
+
+namespace {
+
+// Two strokes: a square's three sides, closed by the fourth, and a triangle.
+const std::vector<int> kStrokes{
+    kPointerPress, 300, 300, kPointerMove,    700, 300, kPointerMove,    700, 600,
+    kPointerMove,  300, 600, kPointerRelease, 300, 600, kPointerPress,   450, 400,
+    kPointerMove,  550, 400, kPointerMove,    500, 500, kPointerRelease, 500, 500};
+
+TEST(ShapeDrawingTest, DrawnStrokesAreTheShapeThatItsLinkCarries) {
+    std::vector<int> keys = concat({'o', 'd'}, kStrokes);
+    const std::vector<Surface> drawing = picturesFrom(keys);
+    EXPECT_TRUE(drewText("draw a closed shape, stroke by stroke: Enter uses it, Escape cancels"));
+    expectFixture(drawing.back(), "shape-drawing.png");
+    const std::vector<Surface> shown = picturesFrom(concat(keys, {kKeyReturn}));
+    EXPECT_TRUE(drewText("shape: your drawing, 2 curves"));
+    const std::string link = headlessPage().shownState;
+    EXPECT_EQ(link.rfind("f=step&n=1&o=drawing:", 0), 0u) << link;
+    EXPECT_NE(link.find("&c=20&v=epicycles"), std::string::npos) << link;
+    EXPECT_LE(link.size(), 2048u);
+    const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
+    EXPECT_TRUE(opened.back().pixels == shown.back().pixels) << "the link's shape is the one used";
+    EXPECT_TRUE(drewText("shape: your drawing, 2 curves"));
+    // Up goes round the built-in shapes to it, and Down back.
+    picturesFrom(concat(concat(keys, {kKeyReturn}), {kKeyUp}));
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=square&c=20&v=epicycles");
+    picturesFrom(concat(concat(keys, {kKeyReturn}), {kKeyUp, kKeyDown}));
+    EXPECT_EQ(headlessPage().shownState, link);
+}
+
+TEST(ShapeDrawingTest, NothingDrawnIsNoShapeAndEscapeKeepsTheOneShown) {
+    picturesFrom({'o', 'd', kPointerPress, 400, 400, kPointerRelease, 400, 400, kKeyReturn});
+    EXPECT_TRUE(drewText("draw a stroke first: press, move and let go"));
+    const std::vector<Surface> kept =
+        picturesFrom(concat(concat({'o', 'd'}, kStrokes), {kKeyEscape}));
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=20&v=epicycles");
+    EXPECT_TRUE(kept.back().pixels == picturesFrom({'o'}).back().pixels);
+    picturesFrom({}, ExplorerStart{}, "v=epicycles&o=drawing:AAAA");
+    EXPECT_EQ(headlessPage().shownError, "link: o=drawing: is not a drawn shape's code");
+}
+
+// The page's records (analysis/svg_document.h), | for US and ^ for RS.
+std::string svgFile(const std::string& name, const std::string& bytes, std::string records) {
+    std::replace(records.begin(), records.end(), '|', '\x1f');
+    std::replace(records.begin(), records.end(), '^', '\x1e');
+    return name + "\n" + bytes + "\n" + records;
+}
+
+TEST(ShapeDrawingTest, ThePagesSvgFileIsTheShapeOrIsRefused) {
+    setHeadlessLines({});
+    resetHeadless();
+    const std::string star = svgFile(
+        "star.svg", "120", "<|svg|1^<|polygon|2|points|50,0 61,35 98,35 68,57 79,91 50,70^>^>");
+    const auto shownWith = [](const std::vector<std::string>& files) {
+        resetHeadless();
+        setRecording(true);
+        setHeadlessLines(files);
+        setHeadlessKeys(std::vector<int>(files.size(), kKeySvgFile));
+        std::vector<Surface> pictures;
+        setFrameSink([&pictures](const Surface& picture, GfxOp) { pictures.push_back(picture); });
+        runExplorer(ExplorerStart{});
+        setFrameSink(nullptr);
+        return pictures;
+    };
+    const std::vector<Surface> shown = shownWith({star});
+    EXPECT_TRUE(drewText("shape: star.svg"));
+    EXPECT_EQ(headlessPage().shownError, kShapeNotLinked);
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1") << "the address keeps the shape before it";
+    const struct {
+        std::string file;
+        const char* error;
+    } refused[] = {
+        {svgFile("bad.svg", "10", "!|error on line 1 at column 2: boom"),
+         "bad.svg: not XML: error on line 1 at column 2: boom"},
+        {svgFile("big.svg", "4194305", ""), "big.svg: larger than 4 MB"},
+        {svgFile("none.svg", "40", "<|svg|1|viewBox|0 0 1 1^>"),
+         "none.svg: no closed shape: no path, polygon, polyline, rect, circle or ellipse of any "
+         "length"},
+        {svgFile("nan.svg", "40", "<|svg|1^<|path|3|d|M0 0 L1 1e999 z^>^>"),
+         "nan.svg: line 3, path: d: column 9: a number beyond 1000000000"},
+    };
+    for (const auto& r : refused) {
+        const std::vector<Surface> kept = shownWith({star, r.file});
+        EXPECT_EQ(headlessPage().shownError, r.error);
+        EXPECT_TRUE(kept.back().pixels == shown.back().pixels) << "the star kept: " << r.error;
+    }
+}
+
+}  // namespace
