@@ -1,8 +1,9 @@
 // explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE]
-// [--size=WxH] [--ratio=R] OUT.png [KEY...]: what fourier-explore shows after
-// these keys, rendered headless and written as a PNG; with --no-sound-device,
-// as it shows them where no sound can be had; with --page, as its page shows
-// them; with --lesson, playing the lesson first; with --size, in a window of
+// [--size=WxH] [--ratio=R] [--svg=FILE] OUT.png [KEY...]: what fourier-explore
+// shows after these keys, rendered headless and written as a PNG; with
+// --no-sound-device, as it shows them where no sound can be had; with --page,
+// as its page shows them; with --lesson, playing the lesson first; with
+// --svg, started on the file's shape as --svg starts it; with --size, in a window of
 // that size; with --ratio, at that devicePixelRatio. The end-to-end tests
 // send the same keys to the real program and compare its window with this.
 // KEY is xdotool's name of a key: Right, Up, Home, space, bracketright,
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/explorer.h"
+#include "app/svg_file.h"
 #include "files/png_file.h"
 #include "files/saved_file.h"
 #include "window/headless.h"
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     bool page = false;
     Lesson lesson;
     bool hasLesson = false;
+    ExplorerStart start;
     savedIn = std::filesystem::current_path().string();
     for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
         const std::string option = argv[first];
@@ -107,6 +110,16 @@ int main(int argc, char** argv) {
         if (std::sscanf(option.c_str(), "--ratio=%lf", &ratio) == 1) {
             setHeadlessPixelRatio(ratio);
         }
+        if (option.rfind("--svg=", 0) == 0) {
+            const std::string file = option.substr(std::string("--svg=").size());
+            std::string error;
+            if (!readSvgFile(file, start.shape, error)) {
+                std::fprintf(stderr, "explore_render: %s\n", error.c_str());
+                return 2;
+            }
+            start.shown.ownShapeName = std::filesystem::path(file).filename().string();
+            start.shown.view = ExplorerView::epicycles;
+        }
         if (option.rfind("--lesson=", 0) == 0) {
             std::string error;
             if (!readLessonFile(option.substr(std::string("--lesson=").size()), lesson, error)) {
@@ -123,7 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: explore_render [--no-sound-device] [--page] [--saved-in=DIR] [--lesson=FILE] "
-            "[--size=WxH] [--ratio=R] OUT.png [KEY...]\n");
+            "[--size=WxH] [--ratio=R] [--svg=FILE] OUT.png [KEY...]\n");
         return 2;
     }
     const char* out = argv[first];
@@ -157,7 +170,7 @@ int main(int argc, char** argv) {
     setFrameSink([&shown](const Surface& picture, GfxOp) { shown.push_back(picture); });
     setHeadlessHasPage(page);
     try {
-        runExplorer(ExplorerStart{}, hasLesson ? &lesson : nullptr);
+        runExplorer(start, hasLesson ? &lesson : nullptr);
     } catch (const HeadlessKeysEnded&) {
         // a page's explorer goes on until the page closes
     }

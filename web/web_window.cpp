@@ -313,6 +313,14 @@ extern "C" void pageEnterLesson(const char* name, const char* text) {
     pageWake();
 }
 
+// The page's "Load SVG" hands a file's name, its size in bytes and its
+// parser's walk through this (web_window.js); only the explorer's page exports it.
+extern "C" void pageEnterSvg(const char* name, const char* bytes, const char* records) {
+    web().keys.push_back({kKeySvgFile, false, {}});
+    web().lines.push_back(std::string(name) + "\n" + bytes + "\n" + records);
+    pageWake();
+}
+
 // The page's interval fields applied their "A,B" (web_page.html.in); only
 // the explorer's page exports it.
 extern "C" void pageEnterInterval(const char* interval) {

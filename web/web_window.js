@@ -3,7 +3,7 @@
 // page (web_page.html.in) holds the elements named here.
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
-  pageOpenWindow__deps: ['malloc', 'free', '$pageLayout'],
+  pageOpenWindow__deps: ['malloc', 'free', '$pageLayout', '$svgRecords'],
   pageOpenWindow: function (width, height, title) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
@@ -110,6 +110,20 @@ mergeInto(LibraryManager.library, {
         });
       });
     });
+    // "Load SVG": the browser's own XML parser reads the file, and the
+    // program gets its walk (svgRecords) with the file's size to check.
+    const svgPicker = document.getElementById('svg-file');
+    if (svgPicker && Module._pageEnterSvg && !svgPicker.fourierFile) {
+      svgPicker.fourierFile = true;
+      svgPicker.addEventListener('change', function () {
+        const file = svgPicker.files[0];
+        if (!file) return;
+        file.slice(0, (4 << 20) + 1).text().then(function (text) {
+          withStrings([file.name, String(file.size), svgRecords(text)], Module._pageEnterSvg);
+          svgPicker.value = '';
+        });
+      });
+    }
     // A link changed by hand or followed within the page opens at once. The
     // program's own changes replace the history entry, which fires nothing.
     if (Module._pageEnterLink && !window.fourierLinks) {
@@ -186,6 +200,44 @@ mergeInto(LibraryManager.library, {
   // The picture as large as fits, in whole device pixels: drawn at the size
   // shown once the program follows it, with the controls under it or beside
   // it; until then alone, scaled.
+  // An SVG document's walk as the browser's XML parser reads it, as records
+  // for the program (analysis/svg_document.h): "<", the element's name, its
+  // line and its attributes; ">" as it closes; "!" and the parser's message
+  // where the text is not XML. The parser reads no external entity or file.
+  $svgRecords: function (text) {
+    const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+    const error = doc.querySelector('parsererror');
+    if (error) {
+      const detail = error.querySelector('div') || error;
+      const message = detail.firstChild ? detail.firstChild.textContent : '';
+      return '!\x1f' + message.trim().split('\n')[0];
+    }
+    // Each start tag's line, in document order, as the elements come.
+    const lines = [];
+    let line = 1;
+    const markup = /<!--[\s\S]*?-->|<!\[CDATA\[[\s\S]*?\]\]>|<[?!][^>]*>?|<(?!\/)|\n/g;
+    for (let found = markup.exec(text); found; found = markup.exec(text)) {
+      if (found[0] === '<') lines.push(line);
+      line += found[0].split('\n').length - 1;
+    }
+    const records = [];
+    const todo = [doc.documentElement];
+    let index = 0;
+    while (todo.length) {
+      const element = todo.pop();
+      if (!element) {
+        records.push('>');
+        continue;
+      }
+      const fields = ['<', element.localName, lines[index++] || 0];
+      for (const attribute of element.attributes) fields.push(attribute.localName, attribute.value);
+      records.push(fields.join('\x1f'));
+      todo.push(null);
+      for (let c = element.children.length - 1; c >= 0; --c) todo.push(element.children[c]);
+    }
+    return records.join('\x1e');
+  },
+
   $pageLayout: function () {
     const canvas = document.getElementById('canvas');
     if (canvas.hidden) return;

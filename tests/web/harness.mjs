@@ -92,13 +92,15 @@ export async function launchBrowser() {
 // names, or press:X,Y and the like), as it shows them in a page.
 // The explorer draws at the size its picture is shown: at the size and the
 // device pixel ratio of the canvas that canvasHash last read, unless size
-// ({ width, height, ratio }) says.
-export function explorerHashAfter(keys, size = lastCanvasSize) {
+// ({ width, height, ratio }) says; options are explore_render's own, as
+// --svg=FILE.
+export function explorerHashAfter(keys, size = lastCanvasSize, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-explore-'));
   try {
     const file = path.join(dir, 'expected.png');
     execFileSync(requiredFile('FOURIER_EXPLORE_RENDER'), ['--page',
-      `--size=${size.width}x${size.height}`, `--ratio=${size.ratio ?? 1}`, file, ...keys]);
+      `--size=${size.width}x${size.height}`, `--ratio=${size.ratio ?? 1}`, ...options, file,
+      ...keys]);
     return pictureHash(PNG.sync.read(fs.readFileSync(file)).data);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
