@@ -17,6 +17,8 @@ using Complex = std::complex<double>;
 
 inline constexpr std::size_t kCurveSamples = 4096;  // M, at least, a power of two
 inline constexpr int kMostCircles = 1000;
+// |x|, |y| of a point that a file gives at most: its squares' sums stay finite.
+inline constexpr double kLargestCoordinate = 1e9;
 
 struct ClosedCurve {
     std::vector<Complex> points;  // in order; the last joins the first

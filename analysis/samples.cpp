@@ -44,17 +44,17 @@ std::string numberText(double value) {
 
 }  // namespace
 
-bool parseSamples(const std::string& text, double t0, double t1, Samples& samples,
-                  SamplesError& error) {
-    samples = Samples{};
-    error = SamplesError{};
-    const auto fail = [&](int line, const std::string& message) {
-        error = SamplesError{line, message};
-        samples = Samples{};
-        return false;
-    };
+namespace {
+
+// Each row of two numbers, as the dialects of parseSamples write them, given
+// to take with its line and texts; take gives "" or what is wrong with it.
+// The first row may be a header, the names of the columns a and b.
+template <typename Take>
+bool readRows(const std::string& text, const char* a, const char* b, SamplesError& error,
+              Take take) {
     int line = 0;
     bool header = false;
+    bool anyRow = false;
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t to = text.find('\n', from);
@@ -77,43 +77,71 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
                                : row.find('\t') != std::string::npos ? '\t'
                                                                      : ',';
         const std::size_t comma = row.find(separator);
-        std::string tText = trimmed(row.substr(0, comma));
-        std::string fText = comma == std::string::npos ? "" : trimmed(row.substr(comma + 1));
+        std::string aText = trimmed(row.substr(0, comma));
+        std::string bText = comma == std::string::npos ? "" : trimmed(row.substr(comma + 1));
         if (separator != ',') {
-            std::replace(tText.begin(), tText.end(), ',', '.');
-            std::replace(fText.begin(), fText.end(), ',', '.');
+            std::replace(aText.begin(), aText.end(), ',', '.');
+            std::replace(bText.begin(), bText.end(), ',', '.');
         }
-        double t = 0.0;
-        double f = 0.0;
-        if (!header && samples.t.empty() && !numberOf(tText, t)) {
+        double x = 0.0;
+        double y = 0.0;
+        if (!header && !anyRow && !numberOf(aText, x)) {
             header = true;  // names for the columns, before the first row
             continue;
         }
-        if (comma == std::string::npos || fText.find(separator) != std::string::npos ||
-            (separator != ',' && fText.find(';') != std::string::npos)) {
-            return fail(line, "'" + row + "' is not a row of two values, t,f");
+        anyRow = true;
+        std::string problem;
+        if (comma == std::string::npos || bText.find(separator) != std::string::npos ||
+            (separator != ',' && bText.find(';') != std::string::npos)) {
+            problem = "'" + row + "' is not a row of two values, " + a + "," + b;
+        } else if (!numberOf(aText, x)) {
+            problem = std::string(a) + " '" + aText + "' is not a number";
+        } else if (!numberOf(bText, y)) {
+            problem = std::string(b) + " '" + bText + "' is not a number";
+        } else if (!std::isfinite(x) || !std::isfinite(y)) {
+            problem = std::string(std::isfinite(x) ? b : a) + " is not finite";
+        } else {
+            problem = take(x, y, aText, bText);
         }
-        if (!numberOf(tText, t)) {
-            return fail(line, "t '" + tText + "' is not a number");
+        if (!problem.empty()) {
+            error = SamplesError{line, problem};
+            return false;
         }
-        if (!numberOf(fText, f)) {
-            return fail(line, "f '" + fText + "' is not a number");
-        }
-        if (!std::isfinite(t) || !std::isfinite(f)) {
-            return fail(line, std::string(std::isfinite(t) ? "f" : "t") + " is not finite");
-        }
-        if (std::abs(f) > kLargestTargetValue) {
-            return fail(line, "f " + fText + ": too large to integrate");
-        }
-        if (!samples.t.empty() && !(t > samples.t.back())) {
-            return fail(line, "t = " + tText + " does not rise above the t before it, " +
-                                  numberText(samples.t.back()));
-        }
-        if (samples.t.size() == kMostSamples) {
-            return fail(line, "more than 100000 rows");
-        }
-        samples.t.push_back(t);
-        samples.f.push_back(f);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseSamples(const std::string& text, double t0, double t1, Samples& samples,
+                  SamplesError& error) {
+    samples = Samples{};
+    error = SamplesError{};
+    const auto fail = [&](int line, const std::string& message) {
+        error = SamplesError{line, message};
+        samples = Samples{};
+        return false;
+    };
+    const bool read = readRows(
+        text, "t", "f", error,
+        [&samples](double t, double f, const std::string& tText, const std::string& fText) {
+            if (std::abs(f) > kLargestTargetValue) {
+                return "f " + fText + ": too large to integrate";
+            }
+            if (!samples.t.empty() && !(t > samples.t.back())) {
+                return "t = " + tText + " does not rise above the t before it, " +
+                       numberText(samples.t.back());
+            }
+            if (samples.t.size() == kMostSamples) {
+                return std::string("more than 100000 rows");
+            }
+            samples.t.push_back(t);
+            samples.f.push_back(f);
+            return std::string();
+        });
+    if (!read) {
+        samples = Samples{};
+        return false;
     }
     if (samples.t.size() < 2) {
         return fail(
@@ -161,4 +189,33 @@ std::string samplesCsv(const Samples& samples) {
         csv += numberText(samples.t[i]) + "," + numberText(samples.f[i]) + "\n";
     }
     return csv;
+}
+
+bool parsePoints(const std::string& text, ClosedCurve& curve, SamplesError& error) {
+    curve = ClosedCurve{};
+    error = SamplesError{};
+    const bool read =
+        readRows(text, "x", "y", error,
+                 [&curve](double x, double y, const std::string& xText, const std::string& yText) {
+                     if (std::abs(x) > kLargestCoordinate || std::abs(y) > kLargestCoordinate) {
+                         return (std::abs(x) > kLargestCoordinate ? "x " + xText : "y " + yText) +
+                                ": beyond 1e9";
+                     }
+                     if (curve.points.size() == kMostSamples) {
+                         return std::string("more than 100000 rows");
+                     }
+                     curve.points.emplace_back(x, y);
+                     return std::string();
+                 });
+    if (read && curve.points.size() < 2) {
+        error = SamplesError{
+            0, "too few rows: " + std::to_string(curve.points.size()) + ", at least 2 are needed"};
+    } else if (read && !(curveLength(curve) > 0.0)) {
+        error = SamplesError{0, "the points are all one: a path of zero length"};
+    }
+    if (!read || !error.message.empty()) {
+        curve = ClosedCurve{};
+        return false;
+    }
+    return true;
 }

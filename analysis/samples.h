@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/closed_curve.h"
+
 inline constexpr std::size_t kMostSamples = 100000;  // rows of a file
 
 struct Samples {
@@ -34,6 +36,12 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
 // Why samples do not serve on [t0, t1]: "the samples cover [-1, 1], not all
 // of [0, 8]"; "" where they cover it. Precondition: at least two samples.
 std::string samplesProblemOn(const Samples& samples, double t0, double t1);
+
+// Reads "x,y" rows as the points of a closed curve, in order, in the same
+// dialects as parseSamples: every value finite and within
+// kLargestCoordinate, at most kMostSamples rows, at least two of them
+// and not all one point. False, with the line and what is wrong, otherwise.
+bool parsePoints(const std::string& text, ClosedCurve& curve, SamplesError& error);
 
 // "line L: message", or the message alone for the whole file.
 std::string describeSamplesError(const SamplesError& error);

@@ -18,7 +18,6 @@
 
 inline constexpr int kCurvePieces = 32;  // segments a curve or arc is drawn with
 inline constexpr std::size_t kMostPathCommands = 100000;
-inline constexpr double kLargestCoordinate = 1e9;  // |x|, |y| at most, in user units
 
 struct PathError {
     std::size_t column = 0;  // from 1, in the path's data

@@ -1,16 +1,16 @@
 #include "app/explore_arguments.h"
 
-#include <filesystem>
 #include <vector>
 
+#include "app/shape_file.h"
 #include "app/start_options.h"
-#include "app/svg_file.h"
 
 const char* const kExploreSynopsis =
     "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
     "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
     "                       [--panel-width H] [--exact] [--periodic] [--view V]\n"
     "                       [--sound]\n"
+    "       fourier-explore [--svg FILE | --points FILE] [--terms N] [--order O]\n"
     "       fourier-explore --lesson FILE\n"
     "       fourier-explore --help | --version\n";
 
@@ -39,6 +39,7 @@ const char* const kExploreDetails =
     "                   step, Escape leaves it for exploring\n"
     "  --svg FILE       start in the epicycles (O) with the shape of the SVG FILE,\n"
     "                   --terms circles a curve\n"
+    "  --points FILE    the same with the closed shape through the x,y rows of FILE\n"
     "  --order O        the epicycles' circles by radius (the default, largest\n"
     "                   first) or by frequency (B)\n";
 
@@ -51,6 +52,7 @@ std::vector<OptionRow> exploreOptions() {
                          "--terms", "--panel-width", "--exact", "--view", "--periodic", "--sound"});
     rows.push_back({"--lesson", true});
     rows.push_back({"--svg", true});
+    rows.push_back({"--points", true});
     rows.push_back({"--order", true});
     return rows;
 }
@@ -94,13 +96,12 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
         }
         request.start.shown.byFrequency = *order == "frequency";
     }
-    if (const std::string* svg = given.value("--svg")) {
+    if (givesShape(given)) {
         // The file's shape in the epicycles, as many circles as --terms says.
-        if (!readSvgFile(*svg, request.start.shape, error)) {
-            error = "--svg " + error;
+        if (!readShapeArguments(given, request.start.shape, request.start.shown.ownShapeName,
+                                error)) {
             return false;
         }
-        request.start.shown.ownShapeName = std::filesystem::path(*svg).filename().string();
         request.start.shown.view = ExplorerView::epicycles;
         if (given.has("--terms")) {
             request.start.shown.circles = request.start.shown.terms;

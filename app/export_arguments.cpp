@@ -1,11 +1,11 @@
 #include "app/export_arguments.h"
-#include "app/svg_file.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
+#include "app/shape_file.h"
 #include "app/start_options.h"
 #include "app/state_link.h"
 #include "app/text_scale.h"
@@ -30,7 +30,11 @@ const char* const kExportSynopsis =
     "                      [--target NAME | ...] DIR\n"
     "       fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
     "                      --lesson FILE DIR\n"
-    "       fourier-export --svg FILE --coefficients | --convergence [--terms N]\n"
+    "       fourier-export [--svg FILE | --points FILE] --coefficients | --convergence\n"
+    "                      [--terms N]\n"
+    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
+    "                      [--text-scale S] [--view V] [--frame N] [--terms N]\n"
+    "                      --svg FILE | --points FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -50,7 +54,10 @@ const char* const kExportDetails =
     "With --svg, --coefficients prints the circles of the SVG file's shape, each of\n"
     "its curves a chain: n,re_c_n,im_c_n,radius,phase for the centre and N circles,\n"
     "largest first, and --convergence circles,l2_error for 0 ... N circles (a first\n"
-    "column, path, where it has several curves).\n"
+    "column, path, where it has several curves); --points takes the closed shape\n"
+    "through the x,y rows of FILE instead. With DIR, either writes the shape's\n"
+    "epicycles with N circles turning once round as 60 frames, or with --view\n"
+    "circle-errors its error against the circles.\n"
     "DIR must hold none of the files the export writes: it replaces no work.\n"
     "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
     "fourier.gif, those past the new frames too) and touches no other file.\n"
@@ -109,19 +116,12 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
 // --light, the form, the lesson and the frames' own, then the start options
 // it takes (start_options.h).
 std::vector<OptionRow> exportOptions() {
-    std::vector<OptionRow> rows{{"--coefficients", false},
-                                {"--convergence", false},
-                                {"--sum", false},
-                                {"--latex", false},
-                                {"--light", false},
-                                {"--replace", false},
-                                {"--form", true},
-                                {"--lesson", true},
-                                {"--frame", true},
-                                {"--line-width", true},
-                                {"--size", true},
-                                {"--text-scale", true},
-                                {"--svg", true}};
+    std::vector<OptionRow> rows{
+        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},
+        {"--latex", false},        {"--light", false},       {"--replace", false},
+        {"--form", true},          {"--lesson", true},       {"--frame", true},
+        {"--line-width", true},    {"--size", true},         {"--text-scale", true},
+        {"--svg", true},           {"--points", true}};
     const std::vector<OptionRow> start = startOptionRows(
         {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
          "--panel-width", "--view", "--periodic", "--exact"});
@@ -278,19 +278,16 @@ bool readPrinted(const GivenOptions& given, const std::string& option, ExportReq
     return true;
 }
 
-// --svg FILE: the tables of the file's shape, --coefficients or --convergence,
-// with --terms circles (15, or 99 for --convergence, unless given).
-bool readSvgRequest(const GivenOptions& given, const std::string& file, ExportRequest& request,
-                    std::string& error) {
-    const std::string option = firstGiven(given, {"--coefficients", "--convergence"});
-    if (option.empty() || given.count({"--coefficients", "--convergence"}) > 1) {
-        error = "--svg takes --coefficients or --convergence: the tables of its shape";
-        return false;
-    }
+// --svg FILE or --points FILE with --coefficients or --convergence: the
+// tables of the file's shape, with --terms circles (15, or 99 for
+// --convergence, unless given).
+bool readShapeTables(const GivenOptions& given, const std::string& option, ExportRequest& request,
+                     std::string& error) {
     for (const OptionRow& row : exportOptions()) {
         const std::string name = row.name;
-        if (given.has(row.name) && name != "--svg" && name != option && name != "--terms") {
-            error = name + " is not for --svg";
+        if (given.has(row.name) && name != "--svg" && name != "--points" && name != option &&
+            name != "--terms") {
+            error = name + " is not for a shape's tables";
             return false;
         }
     }
@@ -309,7 +306,29 @@ bool readSvgRequest(const GivenOptions& given, const std::string& file, ExportRe
     }
     request.mode =
         option == "--coefficients" ? ExportMode::shapeCoefficients : ExportMode::shapeConvergence;
-    return readSvgFile(file, request.shape, error);
+    std::string name;
+    return readShapeArguments(given, request.shape, name, error);
+}
+
+// --svg FILE or --points FILE writing frames: the shape's, in the view of its
+// circles (the epicycles unless --view says circle-errors), as the explorer
+// starts on it.
+bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    for (const char* other : {"--target", "--function", "--samples", "--lesson", "--sum"}) {
+        if (given.has(other)) {
+            error = std::string(other) + " is not for a shape";
+            return false;
+        }
+    }
+    Shown& shown = request.start.shown;
+    if (!given.has("--view")) {
+        shown.view = ExplorerView::epicycles;
+    } else if (!viewRow(shown.view).needsEpicycles) {
+        error = "--view " + *given.value("--view") +
+                ": a shape is drawn in the epicycles or circle-errors view";
+        return false;
+    }
+    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
 }
 
 // Whether what is asked for goes together: one table or line at a time, and
@@ -350,8 +369,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     if (!readFrameOptions(given, request, error)) {
         return false;
     }
-    if (const std::string* svg = given.value("--svg")) {
-        return readSvgRequest(given, *svg, request, error);
+    if (const std::string table = firstGiven(given, {"--coefficients", "--convergence"});
+        givesShape(given) && !table.empty()) {
+        return readShapeTables(given, table, request, error);
     }
     if (const std::string* lesson = given.value("--lesson")) {
         return readLessonRequest(given, *lesson, request, error);
@@ -361,6 +381,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     if (given.has("--terms")) {
         request.terms = request.start.shown.terms;
+    }
+    if (givesShape(given) && !readShapeFrames(given, request, error)) {
+        return false;
     }
     if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error)) {
         return false;

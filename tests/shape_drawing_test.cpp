@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/explore_arguments.h"
 #include "app/explorer_texts.h"
+#include "app/export_arguments.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 
@@ -96,6 +100,47 @@ TEST(ShapeDrawingTest, ThePagesSvgFileIsTheShapeOrIsRefused) {
         EXPECT_EQ(headlessPage().shownError, r.error);
         EXPECT_TRUE(kept.back().pixels == shown.back().pixels) << "the star kept: " << r.error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// fourier-export --svg FILE --terms 12 DIR: its frames are the explorer's
+// pictures of the same file as its circles turn, at the same moments.
+TEST(ShapeDrawingTest, ASvgFilesExportedTurnIsTheExplorers) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "svg-turn";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string svg = (dir / "l.svg").string();
+    std::ofstream(svg) << "<svg viewBox=\"0 0 10 10\"><path d=\"M1 1h2v6h4v2h-6z\"/>"
+                          "<circle cx=\"7\" cy=\"3\" r=\"2\"/></svg>";
+    const std::string out = (dir / "out").string();
+    const std::vector<const char*> exported{"fourier-export", "--svg", svg.c_str(),
+                                            "--terms",        "12",    out.c_str()};
+    ExportRequest request;
+    std::string error;
+    ASSERT_TRUE(
+        parseExportArguments(static_cast<int>(exported.size()), exported.data(), request, error))
+        << error;
+    ASSERT_TRUE(exportPhasorFrames(request.start, request.terms, out, error)) << error;
+    const std::vector<const char*> explored{"fourier-explore", "--svg", svg.c_str(), "--terms",
+                                            "12"};
+    ExploreRequest start;
+    ASSERT_TRUE(
+        parseExploreArguments(static_cast<int>(explored.size()), explored.data(), start, error))
+        << error;
+    // A turn is 60 frames exported and 100 steps explored: frame 4 is step 5.
+    const std::vector<Surface> shown =
+        picturesFrom({' ', kNoKey, kNoKey, kNoKey, kNoKey, kNoKey}, start.start);
+    for (const auto& [frame, step] : {std::pair{1, 0}, std::pair{4, 5}}) {
+        Surface back;
+        ASSERT_TRUE(readPalettePng(out + "/frame-0" + std::to_string(frame) + ".png", back, error))
+            << error;
+        EXPECT_TRUE(back.pixels == shown.at(static_cast<std::size_t>(step) + 1).pixels)
+            << "frame " << frame;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -76,45 +76,68 @@ TEST(ShapeTablesTest, SeveralCurvesAreCountedInAPathColumn) {
     EXPECT_EQ(shapeConvergenceTable(two, 1).substr(0, 22), "path,circles,l2_error\n");
 }
 
-TEST(ShapeTablesTest, TheCommandLinesOfSvg) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "fourier-shape.svg";
-    std::ofstream(file) << "<svg><circle r=\"1\"/></svg>";
-    const std::string svg = file.string();
+TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fourier-shape";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.svg") << "<svg><circle r=\"1\"/></svg>";
+    // The samples' dialect: a header, a comment, ; and decimal commas.
+    std::ofstream(dir / "p.csv") << "x;y\n0;0 # start\n1,5;0\n1,5;1\n";
+    std::ofstream(dir / "bad.csv") << "0,0\n1,a\n";
+    std::ofstream(dir / "one.csv") << "1,1\n1,1\n";
+    const std::string svg = (dir / "a.svg").string();
+    const std::string points = (dir / "p.csv").string();
+    const std::string bad = (dir / "bad.csv").string();
+    const std::string one = (dir / "one.csv").string();
+    const std::string out = (dir / "out").string();
+    const char* s = svg.c_str();
     const struct {
         std::vector<const char*> args;
         bool ok;
         ExportMode mode;
         int terms;
-        const char* error;
+        std::string error;
     } cases[] = {
-        {{"--svg", svg.c_str(), "--coefficients"}, true, ExportMode::shapeCoefficients, 15, ""},
-        {{"--svg", svg.c_str(), "--convergence"}, true, ExportMode::shapeConvergence, 99, ""},
-        {{"--svg", svg.c_str(), "--convergence", "--terms", "7"},
+        {{"--svg", s, "--coefficients"}, true, ExportMode::shapeCoefficients, 15, ""},
+        {{"--svg", s, "--convergence"}, true, ExportMode::shapeConvergence, 99, ""},
+        {{"--svg", s, "--convergence", "--terms", "7"}, true, ExportMode::shapeConvergence, 7, ""},
+        {{"--points", points.c_str(), "--coefficients"},
          true,
-         ExportMode::shapeConvergence,
-         7,
+         ExportMode::shapeCoefficients,
+         15,
          ""},
-        {{"--svg", svg.c_str(), "--sum"},
+        {{"--svg", s, "--terms", "50", out.c_str()}, true, ExportMode::phasorFrames, 50, ""},
+        {{"--points", points.c_str(), "--view", "circle-errors", out.c_str()},
+         true,
+         ExportMode::explorerFrames,
+         15,
+         ""},
+        {{"--svg", s, "--sum"}, false, ExportMode::demo, 0, "--sum is not for a shape"},
+        {{"--svg", s, "--view", "curves", out.c_str()},
          false,
          ExportMode::demo,
          0,
-         "--svg takes --coefficients or --convergence: the tables of its shape"},
-        {{"--svg", svg.c_str(), "out"},
+         "--view curves: a shape is drawn in the epicycles or circle-errors view"},
+        {{"--svg", s, "--points", points.c_str(), "--coefficients"},
          false,
          ExportMode::demo,
          0,
-         "--svg takes --coefficients or --convergence: the tables of its shape"},
-        {{"--svg", svg.c_str(), "--coefficients", "--light"},
+         "--svg and --points each name the shape: give one"},
+        {{"--svg", s, "--coefficients", "--light"},
          false,
          ExportMode::demo,
          0,
-         "--light is not for --svg"},
-        {{"--svg", svg.c_str(), "--coefficients", "--target", "step"},
+         "--light is not for a shape's tables"},
+        {{"--svg", s, "--coefficients", "--target", "step"},
          false,
          ExportMode::demo,
          0,
-         "--target is not for --svg"},
-        {{"--svg", svg.c_str(), "--coefficients", "dir"},
+         "--target is not for a shape's tables"},
+        {{"--svg", s, "--target", "step", out.c_str()},
+         false,
+         ExportMode::demo,
+         0,
+         "--target is not for a shape"},
+        {{"--svg", s, "--coefficients", "dir"},
          false,
          ExportMode::demo,
          0,
@@ -123,7 +146,17 @@ TEST(ShapeTablesTest, TheCommandLinesOfSvg) {
          false,
          ExportMode::demo,
          0,
-         "/nonexistent/a.svg: cannot be read"},
+         "--svg /nonexistent/a.svg: cannot be read"},
+        {{"--points", bad.c_str(), "--coefficients"},
+         false,
+         ExportMode::demo,
+         0,
+         "--points " + bad + ": line 2: y 'a' is not a number"},
+        {{"--points", one.c_str(), "--coefficients"},
+         false,
+         ExportMode::demo,
+         0,
+         "--points " + one + ": the points are all one: a path of zero length"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"fourier-export"};
@@ -133,15 +166,21 @@ TEST(ShapeTablesTest, TheCommandLinesOfSvg) {
         EXPECT_EQ(parseExportArguments(static_cast<int>(argv.size()), argv.data(), request, error),
                   c.ok)
             << error;
-        if (c.ok) {
-            EXPECT_EQ(request.mode, c.mode);
-            EXPECT_EQ(request.terms, c.terms);
-            EXPECT_EQ(request.shape.size(), 1u);
-        } else {
+        if (!c.ok) {
             EXPECT_EQ(error, c.error);
+            continue;
+        }
+        EXPECT_EQ(request.mode, c.mode);
+        EXPECT_EQ(request.terms, c.terms);
+        const bool tables =
+            c.mode == ExportMode::shapeCoefficients || c.mode == ExportMode::shapeConvergence;
+        EXPECT_EQ((tables ? request.shape : request.start.shape).size(), 1u);
+        if (c.args[0] == std::string("--points")) {
+            const std::vector<Complex> expected{{0, 0}, {1.5, 0}, {1.5, 1}};
+            EXPECT_EQ((tables ? request.shape : request.start.shape)[0].points, expected);
         }
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
