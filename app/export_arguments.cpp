@@ -314,11 +314,11 @@ bool readShapeTables(const GivenOptions& given, const std::string& option, Expor
 // circles (the epicycles unless --view says circle-errors), as the explorer
 // starts on it.
 bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::string& error) {
-    for (const char* other : {"--target", "--function", "--samples", "--lesson", "--sum"}) {
-        if (given.has(other)) {
-            error = std::string(other) + " is not for a shape";
-            return false;
-        }
+    if (const std::string other =
+            firstGiven(given, {"--target", "--function", "--samples", "--lesson", "--sum"});
+        !other.empty()) {
+        error = other + " is not for a shape";
+        return false;
     }
     Shown& shown = request.start.shown;
     if (!given.has("--view")) {
