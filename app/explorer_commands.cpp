@@ -66,6 +66,18 @@ Effect fewestOrMostTerms(ExplorerState& state, int key) {
     return setTerms(state, key == kKeyHome ? 1 : mostShownCount(state.shown));
 }
 
+// Twice as close to the epicycles' tip, or twice as far, within 1 ... 2^kMostTipZoom.
+Effect zoomOnTip(ExplorerState& state, int key) {
+    Shown& shown = state.shown;
+    const int zoom =
+        std::clamp(shown.tipZoom + (key == 'z' || key == kKeyWheelUp ? 1 : -1), 0, kMostTipZoom);
+    if (shown.view != ExplorerView::epicycles || zoom == shown.tipZoom) {
+        return Effect::nothing;
+    }
+    shown.tipZoom = zoom;
+    return Effect::redraw;
+}
+
 // The function, or in the epicycles the shape, round and round.
 Effect nextOrPreviousTarget(ExplorerState& state, int key) {
     if (viewRow(state.shown.view).needsEpicycles) {
@@ -392,6 +404,14 @@ std::vector<CommandRow> makeCommandRows() {
          nullptr,
          nullptr,
          {{"help", 'h', "Help", "", false}}},
+        {{'z', 'u', kKeyWheelUp, kKeyWheelDown},
+         zoomOnTip,
+         "Z, U, the wheel",
+         "zoom on the epicycles' tip, following it, or back out",
+         "zoom on the epicycles' tip, or back out; two fingers too",
+         nullptr,
+         {{"zoom-in", 'z', "Zoom in", "Zoom in on the tip", false},
+          {"zoom-out", 'u', "Zoom out", "", false}}},
         {{kKeyTextLarger, kKeyTextSmaller},
          chooseTextSize,
          "Ctrl+=, Ctrl+-",

@@ -220,6 +220,11 @@ bool buttonIdle(const ExplorerState& state, int key) {
         case kKeyRight:
         case kKeyEnd:
             return shownCount(state.shown) == mostShownCount(state.shown);
+        case 'z':
+            return state.shown.view != ExplorerView::epicycles ||
+                   state.shown.tipZoom == kMostTipZoom;
+        case 'u':
+            return state.shown.view != ExplorerView::epicycles || state.shown.tipZoom == 0;
         case kKeyTextLarger:
             return state.shown.textScale >= kLargestChosenTextScale;
         case kKeyTextSmaller:

@@ -206,7 +206,8 @@ std::string stateLink(const Shown& shown) {
         link += std::string("&o=") +
                 (shown.ownShapeShown ? kDrawingPrefix + shown.drawnShapeCode
                                      : shapeRow(shown.shape).token) +
-                "&c=" + std::to_string(shown.circles) + (shown.byFrequency ? "&b=1" : "");
+                "&c=" + std::to_string(shown.circles) + (shown.byFrequency ? "&b=1" : "") +
+                (shown.tipZoom > 0 ? "&x=" + std::to_string(shown.tipZoom) : "");
     }
     if (shown.view != viewRows().front().view) {  // the first row's, the default, left out
         link += std::string("&v=") + viewName(shown.view);
@@ -227,7 +228,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     };
     // Each name's value, read first: h is read against the interval.
     constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "t",
-                                      "y", "l", "m", "z", "o", "c", "b", "v"};
+                                      "y", "l", "m", "z", "o", "c", "b", "x", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -247,7 +248,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
             refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b and v");
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -258,7 +259,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         slot = value;
     }
     const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, textSize,
-                 shape, circles, byFrequency, view] = values;
+                 shape, circles, byFrequency, zoom, view] = values;
     for (const auto& [name, given, flag] :
          {std::tuple{"e", &extension, &start.shown.periodic},
           std::tuple{"r", &exact, &start.shown.exact},
@@ -296,6 +297,9 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     if (circles && !parseWholeNumber(*circles, 1, kMostCircles, start.shown.circles)) {
         refuse("c=" + *circles + " is not a whole number from 1 to " +
                std::to_string(kMostCircles));
+    }
+    if (zoom && !parseWholeNumber(*zoom, 1, kMostTipZoom, start.shown.tipZoom)) {
+        refuse("x=" + *zoom + " is not a whole number from 1 to " + std::to_string(kMostTipZoom));
     }
     if (view && !viewOfName(*view, start.shown.view)) {
         refuse("v=" + *view + " is not " + viewTokensText());

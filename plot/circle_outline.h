@@ -3,4 +3,12 @@
 // pixel: the phasors' and the epicycles' circles.
 #pragma once
 
+#include "plot/plot_frame.h"
+
 void drawCircleOutline(double cx, double cy, double radius);
+
+// The same within the frame's pixels; a circle larger than the frame's
+// diagonal, as a zoom makes one, as its arc over the frame alone, in sides
+// that keep within a quarter pixel of it, so that it stays round and costs
+// no more than the frame's size.
+void drawCircleOutlineWithin(const PlotFrame& frame, double cx, double cy, double radius);

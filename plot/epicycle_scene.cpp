@@ -76,6 +76,19 @@ PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<C
             window.bottom};
 }
 
+PlotFrame zoomedAbout(const PlotFrame& frame, Complex at, double factor) {
+    const double halfWidth = (frame.xMax - frame.xMin) / (2.0 * factor);
+    const double halfHeight = (frame.yMax - frame.yMin) / (2.0 * factor);
+    return {at.real() - halfWidth,
+            at.real() + halfWidth,
+            at.imag() - halfHeight,
+            at.imag() + halfHeight,
+            frame.left,
+            frame.right,
+            frame.top,
+            frame.bottom};
+}
+
 namespace {
 
 // The chain from c_0, each circle about the tip of those before it.
@@ -90,7 +103,7 @@ void drawChain(const PlotFrame& frame, const std::vector<Epicycle>& chain, int c
         const double radius = std::abs(chain[i].c) * pixelsPerUnit;
         if (radius >= kLeastDrawnRadius) {
             setDrawColor(kCircleColour);
-            drawCircleOutline(columnOf(frame, at), rowOf(frame, at), radius);
+            drawCircleOutlineWithin(frame, columnOf(frame, at), rowOf(frame, at), radius);
         }
         setDrawColor(kRadiusColour);
         drawLine(pixel(columnOf(frame, at)), pixel(rowOf(frame, at)), pixel(columnOf(frame, next)),

@@ -25,6 +25,10 @@ struct EpicycleCurve {
 PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<Complex>>& shapes,
                         int top);
 
+// The frame seen factor times as close, about the world point at, which is
+// then at the middle of its pixels.
+PlotFrame zoomedAbout(const PlotFrame& frame, Complex at, double factor);
+
 // Each curve with its chain's centre and first `circles` turning circles, at s.
 void drawEpicycleScene(const PlotFrame& frame, const std::vector<EpicycleCurve>& curves,
                        int circles, double s);

@@ -62,6 +62,12 @@ void paintPixel(Surface& surface, int x, int y, int colour) {
 // reaches far outside start at its first visible step, so the loop runs at most
 // one picture side long.
 void paintLine(Surface& surface, int x1, int y1, int x2, int y2, int colour) {
+    // A line wholly to one side of the picture paints nothing: passed over
+    // at once, so that a zoom's far lines cost nothing.
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= surface.width && x2 >= surface.width) ||
+        (y1 >= surface.height && y2 >= surface.height)) {
+        return;
+    }
     const std::uint8_t index = paletteIndex(colour);
     const Wide dx = Wide{x2} - x1;
     const Wide dy = Wide{y2} - y1;

@@ -39,6 +39,10 @@ enum class ExplorerView { curves, coefficients, convergence, phasors, epicycles,
 // Playing the phasors turns them once round a period in kPhasorSteps steps.
 inline constexpr int kPhasorSteps = 100;
 
+// The epicycles zoom on the tip in steps of twice as close, up to 65536
+// times: a thousandth circle of a shape is then some pixels across.
+inline constexpr int kMostTipZoom = 16;
+
 struct Shown {
     // The function: a target, and for the user's own its formula as typed,
     // for samples their caption name and digest (their values are the
@@ -78,6 +82,7 @@ struct Shown {
     std::string drawnShapeCode;  // a drawing's, for links (drawn_shape.h); "" for a file's
     int circles = 20;            // 1 ... kMostCircles
     bool byFrequency = false;    // the circles in the order 1, -1, 2, -2, ..., not largest first
+    int tipZoom = 0;             // the epicycles seen 2^tipZoom times as close, about the tip
 };
 
 // What the terms' keys count in the record's view: in a view of a shape's

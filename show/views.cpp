@@ -132,8 +132,12 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
             error};
 }
 
-std::vector<std::string> noCaptions(const ViewFrame&) {
-    return {};
+// How close the epicycles are seen, where a zoom is on.
+std::vector<std::string> epicycleCaptions(const ViewFrame& frame) {
+    if (frame.shown.tipZoom == 0) {
+        return {};
+    }
+    return {"zoom x" + std::to_string(1L << frame.shown.tipZoom) + " on the tip"};
 }
 
 void drawEpicycles(const ViewFrame& frame, int right) {
@@ -147,7 +151,13 @@ void drawEpicycles(const ViewFrame& frame, int right) {
             {curve.shape, curve.chain,
              std::vector<Complex>(curve.trail.begin(), curve.trail.begin() + reached + 1)});
     }
-    const PlotFrame world = epicycleFrame(frame.window, shapes, captionRow(frame.captionLines));
+    PlotFrame world = epicycleFrame(frame.window, shapes, captionRow(frame.captionLines));
+    if (const int zoom = frame.shown.tipZoom; zoom > 0 && !curves.empty()) {
+        // Close up, the first curve's tip is followed, and its trail runs on to it.
+        const Complex tip = chainTip(curves[0].chain, frame.shown.circles, frame.fraction);
+        world = zoomedAbout(world, tip, std::ldexp(1.0, zoom));
+        curves[0].trail.push_back(tip);
+    }
     drawEpicycleScene(world, curves, frame.shown.circles, frame.fraction);
     int line = 0;
     for (const std::string& name : epicycleNames(frame)) {
@@ -210,7 +220,7 @@ const std::vector<ViewRow>& viewRows() {
          seriesNames},
         {ExplorerView::epicycles, "epicycles", 'o', "O",
          "a shape drawn by circles; Space turns, Up/Down the shape", "Epicycles", false, false,
-         true, kEpicycleStepMs, rightOfWindow, noCaptions, drawEpicycles, epicycleNames},
+         true, kEpicycleStepMs, rightOfWindow, epicycleCaptions, drawEpicycles, epicycleNames},
         {ExplorerView::circleErrors, "circle-errors", 'j', "J",
          "the shape's L2 error against its circles", "Circle errors", false, false, true, 0,
          rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},

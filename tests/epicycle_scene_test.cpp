@@ -13,6 +13,7 @@
 #include "analysis/convergence.h"
 #include "analysis/shapes.h"
 #include "app/explore_arguments.h"
+#include "plot/captions.h"
 #include "plot/epicycle_scene.h"
 #include "plot/scene.h"
 #include "shown_pictures.h"
@@ -67,6 +68,44 @@ TEST(EpicycleSceneTest, TheViewsKeysAndItsLink) {
         headlessPage().shownError,
         "link: o=circle is not square, star, heart, letter-f or a drawing; c=1001 is not a whole "
         "number from 1 to 1000");
+}
+
+// Z zooms on the tip, following it as the circles turn, and U back out; the
+// wheel is the same, and the link keeps the zoom.
+TEST(EpicycleSceneTest, ZoomingOnTheTipFollowsIt) {
+    const std::vector<Surface> zoomed =
+        picturesFrom({'o', kKeyEnd, 'z', 'z', 'z', 'z', ' ', kNoKey});
+    EXPECT_TRUE(drewText("zoom x16 on the tip"));
+    const std::string link = headlessPage().shownState;
+    EXPECT_EQ(link, "f=step&n=1&o=heart&c=1000&x=4&v=epicycles");
+    // The tip, where the zoom follows it, is the middle of the picture under
+    // its four caption lines.
+    const Surface& shown = zoomed.back();
+    double columns = 0.0;
+    double rows = 0.0;
+    int tip = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if (shown.pixels[static_cast<std::size_t>(y * shown.width + x)] == kTipColour) {
+                columns += x;
+                rows += y;
+                ++tip;
+            }
+        }
+    }
+    ASSERT_GT(tip, 0);
+    EXPECT_NEAR(columns / tip, (shown.width - 1) / 2.0 + 1.0, 1.0);
+    EXPECT_NEAR(rows / tip, (captionRow(4) + shown.height - 1) / 2.0 + 1.0, 1.0);
+    const std::vector<Surface> wheeled =
+        picturesFrom({'o', kKeyEnd, kKeyWheelUp, kKeyWheelUp, kKeyWheelUp, kKeyWheelUp});
+    EXPECT_TRUE(wheeled.back().pixels == zoomed.at(zoomed.size() - 3).pixels);
+    const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
+    EXPECT_TRUE(opened.back().pixels == zoomed.at(zoomed.size() - 3).pixels);
+    const std::vector<Surface> back = picturesFrom({'o', kKeyEnd, 'z', 'u'});
+    EXPECT_TRUE(back.back().pixels == picturesFrom({'o', kKeyEnd}).back().pixels);
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=1000&v=epicycles");
+    picturesFrom({}, ExplorerStart{}, "v=epicycles&x=17");
+    EXPECT_EQ(headlessPage().shownError, "link: x=17 is not a whole number from 1 to 16");
 }
 
 // An SVG file's shape of three curves, each with its own chain, drawn at

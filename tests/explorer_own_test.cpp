@@ -129,9 +129,9 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
         {"f=step&n=7&h=0.3",
          "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
          "f=step&n=8"},
-        {"f=cube&n=7&x=1",
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b and "
-         "v",
+        {"f=cube&n=7&q=1",
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x "
+         "and v",
          "f=cube&n=8"},
         {"n=0&f=sin(t",
          "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "

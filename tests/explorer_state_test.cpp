@@ -161,13 +161,21 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     };
     // Enter is Use drawing and W Save samples: neither acts without a drawing.
     // Escape is Cancel drawing; neither it nor these act without a drawing.
-    // The text is at its smallest, scale 1.
-    EXPECT_EQ(idle(at(0, 1)),
-              (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller}));
-    EXPECT_EQ(idle(at(0, 99, kMostHalvings)), (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn,
-                                                             kKeyEscape, 'w', kKeyTextSmaller}));
+    // The text is at its smallest, scale 1. Z and U zoom in the epicycles alone.
+    EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w',
+                                             kKeyTextSmaller, 'z', 'u'}));
+    EXPECT_EQ(idle(at(0, 99, kMostHalvings)),
+              (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller,
+                             'z', 'u'}));
     EXPECT_EQ(idle(at(0, 7, kFewestHalvings)),
-              (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller}));
+              (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller, 'z', 'u'}));
+    ExplorerState epicycles = at(0, 7);
+    epicycles.shown.view = ExplorerView::epicycles;
+    EXPECT_EQ(idle(epicycles).count('z'), 0U);
+    EXPECT_EQ(idle(epicycles).count('u'), 1U) << "not zoomed";
+    epicycles.shown.tipZoom = kMostTipZoom;
+    EXPECT_EQ(idle(epicycles).count('z'), 1U) << "as close as it goes";
+    EXPECT_EQ(idle(epicycles).count('u'), 0U);
     ExplorerState largest = at(0, 7);
     largest.shown.textScale = kLargestChosenTextScale;
     EXPECT_EQ(idle(largest).count(kKeyTextLarger), 1U);
@@ -191,7 +199,7 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     ExplorerState entry = at(0, 7);
     entry.entry.open = true;
     for (ExplorerState state : {at(0, 1), at(2, 99, kMostHalvings), at(5, 7, kFewestHalvings),
-                                at(0, 7, 0, true, true), drawing, sampled, entry}) {
+                                at(0, 7, 0, true, true), drawing, sampled, entry, epicycles}) {
         state.onPage = true;
         const std::set<int> shown = idle(state);
         for (const int key : controlKeys()) {
@@ -720,9 +728,9 @@ TEST(ExplorerStateTest, Links) {
         {"f=step&h=0.3", false, 0, "", 0, 0, "link: h=0.3 is not one of"},
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
-        {"x=1", false, 0, "", 0, 0,
-         "link: unknown name 'x'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b and "
-         "v"},
+        {"q=1", false, 0, "", 0, 0,
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x "
+         "and v"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},

@@ -208,7 +208,8 @@ void curveSeries(benchmark::State& state) {
 BENCHMARK(curveSeries)->Unit(benchmark::kMillisecond);
 
 // One frame of the epicycles at 1024 x 768: the heart's 1,000 circles and
-// their radii at s = 0.3, over the shape and a trail of 154 points.
+// their radii at s = 0.3, over the shape and a trail of 154 points; as a
+// whole, and zoomed on the tip 256 and 65536 times.
 void epicycleFrameOf1000(benchmark::State& state) {
     const ClosedCurve heart = shapeRow(Shape::heart).curve();
     const std::vector<Epicycle> chain =
@@ -220,14 +221,17 @@ void epicycleFrameOf1000(benchmark::State& state) {
     }
     resetHeadless();
     const PlotFrame window = openSceneWindow();
-    const PlotFrame frame = epicycleFrame(window, {heart.points}, 0);
+    // Zoomed 2^range times on the tip: the large circles as their arcs alone.
+    const PlotFrame whole = epicycleFrame(window, {heart.points}, 0);
+    const PlotFrame frame =
+        zoomedAbout(whole, chainTip(chain, kMostCircles, 0.3), std::ldexp(1.0, state.range(0)));
     const std::vector<EpicycleCurve> curves{{heart.points, chain, trail}};
     for (auto _ : state) {
         drawEpicycleScene(frame, curves, kMostCircles, 0.3);
     }
     state.counters["circles"] = kMostCircles;
 }
-BENCHMARK(epicycleFrameOf1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(epicycleFrameOf1000)->Arg(0)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // One frame of the phasor view, as each 40 ms step of its playing draws it:
 // the step at the finest h, the chain at t = -0.3 and the wave up to it.

@@ -68,6 +68,48 @@ mergeInto(LibraryManager.library, {
       };
       picture.addEventListener('pointerup', release);
       picture.addEventListener('pointercancel', release);
+      // The wheel and two fingers zoom where the program offers it (its
+      // zoom buttons not disabled): a wheel's step, or the fingers as far
+      // apart again or half as far, is one step nearer or farther.
+      const kWheelUp = (1 << 30) | 1015;
+      const zooms = function () {
+        return ['zoom-in', 'zoom-out'].some(function (command) {
+          const button = document.querySelector('[data-command="' + command + '"]');
+          return button && !button.disabled;
+        });
+      };
+      let wheeled = 0;
+      picture.addEventListener('wheel', function (event) {
+        if (!zooms()) return;
+        event.preventDefault();
+        wheeled += event.deltaMode === 0 ? event.deltaY : 100 * Math.sign(event.deltaY);
+        for (; Math.abs(wheeled) >= 100; wheeled -= 100 * Math.sign(wheeled)) {
+          send(wheeled < 0 ? kWheelUp : kWheelUp + 1, event);
+        }
+      }, { passive: false });
+      const fingers = new Map();
+      let spread = 0;
+      const apart = function () {
+        const [a, b] = [...fingers.values()];
+        return Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY);
+      };
+      picture.addEventListener('pointerdown', function (event) {
+        fingers.set(event.pointerId, event);
+        if (fingers.size === 2) spread = apart();
+      });
+      picture.addEventListener('pointermove', function (event) {
+        if (!fingers.has(event.pointerId)) return;
+        fingers.set(event.pointerId, event);
+        if (fingers.size !== 2 || !zooms() || !(spread > 0)) return;
+        const now = apart();
+        if (now >= 2 * spread || now <= spread / 2) {
+          send(now > spread ? kWheelUp : kWheelUp + 1, event);
+          spread = now;
+        }
+      });
+      ['pointerup', 'pointercancel'].forEach(function (type) {
+        picture.addEventListener(type, function (event) { fingers.delete(event.pointerId); });
+      });
     }
     // Strings for the program, copied into its memory for the call alone.
     const withStrings = function (strings, call) {

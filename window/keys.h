@@ -69,6 +69,11 @@ inline constexpr int kKeyTermsLine = kKeyPositionFlag | 1013;
 // newline, then the parser's walk as records (analysis/svg_document.h).
 inline constexpr int kKeySvgFile = kKeyPositionFlag | 1014;
 
+// The mouse wheel turned a step away from the user or toward; on a page,
+// two fingers on the picture as far apart again or half as far.
+inline constexpr int kKeyWheelUp = kKeyPositionFlag | 1015;
+inline constexpr int kKeyWheelDown = kKeyPositionFlag | 1016;
+
 // Whether waitInputFor's text comes with the key: a line, a file or a link.
 constexpr bool carriesText(int key) {
     return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||

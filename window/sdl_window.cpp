@@ -434,7 +434,7 @@ void toPicture(int windowX, int windowY, int& x, int& y) {
 }
 
 // The pointer event that event is, if any: the main button's press on the
-// picture, and its moves and release while it is held.
+// picture, and its moves and release while it is held; and the wheel's turn.
 std::optional<int> pointerEvent(const SDL_Event& event, int& x, int& y) {
     bool& held = sdl().pointerHeld;
     switch (event.type) {
@@ -451,6 +451,17 @@ std::optional<int> pointerEvent(const SDL_Event& event, int& x, int& y) {
             }
             toPicture(event.motion.x, event.motion.y, x, y);
             return kPointerMove;
+        case SDL_MOUSEWHEEL: {
+            // A step a notch, the way the wheel turns whatever the system's scrolling.
+            const int turned =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (turned == 0) {
+                return std::nullopt;
+            }
+            SDL_GetMouseState(&x, &y);
+            toPicture(x, y, x, y);
+            return turned > 0 ? kKeyWheelUp : kKeyWheelDown;
+        }
         case SDL_MOUSEBUTTONUP:
             if (!held || event.button.button != SDL_BUTTON_LEFT) {
                 return std::nullopt;
