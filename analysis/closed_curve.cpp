@@ -117,6 +117,35 @@ Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s) {
     return tip;
 }
 
+std::vector<Complex> chainTrail(const std::vector<Epicycle>& chain, int circles, int steps) {
+    std::vector<Complex> trail(static_cast<std::size_t>(steps) + 1, chain[0].c);
+    addToTrail(trail, chain, 0, circles, steps);
+    return trail;
+}
+
+void addToTrail(std::vector<Complex>& trail, const std::vector<Epicycle>& chain, int from, int to,
+                int steps) {
+    std::vector<Complex> roots;
+    for (int k = 0; k < steps; ++k) {
+        const double theta = 2.0 * std::numbers::pi * static_cast<double>(k) / steps;
+        roots.emplace_back(std::cos(theta), std::sin(theta));
+    }
+    const int last = std::clamp(to, 0, static_cast<int>(chain.size()) - 1);
+    const auto mask = static_cast<unsigned>(steps - 1);
+    // Circle by circle, each point gains its terms in the chain's order.
+    for (int i = from + 1; i <= last; ++i) {
+        const Complex c = chain[static_cast<std::size_t>(i)].c;
+        const auto turn = static_cast<unsigned>(chain[static_cast<std::size_t>(i)].n) & mask;
+        unsigned k = 0;
+        for (Complex& point : trail) {
+            const Complex w = roots[k];
+            point = {point.real() + (c.real() * w.real() - c.imag() * w.imag()),
+                     point.imag() + (c.real() * w.imag() + c.imag() * w.real())};
+            k = (k + turn) & mask;
+        }
+    }
+}
+
 std::vector<double> chainErrors(const std::vector<Complex>& coefficients,
                                 const std::vector<Epicycle>& chain) {
     std::vector<bool> kept(coefficients.size(), false);

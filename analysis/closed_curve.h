@@ -65,6 +65,21 @@ std::vector<Epicycle> epicyclesOf(const std::vector<Complex>& coefficients, int 
 // and std::sin of theta = 2 pi n s.
 Complex chainTip(const std::vector<Epicycle>& chain, int circles, double s);
 
+// The tip at s = j / steps for j = 0 ... steps, steps a power of two, as
+// chainTip sums it but with each e^{2 pi i n j / steps} taken from a table
+// of the steps' roots of unity, e^{2 pi i k / steps} from std::cos and
+// std::sin of 2 pi k / steps, at k = n j mod steps, and each product written
+// out as (ac - bd) + (ad + bc) i: no sine a term, so that a whole turn's
+// trail costs a complex multiply and add a circle a point. It agrees with
+// chainTip to rounding.
+std::vector<Complex> chainTrail(const std::vector<Epicycle>& chain, int circles, int steps);
+
+// The trail of the first `from` circles made that of the first `to`, to >
+// from: each point gains the terms of circles from + 1 ... to, in order, as
+// chainTrail adds them, so that the result is chainTrail's, bit for bit.
+void addToTrail(std::vector<Complex>& trail, const std::vector<Epicycle>& chain, int from, int to,
+                int steps);
+
 // The L2 error of the first c turning circles against the samples, the root
 // of the mean of |z_k - tip(k / m)|^2 over them, at index c, for c = 0 ...
 // chain.size() - 1: by

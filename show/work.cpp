@@ -70,11 +70,12 @@ void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, Epicyc
         work.trailOf.reset();
     }
     if (work.trailOf != shown.circles) {
+        // More circles add their terms to the trail; fewer make it afresh.
         for (CurveChain& curve : work.curves) {
-            curve.trail.clear();
-            for (int j = 0; j <= kTrailSteps; ++j) {
-                curve.trail.push_back(
-                    chainTip(curve.chain, shown.circles, static_cast<double>(j) / kTrailSteps));
+            if (work.trailOf && *work.trailOf < shown.circles) {
+                addToTrail(curve.trail, curve.chain, *work.trailOf, shown.circles, kTrailSteps);
+            } else {
+                curve.trail = chainTrail(curve.chain, shown.circles, kTrailSteps);
             }
         }
         work.trailOf = shown.circles;

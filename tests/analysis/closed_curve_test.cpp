@@ -127,6 +127,16 @@ TEST(ClosedCurveTest, TheChainIsInItsOrderAndItsTipIsTheSum) {
         }
         EXPECT_LT(std::abs(sum - direct), 1e-12);
     }
+    // The trail over a turn is the tip at each step, negative frequencies too.
+    const std::vector<Complex> trail = chainTrail(byRadius, 400, 512);
+    ASSERT_EQ(trail.size(), 513u);
+    for (const std::size_t j : {0u, 1u, 77u, 256u, 512u}) {
+        EXPECT_LT(std::abs(trail[j] - chainTip(byRadius, 400, j / 512.0)), 1e-12) << j;
+    }
+    EXPECT_EQ(chainTrail(byRadius, 0, 8), std::vector<Complex>(9, byRadius[0].c));
+    std::vector<Complex> grown = chainTrail(byRadius, 150, 512);
+    addToTrail(grown, byRadius, 150, 400, 512);
+    EXPECT_EQ(grown, trail) << "grown circle by circle, the same to the last bit";
 }
 
 TEST(ClosedCurveTest, TheErrorsAreTheSamplesOwnAndFallWithTheCircles) {

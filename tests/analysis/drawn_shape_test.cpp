@@ -70,7 +70,7 @@ TEST(DrawnShapeTest, CodesThatAreNotOne) {
     EXPECT_EQ(shapeCode({}), "");
     EXPECT_EQ(shapeCode({{{1.0, 1.0}, {1.0, 1.0}}}), "") << "no two points apart";
     std::vector<ClosedCurve> curves;
-    for (const std::string code :
+    for (const std::string& code :
          {std::string(""), std::string("AAA"), std::string("AAAA"), std::string("AAAAAAAA"),
           std::string("AAAA!AAA"), std::string("AAAABBBB."), std::string("AAAABBBB..AAAABBBB"),
           std::string(kLongestShapeCode + 4, 'A')}) {

@@ -534,6 +534,12 @@ describe('the explorer page', () => {
       assert.match(hash, /^#f=step&n=1&o=drawing:[A-Za-z0-9_.-]+&c=20&v=epicycles$/);
       const linked = await openExplorer({ url: `${pageUrl}${hash}`, label: 'shape: your drawing' });
       assert.equal(await canvasHash(linked), await canvasHash(page), 'the link keeps the shape');
+      // The wheel zooms on the tip, a step a notch, as Z does.
+      await linked.mouse.move(at([512, 400]).x, at([512, 400]).y);
+      await linked.mouse.wheel({ deltaY: -100 });
+      await linked.mouse.wheel({ deltaY: -100 });
+      await linked.waitForFunction(() => window.location.hash.endsWith('&x=2&v=epicycles'));
+      assert.equal(await canvasHash(linked), desktopAfter([...keys, 'Return', 'z', 'z']));
       await linked.close();
 
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-svg-'));

@@ -1,10 +1,10 @@
 // The explorer's page on a slow phone: 390 x 844 CSS px at devicePixelRatio 3,
 // the CPU throttled 4 times (Emulation.setCPUThrottlingRate). The time from a
 // key's keydown to the last canvas draw of its picture, at 98 terms and the
-// finest h, against a bare page that turns a 1024 x 768 palette picture into
+// finest h, and in the epicycles at 999 and 1,000 circles, each against a bare page that turns a 1024 x 768 palette picture into
 // RGBA and puts it on a canvas for each key: the floor of drawing a palette
 // picture on a page, measured side by side in one run. Prints both medians
-// and their ratio. Takes about a minute.
+// and their ratio. Takes about two minutes.
 //
 //   FOURIER_PAGE=build-web/fourier-explore.html node tests/web/measure_keys.mjs
 //
@@ -89,30 +89,39 @@ const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-floor-'));
 const browser = await launchBrowser();
 try {
   fs.writeFileSync(path.join(dir, 'floor.html'), kFloorPage);
-  const explorer = await openTab(browser, `${pageUrl}#f=step&n=98&h=0.003125`);
-  await explorer.tab.waitForFunction(() => (document.getElementById('canvas')
-    .getAttribute('aria-label') ?? '').includes('Number of Fourier Terms = 98'));
-  const size = await explorer.tab.$eval('#canvas', (canvas) => `${canvas.width} x ${canvas.height}`);
   const floor = await openTab(browser, pathToFileURL(path.join(dir, 'floor.html')).href);
-  for (const { session } of [explorer, floor]) {
-    await session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
+  await floor.session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
+  // The series at 98 terms and 99, and back; the heart's 999 circles and 1,000.
+  for (const { hash, shows, what } of [
+    { hash: 'f=step&n=98&h=0.003125', shows: 'Number of Fourier Terms = 98',
+      what: 'at 98 terms and h = 0.003125' },
+    { hash: 'v=epicycles&o=heart&c=999', shows: 'circles: 999 of 1000',
+      what: 'in the epicycles, the heart at 999 circles' },
+  ]) {
+    const explorer = await openTab(browser, `${pageUrl}#${hash}`);
+    await explorer.tab.waitForFunction((wanted) => (document.getElementById('canvas')
+      .getAttribute('aria-label') ?? '').includes(wanted), {}, shows);
+    const size =
+      await explorer.tab.$eval('#canvas', (canvas) => `${canvas.width} x ${canvas.height}`);
+    await explorer.session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
+    // In turn, so that both see the machine alike.
+    const explorerTimes = [];
+    const floorTimes = [];
+    for (let round = 0; round < kKeys / 5; ++round) {
+      await explorer.tab.bringToFront();
+      explorerTimes.push(...await keyTimes(explorer.tab, ['ArrowRight', 'ArrowLeft'], 5));
+      await floor.tab.bringToFront();
+      floorTimes.push(...await keyTimes(floor.tab, ['a'], 5));
+    }
+    const page = median(explorerTimes);
+    const bare = median(floorTimes);
+    console.log(`slow phone (390 x 844 CSS px at ratio 3, CPU throttled ${kThrottle}x), ` +
+      `the explorer's picture ${size} ${what}:`);
+    console.log(`  keydown to the last canvas draw: explorer ${page.toFixed(1)} ms, ` +
+      `bare 1024 x 768 page ${bare.toFixed(1)} ms (medians of ${explorerTimes.length}), ` +
+      `ratio ${(page / bare).toFixed(2)}`);
+    await explorer.tab.close();
   }
-  // In turn, so that both see the machine alike: 98 terms and 99, and back.
-  const explorerTimes = [];
-  const floorTimes = [];
-  for (let round = 0; round < kKeys / 5; ++round) {
-    await explorer.tab.bringToFront();
-    explorerTimes.push(...await keyTimes(explorer.tab, ['ArrowRight', 'ArrowLeft'], 5));
-    await floor.tab.bringToFront();
-    floorTimes.push(...await keyTimes(floor.tab, ['a'], 5));
-  }
-  const page = median(explorerTimes);
-  const bare = median(floorTimes);
-  console.log(`slow phone (390 x 844 CSS px at ratio 3, CPU throttled ${kThrottle}x), ` +
-    `the explorer's picture ${size} at 98 terms and h = 0.003125:`);
-  console.log(`  keydown to the last canvas draw: explorer ${page.toFixed(1)} ms, ` +
-    `bare 1024 x 768 page ${bare.toFixed(1)} ms (medians of ${explorerTimes.length}), ` +
-    `ratio ${(page / bare).toFixed(2)}`);
 } finally {
   await browser.close();
   fs.rmSync(dir, { recursive: true, force: true });
