@@ -1,4 +1,5 @@
-// libFuzzer target for an SVG file's text: the bytes are the document.
+// libFuzzer target for an SVG file's text: the bytes are the document, and
+// the page's records of one.
 // Besides no crash and no report from the sanitizers: what it reads is at
 // least one curve of two points or more, every point finite, and a refusal
 // says why. libFuzzer's -timeout catches a reading that hangs, and its
@@ -13,6 +14,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // The same bytes as the page's records of a document's walk.
+    SvgWalk walk;
+    std::vector<ClosedCurve> walked;
+    std::string problem;
+    if (walkOfRecords(text, walk, problem) && !curvesOfWalk(walk, walked, problem)) {
+        if (problem.empty() || !walked.empty()) {
+            std::abort();
+        }
+    }
+    checkCurves(walked);
     std::vector<ClosedCurve> curves;
     std::string error;
     if (!readSvgText(text, curves, error)) {
