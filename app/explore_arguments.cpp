@@ -89,12 +89,8 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     if (!readStartOptions(given, request.start, error)) {
         return false;
     }
-    if (const std::string* order = given.value("--order")) {
-        if (*order != "radius" && *order != "frequency") {
-            error = "--order " + *order + ": not radius or frequency";
-            return false;
-        }
-        request.start.shown.byFrequency = *order == "frequency";
+    if (!readCircleOrder(given, request.start.shown.byFrequency, error)) {
+        return false;
     }
     if (givesShape(given)) {
         // The file's shape in the epicycles, as many circles as --terms says.

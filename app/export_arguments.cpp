@@ -31,10 +31,10 @@ const char* const kExportSynopsis =
     "       fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
     "                      --lesson FILE DIR\n"
     "       fourier-export [--svg FILE | --points FILE] --coefficients | --convergence\n"
-    "                      [--terms N]\n"
+    "                      [--terms N] [--order O]\n"
     "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
     "                      [--text-scale S] [--view V] [--frame N] [--terms N]\n"
-    "                      --svg FILE | --points FILE DIR\n"
+    "                      [--order O] --svg FILE | --points FILE DIR\n"
     "       fourier-export --help | --version\n";
 
 const char* const kExportDetails =
@@ -57,7 +57,9 @@ const char* const kExportDetails =
     "column, path, where it has several curves); --points takes the closed shape\n"
     "through the x,y rows of FILE instead. With DIR, either writes the shape's\n"
     "epicycles with N circles turning once round as 60 frames, or with --view\n"
-    "circle-errors its error against the circles.\n"
+    "circle-errors its error against the circles. --order frequency takes the\n"
+    "circles by frequency (1, -1, 2, -2, ...), not largest first, here and in\n"
+    "--view epicycles.\n"
     "DIR must hold none of the files the export writes: it replaces no work.\n"
     "--replace replaces the export's own earlier files in DIR (frame-NN.png and\n"
     "fourier.gif, those past the new frames too) and touches no other file.\n"
@@ -121,7 +123,7 @@ std::vector<OptionRow> exportOptions() {
         {"--latex", false},        {"--light", false},       {"--replace", false},
         {"--form", true},          {"--lesson", true},       {"--frame", true},
         {"--line-width", true},    {"--size", true},         {"--text-scale", true},
-        {"--svg", true},           {"--points", true}};
+        {"--svg", true},           {"--points", true},       {"--order", true}};
     const std::vector<OptionRow> start = startOptionRows(
         {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
          "--panel-width", "--view", "--periodic", "--exact"});
@@ -286,7 +288,7 @@ bool readShapeTables(const GivenOptions& given, const std::string& option, Expor
     for (const OptionRow& row : exportOptions()) {
         const std::string name = row.name;
         if (given.has(row.name) && name != "--svg" && name != "--points" && name != option &&
-            name != "--terms") {
+            name != "--terms" && name != "--order") {
             error = name + " is not for a shape's tables";
             return false;
         }
@@ -307,7 +309,8 @@ bool readShapeTables(const GivenOptions& given, const std::string& option, Expor
     request.mode =
         option == "--coefficients" ? ExportMode::shapeCoefficients : ExportMode::shapeConvergence;
     std::string name;
-    return readShapeArguments(given, request.shape, name, error);
+    return readCircleOrder(given, request.start.shown.byFrequency, error) &&
+           readShapeArguments(given, request.shape, name, error);
 }
 
 // --svg FILE or --points FILE writing frames: the shape's, in the view of its
@@ -328,7 +331,8 @@ bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::str
                 ": a shape is drawn in the epicycles or circle-errors view";
         return false;
     }
-    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
+    return readCircleOrder(given, shown.byFrequency, error) &&
+           readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
 }
 
 // Whether what is asked for goes together: one table or line at a time, and
@@ -383,6 +387,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
         request.terms = request.start.shown.terms;
     }
     if (givesShape(given) && !readShapeFrames(given, request, error)) {
+        return false;
+    }
+    if (!readCircleOrder(given, request.start.shown.byFrequency, error)) {
         return false;
     }
     if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error)) {

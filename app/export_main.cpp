@@ -11,6 +11,11 @@
 
 namespace {
 
+// --order's, which the request keeps in its record.
+CircleOrder circleOrder(const ExportRequest& request) {
+    return request.start.shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius;
+}
+
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 
@@ -85,10 +90,14 @@ int main(int argc, char** argv) {
                        stdout);
             return 0;
         case ExportMode::shapeCoefficients:
-            std::fputs(shapeCoefficientsTable(request.shape, request.terms).c_str(), stdout);
+            std::fputs(
+                shapeCoefficientsTable(request.shape, request.terms, circleOrder(request)).c_str(),
+                stdout);
             return 0;
         case ExportMode::shapeConvergence:
-            std::fputs(shapeConvergenceTable(request.shape, request.terms).c_str(), stdout);
+            std::fputs(
+                shapeConvergenceTable(request.shape, request.terms, circleOrder(request)).c_str(),
+                stdout);
             return 0;
         case ExportMode::demo:
             done = exportAnimation(request.dir, error, 0, paletteOf(request));

@@ -32,6 +32,17 @@ bool readPointsFile(const std::string& path, std::vector<ClosedCurve>& curves, s
 
 }  // namespace
 
+bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error) {
+    if (const std::string* order = given.value("--order")) {
+        if (*order != "radius" && *order != "frequency") {
+            error = "--order " + *order + ": not radius or frequency";
+            return false;
+        }
+        byFrequency = *order == "frequency";
+    }
+    return true;
+}
+
 bool givesShape(const GivenOptions& given) {
     return given.count({"--svg", "--points"}) > 0;
 }

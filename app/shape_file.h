@@ -9,6 +9,10 @@
 #include "analysis/closed_curve.h"
 #include "app/command_line.h"
 
+// --order radius|frequency, where given: the epicycles' circles largest
+// first or by frequency. False, with why, for another.
+bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error);
+
 // Whether the command line names a shape: --svg or --points.
 bool givesShape(const GivenOptions& given);
 

@@ -10,9 +10,12 @@
 #include "analysis/closed_curve.h"
 
 // n,re_c_n,im_c_n,radius,phase: the centre, n = 0, then the first circles
-// turning circles as the chain has them, largest first; phase in radians.
-std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles);
+// turning circles as the chain has them, largest first or by frequency
+// (1, -1, 2, -2, ...); phase in radians.
+std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles,
+                                   CircleOrder order = CircleOrder::radius);
 
-// circles,l2_error for 0 ... circles turning circles, against the curve's
-// samples.
-std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles);
+// circles,l2_error for 0 ... circles turning circles, in that order,
+// against the curve's samples.
+std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles,
+                                  CircleOrder order = CircleOrder::radius);

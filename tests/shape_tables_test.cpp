@@ -62,6 +62,14 @@ TEST(ShapeTablesTest, ASquaresCirclesAreThoseOfOneFrequencyModFourFallingAsTheSq
     for (std::size_t i = 1; i < errors.size(); ++i) {
         EXPECT_LT(errors[i][1], errors[i - 1][1]);
     }
+    // By frequency, the rows are n = 0, 1, -1, 2, -2, the square's zeros among them.
+    const std::vector<std::vector<double>> byFrequency =
+        rowsOf(shapeCoefficientsTable(square, 4, CircleOrder::frequency));
+    ASSERT_EQ(byFrequency.size(), 5u);
+    for (std::size_t i = 0; i < byFrequency.size(); ++i) {
+        EXPECT_EQ(byFrequency[i][0], (std::vector<double>{0, 1, -1, 2, -2})[i]);
+    }
+    EXPECT_LT(byFrequency[1][3], 1e-12) << "n = 1 is not one of the square's";
 }
 
 TEST(ShapeTablesTest, SeveralCurvesAreCountedInAPathColumn) {
@@ -111,6 +119,16 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
          ExportMode::explorerFrames,
          15,
          ""},
+        {{"--svg", s, "--coefficients", "--order", "frequency"},
+         true,
+         ExportMode::shapeCoefficients,
+         15,
+         ""},
+        {{"--svg", s, "--order", "size", out.c_str()},
+         false,
+         ExportMode::demo,
+         0,
+         "--order size: not radius or frequency"},
         {{"--svg", s, "--sum"}, false, ExportMode::demo, 0, "--sum is not for a shape"},
         {{"--svg", s, "--view", "curves", out.c_str()},
          false,
@@ -172,6 +190,7 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
         }
         EXPECT_EQ(request.mode, c.mode);
         EXPECT_EQ(request.terms, c.terms);
+        EXPECT_EQ(request.start.shown.byFrequency, c.args.back() == std::string("frequency"));
         const bool tables =
             c.mode == ExportMode::shapeCoefficients || c.mode == ExportMode::shapeConvergence;
         EXPECT_EQ((tables ? request.shape : request.start.shape).size(), 1u);
