@@ -5,6 +5,20 @@
 #include <cstdlib>
 #include <numbers>
 
+PointBox boxOf(const std::vector<std::vector<Complex>>& lines) {
+    PointBox box;
+    for (const std::vector<Complex>& line : lines) {
+        for (const Complex& z : line) {
+            box.left = box.empty ? z.real() : std::min(box.left, z.real());
+            box.right = box.empty ? z.real() : std::max(box.right, z.real());
+            box.low = box.empty ? z.imag() : std::min(box.low, z.imag());
+            box.high = box.empty ? z.imag() : std::max(box.high, z.imag());
+            box.empty = false;
+        }
+    }
+    return box;
+}
+
 double curveLength(const ClosedCurve& curve) {
     const std::vector<Complex>& p = curve.points;
     double length = 0.0;

@@ -24,6 +24,17 @@ struct ClosedCurve {
     std::vector<Complex> points;  // in order; the last joins the first
 };
 
+// The smallest box that holds every point of the lines, x right, y up;
+// empty where there is no point.
+struct PointBox {
+    double left = 0.0;
+    double right = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+    bool empty = true;
+};
+PointBox boxOf(const std::vector<std::vector<Complex>>& lines);
+
 // The curve's length, the closing segment included: the sum, in order, of
 // each segment's std::abs.
 double curveLength(const ClosedCurve& curve);

@@ -97,22 +97,11 @@ std::string codeOf(const std::vector<std::vector<GridPoint>>& strokes, double to
 }  // namespace
 
 std::string shapeCode(const std::vector<std::vector<Complex>>& strokes) {
-    double left = 0.0;
-    double bottom = 0.0;
-    double right = 0.0;
-    double top = 0.0;
-    bool first = true;
-    for (const std::vector<Complex>& stroke : strokes) {
-        for (const Complex z : stroke) {
-            left = first ? z.real() : std::min(left, z.real());
-            right = first ? z.real() : std::max(right, z.real());
-            bottom = first ? z.imag() : std::min(bottom, z.imag());
-            top = first ? z.imag() : std::max(top, z.imag());
-            first = false;
-        }
-    }
-    const double side = std::max(right - left, top - bottom);
-    if (first || !(side > 0.0) || !std::isfinite(side)) {
+    const PointBox box = boxOf(strokes);
+    const double left = box.left;
+    const double bottom = box.low;
+    const double side = std::max(box.right - box.left, box.high - box.low);
+    if (box.empty || !(side > 0.0) || !std::isfinite(side)) {
         return "";
     }
     const auto level = [side](double value) {

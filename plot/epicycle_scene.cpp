@@ -43,20 +43,7 @@ void drawPolyline(const PlotFrame& frame, const std::vector<Complex>& points, bo
 
 PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<Complex>>& shapes,
                         int top) {
-    double left = 0.0;
-    double right = 0.0;
-    double low = 0.0;
-    double high = 0.0;
-    bool first = true;
-    for (const std::vector<Complex>& shape : shapes) {
-        for (const Complex& z : shape) {
-            left = first ? z.real() : std::min(left, z.real());
-            right = first ? z.real() : std::max(right, z.real());
-            low = first ? z.imag() : std::min(low, z.imag());
-            high = first ? z.imag() : std::max(high, z.imag());
-            first = false;
-        }
-    }
+    const auto [left, right, low, high, empty] = boxOf(shapes);
     const double side = std::max({right - left, high - low, 1e-9});
     const double columns = window.right - window.left;
     const double rows = window.bottom - top;
