@@ -4,6 +4,8 @@
 # file, the line and the rule it breaks. A reader who knows a file's folder
 # then knows what it may touch:
 #   analysis/, raster/  nothing of the other folders
+#   i18n/               nothing of the other folders: the catalogs and the
+#                       languages, for any layer that words a text
 #   window/, files/     raster/
 #   plot/               analysis/ and window/window.h
 #   show/               analysis/, plot/ and window/window.h: what is shown,
@@ -48,7 +50,7 @@ broken_rule() {
     esac
     [ "$to" = "$from" ] && return
     case $from in
-        analysis | raster) echo "$from/ includes nothing of the other folders" ;;
+        analysis | raster | i18n) echo "$from/ includes nothing of the other folders" ;;
         window | files) [ "$to" = raster ] || echo "$from/ may include only raster/" ;;
         plot)
             [ "$to" = analysis ] || [ "$path" = window/window.h ] ||
@@ -85,7 +87,7 @@ while IFS= read -r -d '' file; do
             failures=$((failures + 1))
         fi
     done <"$file"
-done < <(find analysis raster window files plot show web app tests \
+done < <(find analysis raster i18n window files plot show web app tests \
     \( -name node_modules -prune \) -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.in' \) \
     -print0 2>/dev/null | LC_ALL=C sort -z)
 

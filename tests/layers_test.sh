@@ -13,6 +13,8 @@ cases=(
     "analysis/a.cpp|analysis/b.h|"
     "analysis/a.h|raster/surface.h|analysis/ includes nothing of the other folders"
     "raster/a.cpp|window/window.h|raster/ includes nothing of the other folders"
+    "i18n/a.cpp|i18n/catalog.h|"
+    "i18n/b.cpp|analysis/targets.h|i18n/ includes nothing of the other folders"
     "window/a.cpp|raster/surface.h|"
     "window/b.cpp|files/png_file.h|window/ may include only raster/"
     "window/c.cpp|backend.h|"

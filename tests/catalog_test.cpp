@@ -1,0 +1,97 @@
+// The catalogs' reader against a catalog that msgfmt compiled
+// (tests/fixtures/catalog-de.po): plain messages, a context, plural forms,
+// UTF-8, what is not translated, and bytes that are no catalog; and the
+// languages' table: each plural rule as its header writes it, and the
+// language chosen as gettext reads the environment.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "i18n/catalog.h"
+#include "i18n/languages.h"
+
+namespace {
+
+std::string fixture(const char* name) {
+    std::ifstream in(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CatalogTest, MessagesAsMsgfmtCompiledThem) {
+    const std::string catalog = fixture("catalog-de.mo");
+    ASSERT_TRUE(catalogValid(catalog));
+    EXPECT_EQ(translated(catalog, "Fourier series"), "Fourier-Reihe");
+    EXPECT_EQ(translated(catalog, "Gibbs phenomenon"), "Gibbs-Phänomen");
+    EXPECT_EQ(translated(catalog, "Play"), "Spielen");
+    EXPECT_EQ(translated(catalog, "button\x04Play"), "Abspielen");
+    EXPECT_EQ(translated(catalog, "not translated yet"), "not translated yet");
+    EXPECT_EQ(translated(catalog, "no such message"), "no such message");
+    EXPECT_EQ(translatedPlural(catalog, "%d term", "%d terms", 0), "%d Term");
+    EXPECT_EQ(translatedPlural(catalog, "%d term", "%d terms", 1), "%d Terme");
+    EXPECT_EQ(translatedPlural(catalog, "%d circle", "%d circles", 1), "%d circles");
+    EXPECT_NE(catalogHeader(catalog).find("Language: de\n"), std::string_view::npos);
+    // Bytes that are not a catalog, or one cut short, are refused whole.
+    for (const std::string& bad : {std::string(), std::string("not a catalog at all, not at all"),
+                                   catalog.substr(0, 40), catalog.substr(0, catalog.size() - 1)}) {
+        EXPECT_FALSE(catalogValid(bad)) << bad.size() << " bytes";
+    }
+}
+
+TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
+    // n, and the form each rule gives it, row by row.
+    const struct {
+        const char* token;
+        int forms[8];
+    } cases[] = {
+        {"en", {1, 0, 1, 1, 1, 1, 1, 1}},
+        {"fr", {0, 0, 1, 1, 1, 1, 1, 1}},
+        {"ru", {2, 0, 1, 1, 2, 2, 0, 1}},
+        {"zh", {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    const long ns[8] = {0, 1, 2, 4, 5, 11, 21, 22};
+    for (const auto& c : cases) {
+        const LanguageRow* row = languageOfToken(c.token);
+        ASSERT_NE(row, nullptr) << c.token;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(row->plural(ns[i]), c.forms[i]) << c.token << " n = " << ns[i];
+        }
+    }
+    EXPECT_EQ(languageOfToken("xx"), nullptr);
+    EXPECT_STREQ(languageRows().front().token, "en") << "English first: the program's own words";
+}
+
+TEST(CatalogTest, TheLanguageTheEnvironmentAsksFor) {
+    const struct {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* chosen;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "en"},
+        {"de", nullptr, nullptr, "C", "en"},  // gettext reads no LANGUAGE in the C locale
+        {"de", nullptr, nullptr, nullptr, "en"},
+        {"fr:de", nullptr, nullptr, "en_US.UTF-8", "fr"},
+        {"sv:pt_BR", nullptr, nullptr, "en_GB", "pt_BR"},
+        {"", "ru_RU.UTF-8", "de_DE", "es_ES", "ru"},
+        {nullptr, "", "el_GR.UTF-8", "es_ES", "el"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt_BR"},
+        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+        {nullptr, nullptr, nullptr, "zh_TW.UTF-8", "zh"},  // as zh_TW, then as zh
+        {nullptr, nullptr, nullptr, "de_AT.UTF-8@euro", "de"},
+        {"xx::", nullptr, nullptr, "ja_JP.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "POSIX", "en"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(languageOfEnvironment(c.language, c.lcAll, c.lcMessages, c.lang).token,
+                     c.chosen)
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+}  // namespace
