@@ -26,9 +26,8 @@ int onlyOne(long) {
 constexpr const char* kTwoForms = "nplurals=2; plural=(n != 1);";
 
 // The locale's language and country, "de_AT" of "de_AT.UTF-8@euro".
-std::string languageAndCountry(std::string locale) {
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    return locale;
+std::string languageAndCountry(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
 }
 
 // The row that serves the locale entry, tried as ll_CC and then as ll.

@@ -17,6 +17,7 @@ constexpr int kTrailColour = 10;
 constexpr int kTipColour = 14;
 constexpr int kTipRadius = 3;              // pixels
 constexpr double kLeastDrawnRadius = 1.0;  // pixels: a smaller circle is its radius alone
+constexpr double kOffHalf = 0.25;          // pixels: where a zoom puts the tip within its pixel
 
 int pixel(double value) {
     return static_cast<int>(std::lround(value));
@@ -64,16 +65,19 @@ PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<C
 }
 
 PlotFrame zoomedAbout(const PlotFrame& frame, Complex at, double factor) {
-    const double halfWidth = (frame.xMax - frame.xMin) / (2.0 * factor);
-    const double halfHeight = (frame.yMax - frame.yMin) / (2.0 * factor);
-    return {at.real() - halfWidth,
-            at.real() + halfWidth,
-            at.imag() - halfHeight,
-            at.imag() + halfHeight,
-            frame.left,
-            frame.right,
-            frame.top,
-            frame.bottom};
+    // at lands a quarter pixel past the middle pixel's corner, not on a
+    // half, where the last bit of at, which the sines of either build may
+    // round apart, would choose the pixel.
+    const double width = (frame.xMax - frame.xMin) / factor;
+    const double height = (frame.yMax - frame.yMin) / factor;
+    const double columns = frame.right - frame.left;
+    const double rows = frame.bottom - frame.top;
+    const double across = (std::floor(columns / 2.0) + kOffHalf) / columns;
+    const double up = (std::floor(rows / 2.0) + kOffHalf) / rows;
+    const double xMin = at.real() - across * width;
+    const double yMin = at.imag() - up * height;
+    return {xMin,       xMin + width, yMin,      yMin + height,
+            frame.left, frame.right,  frame.top, frame.bottom};
 }
 
 namespace {

@@ -26,7 +26,7 @@ PlotFrame epicycleFrame(const PlotFrame& window, const std::vector<std::vector<C
                         int top);
 
 // The frame seen factor times as close, about the world point at, which is
-// then at the middle of its pixels.
+// then at the middle of its pixels, a quarter pixel off a pixel's edge.
 PlotFrame zoomedAbout(const PlotFrame& frame, Complex at, double factor);
 
 // Each curve with its chain's centre and first `circles` turning circles, at s.

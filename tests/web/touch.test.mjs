@@ -217,6 +217,40 @@ describe('taps', () => {
       assert.deepEqual(await reopenedHash(viewport, link), { hash: built, reopened: link });
     });
 
+  test('in the epicycles two fingers apart zoom on the tip, and together back out', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { viewport: touch(390, 844), url: `${pageUrl}#v=epicycles&c=30`, label: 'shape: a heart' });
+    const box = await page.$eval('#picture', (picture) => {
+      const { left, top, width, height } = picture.getBoundingClientRect();
+      return { left, top, width, height };
+    });
+    const session = await page.target().createCDPSession();
+    // Two fingers about the middle, spread from gap apart to gap * factor.
+    const pinch = async (gap, factor) => {
+      const middle = { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      const fingers = (apart) => [{ x: middle.x - apart / 2, y: middle.y, id: 1 },
+        { x: middle.x + apart / 2, y: middle.y, id: 2 }];
+      await session.send('Input.dispatchTouchEvent',
+        { type: 'touchStart', touchPoints: fingers(gap) });
+      for (let step = 1; step <= 8; ++step) {
+        await session.send('Input.dispatchTouchEvent',
+          { type: 'touchMove', touchPoints: fingers(gap * factor ** (step / 8)) });
+      }
+      await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    assert.equal(await canvasHash(page), explorerHashAfter(['o', ...Array(10).fill('Right')]),
+      'before');
+    await pinch(40, 4.5);
+    await page.waitForFunction(() => window.location.hash.includes('&x=2'));
+    assert.equal(await canvasHash(page),
+      explorerHashAfter(['o', ...Array(10).fill('Right'), 'z', 'z']), 'twice as close, twice');
+    await pinch(160, 0.2);
+    await page.waitForFunction(() => !window.location.hash.includes('&x='));
+    assert.equal(await page.evaluate(() => window.location.hash),
+      '#f=step&n=1&o=heart&c=30&v=epicycles');
+    await page.close();
+  });
+
   test('during a lesson the address is its link, and paused, its place, which reopens there',
     async () => {
       const viewport = touch(390, 844);
