@@ -1,5 +1,6 @@
 #include "app/demo.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,19 +19,27 @@ constexpr int kCloseAllWindows = -2;
 
 }  // namespace
 
-int runDemo() {
+// The demo's names of its functions as a person reads them: the step's in
+// words, the others as the formulas that they are.
+std::string demoName(const Words& words, std::uint32_t index) {
+    return index == 0 ? say(words, "Step Function") : kTargetDisplayNames.at(index);
+}
+
+int runDemo(const Words& words) {
     const PlotFrame frame = openSceneWindow();
     // Shows while the names are built and the first coefficients computed.
     drawAxes(frame);
 
-    const std::vector<std::string> targetNames(kTargetDisplayNames.begin(),
-                                               kTargetDisplayNames.end());
+    std::vector<std::string> targetNames;
+    for (std::uint32_t index = 0; index < kTargetCount; ++index) {
+        targetNames.push_back(demoName(words, index));
+    }
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {
         beginTarget(series, kMaxTerms);
         computeCoefficients(series);
         for (int n = 1; n <= kMaxTerms; ++n) {
-            drawScene(frame, series, targetNames.at(targetIndex), n);
+            drawScene(frame, series, targetNames.at(targetIndex), n, false, words);
             delayMs(kFramePauseMs);
         }
     }

@@ -3,4 +3,8 @@
 // closes the window. Returns the exit code, 0.
 #pragma once
 
-int runDemo();
+#include "i18n/words.h"
+
+// In the words of a language, its captions; English's by default, the
+// program's own.
+int runDemo(const Words& words = Words{});

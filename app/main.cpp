@@ -1,6 +1,13 @@
-#include "app/demo.h"
+#include <cstdlib>
 
-// The demo takes no arguments; any that are given are ignored.
+#include "app/demo.h"
+#include "i18n/languages.h"
+
+// The demo takes no arguments; any that are given are ignored. Its captions
+// are in the language the environment asks for, as gettext reads it.
 int main() {
-    return runDemo();
+    const LanguageRow& language =
+        languageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                              std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return runDemo(wordsOf(language.token));
 }

@@ -92,11 +92,12 @@ std::vector<std::string> seriesCaptionTexts(const std::string& name, const Serie
             "Number of Fourier Terms = " + std::to_string(n)};
 }
 
-void drawCaptions(const std::string& name, int n, int right) {
+void drawCaptions(const std::string& name, int n, int right, const Words& words) {
     // Fixed text, not formed from the series' interval.
     drawCaptionLine(0, "f(t) = " + name, right);
-    drawCaptionLine(1, "Series working interval: [-1,1]", right);
-    drawCaptionLine(2, "Number of Fourier Terms = " + std::to_string(n), right);
+    drawCaptionLine(1, say(words, "Series working interval: [-1,1]"), right);
+    // TRANSLATORS: the number of terms follows the space, as "= 15".
+    drawCaptionLine(2, say(words, "Number of Fourier Terms = ") + std::to_string(n), right);
 }
 
 void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right) {

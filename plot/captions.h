@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "analysis/series_choice.h"
+#include "i18n/words.h"
 #include "plot/plot_frame.h"
 
 inline constexpr int kCaptionsUnbounded = INT_MAX;
 
-void drawCaptions(const std::string& name, int n, int right = kCaptionsUnbounded);
+void drawCaptions(const std::string& name, int n, int right = kCaptionsUnbounded,
+                  const Words& words = Words{});
 
 // The same for a series of any choice: its interval as typed, and for a
 // half-range series its kind, "Series working interval: [0,pi], sine series";

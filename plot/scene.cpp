@@ -47,9 +47,9 @@ void beginTarget(FourierSeries& series, int terms) {
 }
 
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
-               bool periodic) {
+               bool periodic, const Words& words) {
     clearScreen();
     drawAxes(frame);
     plotCurves(frame, series, n, periodic);
-    drawCaptions(name, n, captionRight(frame));
+    drawCaptions(name, n, captionRight(frame), words);
 }

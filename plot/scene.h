@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/fourier_series.h"
+#include "i18n/words.h"
 #include "plot/plot_frame.h"
 
 inline constexpr const char* kWindowTitle = "Quorvane - Tessmarid";
@@ -33,4 +34,4 @@ void beginTarget(FourierSeries& series, int terms);
 // with n harmonics of the current target (periodic: its periodic extension,
 // curves.h), and the captions naming it, short of the y axis's labels.
 void drawScene(const PlotFrame& frame, const FourierSeries& series, const std::string& name, int n,
-               bool periodic = false);
+               bool periodic = false, const Words& words = Words{});

@@ -11,6 +11,7 @@
 
 #include "i18n/catalog.h"
 #include "i18n/languages.h"
+#include "i18n/words.h"
 
 namespace {
 
@@ -60,6 +61,31 @@ TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
     }
     EXPECT_EQ(languageOfToken("xx"), nullptr);
     EXPECT_STREQ(languageRows().front().token, "en") << "English first: the program's own words";
+}
+
+// Each language but English has its catalog built in, whole, of its own
+// language and with its row's plural rule; English has none and says the
+// program's own words.
+TEST(CatalogTest, EveryLanguageHasItsCatalogBuiltIn) {
+    for (const LanguageRow& row : languageRows()) {
+        const Words words = wordsOf(row.token);
+        if (row.token == std::string("en")) {
+            EXPECT_TRUE(words.catalog.empty());
+            continue;
+        }
+        ASSERT_TRUE(catalogValid(words.catalog)) << row.token;
+        const std::string_view header = catalogHeader(words.catalog);
+        EXPECT_NE(header.find(std::string("Language: ") + row.token + "\n"), std::string::npos)
+            << row.token;
+        EXPECT_NE(header.find(std::string("Plural-Forms: ") + row.pluralForms + "\n"),
+                  std::string::npos)
+            << row.token;
+        EXPECT_NE(say(words, "Number of Fourier Terms = "), "Number of Fourier Terms = ")
+            << row.token;
+    }
+    EXPECT_EQ(say(wordsOf("en"), "Step Function"), "Step Function");
+    EXPECT_EQ(say(wordsOf("de"), "Step Function"), "Sprungfunktion");
+    EXPECT_EQ(say(wordsOf("zh"), "no such words"), "no such words");
 }
 
 TEST(CatalogTest, TheLanguageTheEnvironmentAsksFor) {

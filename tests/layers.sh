@@ -7,8 +7,8 @@
 #   i18n/               nothing of the other folders: the catalogs and the
 #                       languages, for any layer that words a text
 #   window/, files/     raster/
-#   plot/               analysis/ and window/window.h
-#   show/               analysis/, plot/ and window/window.h: what is shown,
+#   plot/               analysis/, i18n/ and window/window.h
+#   show/               analysis/, i18n/, plot/ and window/window.h: what is shown,
 #                       worked out and drawn, for every program alike
 #   web/                window/, raster/, files/
 #   app/                any folder but web/
@@ -53,12 +53,13 @@ broken_rule() {
         analysis | raster | i18n) echo "$from/ includes nothing of the other folders" ;;
         window | files) [ "$to" = raster ] || echo "$from/ may include only raster/" ;;
         plot)
-            [ "$to" = analysis ] || [ "$path" = window/window.h ] ||
-                echo "plot/ may include only analysis/ and window/window.h"
+            [ "$to" = analysis ] || [ "$to" = i18n ] || [ "$path" = window/window.h ] ||
+                echo "plot/ may include only analysis/, i18n/ and window/window.h"
             ;;
         show)
-            [ "$to" = analysis ] || [ "$to" = plot ] || [ "$path" = window/window.h ] ||
-                echo "show/ may include only analysis/, plot/ and window/window.h"
+            [ "$to" = analysis ] || [ "$to" = i18n ] || [ "$to" = plot ] ||
+                [ "$path" = window/window.h ] ||
+                echo "show/ may include only analysis/, i18n/, plot/ and window/window.h"
             ;;
         web)
             case $to in
