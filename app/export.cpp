@@ -67,15 +67,19 @@ std::string temporaryOf(const std::filesystem::path& path) {
 
 // Runs the demo headless, with call recording off, and hands over the picture
 // at each of its pauses, in order.
-void drawDemoFrames(const std::function<void(const Surface&)>& take) {
+void drawDemoFramesIn(const Words& words, const std::function<void(const Surface&)>& take) {
     setRecording(false);
     setFrameSink([&take](const Surface& picture, GfxOp shownBy) {
         if (shownBy == GfxOp::delayMs) {
             take(picture);
         }
     });
-    runDemo();
+    runDemo(words);
     setFrameSink(nullptr);
+}
+
+void drawDemoFrames(const std::function<void(const Surface&)>& take) {
+    drawDemoFramesIn(Words{}, take);
 }
 
 bool firstError(const std::vector<std::string>& errors, std::string& error) {
@@ -168,9 +172,9 @@ bool exportOneFrame(const FrameSource& draw, const std::filesystem::path& dir,
 
 }  // namespace
 
-std::vector<Surface> renderDemoFrames() {
+std::vector<Surface> renderDemoFrames(const Words& words) {
     std::vector<Surface> frames;
-    drawDemoFrames([&frames](const Surface& picture) { frames.push_back(picture); });
+    drawDemoFramesIn(words, [&frames](const Surface& picture) { frames.push_back(picture); });
     return frames;
 }
 

@@ -22,11 +22,13 @@
 #include "app/lesson.h"
 #include "app/state_link.h"
 #include "files/frame_encoding.h"
+#include "i18n/words.h"
 #include "raster/surface.h"
 
 // The pictures the window shows at the demo's 60 pauses, in order, drawn
-// headless with call recording off: what the export encodes.
-std::vector<Surface> renderDemoFrames();
+// headless with call recording off: what the export encodes; in the words'
+// language, English's by default.
+std::vector<Surface> renderDemoFrames(const Words& words = Words{});
 
 // palette: the colours the files give the pictures' indices (kLightPalette for print).
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0,

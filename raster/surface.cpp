@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "raster/font8x8.h"
+#include "raster/glyphs.h"
 #include "raster/palette.h"
 
 namespace {
@@ -148,20 +149,21 @@ void paintBlock(Surface& surface, Wide from, Wide to, Wide top, Wide rows, std::
     }
 }
 
-// One glyph's set pixels at (x, y), each a scale x scale square, a run of
-// them in a row as one block.
-void paintGlyph(Surface& surface, Wide x, Wide y, const std::uint8_t* rows, Wide scale,
-                std::uint8_t index) {
-    for (int row = 0; row < kGlyphSize; ++row) {
-        const unsigned bits = rows[row];
+// A glyph's set pixels at (x, y), each a scale x scale square, a run of
+// them in a row as one block: rows of width bits, the leftmost pixel highest.
+void paintBits(Surface& surface, Wide x, Wide y, const std::uint32_t* rows, int count, int width,
+               Wide scale, std::uint8_t index) {
+    for (int row = 0; row < count; ++row) {
+        const std::uint32_t bits = rows[row];
+        const auto set = [&](int column) { return ((bits >> (width - 1 - column)) & 1u) != 0; };
         int column = 0;
-        while (column < kGlyphSize) {
-            if ((bits & (0x80u >> column)) == 0) {
+        while (column < width) {
+            if (!set(column)) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < kGlyphSize && (bits & (0x80u >> column)) != 0) {
+            while (column < width && set(column)) {
                 ++column;
             }
             paintBlock(surface, x + start * scale, x + column * scale - 1, y + row * scale, scale,
@@ -170,18 +172,97 @@ void paintGlyph(Surface& surface, Wide x, Wide y, const std::uint8_t* rows, Wide
     }
 }
 
+// The 8 x 8 font's glyph of byte c.
+void paintSmallGlyph(Surface& surface, Wide x, Wide y, unsigned char c, Wide scale,
+                     std::uint8_t index) {
+    const std::uint8_t* glyph = glyphRows(c);
+    std::uint32_t rows[kGlyphSize];
+    std::copy(glyph, glyph + kGlyphSize, rows);
+    paintBits(surface, x, y, rows, kGlyphSize, kGlyphSize, scale, index);
+}
+
+void paintTallGlyph(Surface& surface, Wide x, Wide y, const BuiltGlyph& glyph, Wide scale,
+                    std::uint8_t index) {
+    std::uint32_t rows[kTallGlyphRows];
+    for (int row = 0; row < kTallGlyphRows; ++row) {
+        rows[row] = glyph.cells == 2
+                        ? (std::uint32_t{glyph.rows[2 * row]} << 8) | glyph.rows[2 * row + 1]
+                        : glyph.rows[row];
+    }
+    paintBits(surface, x, y, rows, kTallGlyphRows, kGlyphSize * glyph.cells, scale, index);
+}
+
+// The character at text, moving text past it: a code point of UTF-8, or
+// for a byte that begins none, the byte itself with kRawByte set.
+constexpr std::uint32_t kRawByte = 0x80000000u;
+
+std::uint32_t nextCharacter(const char*& text) {
+    const auto lead = static_cast<unsigned char>(*text++);
+    const int more = lead < 0x80         ? 0
+                     : (lead >> 5) == 6  ? 1
+                     : (lead >> 4) == 14 ? 2
+                     : (lead >> 3) == 30 ? 3
+                                         : -1;
+    if (more < 0) {
+        return kRawByte | lead;
+    }
+    std::uint32_t code = more == 0 ? lead : lead & (0x3Fu >> more);
+    for (int i = 0; i < more; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next >> 6) != 2) {
+            return kRawByte | lead;
+        }
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    text += more;
+    return code;
+}
+
+// Whether the text holds a tall glyph, and with it the line is kTallGlyphRows high.
+bool holdsTallGlyph(const char* text) {
+    while (*text != '\0') {
+        const std::uint32_t code = nextCharacter(text);
+        const BuiltGlyph* glyph =
+            code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+        if (glyph != nullptr && glyph->codePage < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide cell = Wide{kGlyphSize} * scale;
-    if (Wide{y} + cell <= 0 || y >= surface.height) {
+    const bool tall = holdsTallGlyph(text);
+    const Wide height = Wide{tall ? kTallGlyphRows : kGlyphSize} * scale;
+    // In a line with a tall glyph the small ones sit on its baseline.
+    const Wide drop = Wide{tall ? kBaselineDrop : 0} * scale;
+    if (Wide{y} + height <= 0 || y >= surface.height) {
         return;
     }
+    const Wide smallY = Wide{y} + drop;
     Wide cellX = x;
-    for (const char* c = text; *c != '\0' && cellX < surface.width; ++c, cellX += cell) {
-        if (cellX + cell > 0) {
-            paintGlyph(surface, cellX, y, glyphRows(static_cast<unsigned char>(*c)), scale, index);
+    for (const char* c = text; *c != '\0' && cellX < surface.width;) {
+        const std::uint32_t code = nextCharacter(c);
+        const BuiltGlyph* glyph =
+            code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+        const int cells = glyph != nullptr ? glyph->cells : 1;
+        if (cellX + cell * cells > 0) {
+            if (code < 0x80 || (code & kRawByte) != 0) {
+                paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(code), scale,
+                                index);
+            } else if (glyph == nullptr) {
+                paintSmallGlyph(surface, cellX, smallY, '?', scale, index);
+            } else if (glyph->codePage >= 0) {
+                paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(glyph->codePage),
+                                scale, index);
+            } else {
+                paintTallGlyph(surface, cellX, y, *glyph, scale, index);
+            }
         }
+        cellX += cell * cells;
     }
 }

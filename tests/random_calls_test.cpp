@@ -1,6 +1,7 @@
 // Thousands of seeded random calls of the window layer's drawing operations:
 // coordinates across the whole int range, radii up to INT_MAX, long texts of
-// every byte value, colours far outside 0 ... 15. Each call must stay inside
+// bytes of every value that begins no UTF-8 character, colours far outside
+// 0 ... 15. Each call must stay inside
 // the picture (the sanitizer build watches every write), draw exactly what an
 // independent long-double oracle says, and finish in bounded time.
 #include <gtest/gtest.h>
@@ -66,9 +67,14 @@ class RandomCalls : public ::testing::Test {
 
     int colour() { return any(0, 2) == 0 ? any(0, 15) : any(INT_MIN, INT_MAX); }
 
+    // Bytes that begin no UTF-8 character, each drawn as its own 8 x 8
+    // glyph, a cell a byte (UTF-8 text has its own tests, in surface_test).
     std::string text() {
         std::string s(static_cast<std::size_t>(any(0, 2) == 0 ? any(0, 2000) : any(0, 12)), 'x');
-        std::generate(s.begin(), s.end(), [this] { return static_cast<char>(any(1, 255)); });
+        std::generate(s.begin(), s.end(), [this] {
+            const int byte = any(1, 0xBF + (0xFF - 0xF8 + 1));
+            return static_cast<char>(byte <= 0xBF ? byte : byte - 0xC0 + 0xF8);
+        });
         return s;
     }
 

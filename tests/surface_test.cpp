@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "raster/font8x8.h"
+#include "raster/glyphs.h"
 #include "raster/surface.h"
 
 namespace {
@@ -189,6 +190,61 @@ TEST(SurfaceTest, TextCellsRunRightFromTheTopLeftCornerOverTheBackground) {
     EXPECT_NE(f[0], f[6]);
     EXPECT_EQ(pixelAt(surface, 2, 2), 1) << "nothing left of the first cell";
     EXPECT_EQ(pixelAt(surface, 3 + 3 * kGlyphSize, 2), 1) << "nothing after the last cell";
+}
+
+// UTF-8 past ASCII: a Latin-1 letter that the 8 x 8 font has is its glyph
+// there, in the line's 8 rows; a wide glyph takes two cells, and with it the
+// line is 16 rows high, the small glyphs dropped to its baseline; a
+// character with no glyph is '?'.
+TEST(SurfaceTest, CharactersPastAsciiTakeTheirGlyphsAndCells) {
+    const auto pixels = [](const char* text) {
+        Surface surface = blank(64, 24);
+        paintText(surface, 0, 0, text, 15);
+        return surface;
+    };
+    const auto sameCell = [](const Surface& a, int aCell, int aTop, const Surface& b, int bCell,
+                             int bTop) {
+        for (int row = 0; row < kGlyphSize; ++row) {
+            for (int column = 0; column < kGlyphSize; ++column) {
+                if (pixelAt(a, aCell * kGlyphSize + column, aTop + row) !=
+                    pixelAt(b, bCell * kGlyphSize + column, bTop + row)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // é is the 8 x 8 font's byte 0x82 (code page 437), in one cell.
+    const Surface latin = pixels(
+        "F\xc3\xa9"
+        "F");
+    EXPECT_TRUE(sameCell(latin, 1, 0, pixels("F\x82"), 1, 0));
+    EXPECT_TRUE(sameCell(latin, 2, 0, pixels("F"), 0, 0)) << "the F after it in the third cell";
+    // 傅 (of 傅里叶) is two cells wide and 16 rows: the F after it is in
+    // the fourth cell, dropped to the baseline.
+    ASSERT_NE(builtGlyph(0x5085), nullptr);
+    EXPECT_EQ(builtGlyph(0x5085)->cells, 2);
+    const Surface wide = pixels(
+        "F\xe5\x82\x85"
+        "F");
+    EXPECT_TRUE(sameCell(wide, 0, kBaselineDrop, pixels("F"), 0, 0));
+    EXPECT_TRUE(sameCell(wide, 3, kBaselineDrop, pixels("F"), 0, 0));
+    int tallRows = 0;
+    for (int y = kTallGlyphRows; y < 24; ++y) {
+        for (int x = kGlyphSize; x < 3 * kGlyphSize; ++x) {
+            tallRows += pixelAt(wide, x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(tallRows, 0) << "16 rows at the most";
+    EXPECT_NE(pixelAt(pixels("\xe5\x82\x85"), 15, 2), 0) << "its right cell painted too";
+    // U+263A has no glyph built in: '?', one cell.
+    EXPECT_EQ(builtGlyph(0x263A), nullptr);
+    EXPECT_TRUE(sameCell(pixels("\xe2\x98\xba"
+                                "F"),
+                         0, 0, pixels("?"), 0, 0));
+    EXPECT_TRUE(sameCell(pixels("\xe2\x98\xba"
+                                "F"),
+                         1, 0, pixels("F"), 0, 0));
 }
 
 TEST(SurfaceTest, ColoursAreTakenModulo16) {
