@@ -1,13 +1,29 @@
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/demo.h"
 #include "i18n/languages.h"
 
-// The demo takes no arguments; any that are given are ignored. Its captions
-// are in the language the environment asks for, as gettext reads it.
-int main() {
-    const LanguageRow& language =
-        languageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                              std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-    return runDemo(wordsOf(language.token));
+// The demo's captions are in the language that --language names, else in
+// the one the environment asks for, as gettext reads it. Any other argument
+// is ignored, as the demo has always done.
+int main(int argc, char** argv) {
+    const LanguageRow* language =
+        &languageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--language") {
+            continue;
+        }
+        language = i + 1 < argc ? languageOfToken(argv[i + 1]) : nullptr;
+        if (language == nullptr) {
+            const std::string given = i + 1 < argc ? std::string(" ") + argv[i + 1] : "";
+            std::fprintf(stderr, "fourier-demo: --language%s: not one of %s\n", given.c_str(),
+                         languageTokensText().c_str());
+            return 2;
+        }
+        ++i;
+    }
+    return runDemo(wordsOf(language->token));
 }

@@ -81,6 +81,15 @@ const LanguageRow* languageOfToken(std::string_view token) {
     return found == rows.end() ? nullptr : &*found;
 }
 
+std::string languageTokensText() {
+    std::string text;
+    const std::vector<LanguageRow>& rows = languageRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ") + std::string(rows[i].token);
+    }
+    return text;
+}
+
 const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll,
                                          const char* lcMessages, const char* lang) {
     const LanguageRow& english = languageRows().front();

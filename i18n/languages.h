@@ -5,6 +5,7 @@
 // program's own words, with no catalog.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ const std::vector<LanguageRow>& languageRows();
 
 // The row whose token is token, or nullptr.
 const LanguageRow* languageOfToken(std::string_view token);
+
+// The tokens of every language, "en, de, es, fr, pt_BR, el, ru and zh", for
+// a message that lists them.
+std::string languageTokensText();
 
 // The language the environment asks for, as gettext reads it: the locale
 // is LC_ALL, else LC_MESSAGES, else LANG (each only where set and not

@@ -60,6 +60,7 @@ TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
         }
     }
     EXPECT_EQ(languageOfToken("xx"), nullptr);
+    EXPECT_EQ(languageTokensText(), "en, de, es, fr, pt_BR, el, ru and zh");
     EXPECT_STREQ(languageRows().front().token, "en") << "English first: the program's own words";
 }
 

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# fourier-demo --language: a language it has not is refused at once, exit 2,
+# with the languages it has, before any window opens.
+#
+#   demo_language.sh DEMO
+set -uo pipefail
+demo=$1
+source "$(dirname "$0")/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+languages="en, de, es, fr, pt_BR, el, ru and zh"
+for given in "xx" "" "DE"; do
+    if [ -n "$given" ]; then args=(--language "$given"); else args=(--language); fi
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$demo" "${args[@]}" 2>"$work/err"
+    code=$?
+    check "--language '$given' exits 2" test "$code" -eq 2
+    expected="fourier-demo: --language${given:+ $given}: not one of $languages"
+    check "--language '$given' says which languages there are" \
+        test "$(cat "$work/err")" = "$expected"
+done
+checks_passed
