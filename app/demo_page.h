@@ -5,7 +5,4 @@
 // frame is the desktop demo's, pixel for pixel.
 #pragma once
 
-#include "i18n/words.h"
-
-// In the words of a language, as the page's browser asks for it.
-int runDemoAtShownSize(const Words& words = Words{});
+int runDemoAtShownSize();

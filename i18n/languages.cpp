@@ -98,10 +98,8 @@ const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll
     if (chosen.empty() || chosen == "C" || chosen == "POSIX") {
         return english;  // as gettext, which then reads no LANGUAGE
     }
-    return languageOfPreferences((set(language) ? std::string(language) + ":" : "") + locale);
-}
-
-const LanguageRow& languageOfPreferences(const std::string& list) {
+    std::string list = set(language) ? std::string(language) + ":" : "";
+    list += locale;
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t to = std::min(list.find(':', from), list.size());
@@ -110,5 +108,5 @@ const LanguageRow& languageOfPreferences(const std::string& list) {
         }
         from = to + 1;
     }
-    return languageRows().front();
+    return english;
 }

@@ -9,8 +9,7 @@
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights, int dotSize, const CurveTable* table, int captionLines,
-                     const Words& words) {
+                     Weights weights, int dotSize, const CurveTable* table, int captionLines) {
     clearScreen();
     const int right = captionRightOf(frame, valueAxisColumn(frame, choice.interval));
     drawSeriesAxes(frame, choice.interval, captionBlock(captionLines, right));
@@ -19,5 +18,5 @@ void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
     } else {
         plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
     }
-    drawSeriesCaptions(name, choice, n, right, words);
+    drawSeriesCaptions(name, choice, n, right);
 }
