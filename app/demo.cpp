@@ -19,9 +19,7 @@ constexpr int kCloseAllWindows = -2;
 
 }  // namespace
 
-// The demo's names of its functions as a person reads them: the step's in
-// words, the others as the formulas that they are.
-std::string demoName(const Words& words, std::uint32_t index) {
+std::string demoTargetName(const Words& words, std::uint32_t index) {
     return index == 0 ? say(words, "Step Function") : kTargetDisplayNames.at(index);
 }
 
@@ -32,7 +30,7 @@ int runDemo(const Words& words) {
 
     std::vector<std::string> targetNames;
     for (std::uint32_t index = 0; index < kTargetCount; ++index) {
-        targetNames.push_back(demoName(words, index));
+        targetNames.push_back(demoTargetName(words, index));
     }
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {

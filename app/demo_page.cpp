@@ -8,6 +8,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 #include "analysis/targets.h"
+#include "app/demo.h"
 #include "app/text_scale.h"
 #include "plot/axes.h"
 #include "plot/scene.h"
@@ -30,7 +31,8 @@ constexpr int kLargestDot = 3;  // pixels: the curves' dots grow with the text t
 // now: the demo's scene as the explorer draws a series of any choice, whose
 // axes' labels give way to larger text and whose dots grow with it, and
 // which at the demo's own size and scale is the demo's frame.
-void drawFrameShown(const FourierSeries& series, const std::string& name, int n) {
+void drawFrameShown(const FourierSeries& series, const std::string& name, int n,
+                    const Words& words) {
     const PlotFrame frame = windowFrame();
     const int scale = pageTextScale(frame.right + 1, frame.bottom + 1, pixelRatio());
     setTextScale(scale);
@@ -38,38 +40,40 @@ void drawFrameShown(const FourierSeries& series, const std::string& name, int n)
     choice.function.builtin = targetIndex;
     const ComputedSeries computed{series, 0.0, SeriesKind::full};
     drawSeriesScene(frame, choice, computed, name, n, false, Weights::none,
-                    std::min(scale, kLargestDot));
+                    std::min(scale, kLargestDot), nullptr, 3, words);
 }
 
 // Waits until the pause ends, drawing the frame again at each new size; keys
 // pressed meanwhile are dropped, as the desktop's pause drops them.
-void pauseShowing(const FourierSeries& series, const std::string& name, int n) {
+void pauseShowing(const FourierSeries& series, const std::string& name, int n, const Words& words) {
     const Clock::time_point end = Clock::now() + kFramePause;
     std::string typed;
     for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
         if (waitTextFor(static_cast<int>(left.count()), typed) == kWindowResized) {
-            drawFrameShown(series, name, n);
+            drawFrameShown(series, name, n, words);
         }
     }
 }
 
 }  // namespace
 
-int runDemoAtShownSize() {
+int runDemoAtShownSize(const Words& words) {
     const PlotFrame opened = openSceneWindow();
     drawAxes(opened);
     followWindowSize();
 
-    const std::vector<std::string> targetNames(kTargetDisplayNames.begin(),
-                                               kTargetDisplayNames.end());
+    std::vector<std::string> targetNames;
+    for (std::uint32_t index = 0; index < kTargetCount; ++index) {
+        targetNames.push_back(demoTargetName(words, index));
+    }
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {
         beginTarget(series, kMaxTerms);
         computeCoefficients(series);
         for (int n = 1; n <= kMaxTerms; ++n) {
-            drawFrameShown(series, targetNames.at(targetIndex), n);
-            pauseShowing(series, targetNames.at(targetIndex), n);
+            drawFrameShown(series, targetNames.at(targetIndex), n, words);
+            pauseShowing(series, targetNames.at(targetIndex), n, words);
         }
     }
 
@@ -77,7 +81,7 @@ int runDemoAtShownSize() {
     targetIndex = kTargetCount - 1;
     std::string typed;
     while (waitTextFor(kNoLimit, typed) == kWindowResized) {
-        drawFrameShown(series, targetNames.back(), kMaxTerms);
+        drawFrameShown(series, targetNames.back(), kMaxTerms, words);
     }
     closeWindow(kCloseAllWindows);
     return 0;

@@ -5,4 +5,7 @@
 // frame is the desktop demo's, pixel for pixel.
 #pragma once
 
-int runDemoAtShownSize();
+#include "i18n/words.h"
+
+// In the words of a language, as the page's browser asks for it.
+int runDemoAtShownSize(const Words& words = Words{});

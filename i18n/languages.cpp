@@ -98,8 +98,10 @@ const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll
     if (chosen.empty() || chosen == "C" || chosen == "POSIX") {
         return english;  // as gettext, which then reads no LANGUAGE
     }
-    std::string list = set(language) ? std::string(language) + ":" : "";
-    list += locale;
+    return languageOfPreferences((set(language) ? std::string(language) + ":" : "") + locale);
+}
+
+const LanguageRow& languageOfPreferences(const std::string& list) {
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t to = std::min(list.find(':', from), list.size());
@@ -108,5 +110,5 @@ const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll
         }
         from = to + 1;
     }
-    return english;
+    return languageRows().front();
 }

@@ -26,6 +26,11 @@ const LanguageRow* languageOfToken(std::string_view token);
 // a message that lists them.
 std::string languageTokensText();
 
+// The first language of the list ("de_DE:de:en", as a browser's or
+// LANGUAGE's) that a row serves, each entry tried as ll_CC and then as ll;
+// English where none is.
+const LanguageRow& languageOfPreferences(const std::string& list);
+
 // The language the environment asks for, as gettext reads it: the locale
 // is LC_ALL, else LC_MESSAGES, else LANG (each only where set and not
 // empty); where it is none, C or POSIX, English. Otherwise each entry of

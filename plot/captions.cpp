@@ -84,12 +84,13 @@ void drawCaptionLine(int line, const std::string& text, int right) {
 }
 
 std::vector<std::string> seriesCaptionTexts(const std::string& name, const SeriesChoice& choice,
-                                            int n) {
-    const char* kinds[] = {"", ", sine series", ", cosine series"};
+                                            int n, const Words& words) {
+    // TRANSLATORS: the series' interval follows the space, as "[0, pi]".
+    const std::string interval = say(words, "Series working interval: ");
+    const std::string kinds[] = {"", say(words, ", sine series"), say(words, ", cosine series")};
     return {"f(t) = " + name,
-            "Series working interval: " + intervalCaption(choice.interval) +
-                kinds[static_cast<int>(choice.kind)],
-            "Number of Fourier Terms = " + std::to_string(n)};
+            interval + intervalCaption(choice.interval) + kinds[static_cast<int>(choice.kind)],
+            say(words, "Number of Fourier Terms = ") + std::to_string(n)};
 }
 
 void drawCaptions(const std::string& name, int n, int right, const Words& words) {
@@ -100,9 +101,10 @@ void drawCaptions(const std::string& name, int n, int right, const Words& words)
     drawCaptionLine(2, say(words, "Number of Fourier Terms = ") + std::to_string(n), right);
 }
 
-void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right) {
+void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right,
+                        const Words& words) {
     int line = 0;
-    for (const std::string& text : seriesCaptionTexts(name, choice, n)) {
+    for (const std::string& text : seriesCaptionTexts(name, choice, n, words)) {
         drawCaptionLine(line++, text, right);
     }
 }

@@ -24,11 +24,12 @@ void drawCaptions(const std::string& name, int n, int right = kCaptionsUnbounded
 // The same for a series of any choice: its interval as typed, and for a
 // half-range series its kind, "Series working interval: [0,pi], sine series";
 // for the demo's [-1, 1] as a full series the demo's three lines.
-void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right);
+void drawSeriesCaptions(const std::string& name, const SeriesChoice& choice, int n, int right,
+                        const Words& words = Words{});
 
 // The three lines that drawSeriesCaptions draws, whole.
 std::vector<std::string> seriesCaptionTexts(const std::string& name, const SeriesChoice& choice,
-                                            int n);
+                                            int n, const Words& words = Words{});
 
 // One more line under the same column and spacing: line 0 is the first caption.
 void drawCaptionLine(int line, const std::string& text, int right = kCaptionsUnbounded);

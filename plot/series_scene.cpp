@@ -9,7 +9,8 @@
 
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights, int dotSize, const CurveTable* table, int captionLines) {
+                     Weights weights, int dotSize, const CurveTable* table, int captionLines,
+                     const Words& words) {
     clearScreen();
     const int right = captionRightOf(frame, valueAxisColumn(frame, choice.interval));
     drawSeriesAxes(frame, choice.interval, captionBlock(captionLines, right));
@@ -18,5 +19,5 @@ void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
     } else {
         plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
     }
-    drawSeriesCaptions(name, choice, n, right);
+    drawSeriesCaptions(name, choice, n, right, words);
 }

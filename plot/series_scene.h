@@ -8,6 +8,7 @@
 #include "analysis/convergence.h"
 #include "analysis/curve_table.h"
 #include "analysis/series_choice.h"
+#include "i18n/words.h"
 #include "plot/plot_frame.h"
 
 // Drawn from an empty surface, its dots dotSize pixels square; with a table
@@ -16,4 +17,5 @@
 void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
                      const ComputedSeries& series, const std::string& name, int n, bool periodic,
                      Weights weights = Weights::none, int dotSize = 1,
-                     const CurveTable* table = nullptr, int captionLines = 3);
+                     const CurveTable* table = nullptr, int captionLines = 3,
+                     const Words& words = Words{});

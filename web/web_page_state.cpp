@@ -8,6 +8,7 @@
 
 extern "C" {
 int pageLinkedState(char* buffer, int capacity);
+void pageBrowserLanguages(char* buffer, int capacity);
 void pageShowLinkedState(const char* state);
 void pageShowFormula(const char* formula, const char* error);
 void pageFocusFormula();
@@ -30,6 +31,13 @@ std::string linkedState() {
 
 void showLinkedState(const std::string& state) {
     pageShowLinkedState(state.c_str());
+}
+
+std::string pageLanguages() {
+    constexpr int kLongestList = 1024;  // bytes: a browser's languages, and more
+    std::vector<char> buffer(kLongestList + 1);
+    pageBrowserLanguages(buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.data();
 }
 
 void showFormula(const std::string& formula, const std::string& error) {

@@ -550,6 +550,12 @@ mergeInto(LibraryManager.library, {
 
   // The page's URL fragment without its '#', as UTF-8 into buffer, cut to
   // fit capacity bytes with the terminating 0.
+  pageBrowserLanguages: function (buffer, capacity) {
+    const languages = navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || ''];
+    stringToUTF8(languages.join(':').replace(/-/g, '_'), buffer, capacity);
+  },
+
   pageLinkedState: function (buffer, capacity) {
     stringToUTF8(window.location.hash.replace(/^#/, ''), buffer, capacity);
     return 0;

@@ -74,6 +74,7 @@ void setHeadlessLines(std::vector<std::string> lines);
 // "" at first), and the last state and formula shown. resetHeadless forgets them.
 struct HeadlessPage {
     std::string linked;
+    std::string languages;  // what pageLanguages gives (setHeadlessPageLanguages)
     std::string shownState;
     std::string shownFormula;
     std::string shownInterval;
@@ -87,6 +88,7 @@ struct HeadlessPage {
     bool fullScreen = false;  // toggled by toggleFullScreen
 };
 void setHeadlessLinkedState(std::string state);
+void setHeadlessPageLanguages(std::string languages);
 
 // With a page, where nothing quits, waitTextFor and waitInputFor throw this
 // once the keys run out, to end the run; without one they give kInputEnded.

@@ -106,6 +106,10 @@ void setHeadlessLines(std::vector<std::string> lines) {
     headless().lines.assign(lines.begin(), lines.end());
 }
 
+void setHeadlessPageLanguages(std::string languages) {
+    headless().page.languages = std::move(languages);
+}
+
 void setHeadlessLinkedState(std::string state) {
     headless().page.linked = std::move(state);
 }
@@ -141,6 +145,10 @@ std::string linkedState() {
 
 void showLinkedState(const std::string& state) {
     headless().page.shownState = state;
+}
+
+std::string pageLanguages() {
+    return headless().page.languages;
 }
 
 void showFormula(const std::string& formula, const std::string& error) {

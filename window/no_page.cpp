@@ -4,6 +4,10 @@ std::string linkedState() {
     return "";
 }
 
+std::string pageLanguages() {
+    return "";
+}
+
 void showLinkedState(const std::string&) {}
 
 void showFormula(const std::string&, const std::string&) {}

@@ -13,6 +13,10 @@
 // The state the page was opened with: its URL fragment without the '#', or "".
 std::string linkedState();
 
+// The languages the page's browser asks for, best first, apart by ':' with
+// '_' for '-' ("de_DE:de:en", navigator.languages); "" without a page.
+std::string pageLanguages();
+
 // Makes state the page's fragment, replacing the current history entry rather
 // than adding one.
 void showLinkedState(const std::string& state);

@@ -37,6 +37,19 @@ describe('frames', () => {
       await page.close();
     });
 
+  test('in the first of the browser\'s languages that it speaks, its captions in its words',
+    async () => {
+      for (const [languages, label] of [
+        [['sv-SE', 'de-DE', 'en'], 'f(t) = Sprungfunktion; Arbeitsintervall der Reihe: [-1,1]; ' +
+          'Anzahl der Fourier-Terme = 1'],
+        [['zh-CN'], 'f(t) = 阶跃函数; 级数工作区间：[-1,1]; 傅里叶级数项数 = 1'],
+      ]) {
+        const page = await openOnVirtualClock(shared.browser, { languages, label: 'f(t) = ' });
+        assert.equal(await canvasLabel(page), label);
+        await page.close();
+      }
+    });
+
   test('a pause that ends late shows the next frame, skipping none', async () => {
     const page = await openOnVirtualClock(shared.browser);
     await advanceFrames(page, 2);

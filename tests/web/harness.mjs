@@ -80,6 +80,9 @@ export async function launchBrowser() {
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
+    // The pages speak the browser's language: the tests' is English,
+    // whatever the machine's locale.
+    '--lang=en-US',
   ];
   // Chromium will not start as root without it; users' runs keep the sandbox.
   if (process.getuid?.() === 0) {
@@ -266,11 +269,19 @@ function installVirtualClock() {
 }
 
 // A page on the virtual clock, opened and at its first frame: the demo's
-// first unless label names another (a prefix of its accessible name).
-export async function openOnVirtualClock(browser, { url = pageUrl, viewport, label } = {}) {
+// first unless label names another (a prefix of its accessible name); with
+// languages, navigator.languages as a browser of those languages has it.
+export async function openOnVirtualClock(
+  browser, { url = pageUrl, viewport, label, languages } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport ?? { width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   await page.evaluateOnNewDocument(installVirtualClock);
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+      Object.defineProperty(navigator, 'language', { get: () => list[0] });
+    }, languages);
+  }
   await page.goto(url);
   await page.waitForFunction(
     (wanted, prefix) => {
