@@ -11,6 +11,7 @@
 #include "app/demo.h"
 #include "app/text_scale.h"
 #include "plot/axes.h"
+#include "plot/captions.h"
 #include "plot/scene.h"
 #include "plot/series_scene.h"
 #include "window/keys.h"
@@ -39,6 +40,12 @@ void drawFrameShown(const FourierSeries& series, const std::string& name, int n,
     SeriesChoice choice;
     choice.function.builtin = targetIndex;
     const ComputedSeries computed{series, 0.0, SeriesKind::full};
+    // Lines as tall as the words' tallest glyph, at every scale.
+    std::string said;
+    for (const std::string& line : seriesCaptionTexts(name, choice, n, words)) {
+        said += line;
+    }
+    setTallTextLines(textNeedsTallLines(said));
     drawSeriesScene(frame, choice, computed, name, n, false, Weights::none,
                     std::min(scale, kLargestDot), nullptr, 3, words);
 }

@@ -15,8 +15,9 @@ constexpr int kCaptionSpacing = 20;   // rows between lines
 // room on a small picture: per unit of scale.
 constexpr int kScaledFirstRow = 6;
 constexpr int kScaledSpacing = 12;
-constexpr int kAxisGap = 2;    // pixels left clear before the y axis
-constexpr int kDemoLines = 3;  // the name, the interval and the terms
+constexpr int kTallScaledSpacing = 20;  // for lines of tall glyphs, 16 rows each
+constexpr int kAxisGap = 2;             // pixels left clear before the y axis
+constexpr int kDemoLines = 3;           // the name, the interval and the terms
 constexpr const char* kCut = "...";
 
 int captionColumn() {
@@ -32,16 +33,18 @@ int captionCells(int right) {
 
 int captionRow(int line) {
     const int scale = textScale();
+    // At scale 1 the demo's spacing holds a tall line too.
+    const int spacing = textLineHeight() > textCell() ? kTallScaledSpacing : kScaledSpacing;
     return scale == 1 ? kFirstCaptionRow + line * kCaptionSpacing
-                      : (kScaledFirstRow + line * kScaledSpacing) * scale;
+                      : (kScaledFirstRow + line * spacing) * scale;
 }
 
 int demoCaptionsBottom() {
-    return captionRow(kDemoLines - 1) + textCell() - 1;
+    return captionRow(kDemoLines - 1) + textLineHeight() - 1;
 }
 
 CaptionBlock captionBlock(int lines, int right) {
-    return {right, captionRow(std::max(lines, kDemoLines) - 1) + textCell() - 1};
+    return {right, captionRow(std::max(lines, kDemoLines) - 1) + textLineHeight() - 1};
 }
 
 bool overCaptions(const CaptionBlock& block, int x, int y, int cells) {

@@ -218,8 +218,9 @@ std::uint32_t nextCharacter(const char*& text) {
     return code;
 }
 
-// Whether the text holds a tall glyph, and with it the line is kTallGlyphRows high.
-bool holdsTallGlyph(const char* text) {
+}  // namespace
+
+bool textHasTallGlyph(const char* text) {
     while (*text != '\0') {
         const std::uint32_t code = nextCharacter(text);
         const BuiltGlyph* glyph =
@@ -231,12 +232,10 @@ bool holdsTallGlyph(const char* text) {
     return false;
 }
 
-}  // namespace
-
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide cell = Wide{kGlyphSize} * scale;
-    const bool tall = holdsTallGlyph(text);
+    const bool tall = textHasTallGlyph(text);
     const Wide height = Wide{tall ? kTallGlyphRows : kGlyphSize} * scale;
     // In a line with a tall glyph the small ones sit on its baseline.
     const Wide drop = Wide{tall ? kBaselineDrop : 0} * scale;

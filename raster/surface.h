@@ -45,3 +45,6 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
 // s (1 or more) each glyph pixel is an s x s square, and a cell is 8 s
 // pixels wide.
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale = 1);
+
+// Whether the text holds a glyph that makes its line kTallGlyphRows high.
+bool textHasTallGlyph(const char* text);

@@ -32,6 +32,7 @@ struct WindowState {
     int drawColor = kInitialDrawColor;
     Palette palette = kPalette;  // the colours the window shows the indices in
     int textScale = 1;
+    bool tallTextLines = false;  // setTallTextLines
     bool followsWindow = false;  // followWindowSize was called
     bool changed = true;         // drawn on since the window last showed it
 };

@@ -1,6 +1,8 @@
 // The drawing operations of window.h, the same for every backend: they paint
 // the one palette picture, which the backend then shows or hands to tests.
 #include "raster/font8x8.h"
+#include "raster/glyphs.h"
+#include "raster/surface.h"
 #include "window/backend.h"
 #include "window/picture.h"
 #include "window/window.h"
@@ -80,6 +82,18 @@ int textScale() {
 
 int textCell() {
     return kGlyphSize * windowState().textScale;
+}
+
+void setTallTextLines(bool tall) {
+    windowState().tallTextLines = tall;
+}
+
+int textLineHeight() {
+    return (windowState().tallTextLines ? kTallGlyphRows : kGlyphSize) * windowState().textScale;
+}
+
+bool textNeedsTallLines(const std::string& text) {
+    return textHasTallGlyph(text.c_str());
 }
 
 void resizeWindowPicture(int width, int height) {
