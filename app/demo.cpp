@@ -28,15 +28,11 @@ int runDemo(const Words& words) {
     // Shows while the names are built and the first coefficients computed.
     drawAxes(frame);
 
+    // At its own scale, 1, the demo's lines are far enough apart for tall glyphs.
     std::vector<std::string> targetNames;
-    std::string said =
-        say(words, "Series working interval: [-1,1]") + say(words, "Number of Fourier Terms = ");
     for (std::uint32_t index = 0; index < kTargetCount; ++index) {
         targetNames.push_back(demoTargetName(words, index));
-        said += targetNames.back();
     }
-    // Lines as tall as the words' tallest glyph: English's are the demo's own.
-    setTallTextLines(textNeedsTallLines(said));
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {
         beginTarget(series, kMaxTerms);

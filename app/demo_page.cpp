@@ -14,6 +14,7 @@
 #include "plot/captions.h"
 #include "plot/scene.h"
 #include "plot/series_scene.h"
+#include "raster/surface.h"
 #include "window/keys.h"
 #include "window/window.h"
 
@@ -45,7 +46,7 @@ void drawFrameShown(const FourierSeries& series, const std::string& name, int n,
     for (const std::string& line : seriesCaptionTexts(name, choice, n, words)) {
         said += line;
     }
-    setTallTextLines(textNeedsTallLines(said));
+    setTallTextLines(textHasTallGlyph(said.c_str()));
     drawSeriesScene(frame, choice, computed, name, n, false, Weights::none,
                     std::min(scale, kLargestDot), nullptr, 3, words);
 }

@@ -331,8 +331,7 @@ bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::str
                 ": a shape is drawn in the epicycles or circle-errors view";
         return false;
     }
-    return readCircleOrder(given, shown.byFrequency, error) &&
-           readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
+    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
 }
 
 // Whether what is asked for goes together: one table or line at a time, and

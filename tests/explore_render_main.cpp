@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/explore_arguments.h"
 #include "app/explorer.h"
-#include "app/svg_file.h"
 #include "files/png_file.h"
 #include "files/saved_file.h"
 #include "window/headless.h"
@@ -111,14 +111,16 @@ int main(int argc, char** argv) {
             setHeadlessPixelRatio(ratio);
         }
         if (option.rfind("--svg=", 0) == 0) {
+            // As fourier-explore --svg starts, through its own reading.
             const std::string file = option.substr(std::string("--svg=").size());
+            const char* const svgArguments[] = {"fourier-explore", "--svg", file.c_str()};
+            ExploreRequest request;
             std::string error;
-            if (!readSvgFile(file, start.shape, error)) {
+            if (!parseExploreArguments(3, svgArguments, request, error)) {
                 std::fprintf(stderr, "explore_render: %s\n", error.c_str());
                 return 2;
             }
-            start.shown.ownShapeName = std::filesystem::path(file).filename().string();
-            start.shown.view = ExplorerView::epicycles;
+            start = request.start;
         }
         if (option.rfind("--lesson=", 0) == 0) {
             std::string error;

@@ -66,12 +66,10 @@ int textCell();  // 8 times textScale()
 
 // Whether text lines are laid out for tall glyphs (raster/glyphs.h), 16 rows
 // of them at scale 1, not the 8 of ASCII: set by whoever knows the words a
-// frame will say (textNeedsTallLines), false when a window opens.
+// frame will say (raster/surface.h's textHasTallGlyph), false when a window
+// opens.
 void setTallTextLines(bool tall);
 int textLineHeight();  // the rows of a line at the scale: textCell(), or twice it
-
-// Whether the text holds a glyph of the tall kind.
-bool textNeedsTallLines(const std::string& text);
 
 // Erases the whole surface to colour 0.
 void clearScreen();

@@ -92,10 +92,6 @@ int textLineHeight() {
     return (windowState().tallTextLines ? kTallGlyphRows : kGlyphSize) * windowState().textScale;
 }
 
-bool textNeedsTallLines(const std::string& text) {
-    return textHasTallGlyph(text.c_str());
-}
-
 void resizeWindowPicture(int width, int height) {
     resizeSurface(windowState().surface, width, height);
     windowState().changed = true;
