@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "analysis/said.h"
+
 namespace {
 
 constexpr int kStarPoints = 5;
@@ -64,10 +66,10 @@ ClosedCurve letterF() {
 
 const std::vector<ShapeRow>& shapeRows() {
     static const std::vector<ShapeRow> rows{
-        {Shape::square, "square", "a square", square},
-        {Shape::star, "star", "a five-pointed star", star},
-        {Shape::heart, "heart", "a heart", heart},
-        {Shape::letterF, "letter-f", "the letter f", letterF},
+        {Shape::square, "square", saidAbove("a square"), square},
+        {Shape::star, "star", saidAbove("a five-pointed star"), star},
+        {Shape::heart, "heart", saidAbove("a heart"), heart},
+        {Shape::letterF, "letter-f", saidAbove("the letter f"), letterF},
     };
     return rows;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/version.h"
+#include "i18n/languages.h"
 
 const std::string* GivenOptions::value(const char* name) const {
     const auto found = values.find(name);
@@ -64,4 +66,23 @@ void printOpening(Opening opening, const ProgramWords& program) {
     } else if (opening == Opening::version) {
         std::printf("%s %s\n", program.name, kVersion);
     }
+}
+
+bool readLanguageOption(const GivenOptions& given, std::string& language, std::string& error) {
+    const std::string* token = given.value("--language");
+    if (token == nullptr) {
+        return true;
+    }
+    if (languageOfToken(*token) == nullptr) {
+        error = "--language " + *token + ": not one of " + languageTokensText();
+        return false;
+    }
+    language = *token;
+    return true;
+}
+
+std::string environmentLanguage() {
+    return languageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                 std::getenv("LC_MESSAGES"), std::getenv("LANG"))
+        .token;
 }

@@ -33,6 +33,15 @@ Opening openingOf(int argc, const char* const* argv);
 bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,
                  bool takesOperands, GivenOptions& given, std::string& error);
 
+// --language's token into language, where it is given and one of
+// languages.h; false with "--language xx: not one of en, de, ... and zh".
+// language is left as it is where the option is not given.
+bool readLanguageOption(const GivenOptions& given, std::string& language, std::string& error);
+
+// The token of the language the environment asks for (languages.h's
+// languageOfEnvironment, of LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+std::string environmentLanguage();
+
 // What a program's help and its version print, on standard output.
 struct ProgramWords {
     const char* name;

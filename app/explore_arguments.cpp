@@ -54,6 +54,7 @@ std::vector<OptionRow> exploreOptions() {
     rows.push_back({"--svg", true});
     rows.push_back({"--points", true});
     rows.push_back({"--order", true});
+    rows.push_back({"--language", true});
     return rows;
 }
 
@@ -70,8 +71,11 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     if (!readOptions(argc, argv, exploreOptions(), false, given, error)) {
         return false;
     }
+    if (!readLanguageOption(given, request.language, error)) {
+        return false;
+    }
     if (const std::string* lesson = given.value("--lesson")) {
-        if (given.values.size() > 1) {
+        if (given.values.size() > (given.has("--language") ? 2U : 1U)) {
             error = "--lesson chooses what it shows itself: give it alone";
             return false;
         }

@@ -15,6 +15,7 @@ struct ExploreRequest {
     ExplorerStart start;
     bool hasLesson = false;  // --lesson's, read: played first
     Lesson lesson;
+    std::string language;  // --language's token; "" where it is not given
 };
 
 // False, with what is wrong in error, for arguments that make no request.

@@ -23,5 +23,12 @@ int main(int argc, char** argv) {
         printOpening(request.opening, {"fourier-explore", kExploreSynopsis, kExploreDetails});
         return 0;
     }
+    // The words are in --language's language, else in the environment's.
+    const std::string language =
+        request.language.empty() ? environmentLanguage() : request.language;
+    request.start.shown.language = language;
+    for (LessonFrame& frame : request.lesson.frames) {
+        frame.shown.language = language;
+    }
     return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);
 }

@@ -55,6 +55,7 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     const LessonFrame& frame = lesson.frames[play.frame];
     ExplorerState next;
     next.shown = frame.shown;
+    next.shown.language = explorer.state.shown.language;  // the session's, not the lesson's
     next.shown.chosenTextScale =
         explorer.state.shown.chosenTextScale;  // the person's, not the lesson's
     next.onPage = explorer.state.onPage;
@@ -352,9 +353,6 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     openSceneWindow();  // fitWindow takes its frame, at the size it is shown
     followWindowSize();
     explorer.state.onPage = hasPage();
-    if (explorer.state.onPage) {
-        showButtons(pageButtons());
-    }
     fitWindow(explorer);
     startAt(explorer, start);
     redraw(explorer);

@@ -44,5 +44,5 @@ const std::vector<CommandRow>& commandRows();
 // The row whose keys hold key, or nullptr.
 const CommandRow* commandOfKey(int key);
 
-// Every button of the page, row by row.
-std::vector<PageButton> pageButtons();
+// Every button of the page, row by row, in the words' language.
+std::vector<PageButton> pageButtons(const Words& words);

@@ -33,10 +33,10 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
         std::fflush(stdout);
         // The whole path: started from a menu, the explorer's directory is no
         // one's guess. A name already taken is not replaced (saved_file.h).
-        explorer.state.notice = savedNotice(where);
+        explorer.state.notice = savedNotice(wordsOf(explorer.state.shown), where);
     } else {
         std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
-        explorer.state.notice = unsavedNotice(name, error);
+        explorer.state.notice = unsavedNotice(wordsOf(explorer.state.shown), name, error);
     }
     explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
 }
@@ -269,7 +269,7 @@ ExplorerEffect loadSvgRecords(Explorer& explorer, const std::string& file) {
     if (!viewRow(state.shown.view).needsEpicycles) {
         state.shown.view = ExplorerView::epicycles;
     }
-    showFormula(formulaOf(state.shown, state.shown.target), kShapeNotLinked);
+    showFormula(formulaOf(state.shown, state.shown.target), shapeNotLinked(wordsOf(state.shown)));
     return ExplorerEffect::recompute;
 }
 
@@ -286,7 +286,7 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     }
     takeSamples(explorer, samples, samplesCaption(name));
     state.shown.drawnValues.clear();
-    showFormula("", kSamplesNotLinked);
+    showFormula("", samplesNotLinked(wordsOf(state.shown)));
     return ExplorerEffect::recompute;
 }
 

@@ -24,20 +24,20 @@ void drawExplorerFrame(const PlotFrame& window, const ExplorerState& state, cons
     const Shown& shown = state.shown;
     if (state.drawing.open) {
         applyShownLook(shown);
-        drawDrawing(drawingFrame(work.frame), state.drawing, shown.interval);
+        drawDrawing(drawingFrame(work.frame), state.drawing, shown.interval, wordsOf(shown));
         return;
     }
     if (state.shapeDrawing.open) {
         applyShownLook(shown);
-        drawShapeDrawing(shapeDrawingFrame(window), state.shapeDrawing);
+        drawShapeDrawing(shapeDrawingFrame(window), state.shapeDrawing, wordsOf(shown));
         return;
     }
     drawShownFrame(window, shown, work, phasorFraction(shown),
                    explorerFrameLines(window, state, noSoundDevice));
     if (state.entry.open) {
-        drawEntry(window, state.entry);
+        drawEntry(window, state.entry, wordsOf(shown));
     }
     if (state.helpShown) {
-        drawHelp(window, helpLines(state.onPage));
+        drawHelp(window, helpLines(wordsOf(state.shown), state.onPage));
     }
 }

@@ -10,6 +10,7 @@
 #include "plot/series_frame.h"
 #include "raster/font8x8.h"
 #include "window/window.h"
+#include "raster/glyphs.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr int kBoxBackground = 1;   // blue
 constexpr int kBoxForeground = 15;  // white: border and text
 constexpr int kErrorColour = 14;    // yellow
 constexpr const char* kEntryPrompt = "f(t) = ";
-constexpr const char* kIntervalPrompt = "interval: ";
 constexpr int kEdgeColour = 8;    // dark grey: the edges of the drawing's interval
 constexpr int kDrawnColour = 12;  // as the target's curve
 
@@ -41,17 +41,19 @@ void fillBox(int left, int top, int right, int bottom) {
 }  // namespace
 
 void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
-    std::size_t widest = 0;
+    int widest = 0;
     for (const std::string& line : lines) {
-        widest = std::max(widest, line.size());
+        widest = std::max(widest, textCells(line));
     }
+    const int rowsOfGlyph = linesNeedTallText(lines) ? kTallGlyphRows : kGlyphSize;
+    const int lineHeight = rowsOfGlyph + kLineHeight - kGlyphSize;
     // The whole help at once, in the largest text up to the captions' that fits.
     const int captions = textScale();
     const auto widthAt = [&](int scale) {
-        return static_cast<int>(widest) * kGlyphSize * scale + 2 * kHelpPadding * scale;
+        return widest * kGlyphSize * scale + 2 * kHelpPadding * scale;
     };
     const auto heightAt = [&](int scale) {
-        return (static_cast<int>(lines.size()) * kLineHeight - (kLineHeight - kGlyphSize) +
+        return (static_cast<int>(lines.size()) * lineHeight - (lineHeight - rowsOfGlyph) +
                 2 * kHelpPadding) *
                scale;
     };
@@ -68,13 +70,14 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
     fillBox(left, top, left + width - 1, top + height - 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         drawText(left + kHelpPadding * scale,
-                 top + (kHelpPadding + static_cast<int>(i) * kLineHeight) * scale,
+                 top + (kHelpPadding + static_cast<int>(i) * lineHeight) * scale,
                  lines[i].c_str());
     }
     setTextScale(captions);
 }
 
-void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval) {
+void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval& interval,
+                 const Words& words) {
     clearScreen();
     drawSeriesAxes(frame, interval,
                    captionBlock(3, captionRightOf(frame, valueAxisColumn(frame, interval))));
@@ -86,7 +89,8 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval&
     setDrawColor(kBoxForeground);
     const std::string over = isDemoInterval(interval) ? "[-1, 1]" : intervalCaption(interval);
     const int right = captionRightOf(frame, valueAxisColumn(frame, interval));
-    drawCaptionLine(0, "draw f(t) over " + over + ": Enter uses it, Escape cancels", right);
+    drawCaptionLine(0, sayWith(words, "draw f(t) over %s: Enter uses it, Escape cancels", {over}),
+                    right);
     if (!drawing.message.empty()) {
         setDrawColor(kErrorColour);
         drawCaptionLine(1, drawing.message, right);
@@ -101,7 +105,7 @@ void drawDrawing(const PlotFrame& frame, const Drawing& drawing, const Interval&
     }
 }
 
-void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing) {
+void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing, const Words& words) {
     clearScreen();
     const auto pixel = [&frame](Complex z) {
         return std::pair{pixelOf(toScreenX(frame, z.real())), pixelOf(toScreenY(frame, z.imag()))};
@@ -119,8 +123,9 @@ void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing) {
         }
     }
     setDrawColor(kBoxForeground);
-    drawCaptionLine(0, "draw a closed shape, stroke by stroke: Enter uses it, Escape cancels",
-                    frame.right);
+    drawCaptionLine(
+        0, say(words, "draw a closed shape, stroke by stroke: Enter uses it, Escape cancels"),
+        frame.right);
     if (!drawing.message.empty()) {
         setDrawColor(kErrorColour);
         drawCaptionLine(1, drawing.message, frame.right);
@@ -128,18 +133,19 @@ void drawShapeDrawing(const PlotFrame& frame, const ShapeDrawing& drawing) {
     }
 }
 
-void drawEntry(const PlotFrame& frame, const FormulaEntry& entry) {
+void drawEntry(const PlotFrame& frame, const FormulaEntry& entry, const Words& words) {
     const int scale = textScale();
     const int cell = textCell();
-    const int lineHeight = kLineHeight * scale;
+    const std::string prompt = entry.interval ? say(words, "interval: ") : kEntryPrompt;
+    const bool tall = linesNeedTallText({prompt});
+    const int lineHeight = (tall ? kTallGlyphRows - kGlyphSize + kLineHeight : kLineHeight) * scale;
     const int padding = kEntryPadding * scale;
     const int height = kEntryLines * lineHeight - (lineHeight - cell) + 2 * padding;
     const int top = frame.bottom - height + 1;
     fillBox(frame.left, top, frame.right, frame.bottom);
 
     // The text is drawn byte by byte, a cell each, as the error's columns count.
-    const std::string prompt = entry.interval ? kIntervalPrompt : kEntryPrompt;
-    const int promptCells = static_cast<int>(prompt.size());
+    const int promptCells = textCells(prompt);
     const int cells =
         std::max(1, (frame.right - frame.left + 1 - 2 * padding) / cell - promptCells);
     const int length = static_cast<int>(entry.text.size());

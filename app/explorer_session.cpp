@@ -6,8 +6,10 @@
 #include "analysis/tone.h"
 #include "analysis/written_sum.h"
 #include "app/drawing.h"
+#include "app/explorer_commands.h"
 #include "app/explorer_frame.h"
 #include "app/explorer_texts.h"
+#include "app/page_words.h"
 #include "app/text_scale.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
@@ -107,9 +109,16 @@ void showPage(Explorer& explorer) {
     if (!explorer.state.onPage) {
         return;
     }
-    PageControls controls = pageControls(explorer.state);
     const Shown& shown = explorer.state.shown;
-    controls.measures = measuresWords(shown.terms, shownMeasures(shown, explorer.work));
+    if (explorer.languageShown != shown.language) {
+        const Words words = wordsOf(shown);
+        showButtons(pageButtons(words));
+        showPageWords(pageWords(words), pageLanguageTag(shown.language));
+        showLanguages(pageLanguageChoice(), shown.language);
+        explorer.languageShown = shown.language;
+    }
+    PageControls controls = pageControls(explorer.state);
+    controls.measures = measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
     if (shown.sumWritten) {
         const ComputedSeries weighted =
             weightedSeries(explorer.work.series, shown.terms, shown.weights);

@@ -38,6 +38,7 @@ struct Explorer {
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
     PageControls controlsShown;
+    std::string languageShown;  // of the page's buttons and words, "" before they are shown
     FunctionLibrary library;  // the presets, the user's function and the samples
     ShownWork work;           // what is worked out from state.shown
     Clock::time_point noticeEnds;

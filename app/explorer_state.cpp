@@ -8,6 +8,7 @@
 #include "app/explorer_commands.h"
 #include "app/explorer_texts.h"
 #include "app/state_link.h"
+#include "i18n/languages.h"
 #include "show/captions.h"
 #include "show/views.h"
 #include "window/keys.h"
@@ -29,7 +30,8 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
     }
     if (state.quitAsked && key != 'q' && key != kKeyEscape) {
         state.quitAsked = false;
-        if (state.notice == quitNotice(kKeyEscape) || state.notice == quitNotice('q')) {
+        if (const Words words = wordsOf(state.shown);
+            state.notice == quitNotice(words, kKeyEscape) || state.notice == quitNotice(words, 'q')) {
             state.notice.clear();
         }
     }
@@ -115,6 +117,13 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
     }
     if (key == kKeySvgFile) {
         return ExplorerEffect::loadSvg;
+    }
+    if (key == kKeyLanguageLine) {
+        if (languageOfToken(text) == nullptr || text == state.shown.language) {
+            return ExplorerEffect::nothing;
+        }
+        state.shown.language = text;
+        return ExplorerEffect::redraw;
     }
     if (key == kKeyTermsLine) {
         int terms = 0;

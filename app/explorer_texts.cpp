@@ -17,6 +17,7 @@
 #include "app/text_scale.h"
 #include "show/views.h"
 #include "window/keys.h"
+#include "window/window.h"
 
 namespace {
 
@@ -24,41 +25,58 @@ constexpr const char* kDrawingSlug = "drawing";
 
 }  // namespace
 
-const char* kindWords(SeriesKind kind) {
-    return kind == SeriesKind::sine ? "sine" : kind == SeriesKind::cosine ? "cosine" : "full";
+std::string kindWords(const Words& words, SeriesKind kind) {
+    // TRANSLATORS: the kinds of series, on the Series button: full, sine and cosine.
+    return say(words, kind == SeriesKind::sine     ? toSay("sine")
+                      : kind == SeriesKind::cosine ? toSay("cosine")
+                                                   : toSay("full"));
 }
 
-const char* weightsWords(Weights weights) {
-    return weights == Weights::lanczos ? "lanczos" : weights == Weights::fejer ? "fejer" : "none";
+std::string weightsWords(const Words& words, Weights weights) {
+    // TRANSLATORS: the smoothing of the sum, on the Smoothing button.
+    return say(words, weights == Weights::lanczos ? toSay("lanczos")
+                      : weights == Weights::fejer ? toSay("fejer")
+                                                  : toSay("none"));
 }
 
-const char* formWords(SeriesForm form) {
-    return form == SeriesForm::amplitudePhase ? "amplitude-phase"
-           : form == SeriesForm::complex      ? "complex"
-                                              : "trig";
+std::string formWords(const Words& words, SeriesForm form) {
+    // TRANSLATORS: the forms of the sum, on the Form button.
+    return say(words, form == SeriesForm::amplitudePhase ? toSay("amplitude-phase")
+                      : form == SeriesForm::complex      ? toSay("complex")
+                                                         : toSay("trig"));
 }
 
-std::string savedNotice(const std::string& where) {
-    return "saved " + where;
+std::string savedNotice(const Words& words, const std::string& where) {
+    return sayWith(words, "saved %s", {where});
 }
 
-std::string unsavedNotice(const std::string& name, const std::string& error) {
-    return "cannot save " + name + ": " + error;
+std::string unsavedNotice(const Words& words, const std::string& name, const std::string& error) {
+    return sayWith(words, "cannot save %s: %s", {name, error});
 }
 
-std::string quitNotice(int key) {
-    return std::string("press ") + (key == 'q' ? "Q" : "Escape") + " again to quit";
+std::string quitNotice(const Words& words, int key) {
+    return key == 'q' ? say(words, "press Q again to quit")
+                      : say(words, "press Escape again to quit");
 }
 
-std::string measuresWords(int terms, const Measures& measures) {
-    char words[128];
-    char overshoot[32] = "no jump";
-    if (measures.jump) {
-        std::snprintf(overshoot, sizeof overshoot, "overshoot %.1f %%", measures.overshootPercent);
-    }
-    std::snprintf(words, sizeof words, "%d %s, %s, energy %.1f %%", terms,
-                  terms == 1 ? "term" : "terms", overshoot, measures.energyPercent);
-    return words;
+std::string samplesNotLinked(const Words& words) {
+    return say(words,
+               "a link does not carry a file's samples: this page's address keeps the "
+               "function before them");
+}
+
+std::string shapeNotLinked(const Words& words) {
+    return say(words,
+               "a link does not carry an SVG file's shape: this page's address keeps the shape "
+               "before it");
+}
+
+std::string measuresWords(const Words& words, int terms, const Measures& measures) {
+    const std::string overshoot =
+        measures.jump ? sayWith(words, "overshoot %s %%", {numberText("%.1f", measures.overshootPercent)})
+                      : say(words, "no jump");
+    return sayCount(words, "%s term, %s, energy %s %%", "%s terms, %s, energy %s %%", terms,
+                    {std::to_string(terms), overshoot, numberText("%.1f", measures.energyPercent)});
 }
 
 namespace {
@@ -107,11 +125,17 @@ std::string seriesHeading(const Shown& shown) {
     if (isDemoInterval(shown.interval) && shown.kind == SeriesKind::full) {
         return "";
     }
-    std::string heading = "f(t) = " + captionName(shown) + " on " + intervalCaption(shown.interval);
-    if (shown.kind != SeriesKind::full) {
-        heading += std::string(", ") + kindName(shown.kind) + " series";
+    const Words words = wordsOf(shown);
+    const std::string on = intervalCaption(shown.interval);
+    switch (shown.kind) {
+        case SeriesKind::sine:
+            return sayWith(words, "f(t) = %s on %s, sine series", {captionName(shown), on});
+        case SeriesKind::cosine:
+            return sayWith(words, "f(t) = %s on %s, cosine series", {captionName(shown), on});
+        case SeriesKind::full:
+            break;
     }
-    return heading;
+    return sayWith(words, "f(t) = %s on %s", {captionName(shown), on});
 }
 
 std::string tableHeading(const Shown& shown, const FourierSeries& coefficients,
@@ -139,55 +163,59 @@ namespace {
 
 constexpr int kKeysColumn = 17;  // characters
 
-const char* whatOf(const CommandRow& row, bool onPage) {
-    return onPage && row.pageHelpWords != nullptr ? row.pageHelpWords : row.helpWords;
+std::string whatOf(const Words& words, const CommandRow& row, bool onPage) {
+    return say(words, onPage && row.pageHelpWords != nullptr ? row.pageHelpWords : row.helpWords);
 }
 
 // The page's means to do what the row does, as the help names them.
-std::string meansOf(const CommandRow& row) {
+std::string meansOf(const Words& words, const CommandRow& row) {
     if (row.pageMeans != nullptr) {
-        return row.pageMeans;
+        return say(words, row.pageMeans);
     }
     std::string means;
     for (const ButtonRow& button : row.buttons) {
         if (button.place != nullptr) {
-            means += std::string(means.empty() ? "" : ", ") +
-                     (button.name[0] == '\0' ? button.text : button.name);
+            means += (means.empty() ? "" : ", ") +
+                     say(words, button.name[0] == '\0' ? button.text : button.name);
         }
     }
     return means;
 }
 
-std::string padded(std::string text, std::size_t width) {
-    text.resize(std::max(text.size(), width), ' ');
+// The text and spaces to fill cells, the text's own counted as they are drawn.
+std::string padded(std::string text, int cells) {
+    text.append(static_cast<std::size_t>(std::max(cells - textCells(text), 0)), ' ');
     return text;
 }
 
 }  // namespace
 
-std::vector<std::string> helpLines(bool onPage) {
-    std::size_t whatColumn = 0;
+std::vector<std::string> helpLines(const Words& words, bool onPage) {
+    int whatColumn = 0;
     for (const CommandRow& row : commandRows()) {
-        whatColumn = std::max(whatColumn, std::string(whatOf(row, onPage)).size() + 2);
+        whatColumn = std::max(whatColumn, textCells(whatOf(words, row, onPage)) + 2);
     }
-    std::vector<std::string> lines{onPage ? "Keys and buttons" : "Keys"};
+    std::vector<std::string> lines{onPage ? say(words, "Keys and buttons") : say(words, "Keys")};
     for (const CommandRow& row : commandRows()) {
         if (!onPage && row.helpKeys[0] == '\0') {
             continue;  // only the page offers it
         }
-        std::string line = padded(row.helpKeys, kKeysColumn) + whatOf(row, onPage);
-        if (const std::string means = meansOf(row); onPage && !means.empty()) {
+        std::string line =
+            padded(row.helpKeys[0] == '\0' ? "" : say(words, row.helpKeys), kKeysColumn) +
+            whatOf(words, row, onPage);
+        if (const std::string means = meansOf(words, row); onPage && !means.empty()) {
             line = padded(line, kKeysColumn + whatColumn) + means;
         }
         lines.push_back(line);
     }
     lines.push_back("");
-    lines.push_back(onPage ? "Any key or button closes this help." : "Any key closes this help.");
+    lines.push_back(onPage ? say(words, "Any key or button closes this help.")
+                           : say(words, "Any key closes this help."));
     return lines;
 }
 
 std::vector<int> controlKeys() {
-    const std::vector<PageButton> buttons = pageButtons();
+    const std::vector<PageButton> buttons = pageButtons(Words{});
     std::vector<int> keys(buttons.size());
     std::transform(buttons.begin(), buttons.end(), keys.begin(),
                    [](const PageButton& button) { return button.key; });
@@ -260,17 +288,18 @@ PageControls pageControls(const ExplorerState& state) {
     if (const int viewKey = viewRow(shown.view).key; viewKey != 0) {
         controls.pressedKeys.push_back(viewKey);
     }
-    controls.form = formWords(shown.form);
-    controls.weights = weightsWords(shown.weights);
+    const Words words = wordsOf(shown);
+    controls.playText = state.playing ? say(words, "Pause") : say(words, toSay("Play"));
+    controls.form = sayWith(words, "Form: %s", {formWords(words, shown.form)});
+    controls.weights = sayWith(words, "Smoothing: %s", {weightsWords(words, shown.weights)});
     const int count = shownCount(shown);
-    const char* counted = viewRow(shown.view).needsEpicycles ? " circle" : " term";
-    controls.terms = std::to_string(count) + counted + (count == 1 ? "" : "s");
-    controls.series = kindWords(shown.kind);
-    char width[32];
-    std::snprintf(width, sizeof width, "h = %g", panelWidth(shown));
-    controls.panelWidth = width;
+    controls.terms = viewRow(shown.view).needsEpicycles
+                         ? sayCount(words, "%s circle", "%s circles", count, {std::to_string(count)})
+                         : sayCount(words, "%s term", "%s terms", count, {std::to_string(count)});
+    controls.series = sayWith(words, "Series: %s", {kindWords(words, shown.kind)});
+    controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
     if (state.helpShown) {
-        for (const std::string& line : helpLines(true)) {
+        for (const std::string& line : helpLines(words, true)) {
             controls.help += line + "\n";
         }
     }

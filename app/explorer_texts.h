@@ -29,7 +29,7 @@ std::string samplesFileName(const Shown& shown);
 
 // The measures for the page's live line, as a screen reader says them:
 // "15 terms, overshoot 9.0 %, energy 97.5 %".
-std::string measuresWords(int terms, const Measures& measures);
+std::string measuresWords(const Words& words, int terms, const Measures& measures);
 
 // What the series is of where it is not the demo's interval as a full series,
 // for the coefficients' table: "f(t) = t on [0,pi], sine series"; else "".
@@ -48,24 +48,22 @@ std::string tableName(const Shown& shown);
 // "sine" or "cosine" for the Series button, the weights for Smoothing, the
 // form for Form. Words a person reads, apart from the tokens a link reads
 // (show/tokens.h), though in English they are the same.
-const char* kindWords(SeriesKind kind);
-const char* weightsWords(Weights weights);
-const char* formWords(SeriesForm form);
+std::string kindWords(const Words& words, SeriesKind kind);
+std::string weightsWords(const Words& words, Weights weights);
+std::string formWords(const Words& words, SeriesForm form);
 
 // The notices: a file saved where, a file that could not be, the first
 // Escape or Q ("press Escape again to quit"), and why a page's address does
 // not carry a file's samples.
-std::string savedNotice(const std::string& where);
-std::string unsavedNotice(const std::string& name, const std::string& error);
-std::string quitNotice(int key);
-inline constexpr const char* kSamplesNotLinked =
-    "a link does not carry a file's samples: this page's address keeps the function before them";
-inline constexpr const char* kShapeNotLinked =
-    "a link does not carry an SVG file's shape: this page's address keeps the shape before it";
+std::string savedNotice(const Words& words, const std::string& where);
+std::string unsavedNotice(const Words& words, const std::string& name, const std::string& error);
+std::string quitNotice(const Words& words, int key);
+std::string samplesNotLinked(const Words& words);
+std::string shapeNotLinked(const Words& words);
 
 // The help overlay's lines, from the commands' table (explorer_commands.h):
 // the keys and what they do, and on a page the buttons that do the same.
-std::vector<std::string> helpLines(bool onPage);
+std::vector<std::string> helpLines(const Words& words, bool onPage);
 
 // The keys that the page's buttons press, in the commands' order.
 std::vector<int> controlKeys();

@@ -192,7 +192,7 @@ std::string exportCoefficients(const ExplorerStart& start, int terms, std::strin
                                SeriesForm form) {
     const StartSeries shown = seriesOfStart(start, terms);
     const ReferenceCoefficients reference = referenceOf(shown.choice);
-    shortfall = referenceCaption(reference);
+    shortfall = referenceCaption(wordsOf(start.shown), reference);
     Shown at = shown.shown;
     at.terms = terms;
     return coefficientsCsv(shown.series.coefficients, reference, terms,

@@ -123,7 +123,8 @@ std::vector<OptionRow> exportOptions() {
         {"--latex", false},        {"--light", false},       {"--replace", false},
         {"--form", true},          {"--lesson", true},       {"--frame", true},
         {"--line-width", true},    {"--size", true},         {"--text-scale", true},
-        {"--svg", true},           {"--points", true},       {"--order", true}};
+        {"--svg", true},           {"--points", true},       {"--order", true},
+        {"--language", true}};
     const std::vector<OptionRow> start = startOptionRows(
         {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
          "--panel-width", "--view", "--periodic", "--exact"});
@@ -363,6 +364,9 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     }
     GivenOptions given;
     if (!readOptions(argc, argv, exportOptions(), true, given, error)) {
+        return false;
+    }
+    if (!readLanguageOption(given, request.language, error)) {
         return false;
     }
     if (given.count({"--target", "--function", "--samples"}) > 1) {

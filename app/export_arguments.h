@@ -48,6 +48,7 @@ struct ExportRequest {
     int frame = 0;                                // --frame's terms; 0 for every frame
     PictureSize size;                             // --size's, of the explorer's frames
     std::vector<ClosedCurve> shape;               // --svg's curves, for its tables
+    std::string language;                         // --language's token; "" where not given
 };
 
 // False, with what is wrong in error, for arguments that make no request.

@@ -57,6 +57,13 @@ int main(int argc, char** argv) {
         printOpening(request.opening, {"fourier-export", kExportSynopsis, kExportDetails});
         return 0;
     }
+    // The words are in --language's language, else in the environment's.
+    const std::string language =
+        request.language.empty() ? environmentLanguage() : request.language;
+    request.start.shown.language = language;
+    for (LessonFrame& frame : request.lesson.frames) {
+        frame.shown.language = language;
+    }
     // Refused before any frame is drawn: the folder holds work of its own.
     const std::vector<std::string> names = namesOf(request);
     if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {

@@ -17,6 +17,7 @@
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
 #include "app/text_scale.h"
+#include "i18n/languages.h"
 #include "show/views.h"
 
 namespace {
@@ -194,7 +195,10 @@ std::string stateLink(const Shown& shown) {
         link += std::string("&y=") + formName(shown.form);
     }
     if (shown.light) {
-        link += "&l=1";
+        link += "&p=1";
+    }
+    if (shown.language != languageRows().front().token) {
+        link += "&l=" + shown.language;
     }
     if (shown.measuresShown) {
         link += "&m=1";
@@ -228,7 +232,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     };
     // Each name's value, read first: h is read against the interval.
     constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "t",
-                                      "y", "l", "m", "z", "o", "c", "b", "x", "v"};
+                                      "y", "p", "l", "m", "z", "o", "c", "b", "x", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {
@@ -248,7 +252,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
             refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x and v");
+                   "'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, x and v");
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
@@ -258,13 +262,24 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
         slot = value;
     }
-    const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, measures, textSize,
-                 shape, circles, byFrequency, zoom, view] = values;
+    const auto& [f, n, h, i, kind, weights, extension, exact, sum, form, light, language, measures,
+                 textSize, shape, circles, byFrequency, zoom, view] = values;
+    // Links before the language was one of theirs gave the palette as l=0 or l=1.
+    const bool olderLight = language && (*language == "0" || *language == "1");
+    if (olderLight && light) {
+        refuse("p and l=" + *language + " both give the palette");
+    } else if (olderLight) {
+        start.shown.light = *language == "1";
+    } else if (language && languageOfToken(*language) == nullptr) {
+        refuse("l=" + *language + " is not one of " + languageTokensText());
+    } else if (language) {
+        start.shown.language = *language;
+    }
     for (const auto& [name, given, flag] :
          {std::tuple{"e", &extension, &start.shown.periodic},
           std::tuple{"r", &exact, &start.shown.exact},
           std::tuple{"t", &sum, &start.shown.sumWritten},
-          std::tuple{"l", &light, &start.shown.light},
+          std::tuple{"p", &light, &start.shown.light},
           std::tuple{"m", &measures, &start.shown.measuresShown},
           std::tuple{"b", &byFrequency, &start.shown.byFrequency}}) {
         if (*given && **given != "0" && **given != "1") {

@@ -18,6 +18,8 @@ file(WRITE ${OUT}.new "// Made by cmake/embed_catalogs.cmake from po/*.po: not t
 
 #include <cstddef>
 
+#include \"i18n/languages.h\"
+
 namespace {
 
 ${arrays}
@@ -35,7 +37,8 @@ ${rows}};
 Words wordsOf(std::string_view token) {
     for (const BuiltIn& built : kCatalogs) {
         if (token == built.token) {
-            return {std::string_view(reinterpret_cast<const char*>(built.bytes), built.size)};
+            return {std::string_view(reinterpret_cast<const char*>(built.bytes), built.size),
+                    languageOfToken(token)->plural};
         }
     }
     return {};

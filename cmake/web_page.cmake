@@ -109,7 +109,7 @@ add_web_page(fourier-explore app/explore_page_main.cpp
 # as large as the screen shows it, in device pixels: a 4K screen's takes
 # over 40 MB, so the memory grows as it needs.
 target_link_options(fourier-explore PRIVATE -Oz -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson,_pageResized,_pageEnterTerms,_pageEnterSvg)
+  -sEXPORTED_FUNCTIONS=_main,_pageEnterLine,_pageTakePointer,_pageEnterSamples,_pageEnterLink,_pageEnterInterval,_pageEnterLesson,_pageResized,_pageEnterTerms,_pageEnterSvg,_pageEnterLanguage)
 # The layout tells the program the picture's new size (web_window.cpp); drawn
 # at the size shown, a large screen's picture outgrows the first 16 MB.
 target_link_options(fourier-demo PRIVATE -sALLOW_MEMORY_GROWTH=1

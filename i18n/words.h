@@ -2,18 +2,45 @@
 // English, the program's own. Every word a person reads goes through say,
 // written at the place it is used, as say(words, "Number of Fourier Terms =
 // "), so that xgettext finds it (po/fourier-demo.pot); a token that a link,
-// a lesson or a command line reads does not.
+// a lesson or a command line reads does not. A table's words are written as
+// toSay("...") where the table is, and said where they are used.
+//
+// A message with parts is a C format of %s only, "h = %s is too coarse", so
+// that msgfmt --check holds each translation to its parts; a translation
+// may take them in its own order as %2$s, %1$s. Numbers are written into
+// the parts by the caller, with the decimal point that the formula
+// language reads, in every language.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 struct Words {
-    std::string_view catalog;  // "" for English
+    std::string_view catalog;           // "" for English
+    int (*plural)(long n) = nullptr;    // the form of n (languages.h); nullptr for English's
 };
 
 // The message in the words' language: its translation, or itself.
 std::string say(const Words& words, const char* message);
+
+// A message of a table (say's), for xgettext to find where the table is.
+constexpr const char* toSay(const char* message) {
+    return message;
+}
+
+// The message with its %s (or %N$s) parts filled in, in the words' language.
+std::string sayWith(const Words& words, const char* message,
+                    std::initializer_list<std::string_view> parts);
+
+// The message of a count n: one for n == 1 in English, else many, or the
+// translation's form for n; its parts filled in as sayWith's.
+std::string sayCount(const Words& words, const char* one, const char* many, long n,
+                     std::initializer_list<std::string_view> parts);
+
+// A format's %s and %N$s filled in from parts, %% as %; a part it names
+// that there is not is left as it stands.
+std::string filledIn(std::string_view format, std::initializer_list<std::string_view> parts);
 
 // The words of the language of a token of languages.h, as the programs have
 // them built in (catalogs.cpp, made at build time); English's for a token

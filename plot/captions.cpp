@@ -54,14 +54,14 @@ bool overCaptions(const CaptionBlock& block, int x, int y, int cells) {
 
 std::string fittedCaption(const std::string& text, int right) {
     const int cells = captionCells(right);
-    if (static_cast<int>(text.size()) <= cells) {
+    if (textCells(text) <= cells) {
         return text;
     }
     const std::string cut(kCut);
     if (cells <= static_cast<int>(cut.size())) {
-        return cut.substr(0, static_cast<std::size_t>(cells));
+        return cut.substr(0, static_cast<std::size_t>(std::max(cells, 0)));
     }
-    return text.substr(0, static_cast<std::size_t>(cells) - cut.size()) + cut;
+    return textWithinCells(text, cells - static_cast<int>(cut.size())) + cut;
 }
 
 int captionRight(const PlotFrame& frame) {

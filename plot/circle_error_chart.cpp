@@ -16,7 +16,8 @@ constexpr int kCircleTicks[] = {1, 10, 100, 1000};
 
 }  // namespace
 
-void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& errors, int circles) {
+void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& errors, int circles,
+                          const Words& words) {
     clearScreen();
     if (errors.size() < 2) {
         return;
@@ -30,7 +31,8 @@ void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& err
         }
     }
     drawDecadeLabels(chart);
-    drawChartNames(chart.box, "c", "L2 error of the shape (green) against its c circles");
+    drawChartNames(chart.box, "c",
+                   say(words, "L2 error of the shape (green) against its c circles").c_str());
     setDrawColor(kMarkColour);
     const int mark = logColumn(chart, std::clamp(circles, 1, chart.last));
     drawLine(mark, chart.box.top, mark, chart.box.bottom - 1);

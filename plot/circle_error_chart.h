@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "plot/plot_frame.h"
+#include "i18n/words.h"
 
 // errors[c - 1] with c circles.
-void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& errors, int circles);
+void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& errors, int circles,
+                          const Words& words = Words{});

@@ -101,7 +101,7 @@ void drawValue(const Chart& chart, int column, double computed, double reference
 struct LegendEntry {
     Mark mark;
     int colour;
-    const char* text;
+    std::string text;
 };
 
 // Where each entry's mark starts, and on which of the legend's rows, the
@@ -118,7 +118,7 @@ std::vector<LegendPlace> legendPlaces(const PlotFrame& frame,
     int x = cell;
     int row = 0;
     for (const LegendEntry& entry : entries) {
-        const int width = (3 + static_cast<int>(std::char_traits<char>::length(entry.text))) * cell;
+        const int width = (3 + textCells(entry.text)) * cell;
         if (x > cell && x + width - cell > frame.right) {
             x = cell;
             ++row;
@@ -144,7 +144,7 @@ void drawLegend(const Chart& chart, const std::vector<LegendEntry>& entries,
         setDrawColor(entry.colour);
         drawMark(entry.mark, x + kDashHalf * textScale(), y + cell / 2 - 1, textScale());
         setDrawColor(kLabelColour);
-        drawText(x + 2 * cell, y, entry.text);
+        drawText(x + 2 * cell, y, entry.text.c_str());
     }
 }
 
@@ -195,19 +195,20 @@ double weightAt(const std::vector<double>& weights, int k) {
 
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
-                          const std::vector<double>& weights, SeriesForm form) {
+                          const std::vector<double>& weights, SeriesForm form,
+                          const Words& words) {
     std::vector<LegendEntry> legend;
     if (form == SeriesForm::trigonometric) {
-        legend = {{Mark::square, kShownColour, "|a_k|, left of k"},
-                  {Mark::dot, kShownColour, "|b_k|, right"}};
+        legend = {{Mark::square, kShownColour, say(words, "|a_k|, left of k")},
+                  {Mark::dot, kShownColour, say(words, "|b_k|, right")}};
     } else if (form == SeriesForm::amplitudePhase) {
-        legend = {{Mark::dot, kShownColour, "A_k, and phi_k under it"}};
+        legend = {{Mark::dot, kShownColour, say(words, "A_k, and phi_k under it")}};
     } else {
-        legend = {{Mark::dot, kShownColour, "|c_k|, k = -99 ... 99"}};
+        legend = {{Mark::dot, kShownColour, say(words, "|c_k|, k = -99 ... 99")}};
     }
-    legend.push_back({Mark::dash, kReferenceColour, "reference"});
+    legend.push_back({Mark::dash, kReferenceColour, say(words, "reference")});
     if (!weights.empty()) {
-        legend.push_back({Mark::dot, kWeightedColour, "weighted"});
+        legend.push_back({Mark::dot, kWeightedColour, say(words, "weighted")});
     }
     const std::vector<LegendPlace> places = legendPlaces(frame, legend);
     Chart chart = chartBoxIn(frame, legendRows(places));

@@ -21,6 +21,7 @@
 #include "analysis/reference.h"
 #include "analysis/series_forms.h"
 #include "plot/plot_frame.h"
+#include "i18n/words.h"
 
 // weights: where not empty, w_k for k = 0 ... n (convergence.h), and the
 // weighted values w_k a_k and w_k b_k of the terms shown are drawn beside
@@ -32,4 +33,5 @@
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
                           const std::vector<double>& weights = {},
-                          SeriesForm form = SeriesForm::trigonometric);
+                          SeriesForm form = SeriesForm::trigonometric,
+                          const Words& words = Words{});

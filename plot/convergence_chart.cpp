@@ -33,20 +33,20 @@ constexpr double kOvershootStepPercent = 5.0;  // the panel's top, a multiple of
 constexpr double kGibbsLimitPercent = 8.949;
 constexpr double kLanczosLimitPercent = 1.2;
 
-const char* limitsLegend(Weights weights) {
+std::string limitsLegend(const Words& words, Weights weights) {
     switch (weights) {
         case Weights::none:
-            return "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949 %";
+            return say(words, "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949 %");
         case Weights::lanczos:
-            return "overshoot % (cyan); dashed: Gibbs 8.949 %, Lanczos about 1.2 %";
+            return say(words, "overshoot % (cyan); dashed: Gibbs 8.949 %, Lanczos about 1.2 %");
         case Weights::fejer:
             break;
     }
-    return "overshoot % (cyan) against n";
+    return say(words, "overshoot % (cyan) against n");
 }
 
 // The n labels go under the lowest panel: the overshoot's where there is one.
-void drawAxesOf(const LogChart& chart, bool jump, Weights weights) {
+void drawAxesOf(const LogChart& chart, bool jump, Weights weights, const Words& words) {
     drawChartAxes(chart.box);
     for (const int n : kNTicks) {
         if (n <= chart.last && !jump) {
@@ -54,15 +54,15 @@ void drawAxesOf(const LogChart& chart, bool jump, Weights weights) {
         }
     }
     drawDecadeLabels(chart);
-    constexpr const char* kTitle = "L2 error (green), largest error (red) against n";
+    const std::string title = say(words, "L2 error (green), largest error (red) against n");
     if (jump) {
         // Two legend lines, a half line apart, where the one title would be.
         const int right = chart.box.right;  // long legends are cut with "..." in a narrow frame
-        drawText(textCell(), chart.box.top - 4 * textCell(), fittedCaption(kTitle, right).c_str());
+        drawText(textCell(), chart.box.top - 4 * textCell(), fittedCaption(title, right).c_str());
         drawText(textCell(), chart.box.top - 5 * textCell() / 2,
-                 fittedCaption(limitsLegend(weights), right).c_str());
+                 fittedCaption(limitsLegend(words, weights), right).c_str());
     } else {
-        drawChartNames(chart.box, "n", kTitle);
+        drawChartNames(chart.box, "n", title.c_str());
     }
 }
 
@@ -142,7 +142,7 @@ void drawCurve(const LogChart& chart, const std::vector<Measures>& measures,
 }  // namespace
 
 void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& measures, int n,
-                          Weights weights) {
+                          Weights weights, const Words& words) {
     if (measures.size() < 2) {
         return;
     }
@@ -165,7 +165,7 @@ void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& m
         errors.push_back(each.maxError);
     }
     fitDecades(chart, errors, kLowestShown, kFewestDecades);
-    drawAxesOf(chart, jump, weights);
+    drawAxesOf(chart, jump, weights, words);
     if (jump) {
         drawOvershootPanel(chart, panel, measures, weights);
     }

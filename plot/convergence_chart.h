@@ -16,7 +16,8 @@
 
 #include "analysis/convergence.h"
 #include "plot/plot_frame.h"
+#include "i18n/words.h"
 
 // measures[n - 1] for n = 1 ... measures.size().
 void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& measures, int n,
-                          Weights weights = Weights::none);
+                          Weights weights = Weights::none, const Words& words = Words{});

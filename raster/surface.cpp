@@ -232,6 +232,36 @@ bool textHasTallGlyph(const char* text) {
     return false;
 }
 
+namespace {
+
+int cellsOfCharacter(std::uint32_t code) {
+    const BuiltGlyph* glyph = code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+    return glyph != nullptr ? glyph->cells : 1;
+}
+
+}  // namespace
+
+int cellsOfText(const char* text) {
+    int cells = 0;
+    while (*text != '\0') {
+        cells += cellsOfCharacter(nextCharacter(text));
+    }
+    return cells;
+}
+
+std::size_t bytesWithinCells(const char* text, int cells) {
+    const char* const start = text;
+    for (int taken = 0; *text != '\0';) {
+        const char* next = text;
+        taken += cellsOfCharacter(nextCharacter(next));
+        if (taken > cells) {
+            break;
+        }
+        text = next;
+    }
+    return static_cast<std::size_t>(text - start);
+}
+
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide cell = Wide{kGlyphSize} * scale;

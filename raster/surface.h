@@ -7,6 +7,7 @@
 // Nothing here touches a window; both window backends draw through these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,3 +49,10 @@ void paintText(Surface& surface, int x, int y, const char* text, int colour, int
 
 // Whether the text holds a glyph that makes its line kTallGlyphRows high.
 bool textHasTallGlyph(const char* text);
+
+// The cells that paintText gives the text: one a character, two a wide glyph.
+int cellsOfText(const char* text);
+
+// The bytes of the text's longest start of whole characters that takes at
+// most cells cells.
+std::size_t bytesWithinCells(const char* text, int cells);

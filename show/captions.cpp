@@ -9,6 +9,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
+#include "window/window.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ constexpr std::array<const char*, kTargetCount> kBuiltinFormulas{
 
 }  // namespace
 
+std::string numberText(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
 std::string formulaOf(const Shown& shown, std::uint32_t target) {
     if (target < kTargetCount) {
         return kBuiltinFormulas[target];
@@ -41,6 +48,9 @@ std::string formulaOf(const Shown& shown, std::uint32_t target) {
 std::string captionName(const Shown& shown) {
     if (shown.target == kSampledTarget) {
         return shown.sampledName;
+    }
+    if (shown.target == 0) {
+        return say(wordsOf(shown), "Step Function");
     }
     return shown.target < kTargetCount ? kTargetDisplayNames[shown.target]
                                        : formulaOf(shown, shown.target);
@@ -102,99 +112,102 @@ std::string phasorCaption(double t) {
     return line;
 }
 
-std::string weightsCaption(Weights weights) {
+std::string weightsCaption(const Words& words, Weights weights) {
     switch (weights) {
         case Weights::lanczos:
-            return "Lanczos sigma factors";
+            return say(words, "Lanczos sigma factors");
         case Weights::fejer:
-            return "Fejer means";
+            return say(words, "Fejer means");
         case Weights::none:
             break;
     }
     return "";
 }
 
-std::string measuresLine(const Measures& measures) {
-    char line[128];
-    char overshoot[48] = "no jump";
+std::string measuresLine(const Words& words, const Measures& measures) {
+    std::string overshoot = say(words, "no jump");
     if (measures.jump && measures.overshootPercent > 0.0) {
-        std::snprintf(overshoot, sizeof overshoot, "overshoot %.3g%% at t = %.3g",
-                      measures.overshootPercent, measures.overshootAt);
+        overshoot = sayWith(words, "overshoot %s%% at t = %s",
+                            {numberText("%.3g", measures.overshootPercent),
+                             numberText("%.3g", measures.overshootAt)});
     } else if (measures.jump) {
-        std::snprintf(overshoot, sizeof overshoot, "overshoot 0%%");
+        overshoot = sayWith(words, "overshoot %s%%", {"0"});
     }
-    std::snprintf(line, sizeof line, "%s   L2 error %.3g   energy %.3g%%", overshoot,
-                  measures.l2Error, measures.energyPercent);
-    return line;
+    return sayWith(words, "%s   L2 error %s   energy %s%%",
+                   {overshoot, numberText("%.3g", measures.l2Error),
+                    numberText("%.3g", measures.energyPercent)});
 }
 
-std::string slopeCaption(double slope) {
-    char caption[48];
-    std::snprintf(caption, sizeof caption, "L2 error ~ n^%.2f", slope);
-    return caption;
+std::string slopeCaption(const Words& words, double slope) {
+    return sayWith(words, "L2 error ~ n^%s", {numberText("%.2f", slope)});
 }
 
 std::string panelWidthCaption(const Shown& shown) {
     if (shown.exact) {
-        return "exact coefficients: the reference values, not Simpson's";
+        return say(wordsOf(shown), "exact coefficients: the reference values, not Simpson's");
     }
     if (panelWidth(shown) == kSimpsonPanelWidth) {
         return "";
     }
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "Simpson panel width h = %g", panelWidth(shown));
-    return caption;
+    return sayWith(wordsOf(shown), "Simpson panel width h = %s",
+                   {numberText("%g", panelWidth(shown))});
 }
 
-std::string errorCaption(const CoefficientError& error, int n) {
-    char caption[96];
-    std::snprintf(caption, sizeof caption,
-                  "largest |computed - reference| for k <= %d: %.3g (%c_%d)", n, error.largest,
-                  error.ofB ? 'b' : 'a', error.k);
-    return caption;
+std::string errorCaption(const Words& words, const CoefficientError& error, int n) {
+    return sayWith(words, "largest |computed - reference| for k <= %s: %s (%s)",
+                   {std::to_string(n), numberText("%.3g", error.largest),
+                    (error.ofB ? "b_" : "a_") + std::to_string(error.k)});
 }
 
 std::string coarseNote(const Shown& shown, const CoefficientError& error) {
     if (shown.exact || !(error.largest > kCoarseShare * error.largestReference)) {
         return "";
     }
-    char note[96];
-    std::snprintf(note, sizeof note, "h = %g is too coarse for %d %s", panelWidth(shown),
-                  shown.terms, shown.terms == 1 ? "term" : "terms");
-    return note;
+    return sayCount(wordsOf(shown), "h = %s is too coarse for %s term",
+                    "h = %s is too coarse for %s terms", shown.terms,
+                    {numberText("%g", panelWidth(shown)), std::to_string(shown.terms)});
 }
 
 std::string coarseWarning(const Shown& shown, const CoefficientError& error) {
     const std::string note = coarseNote(shown, error);
-    return note.empty() || shown.halvings == kMostHalvings ? note : note + ": ] halves it";
+    return note.empty() || shown.halvings == kMostHalvings
+               ? note
+               : sayWith(wordsOf(shown), "%s: ] halves it", {note});
 }
 
-std::string referenceCaption(const ReferenceCoefficients& reference) {
+std::string referenceCaption(const Words& words, const ReferenceCoefficients& reference) {
     if (reference.settled) {
         return "";
     }
     if (!std::isfinite(reference.errorBound)) {
-        return "reference values not reached: f(t) is not finite somewhere";
+        return say(words, "reference values not reached: f(t) is not finite somewhere");
     }
-    char caption[96];
-    std::snprintf(caption, sizeof caption, "reference values only to within %.2g, not %g",
-                  reference.errorBound, kReferenceTolerance);
-    return caption;
+    return sayWith(words, "reference values only to within %s, not %s",
+                   {numberText("%.2g", reference.errorBound), numberText("%g", kReferenceTolerance)});
 }
 
 std::string noticeShown(const std::string& notice, int cells) {
     const std::string cut = "...";
-    if (static_cast<int>(notice.size()) <= cells) {
+    if (textCells(notice) <= cells) {
         return notice;
     }
     const std::size_t slash = notice.find('/');
     const std::size_t name = notice.rfind('/');
-    const int room = cells - static_cast<int>(slash + cut.size());
-    if (slash == std::string::npos || room < static_cast<int>(notice.size() - name)) {
-        return notice.substr(0, static_cast<std::size_t>(std::max(cells - 3, 0))) + cut;
+    const int room = slash == std::string::npos
+                         ? 0
+                         : cells - textCells(notice.substr(0, slash)) - static_cast<int>(cut.size());
+    if (slash == std::string::npos || room < textCells(notice.substr(name))) {
+        return textWithinCells(notice, std::max(cells - 3, 0)) + cut;
     }
-    return notice.substr(0, slash) + cut +
-           notice.substr(notice.size() - static_cast<std::size_t>(room));
+    // The path's end that fills the room, from a character's first byte.
+    std::size_t from = notice.size();
+    while (from > slash && textCells(notice.substr(from - 1)) <= room) {
+        --from;
+    }
+    while ((static_cast<unsigned char>(notice[from]) & 0xC0) == 0x80) {
+        ++from;
+    }
+    return notice.substr(0, slash) + cut + notice.substr(from);
 }
 
 std::string soundCaption(const Shown& shown, bool noDevice) {
@@ -202,9 +215,7 @@ std::string soundCaption(const Shown& shown, bool noDevice) {
         return "";
     }
     if (noDevice) {
-        return "sound: no device";
+        return say(wordsOf(shown), "sound: no device");
     }
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "sound: %g Hz", kToneHz);
-    return caption;
+    return sayWith(wordsOf(shown), "sound: %s Hz", {numberText("%g", kToneHz)});
 }

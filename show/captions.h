@@ -11,6 +11,10 @@
 #include "analysis/reference.h"
 #include "show/shown.h"
 
+// A number as the format ("%.3g", one conversion of a double) prints it,
+// with the decimal point the formula language reads, in every language.
+std::string numberText(const char* format, double value);
+
 // The target's formula as text: a preset's, the user's, or the built-ins'
 // written in the language, in their own order of operations.
 std::string formulaOf(const Shown& shown, std::uint32_t target);
@@ -29,26 +33,26 @@ std::string phasorCaption(double t);
 
 // The caption line of the weights: "Lanczos sigma factors", "Fejer means",
 // or "" for none.
-std::string weightsCaption(Weights weights);
+std::string weightsCaption(const Words& words, Weights weights);
 
 // The measures' caption line (M):
 // "overshoot 9.01% at t = 0.94   L2 error 0.159   energy 97.5%", or with
 // "no jump" for a continuous extension.
-std::string measuresLine(const Measures& measures);
+std::string measuresLine(const Words& words, const Measures& measures);
 
 // The convergence view's caption line: "L2 error ~ n^-0.49".
-std::string slopeCaption(double slope);
+std::string slopeCaption(const Words& words, double slope);
 
 // The caption line that gives h, or "" at the demo's own panel width, 0.05.
 std::string panelWidthCaption(const Shown& shown);
 
 // The coefficient view's caption line: the largest error over k <= n.
-std::string errorCaption(const CoefficientError& error, int n);
+std::string errorCaption(const Words& words, const CoefficientError& error, int n);
 
 // The coefficient view's line where the reference values fell short of
 // kReferenceTolerance within their budget, with the bound they reached; ""
 // where they did not.
-std::string referenceCaption(const ReferenceCoefficients& reference);
+std::string referenceCaption(const Words& words, const ReferenceCoefficients& reference);
 
 // Where the quadrature is too coarse for the terms shown to be right (an
 // error over 5 % of the largest coefficient): "h = 0.05 is too coarse for 40

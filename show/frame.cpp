@@ -61,12 +61,12 @@ CaptionTexts captionTexts(const ViewRow& view, const ViewFrame& frame, const Fra
                           int right) {
     const Shown& shown = frame.shown;
     CaptionTexts texts{{lines.wordsBeside ? std::string() : shown.lessonSay,
-                        panelWidthCaption(shown), weightsCaption(shown.weights)},
+                        panelWidthCaption(shown), weightsCaption(wordsOf(shown), shown.weights)},
                        {}};
     const std::vector<std::string> viewLines = view.captions(frame);
     texts.before.insert(texts.before.end(), viewLines.begin(), viewLines.end());
     if (shown.measuresShown) {
-        texts.before.push_back(measuresLine(shownMeasures(shown, frame.work)));
+        texts.before.push_back(measuresLine(wordsOf(shown), shownMeasures(shown, frame.work)));
     }
     texts.after = {soundCaption(shown, lines.noSoundDevice),
                    noticeShown(lines.notice, captionCells(right)), lines.lesson};
@@ -105,19 +105,30 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
     return captions;
 }
 
-std::vector<std::string> shownWords(const Shown& shown, const ShownWork& work,
-                                    const PlotFrame& window, const FrameLines& lines) {
-    const ViewRow& view = viewRow(shown.view);
-    const ViewFrame frame{window, shown, work, phasorFraction(shown), shownDotSize(shown)};
+namespace {
+
+// Every caption line of the frame, whole, the lesson's say line too.
+std::vector<std::string> wholeWords(const ViewRow& view, const ViewFrame& frame,
+                                    const FrameLines& lines) {
     FrameLines whole = lines;
     whole.wordsBeside = false;
-    CaptionTexts texts = captionTexts(view, frame, whole, kCaptionsUnbounded);
+    const CaptionTexts texts = captionTexts(view, frame, whole, kCaptionsUnbounded);
     std::vector<std::string> words =
         view.names != nullptr ? view.names(frame)
-                              : seriesCaptionTexts(captionName(shown), work.choice, shown.terms);
+                              : seriesCaptionTexts(captionName(frame.shown), frame.work.choice,
+                                                   frame.shown.terms, wordsOf(frame.shown));
     words.insert(words.end(), texts.before.begin(), texts.before.end());
     words.insert(words.end(), texts.after.begin(), texts.after.end());
     return words;
+}
+
+}  // namespace
+
+std::vector<std::string> shownWords(const Shown& shown, const ShownWork& work,
+                                    const PlotFrame& window, const FrameLines& lines) {
+    return wholeWords(viewRow(shown.view),
+                      ViewFrame{window, shown, work, phasorFraction(shown), shownDotSize(shown)},
+                      lines);
 }
 
 void drawShownFrame(const PlotFrame& window, const Shown& shown, const ShownWork& work,
@@ -133,6 +144,8 @@ void applyShownLook(const Shown& shown) {
 
 void drawViewFrame(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines) {
     applyShownLook(frame.shown);
+    // The lines are spaced for the tallest glyph of any the frame says.
+    setTallTextLines(linesNeedTallText(wholeWords(view, frame, lines)));
     const int right = view.captionsRight(frame);
     const std::vector<std::string> captions = shownCaptions(view, frame, lines, right);
     ViewFrame captioned = frame;

@@ -33,3 +33,7 @@ int mostShownCount(const Shown& shown) {
 void setShownCount(Shown& shown, int count) {
     (showsCircles(shown) ? shown.circles : shown.terms) = count;
 }
+
+Words wordsOf(const Shown& shown) {
+    return wordsOf(shown.language);
+}

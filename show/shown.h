@@ -22,6 +22,7 @@
 #include "analysis/series_forms.h"
 #include "analysis/shapes.h"
 #include "analysis/targets.h"
+#include "i18n/words.h"
 
 // The targets, in the order that Up goes round them: the four built-ins (as
 // targetIndex), the presets, then the user's own function and the function of
@@ -83,7 +84,12 @@ struct Shown {
     int circles = 20;            // 1 ... kMostCircles
     bool byFrequency = false;    // the circles in the order 1, -1, 2, -2, ..., not largest first
     int tipZoom = 0;             // the epicycles seen 2^tipZoom times as close, about the tip
+    // The language of its words: a token of languages.h, English's the program's own.
+    std::string language = "en";
 };
+
+// The words of the record's language.
+Words wordsOf(const Shown& shown);
 
 // What the terms' keys count in the record's view: in a view of a shape's
 // circles (views.h's needsEpicycles) the circles, 1 ... kMostCircles, else

@@ -53,7 +53,8 @@ int rightOfWindow(const ViewFrame& frame) {
 }
 
 void drawNames(const ViewFrame& frame, int right) {
-    drawSeriesCaptions(captionName(frame.shown), frame.work.choice, frame.shown.terms, right);
+    drawSeriesCaptions(captionName(frame.shown), frame.work.choice, frame.shown.terms, right,
+                       wordsOf(frame.shown));
 }
 
 std::vector<std::string> curvesCaptions(const ViewFrame& frame) {
@@ -67,12 +68,12 @@ void drawCurves(const ViewFrame& frame, int) {
                         table.periodic == shown.periodic && !table.t.empty();
     drawSeriesScene(frame.work.frame, frame.work.choice, frame.work.series, captionName(shown),
                     shown.terms, shown.periodic, shown.weights, frame.dotSize,
-                    tabled ? &table : nullptr, frame.captionLines);
+                    tabled ? &table : nullptr, frame.captionLines, wordsOf(shown));
 }
 
 std::vector<std::string> coefficientsCaptions(const ViewFrame& frame) {
-    return {errorCaption(errorOf(frame), frame.shown.terms),
-            referenceCaption(frame.work.reference)};
+    return {errorCaption(wordsOf(frame.shown), errorOf(frame), frame.shown.terms),
+            referenceCaption(wordsOf(frame.shown), frame.work.reference)};
 }
 
 void drawCoefficients(const ViewFrame& frame, int right) {
@@ -85,18 +86,18 @@ void drawCoefficients(const ViewFrame& frame, int right) {
         }
     }
     drawCoefficientChart(chartWindowOf(frame), frame.work.series.coefficients, frame.work.reference,
-                         shown.terms, weights, shown.form);
+                         shown.terms, weights, shown.form, wordsOf(shown));
     drawNames(frame, right);
 }
 
 std::vector<std::string> convergenceCaptions(const ViewFrame& frame) {
-    return {slopeCaption(l2Slope(frame.work.convergence, kSlopeFrom, kMaxHarmonics))};
+    return {slopeCaption(wordsOf(frame.shown), l2Slope(frame.work.convergence, kSlopeFrom, kMaxHarmonics))};
 }
 
 void drawConvergence(const ViewFrame& frame, int right) {
     clearScreen();
     drawConvergenceChart(chartWindowOf(frame), frame.work.convergence, frame.shown.terms,
-                         frame.shown.weights);
+                         frame.shown.weights, wordsOf(frame.shown));
     drawNames(frame, right);
 }
 
@@ -105,7 +106,8 @@ std::vector<std::string> phasorsCaptions(const ViewFrame& frame) {
 }
 
 std::vector<std::string> seriesNames(const ViewFrame& frame) {
-    return seriesCaptionTexts(captionName(frame.shown), frame.work.choice, frame.shown.terms);
+    return seriesCaptionTexts(captionName(frame.shown), frame.work.choice, frame.shown.terms,
+                              wordsOf(frame.shown));
 }
 
 // The L2 error of the whole shape: the root of the mean of its curves' squares.
@@ -120,16 +122,20 @@ double shapeError(const EpicycleWork& work, int circles) {
 
 std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     const Shown& shown = frame.shown;
-    char error[48];
-    std::snprintf(error, sizeof error, "L2 error %.3g",
-                  shapeError(frame.work.epicycles, shown.circles));
-    const std::string name = shown.ownShapeShown ? shown.ownShapeName : shapeRow(shown.shape).name;
-    const std::size_t curves = frame.work.epicycles.curves.size();
-    return {"shape: " + name + (curves > 1 ? ", " + std::to_string(curves) + " curves" : ""),
-            "circles: " + std::to_string(shown.circles) + " of " + std::to_string(kMostCircles) +
-                (curves > 1 ? " a curve" : "") +
-                (shown.byFrequency ? ", by frequency" : ", largest first"),
-            error};
+    const Words words = wordsOf(shown);
+    const std::string name =
+        shown.ownShapeShown ? shown.ownShapeName : say(words, shapeRow(shown.shape).name);
+    const auto curves = static_cast<long>(frame.work.epicycles.curves.size());
+    const std::string circles = std::to_string(shown.circles);
+    const std::string most = std::to_string(kMostCircles);
+    const char* order = shown.byFrequency ? toSay("by frequency") : toSay("largest first");
+    return {curves > 1 ? sayWith(words, "shape: %s, %s curves", {name, std::to_string(curves)})
+                       : sayWith(words, "shape: %s", {name}),
+            curves > 1 ? sayWith(words, "circles: %s of %s a curve, %s",
+                                 {circles, most, say(words, order)})
+                       : sayWith(words, "circles: %s of %s, %s", {circles, most, say(words, order)}),
+            sayWith(words, "L2 error %s",
+                    {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles))})};
 }
 
 // How close the epicycles are seen, where a zoom is on.
@@ -137,7 +143,8 @@ std::vector<std::string> epicycleCaptions(const ViewFrame& frame) {
     if (frame.shown.tipZoom == 0) {
         return {};
     }
-    return {"zoom x" + std::to_string(1L << frame.shown.tipZoom) + " on the tip"};
+    return {sayWith(wordsOf(frame.shown), "zoom x%s on the tip",
+                    {std::to_string(1L << frame.shown.tipZoom)})};
 }
 
 void drawEpicycles(const ViewFrame& frame, int right) {
@@ -180,15 +187,14 @@ constexpr int kCircleSlopeFrom = 10;
 constexpr int kCircleSlopeTo = 100;
 
 std::vector<std::string> circleErrorCaptions(const ViewFrame& frame) {
-    char slope[64];
-    std::snprintf(slope, sizeof slope, "L2 error ~ circles^%.2f",
-                  logLogSlope(shapeErrors(frame.work.epicycles), kCircleSlopeFrom, kCircleSlopeTo));
-    return {slope};
+    return {sayWith(wordsOf(frame.shown), "L2 error ~ circles^%s",
+                    {numberText("%.2f", logLogSlope(shapeErrors(frame.work.epicycles),
+                                                 kCircleSlopeFrom, kCircleSlopeTo))})};
 }
 
 void drawCircleErrors(const ViewFrame& frame, int right) {
     drawCircleErrorChart(chartWindowOf(frame), shapeErrors(frame.work.epicycles),
-                         frame.shown.circles);
+                         frame.shown.circles, wordsOf(frame.shown));
     int line = 0;
     for (const std::string& name : epicycleNames(frame)) {
         drawCaptionLine(line++, name, right);
@@ -209,20 +215,20 @@ const std::vector<ViewRow>& viewRows() {
     static const std::vector<ViewRow> rows{
         {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, 0, rightOfCurves,
          curvesCaptions, drawCurves, seriesNames},
-        {ExplorerView::coefficients, "coefficients", 'c', "C", "the coefficients, or the curves",
-         "Coefficients", false, false, false, 0, rightOfWindow, coefficientsCaptions,
+        {ExplorerView::coefficients, "coefficients", 'c', "C", toSay("the coefficients, or the curves"),
+         toSay("Coefficients"), false, false, false, 0, rightOfWindow, coefficientsCaptions,
          drawCoefficients, seriesNames},
-        {ExplorerView::convergence, "convergence", 'v', "V", "the errors against n, or the curves",
-         "Convergence", true, false, false, 0, rightOfWindow, convergenceCaptions, drawConvergence,
+        {ExplorerView::convergence, "convergence", 'v', "V", toSay("the errors against n, or the curves"),
+         toSay("Convergence"), true, false, false, 0, rightOfWindow, convergenceCaptions, drawConvergence,
          seriesNames},
-        {ExplorerView::phasors, "phasors", 'p', "P", "the phasors turning; Space plays them",
-         "Phasors", false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions, drawPhasors,
+        {ExplorerView::phasors, "phasors", 'p', "P", toSay("the phasors turning; Space plays them"),
+         toSay("Phasors"), false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions, drawPhasors,
          seriesNames},
         {ExplorerView::epicycles, "epicycles", 'o', "O",
-         "a shape drawn by circles; Space turns, Up/Down the shape", "Epicycles", false, false,
+         toSay("a shape drawn by circles; Space turns, Up/Down the shape"), toSay("Epicycles"), false, false,
          true, kEpicycleStepMs, rightOfWindow, epicycleCaptions, drawEpicycles, epicycleNames},
         {ExplorerView::circleErrors, "circle-errors", 'j', "J",
-         "the shape's L2 error against its circles", "Circle errors", false, false, true, 0,
+         toSay("the shape's L2 error against its circles"), toSay("Circle errors"), false, false, true, 0,
          rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},
     };
     return rows;

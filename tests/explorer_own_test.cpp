@@ -130,8 +130,8 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
          "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
          "f=step&n=8"},
         {"f=cube&n=7&q=1",
-         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x "
-         "and v",
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, "
+         "x and v",
          "f=cube&n=8"},
         {"n=0&f=sin(t",
          "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "
@@ -159,7 +159,7 @@ TEST(ExplorerOwnTest, ALinkCarriesAllThatIsShown) {
                                 'l', 'r',       'e',       'c', kKeyTextLarger};
     const std::vector<Surface> built = picturesFrom(keys);
     const std::string link = headlessPage().shownState;
-    EXPECT_EQ(link, "f=quintic&n=3&e=1&r=1&t=1&y=amplitude-phase&l=1&m=1&z=2&v=coefficients");
+    EXPECT_EQ(link, "f=quintic&n=3&e=1&r=1&t=1&y=amplitude-phase&p=1&m=1&z=2&v=coefficients");
     const std::vector<Surface> opened = picturesFrom({}, ExplorerStart{}, link);
     EXPECT_EQ(opened.back().pixels, built.back().pixels);
     EXPECT_EQ(headlessPage().shownState, link);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/explore_arguments.h"
@@ -223,8 +224,8 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
 }
 
 TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {
-    const std::vector<std::string> desktop = helpLines(false);
-    const std::vector<std::string> page = helpLines(true);
+    const std::vector<std::string> desktop = helpLines(Words{}, false);
+    const std::vector<std::string> page = helpLines(Words{}, true);
     const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
         return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
             return line.find(text) != std::string::npos;
@@ -582,7 +583,7 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     state.shown.sumWritten = state.shown.light = state.shown.measuresShown = true;
     state.shown.form = SeriesForm::complex;
     state.shown.chosenTextScale = 3;
-    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&t=1&y=complex&l=1&m=1&z=3&v=phasors");
+    EXPECT_EQ(stateLink(state.shown), "f=quintic&n=9&e=1&r=1&t=1&y=complex&p=1&m=1&z=3&v=phasors");
     ASSERT_TRUE(parseStateLink(stateLink(state.shown), start, error)) << error;
     EXPECT_EQ(start.shown.chosenTextScale, 3);
     EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&y=polar&z=7&v=spectrum", start, error));
@@ -729,8 +730,11 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"q=1", false, 0, "", 0, 0,
-         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, l, m, z, o, c, b, x "
-         "and v"},
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, "
+         "x and v"},
+        {"l=xx", false, 0, "", 0, 0,
+         "link: l=xx is not one of en, de, es, fr, pt_BR, el, ru and zh"},
+        {"p=1&l=0", false, 0, "", 0, 0, "link: p and l=0 both give the palette"},
         {"f=step&f=cube", false, 0, "", 0, 0, "link: f is given twice"},
         {"f", false, 0, "", 0, 0, "'f' is not name=value"},
         {"f=step&", false, 0, "", 0, 0, "'' is not name=value"},
@@ -766,3 +770,23 @@ TEST(ExplorerStateTest, Links) {
 }
 
 }  // namespace
+
+// The language is l=TOKEN, English's left out; the palette moved to p, and
+// an older link's l=0 or l=1 still gives it.
+TEST(ExplorerStateTest, LinksCarryTheLanguage) {
+    Shown shown;
+    shown.language = "de";
+    shown.light = true;
+    EXPECT_EQ(stateLink(shown), "f=step&n=1&p=1&l=de");
+    for (const auto& [fragment, language, light] :
+         {std::tuple{"f=step&n=1&p=1&l=de", "de", true}, std::tuple{"l=zh", "zh", false},
+          std::tuple{"l=1", "en", true}, std::tuple{"l=0&n=3", "en", false},
+          std::tuple{"l=pt_BR", "pt_BR", false}}) {
+        ExplorerStart start;
+        std::string error;
+        ASSERT_TRUE(parseStateLink(fragment, start, error)) << fragment << ": " << error;
+        EXPECT_EQ(start.shown.language, language) << fragment;
+        EXPECT_EQ(start.shown.light, light) << fragment;
+        EXPECT_EQ(stateLink(start.shown).find("l=1"), std::string::npos) << fragment;
+    }
+}

@@ -80,7 +80,7 @@ TEST(ShapeDrawingTest, ThePagesSvgFileIsTheShapeOrIsRefused) {
     };
     const std::vector<Surface> shown = shownWith({star});
     EXPECT_TRUE(drewText("shape: star.svg"));
-    EXPECT_EQ(headlessPage().shownError, kShapeNotLinked);
+    EXPECT_EQ(headlessPage().shownError, shapeNotLinked(Words{}));
     EXPECT_EQ(headlessPage().shownState, "f=step&n=1") << "the address keeps the shape before it";
     const struct {
         std::string file;

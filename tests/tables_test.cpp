@@ -68,7 +68,7 @@ TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
     EXPECT_EQ(picture.pixels[static_cast<std::size_t>(305 * picture.width + 512)], kBandColour);
     EXPECT_TRUE(drewText("a band of 7 terms")) << "the row's own caption line";
     EXPECT_TRUE(drewText("a notice")) << "the frame's lines under it";
-    EXPECT_TRUE(drewText(measuresLine(shownMeasures(shown, work)))) << "and the record's";
+    EXPECT_TRUE(drewText(measuresLine(Words{}, shownMeasures(shown, work)))) << "and the record's";
 }
 
 TEST(TablesTest, AFramesWordsAreWholeAndASmallPictureLeavesTheSayLineAndSumToThePage) {
@@ -146,7 +146,7 @@ TEST(TablesTest, EachKeyButtonAndPlaceBelongsToOneCommand) {
         EXPECT_TRUE(places.insert((*match)[1]).second) << (*match)[1] << " twice in the page";
     }
     std::set<std::string> buttons;
-    for (const PageButton& button : pageButtons()) {
+    for (const PageButton& button : pageButtons(Words{})) {
         EXPECT_TRUE(buttons.insert(button.place).second) << button.place << " twice";
         EXPECT_FALSE(button.text.empty()) << button.place;
     }
@@ -159,8 +159,8 @@ TEST(TablesTest, TheHelpHasALineForEachCommand) {
     const auto desktopRows = static_cast<std::size_t>(std::count_if(
         rows.begin(), rows.end(), [](const CommandRow& row) { return row.helpKeys[0] != '\0'; }));
     const std::size_t framing = 3;  // the heading, a blank line, how to close it
-    EXPECT_EQ(helpLines(false).size(), desktopRows + framing);
-    EXPECT_EQ(helpLines(true).size(), commandRows().size() + framing);
+    EXPECT_EQ(helpLines(Words{}, false).size(), desktopRows + framing);
+    EXPECT_EQ(helpLines(Words{}, true).size(), commandRows().size() + framing);
 }
 
 }  // namespace

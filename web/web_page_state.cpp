@@ -14,7 +14,9 @@ void pageShowFormula(const char* formula, const char* error);
 void pageFocusFormula();
 void pageShowInterval(const char* interval, const char* error);
 void pageShowButtons(const char* buttons);
-void pageShowControls(int playing, const char* terms, const char* panelWidth, const char* idleKeys,
+void pageShowWords(const char* words, const char* language);
+void pageShowLanguages(const char* languages, const char* chosen);
+void pageShowControls(const char* playText, const char* terms, const char* panelWidth, const char* idleKeys,
                       const char* pressedKeys, const char* series, const char* weights,
                       const char* measures, const char* form, const char* sum, const char* sumLatex,
                       const char* help, const char* words);
@@ -65,6 +67,23 @@ void showButtons(const std::vector<PageButton>& buttons) {
     pageShowButtons(lines.c_str());
 }
 
+// Both a line each, their fields tab-separated: no word holds a tab or a newline.
+void showPageWords(const std::vector<PageWord>& words, const std::string& language) {
+    std::string lines;
+    for (const PageWord& word : words) {
+        lines += word.place + "\t" + word.text + "\n";
+    }
+    pageShowWords(lines.c_str(), language.c_str());
+}
+
+void showLanguages(const std::vector<PageLanguage>& languages, const std::string& chosen) {
+    std::string lines;
+    for (const PageLanguage& language : languages) {
+        lines += language.token + "\t" + language.ownName + "\n";
+    }
+    pageShowLanguages(lines.c_str(), chosen.c_str());
+}
+
 void showControls(const PageControls& controls) {
     // The buttons carry the browser's key names (data-key); one a line.
     const auto keyLines = [](const std::vector<int>& keys) {
@@ -76,7 +95,7 @@ void showControls(const PageControls& controls) {
     };
     const std::string idle = keyLines(controls.idleKeys);
     const std::string pressed = keyLines(controls.pressedKeys);
-    pageShowControls(controls.playing ? 1 : 0, controls.terms.c_str(), controls.panelWidth.c_str(),
+    pageShowControls(controls.playText.c_str(), controls.terms.c_str(), controls.panelWidth.c_str(),
                      idle.c_str(), pressed.c_str(), controls.series.c_str(),
                      controls.weights.c_str(), controls.measures.c_str(), controls.form.c_str(),
                      controls.sum.c_str(), controls.sumLatex.c_str(), controls.help.c_str(),

@@ -321,6 +321,14 @@ extern "C" void pageEnterSvg(const char* name, const char* bytes, const char* re
     pageWake();
 }
 
+// The page's Language control chose a language, by its token (web_window.js);
+// only the explorer's page exports it.
+extern "C" void pageEnterLanguage(const char* token) {
+    web().keys.push_back({kKeyLanguageLine, false, {}});
+    web().lines.emplace_back(token);
+    pageWake();
+}
+
 // The page's interval fields applied their "A,B" (web_page.html.in); only
 // the explorer's page exports it.
 extern "C" void pageEnterInterval(const char* interval) {

@@ -166,6 +166,14 @@ mergeInto(LibraryManager.library, {
         });
       });
     }
+    // The Language control: the program words everything in the one chosen.
+    const languageChoice = document.getElementById('language');
+    if (languageChoice && Module._pageEnterLanguage && !languageChoice.fourierChoice) {
+      languageChoice.fourierChoice = true;
+      languageChoice.addEventListener('change', function () {
+        withStrings([languageChoice.value], Module._pageEnterLanguage);
+      });
+    }
     // A link changed by hand or followed within the page opens at once. The
     // program's own changes replace the history entry, which fires nothing.
     if (Module._pageEnterLink && !window.fourierLinks) {
@@ -404,7 +412,42 @@ mergeInto(LibraryManager.library, {
   // The buttons' state (page.h's PageControls): pressed holds the keys of
   // the switches that are on, a line each.
   pageShowControls__deps: ['$pageLayout'],
-  pageShowControls: function (playing, terms, panelWidth, idleKeys, pressed, series, weights,
+  // The page's own words (page.h's PageWord), a line each: place and text,
+  // tab-separated; the page's lang with them.
+  pageShowWords: function (words, language) {
+    UTF8ToString(words).split('\n').filter((line) => line !== '').forEach(function (line) {
+      const [place, text] = line.split('\t');
+      window.fourierPageWords = window.fourierPageWords || {};
+      window.fourierPageWords[place] = text;
+      document.querySelectorAll('[data-word="' + place + '"]').forEach(function (element) {
+        if (element.textContent !== text) element.textContent = text;
+      });
+      document.querySelectorAll('[data-name-word="' + place + '"]').forEach(function (element) {
+        element.setAttribute('aria-label', text);
+      });
+      if (place === 'title') document.title = text;
+    });
+    document.documentElement.lang = UTF8ToString(language);
+  },
+
+  // The Language control's choices, token and own name a line, and the one chosen.
+  pageShowLanguages: function (languages, chosen) {
+    const choice = document.getElementById('language');
+    if (!choice) return;
+    if (choice.options.length === 0) {
+      UTF8ToString(languages).split('\n').filter((line) => line !== '').forEach(function (line) {
+        const [token, name] = line.split('\t');
+        const option = document.createElement('option');
+        option.value = token;
+        option.textContent = name;
+        option.lang = token.replace('_', '-');
+        choice.appendChild(option);
+      });
+    }
+    choice.value = UTF8ToString(chosen);
+  },
+
+  pageShowControls: function (playText, terms, panelWidth, idleKeys, pressed, series, weights,
     measuresWords, form, sum, sumLatex, help, captionWords) {
     const play = document.getElementById('play');
     if (!play) return;
@@ -415,12 +458,11 @@ mergeInto(LibraryManager.library, {
     const attribute = function (element, name, value) {
       if (element.getAttribute(name) !== value) element.setAttribute(name, value);
     };
-    text(play, playing ? 'Pause' : 'Play');
+    text(play, UTF8ToString(playText));
     // The kind is in the picture's caption; the button's name says it too.
-    attribute(document.getElementById('series'), 'aria-label', 'Series: ' + UTF8ToString(series));
-    attribute(document.getElementById('smoothing'), 'aria-label',
-      'Smoothing: ' + UTF8ToString(weights));
-    attribute(document.getElementById('form'), 'aria-label', 'Form: ' + UTF8ToString(form));
+    attribute(document.getElementById('series'), 'aria-label', UTF8ToString(series));
+    attribute(document.getElementById('smoothing'), 'aria-label', UTF8ToString(weights));
+    attribute(document.getElementById('form'), 'aria-label', UTF8ToString(form));
     // The sum written out, as text to select, and its LaTeX for the button.
     const sumBox = document.getElementById('sum-box');
     const sumText = UTF8ToString(sum);

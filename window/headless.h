@@ -83,6 +83,10 @@ struct HeadlessPage {
     int fieldFocuses = 0;             // focusFormulaField's calls
     bool present = false;             // what hasPage gives (setHeadlessHasPage)
     std::vector<PageButton> buttons;  // showButtons'
+    std::vector<PageWord> words;      // showPageWords'
+    std::string wordsLanguage;
+    std::vector<PageLanguage> languageChoice;  // showLanguages'
+    std::string languageChosen;
     PageControls controls;
     int controlShows = 0;
     bool fullScreen = false;  // toggled by toggleFullScreen

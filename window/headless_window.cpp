@@ -126,6 +126,16 @@ void showButtons(const std::vector<PageButton>& buttons) {
     headless().page.buttons = buttons;
 }
 
+void showPageWords(const std::vector<PageWord>& words, const std::string& language) {
+    headless().page.words = words;
+    headless().page.wordsLanguage = language;
+}
+
+void showLanguages(const std::vector<PageLanguage>& languages, const std::string& chosen) {
+    headless().page.languageChoice = languages;
+    headless().page.languageChosen = chosen;
+}
+
 void showControls(const PageControls& controls) {
     headless().page.controls = controls;
     ++headless().page.controlShows;

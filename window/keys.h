@@ -74,11 +74,15 @@ inline constexpr int kKeySvgFile = kKeyPositionFlag | 1014;
 inline constexpr int kKeyWheelUp = kKeyPositionFlag | 1015;
 inline constexpr int kKeyWheelDown = kKeyPositionFlag | 1016;
 
+// The page's Language control chose a language: waitInputFor's text holds
+// its token, "de" (i18n/languages.h).
+inline constexpr int kKeyLanguageLine = kKeyPositionFlag | 1017;
+
 // Whether waitInputFor's text comes with the key: a line, a file or a link.
 constexpr bool carriesText(int key) {
     return key == kKeyTextLine || key == kKeySamplesFile || key == kKeyLink ||
            key == kKeyIntervalLine || key == kKeyLessonFile || key == kKeyTermsLine ||
-           key == kKeySvgFile;
+           key == kKeySvgFile || key == kKeyLanguageLine;
 }
 
 // What waitInputFor gives for the pointer: the main mouse button, a pen or a

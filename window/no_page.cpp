@@ -21,4 +21,8 @@ bool hasPage() {
 
 void showButtons(const std::vector<PageButton>&) {}
 
+void showPageWords(const std::vector<PageWord>&, const std::string&) {}
+
+void showLanguages(const std::vector<PageLanguage>&, const std::string&) {}
+
 void showControls(const PageControls&) {}

@@ -49,23 +49,49 @@ struct PageButton {
     bool operator==(const PageButton&) const = default;
 };
 
-// Puts the buttons in their places, once, before the controls are first shown.
+// Puts the buttons in their places, before the controls are first shown,
+// and again in a language chosen.
 void showButtons(const std::vector<PageButton>& buttons);
+
+// A word of the page's own, around the picture: the place the page keeps
+// for it (the data-word of an element whose text it is, or the
+// data-name-word of one whose accessible name it is), and its text.
+struct PageWord {
+    std::string place;
+    std::string text;
+    bool operator==(const PageWord&) const = default;
+};
+
+// Puts the page's own words in their places, and names the page's language
+// (its lang, a BCP 47 tag as "pt-BR"), as the buttons are.
+void showPageWords(const std::vector<PageWord>& words, const std::string& language);
+
+// A language of the page's Language control: the token a link names it by,
+// and its own name ("Deutsch").
+struct PageLanguage {
+    std::string token;
+    std::string ownName;
+    bool operator==(const PageLanguage&) const = default;
+};
+
+// Fills the Language control, once, and shows the one chosen.
+void showLanguages(const std::vector<PageLanguage>& languages, const std::string& chosen);
 
 // What the page's buttons show: the state in force beside them, and which of
 // them can do nothing now (disabled).
 struct PageControls {
     bool playing = false;
+    std::string playText;          // the Play button's, "Play" or "Pause"
     std::string terms;             // "7 terms"
     std::string panelWidth;        // "h = 0.05"
     std::vector<int> idleKeys;     // keys.h codes whose buttons would change nothing
     std::vector<int> pressedKeys;  // the keys.h codes of the switches that are on
-    std::string form;              // as the "Form" button names it: "trigonometric"
+    std::string form;              // the "Form" button's accessible name: "Form: trig"
     std::string sum;               // the sum written out, as text, while it is (T)
     std::string sumLatex;          // and as LaTeX, for the "Copy LaTeX" button
-    std::string weights;           // as the "Smoothing" button names them: "none"
+    std::string weights;           // the "Smoothing" button's: "Smoothing: none"
     std::string measures;          // the measures as words, for the page's live line
-    std::string series;            // the kind of series, as the "Series" button names it: "full"
+    std::string series;            // the "Series" button's: "Series: full"
     // The help's lines, one a line, while it is shown (H): the page shows them
     // as its own text too, readable where the picture's box of them is small.
     std::string help;

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "raster/palette.h"
 #include "window/keys.h"
@@ -69,7 +70,13 @@ int textCell();  // 8 times textScale()
 // frame will say (raster/surface.h's textHasTallGlyph), false when a window
 // opens.
 void setTallTextLines(bool tall);
+bool linesNeedTallText(const std::vector<std::string>& lines);  // whether one has a tall glyph
 int textLineHeight();  // the rows of a line at the scale: textCell(), or twice it
+
+// The cells that drawText gives the text, one a character and two a wide
+// glyph; and its longest start of whole characters within cells of them.
+int textCells(const std::string& text);
+std::string textWithinCells(const std::string& text, int cells);
 
 // Erases the whole surface to colour 0.
 void clearScreen();

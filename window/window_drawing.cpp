@@ -1,5 +1,7 @@
 // The drawing operations of window.h, the same for every backend: they paint
 // the one palette picture, which the backend then shows or hands to tests.
+#include <algorithm>
+
 #include "raster/font8x8.h"
 #include "raster/glyphs.h"
 #include "raster/surface.h"
@@ -86,6 +88,19 @@ int textCell() {
 
 void setTallTextLines(bool tall) {
     windowState().tallTextLines = tall;
+}
+
+bool linesNeedTallText(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line) { return textHasTallGlyph(line.c_str()); });
+}
+
+int textCells(const std::string& text) {
+    return cellsOfText(text.c_str());
+}
+
+std::string textWithinCells(const std::string& text, int cells) {
+    return text.substr(0, bytesWithinCells(text.c_str(), cells));
 }
 
 int textLineHeight() {

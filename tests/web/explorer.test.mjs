@@ -660,7 +660,7 @@ describe('the explorer page', () => {
 
   test('every link key round the trip: the address a link opens is the link', async () => {
     const link =
-      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&l=1&m=1&v=coefficients';
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&p=1&m=1&v=coefficients';
     const page = await openExplorer(
       { url: `${pageUrl}${link}`, label: 'k; ' });
     assert.equal(await page.evaluate(() => window.location.hash), link);
@@ -675,7 +675,7 @@ describe('the explorer page', () => {
     assert.ok(await control(page, 'Smoothing: lanczos'));
     await press(page, ['c']);
     assert.equal(await page.evaluate(() => window.location.hash),
-      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&l=1&m=1',
+      '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&p=1&m=1',
       'the curves need no v');
     await page.close();
   });
@@ -716,7 +716,7 @@ describe('the explorer page', () => {
       (button) => button.getAttribute('aria-pressed'));
     assert.equal(await pressed('l'), 'true');
     assert.equal(await pressed('m'), 'true');
-    assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=3&l=1&m=1');
+    assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=3&p=1&m=1');
     assert.equal(await canvasHash(page), desktopAfter(['ArrowRight', 'ArrowRight', 'l', 'm']));
     await page.close();
   });

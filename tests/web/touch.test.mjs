@@ -211,7 +211,7 @@ describe('taps', () => {
       await page.mouse.up();
       await (await control(page, 'Use drawing')).tap();
       const link = await page.evaluate(() => window.location.hash);
-      assert.match(link, /^#f=drawing:[^&]+&n=1&t=1&y=amplitude-phase&l=1&m=1&z=\d$/);
+      assert.match(link, /^#f=drawing:[^&]+&n=1&t=1&y=amplitude-phase&p=1&m=1&z=\d$/);
       const built = await canvasHash(page);
       await page.close();
       assert.deepEqual(await reopenedHash(viewport, link), { hash: built, reopened: link });
