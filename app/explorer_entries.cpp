@@ -306,6 +306,7 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
 
 ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
     ExplorerStart from;
+    from.shown.language = explorer.state.shown.language;
     std::string linkError;
     if (isLessonLink(fragment)) {
         takeLessonLink(explorer, fragment, linkError);

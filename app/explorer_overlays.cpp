@@ -9,8 +9,8 @@
 #include "plot/captions.h"
 #include "plot/series_frame.h"
 #include "raster/font8x8.h"
-#include "window/window.h"
 #include "raster/glyphs.h"
+#include "window/window.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
     fillBox(left, top, left + width - 1, top + height - 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         drawText(left + kHelpPadding * scale,
-                 top + (kHelpPadding + static_cast<int>(i) * lineHeight) * scale,
-                 lines[i].c_str());
+                 top + (kHelpPadding + static_cast<int>(i) * lineHeight) * scale, lines[i].c_str());
     }
     setTextScale(captions);
 }

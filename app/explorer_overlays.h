@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/explorer_view.h"
-#include "plot/plot_frame.h"
 #include "i18n/words.h"
+#include "plot/plot_frame.h"
 
 // A box in the middle of the frame, over the plot, with the help's lines.
 void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines);

@@ -118,7 +118,8 @@ void showPage(Explorer& explorer) {
         explorer.languageShown = shown.language;
     }
     PageControls controls = pageControls(explorer.state);
-    controls.measures = measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
+    controls.measures =
+        measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
     if (shown.sumWritten) {
         const ComputedSeries weighted =
             weightedSeries(explorer.work.series, shown.terms, shown.weights);

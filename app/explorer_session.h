@@ -39,8 +39,8 @@ struct Explorer {
     ToneShown toneShown;  // what the tone playing was made of
     PageControls controlsShown;
     std::string languageShown;  // of the page's buttons and words, "" before they are shown
-    FunctionLibrary library;  // the presets, the user's function and the samples
-    ShownWork work;           // what is worked out from state.shown
+    FunctionLibrary library;    // the presets, the user's function and the samples
+    ShownWork work;             // what is worked out from state.shown
     Clock::time_point noticeEnds;
     std::optional<Lesson> lessonToPlay;  // from the page's link or its file
     // After a link with a problem, the link of what was then shown: the

@@ -31,7 +31,8 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
     if (state.quitAsked && key != 'q' && key != kKeyEscape) {
         state.quitAsked = false;
         if (const Words words = wordsOf(state.shown);
-            state.notice == quitNotice(words, kKeyEscape) || state.notice == quitNotice(words, 'q')) {
+            state.notice == quitNotice(words, kKeyEscape) ||
+            state.notice == quitNotice(words, 'q')) {
             state.notice.clear();
         }
     }

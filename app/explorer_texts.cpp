@@ -73,8 +73,9 @@ std::string shapeNotLinked(const Words& words) {
 
 std::string measuresWords(const Words& words, int terms, const Measures& measures) {
     const std::string overshoot =
-        measures.jump ? sayWith(words, "overshoot %s %%", {numberText("%.1f", measures.overshootPercent)})
-                      : say(words, "no jump");
+        measures.jump
+            ? sayWith(words, "overshoot %s %%", {numberText("%.1f", measures.overshootPercent)})
+            : say(words, "no jump");
     return sayCount(words, "%s term, %s, energy %s %%", "%s terms, %s, energy %s %%", terms,
                     {std::to_string(terms), overshoot, numberText("%.1f", measures.energyPercent)});
 }
@@ -293,9 +294,10 @@ PageControls pageControls(const ExplorerState& state) {
     controls.form = sayWith(words, "Form: %s", {formWords(words, shown.form)});
     controls.weights = sayWith(words, "Smoothing: %s", {weightsWords(words, shown.weights)});
     const int count = shownCount(shown);
-    controls.terms = viewRow(shown.view).needsEpicycles
-                         ? sayCount(words, "%s circle", "%s circles", count, {std::to_string(count)})
-                         : sayCount(words, "%s term", "%s terms", count, {std::to_string(count)});
+    controls.terms =
+        viewRow(shown.view).needsEpicycles
+            ? sayCount(words, "%s circle", "%s circles", count, {std::to_string(count)})
+            : sayCount(words, "%s term", "%s terms", count, {std::to_string(count)});
     controls.series = sayWith(words, "Series: %s", {kindWords(words, shown.kind)});
     controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
     if (state.helpShown) {

@@ -138,7 +138,10 @@ int choicesGiven(const GivenOptions& given) {
     const std::vector<OptionRow> rows = exportOptions();
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
         const std::string name = row.name;
-        return (row.takesValue || name == "--periodic" || name == "--exact") && given.has(row.name);
+        // --language words the frames; it chooses nothing they show.
+        return ((row.takesValue && name != "--language") || name == "--periodic" ||
+                name == "--exact") &&
+               given.has(row.name);
     }));
 }
 
@@ -289,7 +292,7 @@ bool readShapeTables(const GivenOptions& given, const std::string& option, Expor
     for (const OptionRow& row : exportOptions()) {
         const std::string name = row.name;
         if (given.has(row.name) && name != "--svg" && name != "--points" && name != option &&
-            name != "--terms" && name != "--order") {
+            name != "--terms" && name != "--order" && name != "--language") {
             error = name + " is not for a shape's tables";
             return false;
         }

@@ -220,7 +220,11 @@ std::string stateLink(const Shown& shown) {
 }
 
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error) {
+    // The language in force holds where the link gives none: a page opens in
+    // its browser's, unless the link says.
+    const std::string inForce = start.shown.language;
     start = ExplorerStart{};
+    start.shown.language = inForce;
     error.clear();
     if (fragment.empty()) {
         return true;
@@ -231,8 +235,8 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         problems += (problems.empty() ? "" : "; ") + problem;
     };
     // Each name's value, read first: h is read against the interval.
-    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "t",
-                                      "y", "p", "l", "m", "z", "o", "c", "b", "x", "v"};
+    constexpr const char* kNames[] = {"f", "n", "h", "i", "s", "w", "e", "r", "t", "y",
+                                      "p", "l", "m", "z", "o", "c", "b", "x", "v"};
     std::optional<std::string> values[std::size(kNames)];
     std::size_t from = 0;
     while (from <= fragment.size()) {

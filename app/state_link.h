@@ -27,7 +27,8 @@ std::string stateLink(const Shown& shown);
 // "f=drawing:" and its code (drawing.h); "" is the start. False, with what is
 // wrong in error ("link: h=0.3 is not one of ..."), where a value is wrong:
 // start then holds the others, and the start's own value for each one wrong,
-// so that #f=step&n=7&h=0.3 still opens the step with 7 terms.
+// so that #f=step&n=7&h=0.3 still opens the step with 7 terms. The
+// language that start holds stays where the fragment names none (l=).
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error);
 
 // Percent-encoding of every byte but the letters, digits and - _ . ~ ! * ' ( ) and the comma,

@@ -17,8 +17,8 @@
 #include <string_view>
 
 struct Words {
-    std::string_view catalog;           // "" for English
-    int (*plural)(long n) = nullptr;    // the form of n (languages.h); nullptr for English's
+    std::string_view catalog;         // "" for English
+    int (*plural)(long n) = nullptr;  // the form of n (languages.h); nullptr for English's
 };
 
 // The message in the words' language: its translation, or itself.

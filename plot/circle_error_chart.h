@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "plot/plot_frame.h"
 #include "i18n/words.h"
+#include "plot/plot_frame.h"
 
 // errors[c - 1] with c circles.
 void drawCircleErrorChart(const PlotFrame& frame, const std::vector<double>& errors, int circles,

@@ -195,8 +195,7 @@ double weightAt(const std::vector<double>& weights, int k) {
 
 void drawCoefficientChart(const PlotFrame& frame, const FourierSeries& series,
                           const ReferenceCoefficients& reference, int n,
-                          const std::vector<double>& weights, SeriesForm form,
-                          const Words& words) {
+                          const std::vector<double>& weights, SeriesForm form, const Words& words) {
     std::vector<LegendEntry> legend;
     if (form == SeriesForm::trigonometric) {
         legend = {{Mark::square, kShownColour, say(words, "|a_k|, left of k")},

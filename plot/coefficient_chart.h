@@ -20,8 +20,8 @@
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "analysis/series_forms.h"
-#include "plot/plot_frame.h"
 #include "i18n/words.h"
+#include "plot/plot_frame.h"
 
 // weights: where not empty, w_k for k = 0 ... n (convergence.h), and the
 // weighted values w_k a_k and w_k b_k of the terms shown are drawn beside

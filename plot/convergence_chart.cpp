@@ -58,9 +58,13 @@ void drawAxesOf(const LogChart& chart, bool jump, Weights weights, const Words& 
     if (jump) {
         // Two legend lines, a half line apart, where the one title would be.
         const int right = chart.box.right;  // long legends are cut with "..." in a narrow frame
-        drawText(textCell(), chart.box.top - 4 * textCell(), fittedCaption(title, right).c_str());
+        // Tall glyphs need the lines a whole tall line apart.
+        const std::string legend = limitsLegend(words, weights);
+        const int titleCells = linesNeedTallText({title, legend}) ? 5 : 4;
+        drawText(textCell(), chart.box.top - titleCells * textCell(),
+                 fittedCaption(title, right).c_str());
         drawText(textCell(), chart.box.top - 5 * textCell() / 2,
-                 fittedCaption(limitsLegend(words, weights), right).c_str());
+                 fittedCaption(legend, right).c_str());
     } else {
         drawChartNames(chart.box, "n", title.c_str());
     }

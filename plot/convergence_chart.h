@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "analysis/convergence.h"
-#include "plot/plot_frame.h"
 #include "i18n/words.h"
+#include "plot/plot_frame.h"
 
 // measures[n - 1] for n = 1 ... measures.size().
 void drawConvergenceChart(const PlotFrame& frame, const std::vector<Measures>& measures, int n,

@@ -182,8 +182,9 @@ std::string referenceCaption(const Words& words, const ReferenceCoefficients& re
     if (!std::isfinite(reference.errorBound)) {
         return say(words, "reference values not reached: f(t) is not finite somewhere");
     }
-    return sayWith(words, "reference values only to within %s, not %s",
-                   {numberText("%.2g", reference.errorBound), numberText("%g", kReferenceTolerance)});
+    return sayWith(
+        words, "reference values only to within %s, not %s",
+        {numberText("%.2g", reference.errorBound), numberText("%g", kReferenceTolerance)});
 }
 
 std::string noticeShown(const std::string& notice, int cells) {
@@ -193,9 +194,9 @@ std::string noticeShown(const std::string& notice, int cells) {
     }
     const std::size_t slash = notice.find('/');
     const std::size_t name = notice.rfind('/');
-    const int room = slash == std::string::npos
-                         ? 0
-                         : cells - textCells(notice.substr(0, slash)) - static_cast<int>(cut.size());
+    const int room = slash == std::string::npos ? 0
+                                                : cells - textCells(notice.substr(0, slash)) -
+                                                      static_cast<int>(cut.size());
     if (slash == std::string::npos || room < textCells(notice.substr(name))) {
         return textWithinCells(notice, std::max(cells - 3, 0)) + cut;
     }

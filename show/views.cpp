@@ -91,7 +91,8 @@ void drawCoefficients(const ViewFrame& frame, int right) {
 }
 
 std::vector<std::string> convergenceCaptions(const ViewFrame& frame) {
-    return {slopeCaption(wordsOf(frame.shown), l2Slope(frame.work.convergence, kSlopeFrom, kMaxHarmonics))};
+    return {slopeCaption(wordsOf(frame.shown),
+                         l2Slope(frame.work.convergence, kSlopeFrom, kMaxHarmonics))};
 }
 
 void drawConvergence(const ViewFrame& frame, int right) {
@@ -129,13 +130,14 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     const std::string circles = std::to_string(shown.circles);
     const std::string most = std::to_string(kMostCircles);
     const char* order = shown.byFrequency ? toSay("by frequency") : toSay("largest first");
-    return {curves > 1 ? sayWith(words, "shape: %s, %s curves", {name, std::to_string(curves)})
-                       : sayWith(words, "shape: %s", {name}),
-            curves > 1 ? sayWith(words, "circles: %s of %s a curve, %s",
-                                 {circles, most, say(words, order)})
-                       : sayWith(words, "circles: %s of %s, %s", {circles, most, say(words, order)}),
-            sayWith(words, "L2 error %s",
-                    {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles))})};
+    return {
+        curves > 1 ? sayWith(words, "shape: %s, %s curves", {name, std::to_string(curves)})
+                   : sayWith(words, "shape: %s", {name}),
+        curves > 1
+            ? sayWith(words, "circles: %s of %s a curve, %s", {circles, most, say(words, order)})
+            : sayWith(words, "circles: %s of %s, %s", {circles, most, say(words, order)}),
+        sayWith(words, "L2 error %s",
+                {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles))})};
 }
 
 // How close the epicycles are seen, where a zoom is on.
@@ -189,7 +191,7 @@ constexpr int kCircleSlopeTo = 100;
 std::vector<std::string> circleErrorCaptions(const ViewFrame& frame) {
     return {sayWith(wordsOf(frame.shown), "L2 error ~ circles^%s",
                     {numberText("%.2f", logLogSlope(shapeErrors(frame.work.epicycles),
-                                                 kCircleSlopeFrom, kCircleSlopeTo))})};
+                                                    kCircleSlopeFrom, kCircleSlopeTo))})};
 }
 
 void drawCircleErrors(const ViewFrame& frame, int right) {
@@ -215,21 +217,22 @@ const std::vector<ViewRow>& viewRows() {
     static const std::vector<ViewRow> rows{
         {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, 0, rightOfCurves,
          curvesCaptions, drawCurves, seriesNames},
-        {ExplorerView::coefficients, "coefficients", 'c', "C", toSay("the coefficients, or the curves"),
-         toSay("Coefficients"), false, false, false, 0, rightOfWindow, coefficientsCaptions,
-         drawCoefficients, seriesNames},
-        {ExplorerView::convergence, "convergence", 'v', "V", toSay("the errors against n, or the curves"),
-         toSay("Convergence"), true, false, false, 0, rightOfWindow, convergenceCaptions, drawConvergence,
-         seriesNames},
+        {ExplorerView::coefficients, "coefficients", 'c', "C",
+         toSay("the coefficients, or the curves"), toSay("Coefficients"), false, false, false, 0,
+         rightOfWindow, coefficientsCaptions, drawCoefficients, seriesNames},
+        {ExplorerView::convergence, "convergence", 'v', "V",
+         toSay("the errors against n, or the curves"), toSay("Convergence"), true, false, false, 0,
+         rightOfWindow, convergenceCaptions, drawConvergence, seriesNames},
         {ExplorerView::phasors, "phasors", 'p', "P", toSay("the phasors turning; Space plays them"),
-         toSay("Phasors"), false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions, drawPhasors,
-         seriesNames},
+         toSay("Phasors"), false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions,
+         drawPhasors, seriesNames},
         {ExplorerView::epicycles, "epicycles", 'o', "O",
-         toSay("a shape drawn by circles; Space turns, Up/Down the shape"), toSay("Epicycles"), false, false,
-         true, kEpicycleStepMs, rightOfWindow, epicycleCaptions, drawEpicycles, epicycleNames},
+         toSay("a shape drawn by circles; Space turns, Up/Down the shape"), toSay("Epicycles"),
+         false, false, true, kEpicycleStepMs, rightOfWindow, epicycleCaptions, drawEpicycles,
+         epicycleNames},
         {ExplorerView::circleErrors, "circle-errors", 'j', "J",
-         toSay("the shape's L2 error against its circles"), toSay("Circle errors"), false, false, true, 0,
-         rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},
+         toSay("the shape's L2 error against its circles"), toSay("Circle errors"), false, false,
+         true, 0, rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},
     };
     return rows;
 }

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/text_scale.h"
+#include "i18n/languages.h"
 #include "plot/scene.h"
+#include "raster/glyphs.h"
+#include "raster/surface.h"
 #include "show/frame.h"
 #include "show/function_library.h"
 #include "show/shown.h"
@@ -42,10 +45,14 @@ std::vector<TextBox> textBoxes() {
             continue;
         }
         const std::size_t last = call.text.find_last_not_of(' ');
-        const int cell = kGlyph * std::max(call.args[2], 1);
-        boxes.push_back({call.args[0] + static_cast<int>(first) * cell, call.args[1],
-                         call.args[0] + static_cast<int>(last + 1) * cell, call.args[1] + cell,
-                         call.text});
+        const int scale = std::max(call.args[2], 1);
+        const int cell = kGlyph * scale;
+        // Counted in cells, as drawn: a wide glyph two, a tall line 16 rows.
+        const int rows = textHasTallGlyph(call.text.c_str()) ? kTallGlyphRows * scale : cell;
+        boxes.push_back({call.args[0] + cellsOfText(call.text.substr(0, first).c_str()) * cell,
+                         call.args[1],
+                         call.args[0] + cellsOfText(call.text.substr(0, last + 1).c_str()) * cell,
+                         call.args[1] + rows, call.text});
     }
     return boxes;
 }
@@ -118,66 +125,74 @@ TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
     int outside = 0;
     const ExplorerView views[] = {ExplorerView::curves, ExplorerView::coefficients,
                                   ExplorerView::convergence, ExplorerView::phasors};
-    for (const Size& size : kSizes) {
-        for (const int scale : scalesFor(size)) {
-            for (const ExplorerView view : views) {
-                for (const Setting& setting : kSettings) {
-                    Shown shown;
-                    shown.terms = 15;
-                    shown.view = view;
-                    shown.textScale = scale;
-                    setting.apply(shown);
-                    resetHeadless();
-                    setRecording(true);
-                    const PlotFrame window = openSceneWindow(size.width, size.height);
-                    ShownWork work;
-                    workOut(shown, library, window, work);
-                    drawShownFrame(window, shown, work, phasorFraction(shown));
-                    ++frames;
-                    const std::vector<TextBox> boxes = textBoxes();
-                    char where[160];
-                    std::snprintf(where, sizeof where, "%dx%d, text scale %d, view %d, %s",
-                                  size.width, size.height, scale, static_cast<int>(view),
-                                  setting.name);
-                    // The demo's own axes, kept bit for bit in its own window,
-                    // draw -3's label under the last row and each label over
-                    // its tick; any other's stand clear, and 0 is marked.
-                    const bool demosAxes = size.width == 1024 && size.height == 768 && scale == 1 &&
-                                           view == ExplorerView::curves;
-                    if (view == ExplorerView::curves && !demosAxes) {
-                        // Where the captions reach down to it, 0 gives way as any label.
-                        EXPECT_TRUE(&setting != &kSettings[0] ||
-                                    std::any_of(boxes.begin(), boxes.end(),
-                                                [](const TextBox& b) { return b.text == "0"; }))
-                            << where << ": 0 unmarked";
-                        for (const TextBox& tick : tickBoxes()) {
-                            for (const TextBox& text : boxes) {
-                                if (overlap(tick, text)) {
-                                    ++overlaps;
-                                    ADD_FAILURE() << where << ": '" << text.text << "' over a tick";
+    // English at every scale; each other language at the size's own scale.
+    for (const LanguageRow& language : languageRows())
+        for (const Size& size : kSizes) {
+            std::vector<int> scales = scalesFor(size);
+            if (&language != &languageRows().front()) {
+                scales.resize(1);
+            }
+            for (const int scale : scales) {
+                for (const ExplorerView view : views) {
+                    for (const Setting& setting : kSettings) {
+                        Shown shown;
+                        shown.language = language.token;
+                        shown.terms = 15;
+                        shown.view = view;
+                        shown.textScale = scale;
+                        setting.apply(shown);
+                        resetHeadless();
+                        setRecording(true);
+                        const PlotFrame window = openSceneWindow(size.width, size.height);
+                        ShownWork work;
+                        workOut(shown, library, window, work);
+                        drawShownFrame(window, shown, work, phasorFraction(shown));
+                        ++frames;
+                        const std::vector<TextBox> boxes = textBoxes();
+                        char where[160];
+                        std::snprintf(where, sizeof where, "%s, %dx%d, text scale %d, view %d, %s",
+                                      language.token, size.width, size.height, scale,
+                                      static_cast<int>(view), setting.name);
+                        // The demo's own axes, kept bit for bit in its own window,
+                        // draw -3's label under the last row and each label over
+                        // its tick; any other's stand clear, and 0 is marked.
+                        const bool demosAxes = size.width == 1024 && size.height == 768 &&
+                                               scale == 1 && view == ExplorerView::curves;
+                        if (view == ExplorerView::curves && !demosAxes) {
+                            // Where the captions reach down to it, 0 gives way as any label.
+                            EXPECT_TRUE(&setting != &kSettings[0] ||
+                                        std::any_of(boxes.begin(), boxes.end(),
+                                                    [](const TextBox& b) { return b.text == "0"; }))
+                                << where << ": 0 unmarked";
+                            for (const TextBox& tick : tickBoxes()) {
+                                for (const TextBox& text : boxes) {
+                                    if (overlap(tick, text)) {
+                                        ++overlaps;
+                                        ADD_FAILURE()
+                                            << where << ": '" << text.text << "' over a tick";
+                                    }
                                 }
                             }
                         }
-                    }
-                    for (std::size_t i = 0; i < boxes.size(); ++i) {
-                        const TextBox& a = boxes[i];
-                        if (!demosAxes && (a.left < 0 || a.top < 0 || a.right > size.width ||
-                                           a.bottom > size.height)) {
-                            ++outside;
-                            ADD_FAILURE() << where << ": off the picture: '" << a.text << "'";
-                        }
-                        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                            if (overlap(a, boxes[j])) {
-                                ++overlaps;
-                                ADD_FAILURE() << where << ": '" << a.text << "' over '"
-                                              << boxes[j].text << "'";
+                        for (std::size_t i = 0; i < boxes.size(); ++i) {
+                            const TextBox& a = boxes[i];
+                            if (!demosAxes && (a.left < 0 || a.top < 0 || a.right > size.width ||
+                                               a.bottom > size.height)) {
+                                ++outside;
+                                ADD_FAILURE() << where << ": off the picture: '" << a.text << "'";
+                            }
+                            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                                if (overlap(a, boxes[j])) {
+                                    ++overlaps;
+                                    ADD_FAILURE() << where << ": '" << a.text << "' over '"
+                                                  << boxes[j].text << "'";
+                                }
                             }
                         }
                     }
                 }
             }
         }
-    }
     std::printf("%d frames, %d overlaps, %d texts off the picture\n", frames, overlaps, outside);
 }
 

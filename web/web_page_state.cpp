@@ -16,10 +16,10 @@ void pageShowInterval(const char* interval, const char* error);
 void pageShowButtons(const char* buttons);
 void pageShowWords(const char* words, const char* language);
 void pageShowLanguages(const char* languages, const char* chosen);
-void pageShowControls(const char* playText, const char* terms, const char* panelWidth, const char* idleKeys,
-                      const char* pressedKeys, const char* series, const char* weights,
-                      const char* measures, const char* form, const char* sum, const char* sumLatex,
-                      const char* help, const char* words);
+void pageShowControls(const char* playText, const char* terms, const char* panelWidth,
+                      const char* idleKeys, const char* pressedKeys, const char* series,
+                      const char* weights, const char* measures, const char* form, const char* sum,
+                      const char* sumLatex, const char* help, const char* words);
 }
 
 std::string linkedState() {

@@ -658,6 +658,44 @@ describe('the explorer page', () => {
     await page.close();
   });
 
+  test('in the browser\'s language, or the link\'s: the controls, the picture and the Language control',
+    async () => {
+      const read = (page) => page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        chosen: document.getElementById('language').value,
+        choices: [...document.getElementById('language').options].map((o) => o.textContent),
+        play: document.getElementById('play').textContent,
+        next: document.querySelector('[data-command="next-function"]').getAttribute('aria-label'),
+        group: document.querySelector('[data-name-word="terms-group"]').getAttribute('aria-label'),
+        picture: document.getElementById('canvas').getAttribute('aria-label'),
+      }));
+      const german = await openExplorer({ languages: ['de-DE', 'en'], label: 'f(t) = ' });
+      let shown = await read(german);
+      assert.equal(shown.lang, 'de');
+      assert.equal(shown.chosen, 'de');
+      assert.equal(shown.play, 'Abspielen');
+      assert.equal(shown.next, 'Nächste Funktion');
+      assert.equal(shown.group, 'Glieder');
+      assert.match(shown.picture, /^f\(t\) = Sprungfunktion; Arbeitsintervall der Reihe/);
+      assert.deepEqual(shown.choices,
+        ['English', 'Deutsch', 'Español', 'Français', 'Português (Brasil)', 'Ελληνικά', 'Русский',
+          '简体中文']);
+      assert.equal(await german.evaluate(() => window.location.hash), '#f=step&n=1&l=de');
+      // The Language control words everything again, and the link keeps it.
+      await german.select('#language', 'el');
+      await german.waitForFunction(() => document.documentElement.lang === 'el');
+      assert.equal(await german.evaluate(() => window.location.hash), '#f=step&n=1&l=el');
+      assert.equal((await read(german)).play, 'Αναπαραγωγή');
+      await german.close();
+      const chinese = await openExplorer({ url: `${pageUrl}#f=cube&n=3&l=zh`, label: 'f(t) = ' });
+      shown = await read(chinese);
+      assert.equal(shown.lang, 'zh');
+      assert.equal(shown.chosen, 'zh');
+      assert.equal(shown.play, '播放');
+      assert.match(shown.picture, /^f\(t\) = t\^3; 级数工作区间：\[-1,1\]; 傅里叶级数项数 = 3/);
+      await chinese.close();
+    });
+
   test('every link key round the trip: the address a link opens is the link', async () => {
     const link =
       '#f=abs(t)&n=7&h=0.025&i=0,2&s=sine&w=lanczos&e=1&r=1&t=1&y=complex&p=1&m=1&v=coefficients';
