@@ -2,14 +2,26 @@
 """inline_page.py PARTS.html OUT.html: Emscripten's page, its script and its
 WebAssembly (PARTS.html, PARTS.js, PARTS.wasm) as one self-contained file.
 
-The WebAssembly goes in compressed with zlib and written in base64, which the
-page inflates with the browser's DecompressionStream (its Module's
-instantiateWasm, web_page.html.in): a third of the size of Emscripten's own
-single file, which holds it in base64 uncompressed."""
+The WebAssembly and the script go in compressed as zlib streams and written
+in base64, which the page inflates with the browser's DecompressionStream
+(fourierInflate, web_page.html.in): a third of the size of Emscripten's own
+single file, which holds the WebAssembly in base64 uncompressed. The streams
+are zopfli's, a tenth smaller than zlib's own at its best and read alike."""
 import base64
 import pathlib
+import subprocess
 import sys
-import zlib
+import tempfile
+
+
+def packed(data):
+    """data as zopfli's zlib stream, in base64."""
+    with tempfile.NamedTemporaryFile() as file:
+        file.write(data)
+        file.flush()
+        stream = subprocess.run(['zopfli', '--zlib', '-c', file.name], check=True,
+                                stdout=subprocess.PIPE).stdout
+    return base64.b64encode(stream).decode('ascii')
 
 
 def main():
@@ -24,8 +36,18 @@ def main():
         sys.exit(f'inline_page.py: {parts}: the script tag to replace is not there once: {tag}')
     if '</script' in script.lower():
         sys.exit(f'inline_page.py: {parts.with_suffix(".js")}: holds </script, which would end it early')
-    packed = base64.b64encode(zlib.compress(wasm, 9)).decode('ascii')
-    whole = f'<script>var fourierWasm = "{packed}";</script>\n<script>\n{script}</script>'
+    # The script runs once inflated, as Emscripten's own page runs its script
+    # tag: after the page's Module is set up. Without DecompressionStream the
+    # page has already said why it cannot start.
+    whole = (f'<script>var fourierWasm = "{packed(wasm)}";\n'
+             f'var fourierScript = "{packed(script.encode("utf-8"))}";\n'
+             'if (typeof DecompressionStream === "function") {\n'
+             '  fourierInflate(fourierScript).then(function (bytes) {\n'
+             '    var program = document.createElement("script");\n'
+             '    program.textContent = new TextDecoder().decode(bytes);\n'
+             '    document.body.appendChild(program);\n'
+             '  });\n'
+             '}</script>')
     out.write_text(page.replace(tag, whole), encoding='utf-8')
 
 

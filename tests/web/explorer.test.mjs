@@ -446,9 +446,9 @@ describe('the explorer page', () => {
     await page.close();
   });
 
-  // Every language's catalog and glyphs are in it; 260 KB is the aim.
-  test('the page is one file of at most 300 KB', () => {
-    assert.ok(fs.statSync(pagePath).size <= 300000, `${fs.statSync(pagePath).size} bytes`);
+  // Every language's catalog and glyphs are in it.
+  test('the page is one file of at most 260 KB', () => {
+    assert.ok(fs.statSync(pagePath).size <= 260000, `${fs.statSync(pagePath).size} bytes`);
   });
 
   test('D and a drag with the mouse or a finger draw the function; Enter uses it', async () => {
