@@ -132,7 +132,7 @@ class Parser {
     bool parse(ExpressionError& error) {
         skipBlanks();
         if (at_ == text_.size()) {
-            fail(1, "type a function of t, such as sin(pi*t)");
+            fail(1, {{saidAbove("type a function of t, such as sin(pi*t)")}});
         } else {
             out_.canonical = ternary().text;
             skipBlanks();
@@ -147,10 +147,11 @@ class Parser {
   private:
     bool failed() const { return error_.column != 0; }
 
-    void fail(std::size_t column, const std::string& message) {
+    void fail(std::size_t column, const Saying& said) {
         if (!failed()) {
             error_.column = static_cast<int>(column);
-            error_.message = message;
+            error_.said = said;
+            error_.message = saidText(said);
         }
     }
 
@@ -184,7 +185,8 @@ class Parser {
     // however nested, can exhaust the stack. symbol: where it stands.
     bool enter(std::size_t symbol) {
         if (++depth_ > kDeepestNesting) {
-            fail(symbol + 1, "nested more than " + std::to_string(kDeepestNesting) + " deep");
+            fail(symbol + 1,
+                 {{saidAbove("nested more than %s deep"), {std::to_string(kDeepestNesting)}}});
             return false;
         }
         return true;
@@ -195,9 +197,10 @@ class Parser {
         const char c = text_[at_];
         if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '(') {
             fail(static_cast<std::size_t>(column()),
-                 "missing operator between '" + lastToken_ + "' and '" + tokenAt(at_) + "'");
+                 {{saidAbove("missing operator between '%s' and '%s'"),
+                   {lastToken_, tokenAt(at_)}}});
         } else if (c == ')') {
-            fail(static_cast<std::size_t>(column()), "')' without its '('");
+            fail(static_cast<std::size_t>(column()), {{saidAbove("')' without its '('")}});
         } else {
             unexpected();
         }
@@ -205,48 +208,55 @@ class Parser {
 
     void unexpected() {
         const auto c = static_cast<unsigned char>(text_[at_]);
-        std::string what;
+        Saying said;
         if (c == 0) {
-            what = "a NUL byte";
+            said = {{saidAbove("unexpected a NUL byte")}};
         } else if (c >= 0x80) {
-            what = "a character that is not ASCII";
+            said = {{saidAbove("unexpected a character that is not ASCII")}};
         } else if (std::isprint(c) == 0) {
-            what = "a control character";
+            said = {{saidAbove("unexpected a control character")}};
         } else {
-            what = std::string("'") + static_cast<char>(c) + "'";
+            said = {{saidAbove("unexpected '%s'"), {std::string(1, static_cast<char>(c))}}};
         }
-        fail(static_cast<std::size_t>(column()), "unexpected " + what + suggestion());
+        if (const Said more = suggestion(); more.format[0] != '\0') {
+            said.push_back(more);
+        }
+        fail(static_cast<std::size_t>(column()), said);
     }
 
     // What the user may have meant, in the notation of other languages: |x|
     // for abs(x), ** for a power.
-    std::string suggestion() const {
+    Said suggestion() const {
         if (text_[at_] == '*' && at_ > 0 && text_[at_ - 1] == '*') {
-            return ": a power is written with ^, as t^2";
+            return {saidAbove(": a power is written with ^, as t^2")};
         }
         // Characters of a textbook's, each with what the language writes.
+        // The written and the character's own, as ": write %s for %s" says them.
         constexpr std::pair<const char*, const char*> kWritten[] = {
-            {"\u03c0", "pi for \u03c0"},      {"\u00b2", "^2 for \u00b2"},
-            {"\u00b3", "^3 for \u00b3"},      {"\u00b7", "* for a product"},
-            {"\u00d7", "* for a product"},    {"\u22c5", "* for a product"},
-            {"\u2212", "- for \u2212"},       {"\u00f7", "/ for \u00f7"},
-            {"\u221a", "sqrt(t) for \u221at"}};
+            {"\u03c0", "pi"}, {"\u00b2", "^2"}, {"\u00b3", "^3"},
+            {"\u00b7", "*"},  {"\u00d7", "*"},  {"\u22c5", "*"},
+            {"\u2212", "-"},  {"\u00f7", "/"},  {"\u221a", "sqrt(t)"}};
         for (const auto& [character, written] : kWritten) {
-            if (text_.compare(at_, std::char_traits<char>::length(character), character) == 0) {
-                return std::string(": write ") + written;
+            if (text_.compare(at_, std::char_traits<char>::length(character), character) != 0) {
+                continue;
             }
+            if (written[0] == '*') {
+                return {saidAbove(": write * for a product")};
+            }
+            return {saidAbove(": write %s for %s"),
+                    {written, std::string(character) + (written[0] == 's' ? "t" : "")}};
         }
         if (text_[at_] != '|') {
-            return "";
+            return {};
         }
         constexpr std::size_t kLongestEcho = 40;  // characters of the user's own text
         const std::size_t close = text_.find('|', at_ + 1);
         if (close != std::string::npos && close > at_ + 1 && close - at_ - 1 <= kLongestEcho &&
             text_.compare(close, 2, "||") != 0) {
             const std::string inner = text_.substr(at_ + 1, close - at_ - 1);
-            return ": write abs(" + inner + ") for |" + inner + "|";
+            return {saidAbove(": write abs(%s) for |%s|"), {inner, inner}};
         }
-        return ": write abs(t) for |t|, and || for or";
+        return {saidAbove(": write abs(t) for |t|, and || for or")};
     }
 
     std::string tokenAt(std::size_t from) const {
@@ -272,7 +282,7 @@ class Parser {
             lastToken_ = "?";
             const Part whenTrue = operand("?", [&] { return ternary(); });
             if (!failed() && !accept(":")) {
-                fail(static_cast<std::size_t>(column()), "':' expected");
+                fail(static_cast<std::size_t>(column()), {{saidAbove("':' expected")}});
             }
             lastToken_ = ":";
             const Part whenFalse = failed() ? Part{} : operand(":", [&] { return ternary(); });
@@ -316,7 +326,8 @@ class Parser {
         skipBlanks();
         if (at_ == text_.size()) {
             fail(static_cast<std::size_t>(column()),
-                 "a number, t, a function or '(' expected after '" + std::string(after) + "'");
+                 {{saidAbove("a number, t, a function or '(' expected after '%s'"),
+                   {std::string(after)}}});
             return {};
         }
         return parse();
@@ -365,7 +376,8 @@ class Parser {
     Part primary() {
         skipBlanks();
         if (at_ == text_.size()) {
-            fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
+            fail(static_cast<std::size_t>(column()),
+                 {{saidAbove("a number, t, a function or '(' expected")}});
             return {};
         }
         const char c = text_[at_];
@@ -387,7 +399,8 @@ class Parser {
             if (!failed() && !accept(")")) {
                 if (at_ == text_.size()) {
                     fail(static_cast<std::size_t>(column()),
-                         "')' expected, for the '(' at column " + std::to_string(open + 1));
+                         {{saidAbove("')' expected, for the '(' at column %s"),
+                           {std::to_string(open + 1)}}});
                 } else {
                     extra();
                 }
@@ -396,7 +409,8 @@ class Parser {
             return inner;
         }
         if (c == ')') {
-            fail(static_cast<std::size_t>(column()), "a number, t, a function or '(' expected");
+            fail(static_cast<std::size_t>(column()),
+                 {{saidAbove("a number, t, a function or '(' expected")}});
             return {};
         }
         unexpected();
@@ -415,7 +429,7 @@ class Parser {
             }
         }
         if (at_ == start + 1 && text_[start] == '.') {
-            fail(start + 1, "a digit expected after '.'");
+            fail(start + 1, {{saidAbove("a digit expected after '.'")}});
             return {};
         }
         // An exponent only where digits follow: "2e" is 2 then the name e.
@@ -435,7 +449,7 @@ class Parser {
         errno = 0;
         const double value = std::strtod(literal.c_str(), nullptr);
         if (!std::isfinite(value) || (errno == ERANGE && value != 0.0)) {
-            fail(start + 1, "the number " + literal + " is too large");
+            fail(start + 1, {{saidAbove("the number %s is too large"), {literal}}});
             return {};
         }
         lastToken_ = literal;
@@ -465,21 +479,20 @@ class Parser {
             return {word, kAtomBinding};
         }
         if (functionNamed(word) != nullptr) {
-            fail(static_cast<std::size_t>(column()), "'(' expected after " + word);
+            fail(static_cast<std::size_t>(column()),
+                 {{saidAbove("'(' expected after %s"), {word}}});
             return {};
         }
-        fail(start + 1, "unknown name '" + word + "'; the variable is t");
+        fail(start + 1, {{saidAbove("unknown name '%s'; the variable is t"), {word}}});
         return {};
     }
 
     Part call(const std::string& word, std::size_t start) {
         const Function* function = functionNamed(word);
         if (function == nullptr) {
-            std::string message = "unknown function '" + word + "'";
-            if (word == "log") {
-                message += "; use ln or log10";
-            }
-            fail(start + 1, message);
+            fail(start + 1, {{word == "log" ? saidAbove("unknown function '%s'; use ln or log10")
+                                            : saidAbove("unknown function '%s'"),
+                              {word}}});
             return {};
         }
         skipBlanks();
@@ -501,15 +514,20 @@ class Parser {
         if (!failed() && !accept(")")) {
             if (at_ == text_.size()) {
                 fail(static_cast<std::size_t>(column()),
-                     "')' expected, for the '(' at column " + std::to_string(open + 1));
+                     {{saidAbove("')' expected, for the '(' at column %s"),
+                       {std::to_string(open + 1)}}});
             } else {
                 extra();
             }
         }
         if (!failed() && count != function->arguments) {
-            fail(start + 1, word + " takes " + std::to_string(function->arguments) +
-                                (function->arguments == 1 ? " argument" : " arguments") +
-                                ", here " + std::to_string(count));
+            fail(start + 1,
+                 {{function->arguments == 1 ? saidAbove("%s takes 1 argument, here %s")
+                                            : saidAbove("%s takes %s arguments, here %s"),
+                   function->arguments == 1
+                       ? std::vector<std::string>{word, std::to_string(count)}
+                       : std::vector<std::string>{word, std::to_string(function->arguments),
+                                                  std::to_string(count)}}});
         }
         emit(function->op);
         lastToken_ = ")";
@@ -547,7 +565,9 @@ bool compileExpression(const std::string& text, Expression& expression, Expressi
     error = ExpressionError{};
     if (text.size() > kLongestExpression) {
         error.column = static_cast<int>(kLongestExpression) + 1;
-        error.message = "longer than " + std::to_string(kLongestExpression) + " characters";
+        error.said = {
+            {saidAbove("longer than %s characters"), {std::to_string(kLongestExpression)}}};
+        error.message = saidText(error.said);
         return false;
     }
     Parser parser(text, expression);
@@ -558,8 +578,32 @@ bool compileExpression(const std::string& text, Expression& expression, Expressi
     return true;
 }
 
+Saying errorSaying(const ExpressionError& error) {
+    // An error made with its message alone says it as it is.
+    return error.said.empty() && !error.message.empty() ? Saying{{"%s", {error.message}}}
+                                                        : error.said;
+}
+
+ExpressionError errorAt(int column, Saying said) {
+    ExpressionError error{column, saidText(said), said};
+    return error;
+}
+
 std::string describeError(const ExpressionError& error) {
-    return "column " + std::to_string(error.column) + ": " + error.message;
+    return saidText(describedError(error));
+}
+
+Saying describedError(const ExpressionError& error) {
+    Saying said{{saidAbove("column %s: "), {std::to_string(error.column)}}};
+    const Saying message = errorSaying(error);
+    said.insert(said.end(), message.begin(), message.end());
+    return said;
+}
+
+std::string shortNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 bool readsT(const Expression& expression) {

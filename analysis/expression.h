@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/said.h"
+
 inline constexpr std::size_t kLongestExpression = 200;  // characters
 inline constexpr int kDeepestNesting = 64;              // levels of parentheses and operators
 
@@ -35,15 +37,27 @@ struct Expression {
 };
 
 struct ExpressionError {
-    int column = 0;  // 1-based; 0 when there is no error
-    std::string message;
+    int column = 0;       // 1-based; 0 when there is no error
+    std::string message;  // in English: saidText(said)
+    Saying said = {};     // the same, for the layers above to say in any language
 };
 
 // Compiles text; on failure, error says where and what, and the result is empty.
 bool compileExpression(const std::string& text, Expression& expression, ExpressionError& error);
 
-// "column C: message".
+// The error at column (0 for none given) that said tells, its message its English.
+ExpressionError errorAt(int column, Saying said);
+
+// The error's message as a Saying: its said, or for one made with its
+// message alone that message as it stands.
+Saying errorSaying(const ExpressionError& error);
+
+// "column C: message", and the same as a Saying.
 std::string describeError(const ExpressionError& error);
+Saying describedError(const ExpressionError& error);
+
+// A number as %g prints it, for a message's part.
+std::string shortNumber(double value);
 
 // The expression's value at t.
 double evaluateExpression(const Expression& expression, double t);

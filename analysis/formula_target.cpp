@@ -59,9 +59,7 @@ double tooLargeAtNode(const Expression& expression, double t0, double t1, double
 }
 
 ExpressionError placedError(const char* format, double t) {
-    char message[96];
-    std::snprintf(message, sizeof message, format, t + 0.0);
-    return ExpressionError{0, message};
+    return errorAt(0, {{format, {shortNumber(t + 0.0)}}});
 }
 
 }  // namespace
@@ -79,12 +77,10 @@ bool compileTarget(const std::string& text, double t0, double t1,
         }
         if (notFiniteAtAnyNode(expression, t0, t1,
                                *std::min_element(panelWidths.begin(), panelWidths.end()))) {
-            char message[96];
-            std::snprintf(message, sizeof message, "f(t) is not finite anywhere on [%g, %g]", t0,
-                          t1);
-            error = ExpressionError{0, message};
+            error = errorAt(0, {{saidAbove("f(t) is not finite anywhere on [%s, %s]"),
+                                 {shortNumber(t0), shortNumber(t1)}}});
         } else {
-            error = placedError("f(t) is not finite at t = %g", t);
+            error = placedError(saidAbove("f(t) is not finite at t = %s"), t);
         }
         expression = Expression{};
         return false;
@@ -92,16 +88,16 @@ bool compileTarget(const std::string& text, double t0, double t1,
     const BoundCheck check =
         checkBounded([&expression](double t) { return evaluateExpression(expression, t); }, t0, t1);
     if (check.kind != BoundCheck::Kind::bounded) {
-        error =
-            placedError(check.kind == BoundCheck::Kind::unbounded ? "f(t) is unbounded near t = %g"
-                                                                  : "f(t) is not finite at t = %g",
-                        check.at);
+        error = placedError(check.kind == BoundCheck::Kind::unbounded
+                                ? saidAbove("f(t) is unbounded near t = %s")
+                                : saidAbove("f(t) is not finite at t = %s"),
+                            check.at);
         expression = Expression{};
         return false;
     }
     const double h = *std::min_element(panelWidths.begin(), panelWidths.end());
     if (const double large = tooLargeAtNode(expression, t0, t1, h); large != 0.0) {
-        error = placedError("f(t) reaches %g: too large to integrate", large);
+        error = placedError(saidAbove("f(t) reaches %s: too large to integrate"), large);
         expression = Expression{};
         return false;
     }
@@ -109,5 +105,9 @@ bool compileTarget(const std::string& text, double t0, double t1,
 }
 
 std::string describeTargetError(const ExpressionError& error) {
-    return error.column > 0 ? describeError(error) : error.message;
+    return saidText(describedTargetError(error));
+}
+
+Saying describedTargetError(const ExpressionError& error) {
+    return error.column > 0 ? describedError(error) : errorSaying(error);
 }

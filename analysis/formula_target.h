@@ -40,3 +40,4 @@ bool compileTarget(const std::string& text, double t0, double t1,
 // The error as a line: "column C: message", or the message alone when it has
 // no column.
 std::string describeTargetError(const ExpressionError& error);
+Saying describedTargetError(const ExpressionError& error);

@@ -27,7 +27,8 @@ bool parseEnd(const std::string& part, int column, const char* which, double& va
     std::size_t offset = 0;
     const std::string end = trimmed(part, offset);
     if (end.empty()) {
-        error = {column, std::string(which) + " is missing: write the interval as A,B, as 0,pi"};
+        error = errorAt(
+            column, {{saidAbove("%s is missing: write the interval as A,B, as 0,pi"), {which}}});
         return false;
     }
     Expression expression;
@@ -37,19 +38,19 @@ bool parseEnd(const std::string& part, int column, const char* which, double& va
     }
     const int at = column + static_cast<int>(offset);
     if (readsT(expression)) {
-        error = {at, std::string(which) + " is a number, and no function of t"};
+        error = errorAt(at, {{saidAbove("%s is a number, and no function of t"), {which}}});
         return false;
     }
     value = evaluateExpression(expression, 0.0);
     if (!std::isfinite(value)) {
-        error = {at, std::string(which) + " is not finite"};
+        error = errorAt(at, {{saidAbove("%s is not finite"), {which}}});
         return false;
     }
     if (std::abs(value) > kLargestEnd) {
-        char message[96];
-        std::snprintf(message, sizeof message, "%s is %g, not a number from -%g to %g", which,
-                      value, kLargestEnd, kLargestEnd);
-        error = {at, message};
+        error = errorAt(
+            at,
+            {{saidAbove("%s is %s, not a number from -%s to %s"),
+              {which, shortNumber(value), shortNumber(kLargestEnd), shortNumber(kLargestEnd)}}});
         return false;
     }
     return true;
@@ -76,12 +77,12 @@ bool parseInterval(const std::string& text, Interval& interval, ExpressionError&
     error = ExpressionError{};
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) {
-        error = {1, "write the interval as A,B, as 0,pi or -1,1"};
+        error = errorAt(1, {{saidAbove("write the interval as A,B, as 0,pi or -1,1")}});
         return false;
     }
     if (text.find(',', comma + 1) != std::string::npos) {
-        error = {static_cast<int>(text.find(',', comma + 1)) + 1,
-                 "an interval has two ends: write A,B"};
+        error = errorAt(static_cast<int>(text.find(',', comma + 1)) + 1,
+                        {{saidAbove("an interval has two ends: write A,B")}});
         return false;
     }
     Interval read;
@@ -92,12 +93,13 @@ bool parseInterval(const std::string& text, Interval& interval, ExpressionError&
         return false;
     }
     if (!(read.start < read.end)) {
-        error = {static_cast<int>(comma) + 2, "B must be larger than A"};
+        error = errorAt(static_cast<int>(comma) + 2, {{saidAbove("B must be larger than A")}});
         return false;
     }
     // As typed, 1,1.001 is 0.001 long; as doubles a little less.
     if (read.end - read.start < kShortestInterval * (1.0 - 1e-9)) {
-        error = {static_cast<int>(comma) + 2, "the interval is shorter than 0.001"};
+        error = errorAt(static_cast<int>(comma) + 2,
+                        {{saidAbove("the interval is shorter than 0.001")}});
         return false;
     }
     std::size_t ignored = 0;

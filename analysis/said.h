@@ -1,9 +1,27 @@
-// This folder's words that a person reads, as its tables hold them: marked
-// for xgettext (po/make-template) and said in the reader's language by the
-// layers above, which have the catalogs (i18n/words.h). analysis/ itself
-// stays free of them.
+// This folder's words that a person reads: marked for xgettext
+// (po/make-template) as saidAbove("..."), and said in the reader's language
+// by the layers above, which have the catalogs (i18n/words.h); analysis/
+// itself stays free of them and gives its own text in English.
+//
+// A message with parts (an error's, "the number %s is too large") is a Said:
+// its format, of %s and %% only, and the parts, which are no words to
+// translate (a number, a name, the user's own text). A message that is
+// several, "unexpected '|': write abs(t) for |t|", is a Saying of each in turn.
 #pragma once
+
+#include <string>
+#include <vector>
 
 constexpr const char* saidAbove(const char* message) {
     return message;
 }
+
+struct Said {
+    const char* format = "";
+    std::vector<std::string> parts = {};
+};
+using Saying = std::vector<Said>;
+
+// The English: each format's %s filled in from its parts in turn, %% as %.
+std::string saidText(const Said& said);
+std::string saidText(const Saying& saying);

@@ -47,7 +47,7 @@ std::string numberText(double value) {
 namespace {
 
 // Each row of two numbers, as the dialects of parseSamples write them, given
-// to take with its line and texts; take gives "" or what is wrong with it.
+// to take with its line and texts; take gives nothing or what is wrong with it.
 // The first row may be a header, the names of the columns a and b.
 template <typename Take>
 bool readRows(const std::string& text, const char* a, const char* b, SamplesError& error,
@@ -90,21 +90,21 @@ bool readRows(const std::string& text, const char* a, const char* b, SamplesErro
             continue;
         }
         anyRow = true;
-        std::string problem;
+        Saying problem;
         if (comma == std::string::npos || bText.find(separator) != std::string::npos ||
             (separator != ',' && bText.find(';') != std::string::npos)) {
-            problem = "'" + row + "' is not a row of two values, " + a + "," + b;
+            problem = {{saidAbove("'%s' is not a row of two values, %s,%s"), {row, a, b}}};
         } else if (!numberOf(aText, x)) {
-            problem = std::string(a) + " '" + aText + "' is not a number";
+            problem = {{saidAbove("%s '%s' is not a number"), {a, aText}}};
         } else if (!numberOf(bText, y)) {
-            problem = std::string(b) + " '" + bText + "' is not a number";
+            problem = {{saidAbove("%s '%s' is not a number"), {b, bText}}};
         } else if (!std::isfinite(x) || !std::isfinite(y)) {
-            problem = std::string(std::isfinite(x) ? b : a) + " is not finite";
+            problem = {{saidAbove("%s is not finite"), {std::isfinite(x) ? b : a}}};
         } else {
             problem = take(x, y, aText, bText);
         }
         if (!problem.empty()) {
-            error = SamplesError{line, problem};
+            error = samplesErrorAt(line, problem);
             return false;
         }
     }
@@ -117,8 +117,8 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
                   SamplesError& error) {
     samples = Samples{};
     error = SamplesError{};
-    const auto fail = [&](int line, const std::string& message) {
-        error = SamplesError{line, message};
+    const auto fail = [&](int line, const Saying& said) {
+        error = samplesErrorAt(line, said);
         samples = Samples{};
         return false;
     };
@@ -126,47 +126,57 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
         text, "t", "f", error,
         [&samples](double t, double f, const std::string& tText, const std::string& fText) {
             if (std::abs(f) > kLargestTargetValue) {
-                return "f " + fText + ": too large to integrate";
+                return Saying{{saidAbove("f %s: too large to integrate"), {fText}}};
             }
             if (!samples.t.empty() && !(t > samples.t.back())) {
-                return "t = " + tText + " does not rise above the t before it, " +
-                       numberText(samples.t.back());
+                return Saying{{saidAbove("t = %s does not rise above the t before it, %s"),
+                               {tText, numberText(samples.t.back())}}};
             }
             if (samples.t.size() == kMostSamples) {
-                return std::string("more than 100000 rows");
+                return Saying{{saidAbove("more than 100000 rows")}};
             }
             samples.t.push_back(t);
             samples.f.push_back(f);
-            return std::string();
+            return Saying{};
         });
     if (!read) {
         samples = Samples{};
         return false;
     }
     if (samples.t.size() < 2) {
-        return fail(
-            0, "too few rows: " + std::to_string(samples.t.size()) + ", at least 2 are needed");
+        return fail(0, {{saidAbove("too few rows: %s, at least 2 are needed"),
+                         {std::to_string(samples.t.size())}}});
     }
-    if (const std::string problem = samplesProblemOn(samples, t0, t1); !problem.empty()) {
+    if (const Saying problem = samplesProblemOn(samples, t0, t1); !problem.empty()) {
         return fail(0, problem);
     }
     return true;
 }
 
-std::string samplesProblemOn(const Samples& samples, double t0, double t1) {
+Saying samplesProblemOn(const Samples& samples, double t0, double t1) {
     if (samples.t.front() <= t0 && samples.t.back() >= t1) {
-        return "";
+        return {};
     }
-    char message[160];
-    std::snprintf(message, sizeof message, "the samples cover [%s, %s], not all of [%s, %s]",
-                  numberText(samples.t.front()).c_str(), numberText(samples.t.back()).c_str(),
-                  numberText(t0).c_str(), numberText(t1).c_str());
-    return message;
+    return {{saidAbove("the samples cover [%s, %s], not all of [%s, %s]"),
+             {numberText(samples.t.front()), numberText(samples.t.back()), numberText(t0),
+              numberText(t1)}}};
+}
+
+SamplesError samplesErrorAt(int line, const Saying& said) {
+    return SamplesError{line, saidText(said), said};
 }
 
 std::string describeSamplesError(const SamplesError& error) {
-    return error.line > 0 ? "line " + std::to_string(error.line) + ": " + error.message
-                          : error.message;
+    return saidText(describedSamplesError(error));
+}
+
+Saying describedSamplesError(const SamplesError& error) {
+    Saying said;
+    if (error.line > 0) {
+        said.push_back({saidAbove("line %s: "), {std::to_string(error.line)}});
+    }
+    said.insert(said.end(), error.said.begin(), error.said.end());
+    return said;
 }
 
 double evaluateSamples(const Samples& samples, double t) {
@@ -198,20 +208,21 @@ bool parsePoints(const std::string& text, ClosedCurve& curve, SamplesError& erro
         readRows(text, "x", "y", error,
                  [&curve](double x, double y, const std::string& xText, const std::string& yText) {
                      if (std::abs(x) > kLargestCoordinate || std::abs(y) > kLargestCoordinate) {
-                         return (std::abs(x) > kLargestCoordinate ? "x " + xText : "y " + yText) +
-                                ": beyond 1e9";
+                         return Saying{{saidAbove("%s %s: beyond 1e9"),
+                                        {std::abs(x) > kLargestCoordinate ? "x" : "y",
+                                         std::abs(x) > kLargestCoordinate ? xText : yText}}};
                      }
                      if (curve.points.size() == kMostSamples) {
-                         return std::string("more than 100000 rows");
+                         return Saying{{saidAbove("more than 100000 rows")}};
                      }
                      curve.points.emplace_back(x, y);
-                     return std::string();
+                     return Saying{};
                  });
     if (read && curve.points.size() < 2) {
-        error = SamplesError{
-            0, "too few rows: " + std::to_string(curve.points.size()) + ", at least 2 are needed"};
+        error = samplesErrorAt(0, {{saidAbove("too few rows: %s, at least 2 are needed"),
+                                    {std::to_string(curve.points.size())}}});
     } else if (read && !(curveLength(curve) > 0.0)) {
-        error = SamplesError{0, "the points are all one: a path of zero length"};
+        error = samplesErrorAt(0, {{saidAbove("the points are all one: a path of zero length")}});
     }
     if (!read || !error.message.empty()) {
         curve = ClosedCurve{};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/closed_curve.h"
+#include "analysis/said.h"
 
 inline constexpr std::size_t kMostSamples = 100000;  // rows of a file
 
@@ -19,9 +20,13 @@ struct Samples {
 };
 
 struct SamplesError {
-    int line = 0;  // 1-based; 0 for an error of the whole file
-    std::string message;
+    int line = 0;         // 1-based; 0 for an error of the whole file
+    std::string message;  // in English: saidText(said)
+    Saying said = {};     // the same, for the layers above to say in any language
 };
+
+// The error of line (0 for the whole file) that said tells.
+SamplesError samplesErrorAt(int line, const Saying& said);
 
 // Reads "t,f" rows, one a line: blanks around the numbers, a header line
 // before the first row, '#' comments and blank lines are allowed; so are
@@ -34,8 +39,8 @@ bool parseSamples(const std::string& text, double t0, double t1, Samples& sample
                   SamplesError& error);
 
 // Why samples do not serve on [t0, t1]: "the samples cover [-1, 1], not all
-// of [0, 8]"; "" where they cover it. Precondition: at least two samples.
-std::string samplesProblemOn(const Samples& samples, double t0, double t1);
+// of [0, 8]"; nothing where they cover it. Precondition: at least two samples.
+Saying samplesProblemOn(const Samples& samples, double t0, double t1);
 
 // Reads "x,y" rows as the points of a closed curve, in order, in the same
 // dialects as parseSamples: every value finite and within
@@ -45,6 +50,7 @@ bool parsePoints(const std::string& text, ClosedCurve& curve, SamplesError& erro
 
 // "line L: message", or the message alone for the whole file.
 std::string describeSamplesError(const SamplesError& error);
+Saying describedSamplesError(const SamplesError& error);
 
 // The function's value at t. Precondition: at least two samples.
 double evaluateSamples(const Samples& samples, double t);

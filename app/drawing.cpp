@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/words.h"
 #include "window/keys.h"
 
 namespace {
@@ -104,7 +105,7 @@ bool finishDrawing(const Drawing& drawing, const PlotFrame& frame, double t0, do
         }
     }
     if (marked.size() < 2) {
-        error = "draw at least two columns of f(t) first";
+        error = toSay("draw at least two columns of f(t) first");
         return false;
     }
     std::vector<double> values = drawing.values;

@@ -17,6 +17,7 @@
 #include "app/state_link.h"
 #include "files/saved_file.h"
 #include "plot/series_frame.h"
+#include "show/told.h"
 #include "show/views.h"
 #include "window/page.h"
 #include "window/picture.h"
@@ -41,22 +42,22 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
     explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
 }
 
-// Why the function shown is no target on interval, or "": a formula must be
+// Why the function shown is no target on interval, or nothing: a formula must be
 // finite and bounded there, samples must cover it.
-std::string problemOn(const Explorer& explorer, const Interval& interval) {
+Saying problemOn(const Explorer& explorer, const Interval& interval) {
     const ExplorerState& state = explorer.state;
     if (state.shown.target == kSampledTarget) {
         return samplesProblemOn(explorer.library.samples, interval.start, interval.end);
     }
     if (state.shown.target < kTargetCount) {
-        return "";
+        return {};
     }
     Expression expression;
     ExpressionError error;
     if (compileTargetOn(formulaOf(state.shown, state.shown.target), interval, expression, error)) {
-        return "";
+        return {};
     }
-    return describeTargetError(error);
+    return describedTargetError(error);
 }
 
 // The samples as the function of kSampledTarget, named in the caption.
@@ -186,7 +187,8 @@ ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,
         explorer.library.own = expression;
         showFormula(formula, before);
     } else {
-        showFormula(formula, joined(before, describeTargetError(error)));
+        showFormula(formula, joined(before, told(wordsOf(explorer.state.shown),
+                                                 describedTargetError(error))));
     }
     return applyFormula(explorer.state, formula, error);
 }
@@ -195,12 +197,13 @@ ExplorerEffect applyIntervalText(Explorer& explorer, const std::string& text) {
     Interval interval;
     ExpressionError error;
     if (parseInterval(text, interval, error)) {
-        if (const std::string problem = problemOn(explorer, interval); !problem.empty()) {
-            error = ExpressionError{0, problem};
+        if (const Saying problem = problemOn(explorer, interval); !problem.empty()) {
+            error = errorAt(0, problem);
         }
     }
     const bool read = error.message.empty();
-    showInterval(read ? intervalText(interval) : text, read ? "" : describeTargetError(error));
+    showInterval(read ? intervalText(interval) : text,
+                 read ? "" : told(wordsOf(explorer.state.shown), describedTargetError(error)));
     return applyInterval(explorer.state, interval, error);
 }
 
@@ -212,7 +215,7 @@ ExplorerEffect useDrawing(Explorer& explorer) {
     if (!finishDrawing(state.drawing, drawingFrame(explorer.work.frame),
                        explorer.work.choice.interval.start, explorer.work.choice.interval.end,
                        samples, values, error)) {
-        state.drawing.message = error;
+        state.drawing.message = say(wordsOf(state.shown), error.c_str());
         return ExplorerEffect::redraw;
     }
     // The link carries the drawing on the columns of the 1024-pixel picture,
@@ -238,7 +241,7 @@ ExplorerEffect useShapeDrawing(Explorer& explorer) {
     std::vector<ClosedCurve> curves;
     std::string error;
     if (!finishShapeDrawing(state.shapeDrawing, code, curves, error)) {
-        state.shapeDrawing.message = error;
+        state.shapeDrawing.message = say(wordsOf(state.shown), error.c_str());
         return ExplorerEffect::redraw;
     }
     takeOwnShape(state.shown, explorer.library, std::move(curves), kDrawnShapeName, code);

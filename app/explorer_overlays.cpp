@@ -10,6 +10,7 @@
 #include "plot/series_frame.h"
 #include "raster/font8x8.h"
 #include "raster/glyphs.h"
+#include "show/told.h"
 #include "window/window.h"
 
 namespace {
@@ -177,7 +178,7 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry, const Words& w
     if (entry.error.column > 0 && markCell >= 0 && markCell <= cells) {
         drawText(textLeft + (promptCells + markCell) * cell, textTop + lineHeight, "^");
     }
-    std::string message = describeTargetError(entry.error);
+    std::string message = told(words, describedTargetError(entry.error));
     if (static_cast<int>(message.size()) > lineCells) {
         message.resize(static_cast<std::size_t>(std::max(lineCells - 3, 0)));
         message += "...";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/drawn_shape.h"
+#include "i18n/words.h"
 #include "plot/captions.h"
 #include "plot/epicycle_scene.h"
 #include "window/keys.h"
@@ -36,7 +37,7 @@ bool finishShapeDrawing(const ShapeDrawing& drawing, std::string& code,
                         std::vector<ClosedCurve>& curves, std::string& error) {
     code = shapeCode(drawing.strokes);
     if (!curvesOfShapeCode(code, curves)) {
-        error = "draw a stroke first: press, move and let go";
+        error = toSay("draw a stroke first: press, move and let go");
         return false;
     }
     return true;

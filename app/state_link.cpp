@@ -18,6 +18,7 @@
 #include "app/explorer_texts.h"
 #include "app/text_scale.h"
 #include "i18n/languages.h"
+#include "show/told.h"
 #include "show/views.h"
 
 namespace {
@@ -225,6 +226,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     const std::string inForce = start.shown.language;
     start = ExplorerStart{};
     start.shown.language = inForce;
+    const Words words = wordsOf(inForce);
     error.clear();
     if (fragment.empty()) {
         return true;
@@ -250,18 +252,19 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         const std::string key = field.substr(0, equals);
         std::string value;
         if (equals == std::string::npos || !percentDecode(field.substr(equals + 1), value)) {
-            refuse("'" + field + "' is not name=value");
+            refuse(sayWith(words, "'%s' is not name=value", {field}));
             continue;
         }
         const auto name = std::find(std::begin(kNames), std::end(kNames), key);
         if (name == std::end(kNames)) {
-            refuse("unknown name '" + key +
-                   "'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, x and v");
+            refuse(sayWith(words, "unknown name '%s'; the names are %s",
+                           {key, andList(words, std::vector<std::string>(std::begin(kNames),
+                                                                         std::end(kNames)))}));
             continue;
         }
         std::optional<std::string>& slot = values[name - std::begin(kNames)];
         if (slot) {
-            refuse(key + " is given twice");
+            refuse(sayWith(words, "%s is given twice", {key}));
             continue;
         }
         slot = value;
@@ -271,11 +274,12 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     // Links before the language was one of theirs gave the palette as l=0 or l=1.
     const bool olderLight = language && (*language == "0" || *language == "1");
     if (olderLight && light) {
-        refuse("p and l=" + *language + " both give the palette");
+        refuse(sayWith(words, "p and l=%s both give the palette", {*language}));
     } else if (olderLight) {
         start.shown.light = *language == "1";
     } else if (language && languageOfToken(*language) == nullptr) {
-        refuse("l=" + *language + " is not one of " + languageTokensText());
+        refuse(sayWith(words, "%s is not one of %s",
+                       {"l=" + *language, andList(words, languageTokens())}));
     } else if (language) {
         start.shown.language = *language;
     }
@@ -287,16 +291,17 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
           std::tuple{"m", &measures, &start.shown.measuresShown},
           std::tuple{"b", &byFrequency, &start.shown.byFrequency}}) {
         if (*given && **given != "0" && **given != "1") {
-            refuse(std::string(name) + "=" + **given + " is not 0 or 1");
+            refuse(sayWith(words, "%s is not 0 or 1", {std::string(name) + "=" + **given}));
         } else if (*given) {
             *flag = **given == "1";
         }
     }
     if (form && !formOfName(*form, start.shown.form)) {
-        refuse("y=" + *form + " is not trig, amplitude-phase or complex");
+        refuse(sayWith(words, "%s is not %s",
+                       {"y=" + *form, orList(words, {"trig", "amplitude-phase", "complex"})}));
     }
     if (textSize && !parseTextScaleText(*textSize, start.shown.chosenTextScale)) {
-        refuse("z=" + *textSize + " is not a text size from 1 to 6");
+        refuse(sayWith(words, "%s is not a text size from 1 to 6", {"z=" + *textSize}));
     }
     if (shape && shape->rfind(kDrawingPrefix, 0) == 0) {
         const std::string code = shape->substr(std::strlen(kDrawingPrefix));
@@ -304,36 +309,43 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         if (curvesOfShapeCode(code, drawnShape)) {
             start.shown.drawnShapeCode = code;
         } else {
-            refuse("o=drawing: is not a drawn shape's code");
+            refuse(say(words, "o=drawing: is not a drawn shape's code"));
         }
     } else if (shape) {
         if (const ShapeRow* row = shapeOfToken(shape->c_str())) {
             start.shown.shape = row->shape;
         } else {
-            refuse("o=" + *shape + " is not square, star, heart, letter-f or a drawing");
+            std::vector<std::string> shapes(shapeRows().size());
+            std::transform(shapeRows().begin(), shapeRows().end(), shapes.begin(),
+                           [](const ShapeRow& each) { return each.token; });
+            shapes.push_back(say(words, "a drawing"));
+            refuse(sayWith(words, "%s is not %s", {"o=" + *shape, orList(words, shapes)}));
         }
     }
     if (circles && !parseWholeNumber(*circles, 1, kMostCircles, start.shown.circles)) {
-        refuse("c=" + *circles + " is not a whole number from 1 to " +
-               std::to_string(kMostCircles));
+        refuse(sayWith(words, "%s is not a whole number from 1 to %s",
+                       {"c=" + *circles, std::to_string(kMostCircles)}));
     }
     if (zoom && !parseWholeNumber(*zoom, 1, kMostTipZoom, start.shown.tipZoom)) {
-        refuse("x=" + *zoom + " is not a whole number from 1 to " + std::to_string(kMostTipZoom));
+        refuse(sayWith(words, "%s is not a whole number from 1 to %s",
+                       {"x=" + *zoom, std::to_string(kMostTipZoom)}));
     }
     if (view && !viewOfName(*view, start.shown.view)) {
-        refuse("v=" + *view + " is not " + viewTokensText());
+        refuse(sayWith(words, "%s is not %s", {"v=" + *view, orList(words, viewTokens())}));
     }
     if (i) {
         ExpressionError problem;
         if (!parseInterval(*i, start.shown.interval, problem)) {
-            refuse("i=" + *i + ": " + describeError(problem));
+            refuse(sayWith(words, "%s: %s", {"i=" + *i, told(words, describedError(problem))}));
         }
     }
     if (kind && !kindOfName(*kind, start.shown.kind)) {
-        refuse("s=" + *kind + " is not full, sine or cosine");
+        refuse(sayWith(words, "%s is not %s",
+                       {"s=" + *kind, orList(words, {"full", "sine", "cosine"})}));
     }
     if (weights && !weightsOfName(*weights, start.shown.weights)) {
-        refuse("w=" + *weights + " is not none, lanczos or fejer");
+        refuse(sayWith(words, "%s is not %s",
+                       {"w=" + *weights, orList(words, {"none", "lanczos", "fejer"})}));
     }
     if (f && f->rfind(kDrawingPrefix, 0) == 0) {
         std::vector<double> drawn;
@@ -342,10 +354,10 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
             start.shown.drawnValues = drawn;
             start.shown.target = kSampledTarget;
         } else {
-            refuse("f=drawing: is not a drawing's code");
+            refuse(say(words, "f=drawing: is not a drawing's code"));
         }
     } else if (f && *f == targetSlug(kSampledTarget)) {
-        refuse("f=" + *f + " names samples, which a link does not carry");
+        refuse(sayWith(words, "%s names samples, which a link does not carry", {"f=" + *f}));
     } else if (f) {
         start.shown.target = targetOfSlug(*f);
         if (start.shown.target == kAllTargets) {
@@ -354,14 +366,15 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         }
     }
     if (n && !parseTermsText(*n, start.shown.terms)) {
-        refuse("n=" + *n + " is not a whole number from 1 to 99");
+        refuse(sayWith(words, "%s is not a whole number from 1 to %s", {"n=" + *n, "99"}));
     }
     if (h && !parsePanelWidthText(*h, start.shown.interval, start.shown.halvings)) {
-        refuse("h=" + *h + " is not one of " + panelWidthsText(start.shown.interval));
+        refuse(sayWith(words, "%s is not one of %s",
+                       {"h=" + *h, panelWidthsText(start.shown.interval)}));
     }
     if (problems.empty()) {
         return true;
     }
-    error = "link: " + problems;
+    error = sayWith(words, "link: %s", {problems});
     return false;
 }

@@ -81,6 +81,14 @@ const LanguageRow* languageOfToken(std::string_view token) {
     return found == rows.end() ? nullptr : &*found;
 }
 
+std::vector<std::string> languageTokens() {
+    const std::vector<LanguageRow>& rows = languageRows();
+    std::vector<std::string> tokens(rows.size());
+    std::transform(rows.begin(), rows.end(), tokens.begin(),
+                   [](const LanguageRow& row) { return row.token; });
+    return tokens;
+}
+
 std::string languageTokensText() {
     std::string text;
     const std::vector<LanguageRow>& rows = languageRows();

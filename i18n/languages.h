@@ -25,6 +25,7 @@ const LanguageRow* languageOfToken(std::string_view token);
 // The tokens of every language, "en, de, es, fr, pt_BR, el, ru and zh", for
 // a message that lists them.
 std::string languageTokensText();
+std::vector<std::string> languageTokens();
 
 // The first language of the list ("de_DE:de:en", as a browser's or
 // LANGUAGE's) that a row serves, each entry tried as ll_CC and then as ll;

@@ -9,7 +9,15 @@ std::string say(const Words& words, const char* message) {
                                              : translated(words.catalog, message));
 }
 
-std::string filledIn(std::string_view format, std::initializer_list<std::string_view> parts) {
+namespace {
+
+struct Parts {
+    const std::string_view* first;
+    std::size_t size;
+    std::string_view at(std::size_t i) const { return first[i]; }
+};
+
+std::string filledIn(std::string_view format, Parts parts) {
     std::string text;
     text.reserve(format.size());
     std::size_t next = 0;  // the part a plain %s takes
@@ -43,14 +51,50 @@ std::string filledIn(std::string_view format, std::initializer_list<std::string_
         } else {
             ++next;
         }
-        if (part < parts.size()) {
-            text += *(parts.begin() + part);
+        if (part < parts.size) {
+            text += parts.at(part);
         } else {
             text.append(format.substr(i, end + 1 - i));
         }
         i = end;
     }
     return text;
+}
+
+}  // namespace
+
+std::string filledIn(std::string_view format, std::initializer_list<std::string_view> parts) {
+    return filledIn(format, Parts{parts.begin(), parts.size()});
+}
+
+std::string filledIn(std::string_view format, const std::vector<std::string>& parts) {
+    const std::vector<std::string_view> views(parts.begin(), parts.end());
+    return filledIn(format, Parts{views.data(), views.size()});
+}
+
+namespace {
+
+std::string listed(const Words& words, const std::vector<std::string>& tokens, const char* last) {
+    if (tokens.empty()) {
+        return "";
+    }
+    std::string head = tokens.front();
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+        head += ", " + tokens[i];
+    }
+    return tokens.size() == 1 ? head : sayWith(words, last, {head, tokens.back()});
+}
+
+}  // namespace
+
+std::string orList(const Words& words, const std::vector<std::string>& tokens) {
+    // TRANSLATORS: the last two of a list of choices, "full, sine or cosine".
+    return listed(words, tokens, toSay("%s or %s"));
+}
+
+std::string andList(const Words& words, const std::vector<std::string>& tokens) {
+    // TRANSLATORS: the last two of a list, "en, de and zh".
+    return listed(words, tokens, toSay("%s and %s"));
 }
 
 std::string sayWith(const Words& words, const char* message,

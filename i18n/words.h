@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Words {
     std::string_view catalog;         // "" for English
@@ -41,6 +42,12 @@ std::string sayCount(const Words& words, const char* one, const char* many, long
 // A format's %s and %N$s filled in from parts, %% as %; a part it names
 // that there is not is left as it stands.
 std::string filledIn(std::string_view format, std::initializer_list<std::string_view> parts);
+std::string filledIn(std::string_view format, const std::vector<std::string>& parts);
+
+// Tokens that a message lists, as the words' language writes the list:
+// "full, sine or cosine", "en, de and zh" in English.
+std::string orList(const Words& words, const std::vector<std::string>& tokens);
+std::string andList(const Words& words, const std::vector<std::string>& tokens);
 
 // The words of the language of a token of languages.h, as the programs have
 // them built in (catalogs.cpp, made at build time); English's for a token

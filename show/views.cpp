@@ -258,6 +258,14 @@ const ViewRow* viewOfKey(int key) {
     return found == rows.end() ? nullptr : &*found;
 }
 
+std::vector<std::string> viewTokens() {
+    const std::vector<ViewRow>& rows = viewRows();
+    std::vector<std::string> tokens(rows.size());
+    std::transform(rows.begin(), rows.end(), tokens.begin(),
+                   [](const ViewRow& row) { return row.token; });
+    return tokens;
+}
+
 std::string viewTokensText() {
     const std::vector<ViewRow>& rows = viewRows();
     std::string text;

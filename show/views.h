@@ -58,6 +58,7 @@ const ViewRow* viewOfKey(int key);
 // The views' tokens as a message lists them: "curves, coefficients,
 // convergence or phasors".
 std::string viewTokensText();
+std::vector<std::string> viewTokens();
 
 // The token of a view, and back: false for a token that is none.
 const char* viewName(ExplorerView view);
