@@ -78,10 +78,6 @@ void drawDemoFramesIn(const Words& words, const std::function<void(const Surface
     setFrameSink(nullptr);
 }
 
-void drawDemoFrames(const std::function<void(const Surface&)>& take) {
-    drawDemoFramesIn(Words{}, take);
-}
-
 bool firstError(const std::vector<std::string>& errors, std::string& error) {
     const auto first =
         std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
@@ -179,8 +175,12 @@ std::vector<Surface> renderDemoFrames(const Words& words) {
 }
 
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads,
-                     const Palette& palette) {
-    return exportFrames(drawDemoFrames, dir, error, threads, palette);
+                     const Palette& palette, const Words& words) {
+    return exportFrames(
+        [&words](const std::function<void(const Surface&)>& take) {
+            drawDemoFramesIn(words, take);
+        },
+        dir, error, threads, palette);
 }
 
 std::string exportCoefficients(const ExplorerStart& start, int terms) {

@@ -30,9 +30,10 @@
 // language, English's by default.
 std::vector<Surface> renderDemoFrames(const Words& words = Words{});
 
-// palette: the colours the files give the pictures' indices (kLightPalette for print).
+// palette: the colours the files give the pictures' indices (kLightPalette
+// for print); the captions in the words' language.
 bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads = 0,
-                     const Palette& palette = kPalette);
+                     const Palette& palette = kPalette, const Words& words = Words{});
 
 // The target's coefficients (a start's target or formula, at its h),
 // k = 0 ... terms, and their reference values, as a CSV table

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                 stdout);
             return 0;
         case ExportMode::demo:
-            done = exportAnimation(request.dir, error, 0, paletteOf(request));
+            done = exportAnimation(request.dir, error, 0, paletteOf(request), wordsOf(language));
             break;
         case ExportMode::explorerFrames:
             done = exportExplorerFrames(request.start, request.terms, request.dir, error, 0,

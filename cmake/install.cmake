@@ -15,9 +15,25 @@ set(FOURIER_RELEASE_DATE "2026-12-21")
 set(FOURIER_RELEASE_DATE_RFC2822 "Mon, 21 Dec 2026 00:00:00 +0000")
 
 set(data_out ${PROJECT_BINARY_DIR}/install)
-configure_file(data/demo.desktop.in ${data_out}/${FOURIER_APP_ID}.desktop @ONLY)
-configure_file(data/explorer.desktop.in ${data_out}/${FOURIER_APP_ID}.explorer.desktop @ONLY)
-configure_file(data/metainfo.xml.in ${data_out}/${FOURIER_APP_ID}.metainfo.xml @ONLY)
+# The desktop entries and the AppStream metadata carry every catalog's
+# words, merged in by msgfmt as the ecosystem does it (po/fourier-demo.pot
+# holds their English).
+set(translated_files)
+foreach(pair "demo.desktop.in;${FOURIER_APP_ID}.desktop;--desktop"
+             "explorer.desktop.in;${FOURIER_APP_ID}.explorer.desktop;--desktop"
+             "metainfo.xml.in;${FOURIER_APP_ID}.metainfo.xml;--xml")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  list(GET pair 2 kind)
+  configure_file(data/${source} ${data_out}/english/${target} @ONLY)
+  file(GLOB catalogs ${PROJECT_SOURCE_DIR}/po/*.po)
+  add_custom_command(OUTPUT ${data_out}/${target}
+                     COMMAND ${MSGFMT} ${kind} --template=${data_out}/english/${target}
+                             -d ${PROJECT_SOURCE_DIR}/po -o ${data_out}/${target}
+                     DEPENDS ${data_out}/english/${target} ${catalogs}
+                             ${PROJECT_SOURCE_DIR}/po/LINGUAS VERBATIM)
+  list(APPEND translated_files ${data_out}/${target})
+endforeach()
 configure_file(data/copyright.in ${data_out}/copyright @ONLY)
 configure_file(data/changelog.in ${data_out}/changelog @ONLY)
 
@@ -36,7 +52,7 @@ foreach(name ${gzipped})
                      DEPENDS ${data_out}/${name} VERBATIM)
   list(APPEND gzipped_files ${data_out}/${name}.gz)
 endforeach()
-add_custom_target(install_data ALL DEPENDS ${gzipped_files})
+add_custom_target(install_data ALL DEPENDS ${gzipped_files} ${translated_files})
 
 install(TARGETS fourier-demo fourier-explore fourier-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${data_out}/${FOURIER_APP_ID}.desktop ${data_out}/${FOURIER_APP_ID}.explorer.desktop
