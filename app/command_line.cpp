@@ -28,7 +28,7 @@ Opening openingOf(int argc, const char* const* argv) {
 }
 
 bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,
-                 bool takesOperands, GivenOptions& given, std::string& error) {
+                 bool takesOperands, GivenOptions& given, std::string& error, const Words& words) {
     given = GivenOptions{};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -36,22 +36,22 @@ bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>
                                       [&arg](const OptionRow& each) { return arg == each.name; });
         if (row == table.end()) {
             if (arg.size() > 1 && arg[0] == '-') {
-                error = "unknown option " + arg;
+                error = sayWith(words, "unknown option %s", {arg});
                 return false;
             }
             if (!takesOperands) {
-                error = "unexpected argument " + arg;
+                error = sayWith(words, "unexpected argument %s", {arg});
                 return false;
             }
             given.operands.push_back(arg);
             continue;
         }
         if (given.has(row->name)) {
-            error = arg + " is given twice";
+            error = sayWith(words, "%s is given twice", {arg});
             return false;
         }
         if (row->takesValue && i + 1 == argc) {
-            error = arg + " needs a value";
+            error = sayWith(words, "%s needs a value", {arg});
             return false;
         }
         given.values[arg] = row->takesValue ? argv[++i] : "";
@@ -74,7 +74,9 @@ bool readLanguageOption(const GivenOptions& given, std::string& language, std::s
         return true;
     }
     if (languageOfToken(*token) == nullptr) {
-        error = "--language " + *token + ": not one of " + languageTokensText();
+        // Said in the language in force before it, the environment's.
+        error = sayWith(wordsOf(language), "%s: not one of %s",
+                        {"--language " + *token, andList(wordsOf(language), languageTokens())});
         return false;
     }
     language = *token;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/words.h"
+
 struct OptionRow {
     const char* name;  // "--terms"
     bool takesValue;   // else a flag
@@ -31,7 +33,8 @@ Opening openingOf(int argc, const char* const* argv);
 // False, with "unknown option --x", "--terms is given twice", "--terms needs
 // a value" or, where the program takes no operands, "unexpected argument X".
 bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,
-                 bool takesOperands, GivenOptions& given, std::string& error);
+                 bool takesOperands, GivenOptions& given, std::string& error,
+                 const Words& words = Words{});
 
 // --language's token into language, where it is given and one of
 // languages.h; false with "--language xx: not one of en, de, ... and zh".

@@ -61,45 +61,49 @@ std::vector<OptionRow> exploreOptions() {
 }  // namespace
 
 bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
-                           std::string& error) {
+                           std::string& error, const std::string& language) {
     request = ExploreRequest{};
+    request.language = language;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
         return true;
     }
     GivenOptions given;
-    if (!readOptions(argc, argv, exploreOptions(), false, given, error)) {
+    if (!readOptions(argc, argv, exploreOptions(), false, given, error, wordsOf(language)) ||
+        !readLanguageOption(given, request.language, error)) {
         return false;
     }
-    if (!readLanguageOption(given, request.language, error)) {
-        return false;
-    }
+    request.start.shown.language = request.language;
+    const Words words = wordsOf(request.language);
     if (const std::string* lesson = given.value("--lesson")) {
         if (given.values.size() > (given.has("--language") ? 2U : 1U)) {
-            error = "--lesson chooses what it shows itself: give it alone";
+            error = say(words, "--lesson chooses what it shows itself: give it alone");
             return false;
         }
-        if (!readLessonFile(*lesson, request.lesson, error)) {
+        if (!readLessonFile(*lesson, request.lesson, error, words)) {
             error = "--lesson " + error;
             return false;
+        }
+        for (LessonFrame& frame : request.lesson.frames) {
+            frame.shown.language = request.language;
         }
         request.hasLesson = true;
         return true;
     }
     if (given.has("--function") && given.has("--samples")) {
-        error = "--function and --samples both give the function: give one";
+        error = say(words, "--function and --samples both give the function: give one");
         return false;
     }
     if (!readStartOptions(given, request.start, error)) {
         return false;
     }
-    if (!readCircleOrder(given, request.start.shown.byFrequency, error)) {
+    if (!readCircleOrder(given, request.start.shown.byFrequency, error, words)) {
         return false;
     }
     if (givesShape(given)) {
         // The file's shape in the epicycles, as many circles as --terms says.
-        if (!readShapeArguments(given, request.start.shape, request.start.shown.ownShapeName,
-                                error)) {
+        if (!readShapeArguments(given, request.start.shape, request.start.shown.ownShapeName, error,
+                                words)) {
             return false;
         }
         request.start.shown.view = ExplorerView::epicycles;

@@ -15,13 +15,14 @@ struct ExploreRequest {
     ExplorerStart start;
     bool hasLesson = false;  // --lesson's, read: played first
     Lesson lesson;
-    std::string language;  // --language's token; "" where it is not given
+    std::string language = "en";  // of the words: --language's token, or the caller's
 };
 
 // False, with what is wrong in error, for arguments that make no request.
 // Nothing here opens a window, so a bad formula is told without a display.
+// language: the words' where --language is not given, the environment's.
 bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
-                           std::string& error);
+                           std::string& error, const std::string& language = "en");
 
 extern const char* const kExploreSynopsis;
 extern const char* const kExploreDetails;

@@ -59,8 +59,9 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     next.shown.chosenTextScale =
         explorer.state.shown.chosenTextScale;  // the person's, not the lesson's
     next.onPage = explorer.state.onPage;
-    next.lessonLine = play.paused                             ? lessonCaption(lesson, play.frame)
-                      : play.waiting && explorer.state.onPage ? kKeyWaitLine
+    const Words words = wordsOf(next.shown);
+    next.lessonLine = play.paused ? lessonCaption(lesson, play.frame, words)
+                      : play.waiting && explorer.state.onPage ? say(words, kKeyWaitLine)
                                                               : "";
     next.playing = !play.paused;  // so that the page's Play button says Pause
     takeLessonFunction(frame, explorer.library);

@@ -140,9 +140,10 @@ bool applyStart(Explorer& explorer, const ExplorerStart& start, const std::strin
 
 // A link's lesson, to play once the explorer has started; what is wrong
 // with it otherwise, for the line beside the field.
-void takeLessonLink(Explorer& explorer, const std::string& link, std::string& linkError) {
+void takeLessonLink(Explorer& explorer, const std::string& link, std::string& linkError,
+                    const Words& words) {
     Lesson lesson;
-    if (lessonOfLink(link, lesson, linkError)) {
+    if (lessonOfLink(link, lesson, linkError, words)) {
         explorer.lessonToPlay = std::move(lesson);
     }
 }
@@ -283,7 +284,7 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     ExplorerState& state = explorer.state;
     Samples samples;
     std::string error;
-    if (!parseSamplesText(content, state.shown.interval, samples, error)) {
+    if (!parseSamplesText(content, state.shown.interval, samples, error, wordsOf(state.shown))) {
         showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
         return ExplorerEffect::nothing;
     }
@@ -298,7 +299,7 @@ void startAt(Explorer& explorer, const ExplorerStart& start) {
     ExplorerStart from = start;
     std::string linkError;
     if (const std::string link = linkedState(); isLessonLink(link)) {
-        takeLessonLink(explorer, link, linkError);
+        takeLessonLink(explorer, link, linkError, wordsOf(start.shown));
     } else if (!link.empty()) {
         parseStateLink(link, from, linkError);
     }
@@ -312,7 +313,7 @@ ExplorerEffect openLink(Explorer& explorer, const std::string& fragment) {
     from.shown.language = explorer.state.shown.language;
     std::string linkError;
     if (isLessonLink(fragment)) {
-        takeLessonLink(explorer, fragment, linkError);
+        takeLessonLink(explorer, fragment, linkError, wordsOf(explorer.state.shown));
     } else {
         parseStateLink(fragment, from, linkError);
     }
@@ -331,7 +332,7 @@ ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
     const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
     Lesson lesson;
     std::string error;
-    if (!parseLesson(content, "", lesson, error)) {
+    if (!parseLesson(content, "", lesson, error, wordsOf(explorer.state.shown))) {
         showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target),
                     name + ": " + error);
         return ExplorerEffect::nothing;

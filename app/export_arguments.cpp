@@ -159,47 +159,51 @@ std::string printedBy(const GivenOptions& given) {
 
 // --line-width and --size, which only frames have.
 bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const Words words = wordsOf(request.language);
     const bool printing = !printedBy(given).empty();
     if (const std::string* width = given.value("--line-width")) {
         if (*width != "1" && *width != "2" && *width != "3") {
-            error = "--line-width " + *width + ": not 1, 2 or 3";
+            error = sayWith(words, "%s: not %s",
+                            {"--line-width " + *width, orList(words, {"1", "2", "3"})});
             return false;
         }
         request.start.shown.dotSize = std::stoi(*width);
         if (printing) {
-            error = "--line-width is for frames";
+            error = sayWith(words, "%s is for frames", {"--line-width"});
             return false;
         }
     }
     if (const std::string* scale = given.value("--text-scale")) {
         if (scale->size() != 1 || (*scale)[0] < '1' ||
             (*scale)[0] > '0' + kLargestChosenTextScale) {
-            error = "--text-scale " + *scale + ": not a whole number from 1 to " +
-                    std::to_string(kLargestChosenTextScale);
+            error = sayWith(words, "%s: not a whole number from 1 to %s",
+                            {"--text-scale " + *scale, std::to_string(kLargestChosenTextScale)});
             return false;
         }
         request.size.textScale = (*scale)[0] - '0';
         if (printing) {
-            error = "--text-scale is for frames";
+            error = sayWith(words, "%s is for frames", {"--text-scale"});
             return false;
         }
         if (choicesGiven(given) == 1 + given.count({"--line-width", "--size"})) {
-            error = "--text-scale is for the explorer's frames: the demo's keep their text";
+            error =
+                say(words, "--text-scale is for the explorer's frames: the demo's keep their text");
             return false;
         }
     }
     if (const std::string* size = given.value("--size")) {
         if (!parseSizeText(*size, request.size)) {
-            error = "--size " + *size + ": not WxH, each a whole number from " +
-                    std::to_string(kLeastSide) + " to " + std::to_string(kLargestSide);
+            error = sayWith(
+                words, "%s: not WxH, each a whole number from %s to %s",
+                {"--size " + *size, std::to_string(kLeastSide), std::to_string(kLargestSide)});
             return false;
         }
         if (printing) {
-            error = "--size is for frames";
+            error = sayWith(words, "%s is for frames", {"--size"});
             return false;
         }
         if (choicesGiven(given) == 1 + given.count({"--line-width", "--text-scale"})) {
-            error = "--size is for the explorer's frames: the demo's keep 1024x768";
+            error = say(words, "--size is for the explorer's frames: the demo's keep 1024x768");
             return false;
         }
     }
@@ -209,7 +213,8 @@ bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::st
 // The one DIR that frames are written to.
 bool readDir(const GivenOptions& given, ExportRequest& request, std::string& error) {
     if (given.operands.size() != 1) {
-        error = given.operands.empty() ? "no DIR to write to" : "more than one DIR";
+        error = say(wordsOf(request.language), given.operands.empty() ? toSay("no DIR to write to")
+                                                                      : toSay("more than one DIR"));
         return false;
     }
     request.dir = given.operands[0];
@@ -220,20 +225,21 @@ bool readDir(const GivenOptions& given, ExportRequest& request, std::string& err
 
 bool readLessonRequest(const GivenOptions& given, const std::string& lesson, ExportRequest& request,
                        std::string& error) {
+    const Words words = wordsOf(request.language);
     if (choicesGiven(given) > 1 + given.count({"--line-width", "--size", "--text-scale"})) {
-        error =
-            "--lesson chooses what it shows itself: give it alone, with --light, "
-            "--line-width, --size, --text-scale and DIR";
+        error = say(words,
+                    "--lesson chooses what it shows itself: give it alone, with --light, "
+                    "--line-width, --size, --text-scale and DIR");
         return false;
     }
     if (!printedBy(given).empty() || given.has("--latex")) {
-        error = "--lesson writes frames, not a table or a line";
+        error = say(words, "--lesson writes frames, not a table or a line");
         return false;
     }
     if (!readDir(given, request, error)) {
         return false;
     }
-    if (!readLessonFile(lesson, request.lesson, error)) {
+    if (!readLessonFile(lesson, request.lesson, error, words)) {
         error = "--lesson " + error;
         return false;
     }
@@ -243,18 +249,21 @@ bool readLessonRequest(const GivenOptions& given, const std::string& lesson, Exp
 
 // --form, and --frame as the one frame's terms.
 bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const Words words = wordsOf(request.language);
     if (const std::string* form = given.value("--form");
         form != nullptr && !formOfName(*form, request.form)) {
-        error = "--form " + *form + ": not trig, amplitude-phase or complex";
+        error = sayWith(words, "%s: not %s",
+                        {"--form " + *form, orList(words, {"trig", "amplitude-phase", "complex"})});
         return false;
     }
     if (const std::string* frame = given.value("--frame")) {
         if (!parseTermsText(*frame, request.frame)) {
-            error = "--frame " + *frame + ": not a whole number from 1 to 99";
+            error =
+                sayWith(words, "%s: not a whole number from 1 to %s", {"--frame " + *frame, "99"});
             return false;
         }
         if (given.has("--terms")) {
-            error = "--frame N is the frame with N terms: give it or --terms";
+            error = say(words, "--frame N is the frame with N terms: give it or --terms");
             return false;
         }
         request.terms = request.frame;
@@ -265,14 +274,15 @@ bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::st
 // A table or a line on standard output: none of the frames' options, no DIR.
 bool readPrinted(const GivenOptions& given, const std::string& option, ExportRequest& request,
                  std::string& error) {
+    const Words words = wordsOf(request.language);
     if (const std::string frames =
             firstGiven(given, {"--light", "--replace", "--view", "--frame", "--periodic"});
         !frames.empty()) {
-        error = frames + " is for frames, not for " + option;
+        error = sayWith(words, "%s is for frames, not for %s", {frames, option});
         return false;
     }
     if (!given.operands.empty()) {
-        error = option + " prints to standard output and takes no DIR";
+        error = sayWith(words, "%s prints to standard output and takes no DIR", {option});
         return false;
     }
     request.mode = option == "--coefficients"  ? ExportMode::coefficients
@@ -289,22 +299,23 @@ bool readPrinted(const GivenOptions& given, const std::string& option, ExportReq
 // --convergence, unless given).
 bool readShapeTables(const GivenOptions& given, const std::string& option, ExportRequest& request,
                      std::string& error) {
+    const Words words = wordsOf(request.language);
     for (const OptionRow& row : exportOptions()) {
         const std::string name = row.name;
         if (given.has(row.name) && name != "--svg" && name != "--points" && name != option &&
             name != "--terms" && name != "--order" && name != "--language") {
-            error = name + " is not for a shape's tables";
+            error = sayWith(words, "%s is not for a shape's tables", {name});
             return false;
         }
     }
     if (!given.operands.empty()) {
-        error = option + " prints to standard output and takes no DIR";
+        error = sayWith(words, "%s prints to standard output and takes no DIR", {option});
         return false;
     }
     if (const std::string* terms = given.value("--terms");
         terms != nullptr && !parseTermsText(*terms, request.terms)) {
-        error =
-            "--terms " + *terms + ": not a whole number from 1 to " + std::to_string(kMaxHarmonics);
+        error = sayWith(words, "%s: not a whole number from 1 to %s",
+                        {"--terms " + *terms, std::to_string(kMaxHarmonics)});
         return false;
     }
     if (!given.has("--terms") && option == "--convergence") {
@@ -313,44 +324,47 @@ bool readShapeTables(const GivenOptions& given, const std::string& option, Expor
     request.mode =
         option == "--coefficients" ? ExportMode::shapeCoefficients : ExportMode::shapeConvergence;
     std::string name;
-    return readCircleOrder(given, request.start.shown.byFrequency, error) &&
-           readShapeArguments(given, request.shape, name, error);
+    return readCircleOrder(given, request.start.shown.byFrequency, error, words) &&
+           readShapeArguments(given, request.shape, name, error, words);
 }
 
 // --svg FILE or --points FILE writing frames: the shape's, in the view of its
 // circles (the epicycles unless --view says circle-errors), as the explorer
 // starts on it.
 bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const Words words = wordsOf(request.language);
     if (const std::string other =
             firstGiven(given, {"--target", "--function", "--samples", "--lesson", "--sum"});
         !other.empty()) {
-        error = other + " is not for a shape";
+        error = sayWith(words, "%s is not for a shape", {other});
         return false;
     }
     Shown& shown = request.start.shown;
     if (!given.has("--view")) {
         shown.view = ExplorerView::epicycles;
     } else if (!viewRow(shown.view).needsEpicycles) {
-        error = "--view " + *given.value("--view") +
-                ": a shape is drawn in the epicycles or circle-errors view";
+        error = sayWith(words, "%s: a shape is drawn in the epicycles or circle-errors view",
+                        {"--view " + *given.value("--view")});
         return false;
     }
-    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error);
+    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error, words);
 }
 
 // Whether what is asked for goes together: one table or line at a time, and
 // --latex and --form only with what prints them.
-bool checkPrinted(const GivenOptions& given, std::string& error) {
+bool checkPrinted(const GivenOptions& given, std::string& error, const Words& words) {
     if (given.count({"--coefficients", "--convergence", "--sum"}) > 1) {
-        error = "--coefficients, --convergence and --sum each print a table or a line: give one";
+        error = say(words,
+                    "--coefficients, --convergence and --sum each print a table or a line: give "
+                    "one");
         return false;
     }
     if (given.has("--latex") && !given.has("--sum")) {
-        error = "--latex is for --sum";
+        error = say(words, "--latex is for --sum");
         return false;
     }
     if (given.has("--form") && !given.has("--sum") && !given.has("--coefficients")) {
-        error = "--form is for --sum and --coefficients";
+        error = say(words, "--form is for --sum and --coefficients");
         return false;
     }
     return true;
@@ -359,21 +373,22 @@ bool checkPrinted(const GivenOptions& given, std::string& error) {
 }  // namespace
 
 bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
-                          std::string& error) {
+                          std::string& error, const std::string& language) {
     request = ExportRequest{};
+    request.language = language;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
         return true;
     }
     GivenOptions given;
-    if (!readOptions(argc, argv, exportOptions(), true, given, error)) {
+    if (!readOptions(argc, argv, exportOptions(), true, given, error, wordsOf(language)) ||
+        !readLanguageOption(given, request.language, error)) {
         return false;
     }
-    if (!readLanguageOption(given, request.language, error)) {
-        return false;
-    }
+    request.start.shown.language = request.language;
+    const Words words = wordsOf(request.language);
     if (given.count({"--target", "--function", "--samples"}) > 1) {
-        error = "--target, --function and --samples each name the function: give one";
+        error = say(words, "--target, --function and --samples each name the function: give one");
         return false;
     }
     if (!readFrameOptions(given, request, error)) {
@@ -395,10 +410,10 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     if (givesShape(given) && !readShapeFrames(given, request, error)) {
         return false;
     }
-    if (!readCircleOrder(given, request.start.shown.byFrequency, error)) {
+    if (!readCircleOrder(given, request.start.shown.byFrequency, error, words)) {
         return false;
     }
-    if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error)) {
+    if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error, words)) {
         return false;
     }
     request.latex = given.has("--latex");

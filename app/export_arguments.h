@@ -48,12 +48,13 @@ struct ExportRequest {
     int frame = 0;                                // --frame's terms; 0 for every frame
     PictureSize size;                             // --size's, of the explorer's frames
     std::vector<ClosedCurve> shape;               // --svg's curves, for its tables
-    std::string language;                         // --language's token; "" where not given
+    std::string language = "en";                  // of the words: --language's, or the caller's
 };
 
 // False, with what is wrong in error, for arguments that make no request.
+// language: the words' where --language is not given, the environment's.
 bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
-                          std::string& error);
+                          std::string& error, const std::string& language = "en");
 
 // The usage's first lines, and what follows them for --help.
 extern const char* const kExportSynopsis;

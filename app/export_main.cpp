@@ -49,7 +49,7 @@ const Palette& paletteOf(const ExportRequest& request) {
 int main(int argc, char** argv) {
     ExportRequest request;
     std::string error;
-    if (!parseExportArguments(argc, argv, request, error)) {
+    if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
         std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(), kExportSynopsis);
         return kUsageExit;
     }
@@ -57,10 +57,7 @@ int main(int argc, char** argv) {
         printOpening(request.opening, {"fourier-export", kExportSynopsis, kExportDetails});
         return 0;
     }
-    // The words are in --language's language, else in the environment's.
-    const std::string language =
-        request.language.empty() ? environmentLanguage() : request.language;
-    request.start.shown.language = language;
+    const std::string& language = request.language;
     for (LessonFrame& frame : request.lesson.frames) {
         frame.shown.language = language;
     }

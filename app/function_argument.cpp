@@ -7,14 +7,15 @@
 #include "analysis/series_choice.h"
 #include "app/explorer_texts.h"
 #include "app/printable.h"
+#include "show/told.h"
 
 namespace {
 
 // "what: column C: message", the text, and a ^ under the column: under the
 // text as it is shown, its control bytes written out (printable.h).
-std::string locatedError(const char* what, const std::string& text,
-                         const ExpressionError& problem) {
-    std::string error = std::string(what) + ": " + describeTargetError(problem);
+std::string locatedError(const char* what, const std::string& text, const ExpressionError& problem,
+                         const Words& words) {
+    std::string error = std::string(what) + ": " + told(words, describedTargetError(problem));
     if (problem.column > 0) {
         const auto column = static_cast<std::size_t>(problem.column - 1);
         const std::size_t within = std::min(column, text.size());
@@ -31,29 +32,33 @@ std::string locatedError(const char* what, const std::string& text,
 
 }  // namespace
 
-bool checkFunctionArgument(const std::string& text, const Interval& interval, std::string& error) {
+bool checkFunctionArgument(const std::string& text, const Interval& interval, std::string& error,
+                           const Words& words) {
     Expression expression;
     ExpressionError problem;
     if (compileTargetOn(text, interval, expression, problem)) {
         return true;
     }
-    error = locatedError("--function", text, problem);
+    error = locatedError("--function", text, problem, words);
     return false;
 }
 
-bool checkIntervalArgument(const std::string& text, Interval& interval, std::string& error) {
+bool checkIntervalArgument(const std::string& text, Interval& interval, std::string& error,
+                           const Words& words) {
     ExpressionError problem;
     if (parseInterval(text, interval, problem)) {
         return true;
     }
-    error = locatedError("--interval", text, problem);
+    error = locatedError("--interval", text, problem, words);
     return false;
 }
 
-bool checkSeriesArgument(const std::string& text, SeriesKind& kind, std::string& error) {
+bool checkSeriesArgument(const std::string& text, SeriesKind& kind, std::string& error,
+                         const Words& words) {
     if (kindOfName(text, kind)) {
         return true;
     }
-    error = "--series " + text + ": not full, sine or cosine";
+    error = sayWith(words, "%s: not %s",
+                    {"--series " + text, orList(words, {"full", "sine", "cosine"})});
     return false;
 }

@@ -12,6 +12,7 @@
 #include "app/printable.h"
 #include "app/samples_file.h"
 #include "app/state_link.h"
+#include "show/told.h"
 #include "show/views.h"
 
 namespace {
@@ -104,6 +105,7 @@ struct Playing {
     Shown shown;
     FunctionLibrary library;
     std::string folder;
+    Words words;          // of its messages
     bool changed = true;  // since the last frame: the next time step makes a new one
 };
 
@@ -111,7 +113,7 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
     if (!playing.changed && !playing.lesson.frames.empty()) {
         LessonFrame& last = playing.lesson.frames.back();
         if (static_cast<long long>(last.ms) + ms > kLongestLessonFrameMs) {
-            error = "one picture held for more than a day";
+            error = say(playing.words, "one picture held for more than a day");
             return false;
         }
         last.ms += ms;
@@ -119,7 +121,7 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
         return true;
     }
     if (playing.lesson.frames.size() == kMostLessonFrames) {
-        error = "more than " + std::to_string(kMostLessonFrames) + " frames";
+        error = sayWith(playing.words, "more than %s frames", {std::to_string(kMostLessonFrames)});
         return false;
     }
     LessonFrame frame;
@@ -138,14 +140,15 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
 }
 
 // The terms of "N", "A..B" or "N,M,...", each 1 ... 99.
-bool parseTermsList(const std::string& text, std::vector<int>& terms, std::string& error) {
+bool parseTermsList(const std::string& text, std::vector<int>& terms, std::string& error,
+                    const Words& words) {
     const std::size_t dots = text.find("..");
     if (dots != std::string::npos) {
         int from = 0;
         int to = 0;
         if (!parseTermsText(text.substr(0, dots), from) ||
             !parseTermsText(text.substr(dots + 2), to)) {
-            error = "terms " + text + ": not A..B with A and B from 1 to 99";
+            error = sayWith(words, "terms %s: not A..B with A and B from 1 to 99", {text});
             return false;
         }
         const int step = from <= to ? 1 : -1;
@@ -161,13 +164,14 @@ bool parseTermsList(const std::string& text, std::vector<int>& terms, std::strin
         int n = 0;
         if (one.empty()) {
             // The list is never empty: its line has the terms before any space.
-            error = start == 0                   ? "terms: an empty item before a comma"
-                    : comma == std::string::npos ? "terms: an empty item after a comma"
-                                                 : "terms: an empty item between commas";
+            error = say(words, start == 0 ? toSay("terms: an empty item before a comma")
+                               : comma == std::string::npos
+                                   ? toSay("terms: an empty item after a comma")
+                                   : toSay("terms: an empty item between commas"));
             return false;
         }
         if (!parseTermsText(one, n)) {
-            error = "terms " + one + ": not a whole number from 1 to 99";
+            error = sayWith(words, "terms %s: not a whole number from 1 to 99", {one});
             return false;
         }
         terms.push_back(n);
@@ -182,12 +186,12 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
     const std::size_t space = argument.find(' ');
     const std::string list = argument.substr(0, space);
     std::vector<int> terms;
-    if (!parseTermsList(list, terms, error)) {
+    if (!parseTermsList(list, terms, error, playing.words)) {
         return false;
     }
     if (space == std::string::npos) {
         if (terms.size() > 1) {
-            error = "'every' expected after the terms";
+            error = say(playing.words, "'every' expected after the terms");
             return false;
         }
         playing.shown.terms = terms[0];
@@ -196,13 +200,14 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
     }
     const std::string rest = trimmed(argument.substr(space));
     if (!rest.starts_with("every ")) {
-        error = "'every' expected after the terms";
+        error = say(playing.words, "'every' expected after the terms");
         return false;
     }
     const std::string duration = trimmed(rest.substr(6));
     int ms = 0;
     if (!parseDuration(duration, ms)) {
-        error = "every " + duration + ": not a time such as 500ms or 2s, up to an hour";
+        error = sayWith(playing.words, "every %s: not a time such as 500ms or 2s, up to an hour",
+                        {duration});
         return false;
     }
     for (const int n : terms) {
@@ -229,7 +234,9 @@ bool playFunction(Playing& playing, const std::string& argument, std::string& er
     if (!compileTargetOn(argument, interval, expression, problem)) {
         // Columns of the formula, as --function counts them, which its
         // messages refer to ("for the '(' at column 4").
-        error = problem.column > 0 ? "function: " + describeError(problem) : problem.message;
+        error = problem.column > 0 ? sayWith(playing.words, "function: %s",
+                                             {told(playing.words, describedError(problem))})
+                                   : told(playing.words, errorSaying(problem));
         return false;
     }
     playing.library.own = expression;
@@ -244,8 +251,8 @@ bool playSamples(Playing& playing, const std::string& argument, std::string& err
                                  : playing.folder + "/" + argument;
     std::string problem;
     Samples samples;
-    if (!readSamplesFile(path, playing.shown.interval, samples, problem)) {
-        error = "samples " + argument + ": " + problem;
+    if (!readSamplesFile(path, playing.shown.interval, samples, problem, playing.words)) {
+        error = sayWith(playing.words, "samples %s: %s", {argument, problem});
         return false;
     }
     playing.library.samples = samples;
@@ -269,7 +276,8 @@ bool onOrOff(const std::string& argument, bool& value) {
 bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
               const std::string& argument, std::string& error) {
     Shown& shown = playing.shown;
-    const std::string unknown = "unknown step '" + line + "'";
+    const Words& words = playing.words;
+    const std::string unknown = sayWith(words, "unknown step '%s'", {line});
     bool ok = true;
     if (keyword == "title") {
         playing.lesson.title = argument;
@@ -285,17 +293,19 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         Interval interval;
         ExpressionError problem;
         if (!parseInterval(argument, interval, problem)) {
-            error = "interval: " + describeError(problem);
+            error = sayWith(words, "interval: %s", {told(words, describedError(problem))});
             return false;
         }
         if (shown.target == kSampledTarget) {
-            error = "interval: samples cover the interval they were read on: give it before them";
+            error = say(words,
+                        "interval: samples cover the interval they were read on: give it before "
+                        "them");
             return false;
         }
         shown.interval = interval;
         // A formula is read on its interval, and must still hold on the new one.
         if (shown.target == kOwnTarget && !playFunction(playing, shown.ownFormula, error)) {
-            error = "interval " + argument + ": " + error;
+            error = sayWith(words, "interval %s: %s", {argument, error});
             return false;
         }
     } else if (keyword == "series") {
@@ -304,14 +314,15 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
         ok = weightsOfName(argument, shown.weights);
     } else if (keyword == "terms") {
         if (argument.empty()) {
-            error = "the terms expected: N, A..B every D or N,M,... every D";
+            error = say(words, "the terms expected: N, A..B every D or N,M,... every D");
             return false;
         }
         return playTerms(playing, argument, error);
     } else if (keyword == "panel-width") {
         ok = parsePanelWidthText(argument, shown.interval, shown.halvings);
-        error =
-            ok ? "" : "panel-width " + argument + ": not one of " + panelWidthsText(shown.interval);
+        error = ok ? ""
+                   : sayWith(words, "panel-width %s: not one of %s",
+                             {argument, panelWidthsText(shown.interval)});
     } else if (keyword == "periodic") {
         ok = onOrOff(argument, shown.periodic);
     } else if (keyword == "exact") {
@@ -326,7 +337,8 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
             return addFrame(playing, 0, true, error);
         }
         if (!parseDuration(argument, ms)) {
-            error = "wait " + argument + ": not key, or a time such as 500ms or 2s, up to an hour";
+            error = sayWith(words, "wait %s: not key, or a time such as 500ms or 2s, up to an hour",
+                            {argument});
             return false;
         }
         return addFrame(playing, ms, false, error);
@@ -345,9 +357,9 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
 }  // namespace
 
 bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
-                 std::string& error) {
+                 std::string& error, const Words& words) {
     lesson = Lesson{};
-    Playing playing{lesson, Shown{}, presetLibrary(), folder};
+    Playing playing{lesson, Shown{}, presetLibrary(), folder, words};
     std::size_t steps = 0;
     std::size_t start = 0;
     for (int number = 1; start <= text.size(); ++number) {
@@ -357,13 +369,14 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         }
         const std::string raw = text.substr(start, end - start);
         start = end + 1;
-        const std::string where = "line " + std::to_string(number) + ": ";
+        const std::string where = sayWith(words, "line %s: ", {std::to_string(number)});
         if (!isUtf8(raw)) {
-            error = where + "not UTF-8 text";
+            error = where + say(words, "not UTF-8 text");
             return false;
         }
         if (characterCount(raw) > kLongestLessonLine) {
-            error = where + "longer than " + std::to_string(kLongestLessonLine) + " characters";
+            error = where + sayWith(words, "longer than %s characters",
+                                    {std::to_string(kLongestLessonLine)});
             return false;
         }
         const std::string line = trimmed(raw);
@@ -371,7 +384,8 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
             continue;
         }
         if (++steps > kMostLessonSteps) {
-            error = where + "more than " + std::to_string(kMostLessonSteps) + " steps";
+            error =
+                where + sayWith(words, "more than %s steps", {std::to_string(kMostLessonSteps)});
             return false;
         }
         const std::size_t space = line.find_first_of(" \t");
@@ -385,7 +399,7 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
     }
     // What the last steps changed is the lesson's end: shown until a key.
     if (playing.changed && !addFrame(playing, 0, true, error)) {
-        error = "line " + std::to_string(steps) + ": " + error;
+        error = sayWith(words, "line %s: ", {std::to_string(steps)}) + error;
         return false;
     }
     if (text.size() <= kLongestLinkedLesson) {
@@ -394,20 +408,22 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
     return true;
 }
 
-bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error) {
+bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
+                    const Words& words) {
     std::string text;
     std::string problem;
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-    if (!readTextFile(path, kLargestLessonFile, text, problem)) {
+    if (!readTextFile(path, kLargestLessonFile, text, problem, words)) {
         error = path + ": " + problem;
         return false;
     }
     if (text.size() > kLargestLessonFile) {
-        error = path + ": larger than " + std::to_string(kLargestLessonFile >> 10) + " KB";
+        error = path + ": " +
+                sayWith(words, "larger than %s KB", {std::to_string(kLargestLessonFile >> 10)});
         return false;
     }
-    if (!parseLesson(text, folder, lesson, problem)) {
+    if (!parseLesson(text, folder, lesson, problem, words)) {
         error = path + ": " + problem;
         return false;
     }
@@ -418,7 +434,8 @@ bool isLessonLink(const std::string& fragment) {
     return fragment.starts_with("lesson=");
 }
 
-bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error) {
+bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error,
+                  const Words& words) {
     // The text is percent-encoded, so that a '&' ends it.
     const std::size_t textEnd = fragment.find('&');
     const std::string place = textEnd == std::string::npos ? "" : fragment.substr(textEnd + 1);
@@ -428,29 +445,30 @@ bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& erro
                                                         ? std::string::npos
                                                         : textEnd - std::strlen("lesson=")),
             text)) {
-        error = "link: lesson: not percent-encoded text";
+        error = say(words, "link: lesson: not percent-encoded text");
         return false;
     }
     int at = 0;
     if (!place.empty() &&
         (!place.starts_with("at=") ||
          !parseWholeNumber(place.substr(3), 1, static_cast<int>(kMostLessonFrames), at))) {
-        error = "link: lesson: '" + printable(place) + "' is not at=K, a frame from 1";
+        error =
+            sayWith(words, "link: lesson: '%s' is not at=K, a frame from 1", {printable(place)});
         return false;
     }
     if (text.size() > kLongestLinkedLesson) {
-        error = "link: lesson: longer than " + std::to_string(kLongestLinkedLesson) +
-                " bytes; open it as a file";
+        error = sayWith(words, "link: lesson: longer than %s bytes; open it as a file",
+                        {std::to_string(kLongestLinkedLesson)});
         return false;
     }
     std::string problem;
-    if (!parseLesson(text, "", lesson, problem)) {
-        error = "link: lesson: " + problem;
+    if (!parseLesson(text, "", lesson, problem, words)) {
+        error = sayWith(words, "link: lesson: %s", {problem});
         return false;
     }
     if (at > static_cast<int>(lesson.frames.size())) {
-        error = "link: lesson: at=" + std::to_string(at) + " is past its " +
-                std::to_string(lesson.frames.size()) + " frames";
+        error = sayWith(words, "link: lesson: at=%s is past its %s frames",
+                        {std::to_string(at), std::to_string(lesson.frames.size())});
         return false;
     }
     if (at > 0) {
@@ -478,8 +496,8 @@ int exportedMs(const LessonFrame& frame) {
     return frame.ms + (frame.waitKey ? kLessonKeyWaitMs : 0);
 }
 
-std::string lessonCaption(const Lesson& lesson, std::size_t frame) {
-    const std::string count =
-        "lesson " + std::to_string(frame + 1) + "/" + std::to_string(lesson.frames.size());
+std::string lessonCaption(const Lesson& lesson, std::size_t frame, const Words& words) {
+    const std::string count = sayWith(
+        words, "lesson %s/%s", {std::to_string(frame + 1), std::to_string(lesson.frames.size())});
     return lesson.title.empty() ? count : lesson.title + ", " + count;
 }

@@ -25,6 +25,7 @@
 
 #include "analysis/expression.h"
 #include "analysis/samples.h"
+#include "i18n/words.h"
 #include "show/function_library.h"
 #include "show/shown.h"
 
@@ -61,11 +62,12 @@ struct Lesson {
 // are). False, with "line 4: 'every' expected after the terms" or the like in
 // error, for a lesson that cannot be played: nothing of it is shown.
 bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
-                 std::string& error);
+                 std::string& error, const Words& words = Words{});
 
 // The file at path, read and parsed; error as parseLesson's, after the path:
 // "lesson.txt: line 4: ...", or why the file cannot be read.
-bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error);
+bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
+                    const Words& words = Words{});
 
 // A page's link may carry a short lesson: "lesson=" and its text,
 // percent-encoded, at most kLongestLinkedLesson bytes once decoded; and
@@ -73,7 +75,8 @@ bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error)
 inline constexpr std::size_t kLongestLinkedLesson = 2048;
 bool isLessonLink(const std::string& fragment);
 // False, with "link: lesson: line 2: ..." in error, where it cannot be played.
-bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error);
+bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error,
+                  const Words& words = Words{});
 
 // The address while the lesson plays: its link, with its place while it is
 // paused at frame (0-based); "" where its text is too long for a link.
@@ -89,8 +92,8 @@ int exportedMs(const LessonFrame& frame);
 
 // The caption line of frame (0-based) of the lesson: "lesson 12/48", after
 // the title where there is one: "The square wave, lesson 12/48".
-std::string lessonCaption(const Lesson& lesson, std::size_t frame);
+std::string lessonCaption(const Lesson& lesson, std::size_t frame, const Words& words = Words{});
 
 // The line a wait for a key shows on a page, where a tap is the key: a
 // desktop's shows none, so that the demo's lesson is the demo's frames.
-inline constexpr const char* kKeyWaitLine = "tap or press a key to go on";
+inline constexpr const char* kKeyWaitLine = toSay("tap or press a key to go on");

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "show/told.h"
+
 namespace {
 
 // A file of kMostSamples rows is a few megabytes; reading stops past this.
@@ -19,12 +21,12 @@ struct CloseFile {
 
 }  // namespace
 
-bool readTextFile(const std::string& path, std::size_t most, std::string& text,
-                  std::string& error) {
+bool readTextFile(const std::string& path, std::size_t most, std::string& text, std::string& error,
+                  const Words& words) {
     text.clear();
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        error = std::string("cannot read it: ") + std::strerror(errno);
+        error = sayWith(words, "cannot read it: %s", {std::strerror(errno)});
         return false;
     }
     char block[kReadBlock];
@@ -35,22 +37,22 @@ bool readTextFile(const std::string& path, std::size_t most, std::string& text,
         }
     }
     if (std::ferror(file.get()) != 0) {
-        error = std::string("cannot read it: ") + std::strerror(errno);
+        error = sayWith(words, "cannot read it: %s", {std::strerror(errno)});
         return false;
     }
     return true;
 }
 
 bool readSamplesFile(const std::string& path, const Interval& interval, Samples& samples,
-                     std::string& error) {
+                     std::string& error, const Words& words) {
     std::string text;
-    return readTextFile(path, kLargestSamplesFile, text, error) &&
-           parseSamplesText(text, interval, samples, error);
+    return readTextFile(path, kLargestSamplesFile, text, error, words) &&
+           parseSamplesText(text, interval, samples, error, words);
 }
 
 bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
-                         std::string& error) {
-    if (!readSamplesFile(path, interval, samples, error)) {
+                         std::string& error, const Words& words) {
+    if (!readSamplesFile(path, interval, samples, error, words)) {
         error = "--samples " + path + ": " + error;
         return false;
     }
@@ -58,14 +60,14 @@ bool readSamplesArgument(const std::string& path, const Interval& interval, Samp
 }
 
 bool parseSamplesText(const std::string& text, const Interval& interval, Samples& samples,
-                      std::string& error) {
+                      std::string& error, const Words& words) {
     if (text.size() > kLargestSamplesFile) {
-        error = "larger than 16 MB, more than the 100000 rows taken";
+        error = say(words, "larger than 16 MB, more than the 100000 rows taken");
         return false;
     }
     SamplesError problem;
     if (!parseSamples(text, interval.start, interval.end, samples, problem)) {
-        error = describeSamplesError(problem);
+        error = told(words, describedSamplesError(problem));
         return false;
     }
     return true;

@@ -5,25 +5,27 @@
 #include "analysis/samples.h"
 #include "app/samples_file.h"
 #include "app/svg_file.h"
+#include "show/told.h"
 
 namespace {
 
 // A file of kMostSamples points is a few megabytes; reading stops past this.
 constexpr std::size_t kLargestPointsFile = 16u << 20;  // bytes
 
-bool readPointsFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error) {
+bool readPointsFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error,
+                    const Words& words) {
     std::string text;
-    if (!readTextFile(path, kLargestPointsFile, text, error)) {
+    if (!readTextFile(path, kLargestPointsFile, text, error, words)) {
         return false;
     }
     if (text.size() > kLargestPointsFile) {
-        error = "larger than " + std::to_string(kLargestPointsFile >> 20) + " MB";
+        error = sayWith(words, "larger than %s MB", {std::to_string(kLargestPointsFile >> 20)});
         return false;
     }
     ClosedCurve curve;
     SamplesError problem;
     if (!parsePoints(text, curve, problem)) {
-        error = describeSamplesError(problem);
+        error = told(words, describedSamplesError(problem));
         return false;
     }
     curves.push_back(std::move(curve));
@@ -32,10 +34,12 @@ bool readPointsFile(const std::string& path, std::vector<ClosedCurve>& curves, s
 
 }  // namespace
 
-bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error) {
+bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error,
+                     const Words& words) {
     if (const std::string* order = given.value("--order")) {
         if (*order != "radius" && *order != "frequency") {
-            error = "--order " + *order + ": not radius or frequency";
+            error = sayWith(words, "%s: not %s",
+                            {"--order " + *order, orList(words, {"radius", "frequency"})});
             return false;
         }
         byFrequency = *order == "frequency";
@@ -48,14 +52,14 @@ bool givesShape(const GivenOptions& given) {
 }
 
 bool readShapeArguments(const GivenOptions& given, std::vector<ClosedCurve>& curves,
-                        std::string& name, std::string& error) {
+                        std::string& name, std::string& error, const Words& words) {
     if (given.count({"--svg", "--points"}) > 1) {
-        error = "--svg and --points each name the shape: give one";
+        error = say(words, "--svg and --points each name the shape: give one");
         return false;
     }
     curves.clear();
     if (const std::string* svg = given.value("--svg")) {
-        if (!readSvgFile(*svg, curves, error)) {
+        if (!readSvgFile(*svg, curves, error, words)) {
             error = "--svg " + error;
             return false;
         }
@@ -63,7 +67,7 @@ bool readShapeArguments(const GivenOptions& given, std::vector<ClosedCurve>& cur
         return true;
     }
     const std::string* points = given.value("--points");
-    if (!readPointsFile(*points, curves, error)) {
+    if (!readPointsFile(*points, curves, error, words)) {
         error = "--points " + *points + ": " + error;
         return false;
     }

@@ -11,7 +11,8 @@
 
 // --order radius|frequency, where given: the epicycles' circles largest
 // first or by frequency. False, with why, for another.
-bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error);
+bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error,
+                     const Words& words = Words{});
 
 // Whether the command line names a shape: --svg or --points.
 bool givesShape(const GivenOptions& given);
@@ -21,4 +22,4 @@ bool givesShape(const GivenOptions& given);
 // x 'a' is not a number" or the like, where it cannot be read or is not one,
 // and where both are given.
 bool readShapeArguments(const GivenOptions& given, std::vector<ClosedCurve>& curves,
-                        std::string& name, std::string& error);
+                        std::string& name, std::string& error, const Words& words = Words{});

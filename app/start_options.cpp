@@ -11,18 +11,20 @@
 namespace {
 
 bool readInterval(const std::string& value, ExplorerStart& start, std::string& error) {
-    return checkIntervalArgument(value, start.shown.interval, error);
+    return checkIntervalArgument(value, start.shown.interval, error, wordsOf(start.shown));
 }
 
 bool readSeries(const std::string& value, ExplorerStart& start, std::string& error) {
-    return checkSeriesArgument(value, start.shown.kind, error);
+    return checkSeriesArgument(value, start.shown.kind, error, wordsOf(start.shown));
 }
 
 bool readWeights(const std::string& value, ExplorerStart& start, std::string& error) {
     if (weightsOfName(value, start.shown.weights)) {
         return true;
     }
-    error = "--weights " + value + ": not none, lanczos or fejer";
+    const Words words = wordsOf(start.shown);
+    error = sayWith(words, "%s: not %s",
+                    {"--weights " + value, orList(words, {"none", "lanczos", "fejer"})});
     return false;
 }
 
@@ -31,14 +33,16 @@ bool readTarget(const std::string& value, ExplorerStart& start, std::string& err
     if (start.shown.target < kOwnTarget) {
         return true;
     }
-    error = "--target " + value +
-            ": not step, semicircle, quintic, cube, triangle, sawtooth, parabola, pulse or "
-            "exponential";
+    const Words words = wordsOf(start.shown);
+    error = sayWith(
+        words, "%s: not %s",
+        {"--target " + value, orList(words, {"step", "semicircle", "quintic", "cube", "triangle",
+                                             "sawtooth", "parabola", "pulse", "exponential"})});
     return false;
 }
 
 bool readFunction(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (!checkFunctionArgument(value, start.shown.interval, error)) {
+    if (!checkFunctionArgument(value, start.shown.interval, error, wordsOf(start.shown))) {
         return false;
     }
     startWithFormula(start, value);
@@ -46,7 +50,8 @@ bool readFunction(const std::string& value, ExplorerStart& start, std::string& e
 }
 
 bool readSamples(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (!readSamplesArgument(value, start.shown.interval, start.samples, error)) {
+    if (!readSamplesArgument(value, start.shown.interval, start.samples, error,
+                             wordsOf(start.shown))) {
         return false;
     }
     start.shown.sampledName = samplesCaption(value);
@@ -58,7 +63,8 @@ bool readTerms(const std::string& value, ExplorerStart& start, std::string& erro
     if (parseTermsText(value, start.shown.terms)) {
         return true;
     }
-    error = "--terms " + value + ": not a whole number from 1 to 99";
+    error = sayWith(wordsOf(start.shown), "%s: not a whole number from 1 to %s",
+                    {"--terms " + value, "99"});
     return false;
 }
 
@@ -66,7 +72,8 @@ bool readPanelWidth(const std::string& value, ExplorerStart& start, std::string&
     if (parsePanelWidthText(value, start.shown.interval, start.shown.halvings)) {
         return true;
     }
-    error = "--panel-width " + value + ": not one of " + panelWidthsText(start.shown.interval);
+    error = sayWith(wordsOf(start.shown), "%s: not one of %s",
+                    {"--panel-width " + value, panelWidthsText(start.shown.interval)});
     return false;
 }
 
@@ -74,7 +81,8 @@ bool readView(const std::string& value, ExplorerStart& start, std::string& error
     if (viewOfName(value, start.shown.view)) {
         return true;
     }
-    error = "--view " + value + ": not " + viewTokensText();
+    const Words words = wordsOf(start.shown);
+    error = sayWith(words, "%s: not %s", {"--view " + value, orList(words, viewTokens())});
     return false;
 }
 

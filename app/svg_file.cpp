@@ -44,7 +44,8 @@ int XMLCALL noExternalEntity(XML_Parser, const XML_Char*, const XML_Char*, const
 
 }  // namespace
 
-bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std::string& error) {
+bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std::string& error,
+                 const Words& words) {
     Reading reading;
     XML_Parser parser = XML_ParserCreateNS(nullptr, kNamespaceSeparator);
     reading.parser = parser;
@@ -54,9 +55,10 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
     const bool parsed =
         XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
     if (!parsed) {
-        error = "not XML: line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
-                std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " +
-                XML_ErrorString(XML_GetErrorCode(parser));
+        error = sayWith(words, "not XML: line %s, column %s: %s",
+                        {std::to_string(XML_GetCurrentLineNumber(parser)),
+                         std::to_string(XML_GetCurrentColumnNumber(parser) + 1),
+                         XML_ErrorString(XML_GetErrorCode(parser))});
     }
     XML_ParserFree(parser);
     if (!parsed) {
@@ -65,10 +67,11 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
     return curvesOfWalk(reading.walk, curves, error);
 }
 
-bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error) {
+bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error,
+                 const Words& words) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path + ": cannot be read";
+        error = path + ": " + say(words, "cannot be read");
         return false;
     }
     std::string text;
@@ -76,11 +79,12 @@ bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std:
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > kLargestSvgFile) {
-        error = path + ": larger than " + std::to_string(kLargestSvgFile >> 20) + " MB";
+        error = path + ": " +
+                sayWith(words, "larger than %s MB", {std::to_string(kLargestSvgFile >> 20)});
         return false;
     }
     std::string problem;
-    if (!readSvgText(text, curves, problem)) {
+    if (!readSvgText(text, curves, problem, words)) {
         error = path + ": " + problem;
         return false;
     }

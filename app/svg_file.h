@@ -10,13 +10,16 @@
 
 #include "analysis/closed_curve.h"
 #include "analysis/svg_document.h"
+#include "i18n/words.h"
 
 // The curves of an SVG document's text; false, with why, for text that is
 // not XML ("not XML: line 3, column 5: mismatched tag"), an element that is
 // wrong (svg_shapes.h's messages, a path of more than kMostPathCommands
 // commands among them), or no closed shape of any length.
-bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std::string& error);
+bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std::string& error,
+                 const Words& words = Words{});
 
 // The same for the file at path, after its name: "star.svg: ...", or why it
 // cannot be read, or that it is larger than kLargestSvgFile.
-bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error);
+bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error,
+                 const Words& words = Words{});

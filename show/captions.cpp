@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "analysis/fourier_series.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
+#include "show/function_library.h"
 #include "window/window.h"
 
 namespace {
@@ -35,6 +37,17 @@ std::string numberText(const char* format, double value) {
     return text;
 }
 
+std::string nameSaid(const Words& words, const std::string& name) {
+    constexpr std::string_view kSamplesOf = "samples of ";
+    if (name == kDrawnShapeName) {
+        return say(words, kDrawnShapeName);
+    }
+    if (name.starts_with(kSamplesOf)) {
+        return sayWith(words, "samples of %s", {std::string_view(name).substr(kSamplesOf.size())});
+    }
+    return name;
+}
+
 std::string formulaOf(const Shown& shown, std::uint32_t target) {
     if (target < kTargetCount) {
         return kBuiltinFormulas[target];
@@ -47,7 +60,7 @@ std::string formulaOf(const Shown& shown, std::uint32_t target) {
 
 std::string captionName(const Shown& shown) {
     if (shown.target == kSampledTarget) {
-        return shown.sampledName;
+        return nameSaid(wordsOf(shown), shown.sampledName);
     }
     if (shown.target == 0) {
         return say(wordsOf(shown), "Step Function");

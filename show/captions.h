@@ -19,6 +19,11 @@ std::string numberText(const char* format, double value);
 // written in the language, in their own order of operations.
 std::string formulaOf(const Shown& shown, std::uint32_t target);
 
+// A name the record holds as the caption gives it in English, "your
+// drawing" or "samples of a.csv", in the words' language; a file's own name
+// as it is.
+std::string nameSaid(const Words& words, const std::string& name);
+
 // The name in the caption's first line, after "f(t) = ".
 std::string captionName(const Shown& shown);
 

@@ -12,6 +12,7 @@
 #include "analysis/formula_target.h"
 #include "analysis/samples.h"
 #include "analysis/series_choice.h"
+#include "i18n/words.h"
 #include "show/shown.h"
 
 struct FunctionLibrary {
@@ -36,7 +37,7 @@ std::string shortDigest(const std::string& bytes);
 std::string samplesDigest(const Samples& samples);
 
 // What a drawn shape is called in its captions.
-inline constexpr const char* kDrawnShapeName = "your drawing";
+inline constexpr const char* kDrawnShapeName = toSay("your drawing");
 
 // The user's shape taken into the library and shown: an SVG file's by its
 // name (code ""), or a drawing's with its link code (drawn_shape.h).

@@ -3,6 +3,7 @@
 #include "analysis/drawn_shape.h"
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
+#include "show/told.h"
 
 Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::string& problem) {
     library = presetLibrary();
@@ -37,7 +38,7 @@ Shown shownOfStart(const ExplorerStart& start, FunctionLibrary& library, std::st
         if (compileTargetOn(shown.ownFormula, shown.interval, expression, error)) {
             library.own = expression;
         } else {
-            problem = describeTargetError(error);
+            problem = told(wordsOf(shown), describedTargetError(error));
             shown.target = 0;
             shown.ownFormula.clear();
         }

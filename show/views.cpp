@@ -124,8 +124,8 @@ double shapeError(const EpicycleWork& work, int circles) {
 std::vector<std::string> epicycleNames(const ViewFrame& frame) {
     const Shown& shown = frame.shown;
     const Words words = wordsOf(shown);
-    const std::string name =
-        shown.ownShapeShown ? shown.ownShapeName : say(words, shapeRow(shown.shape).name);
+    const std::string name = shown.ownShapeShown ? nameSaid(words, shown.ownShapeName)
+                                                 : say(words, shapeRow(shown.shape).name);
     const auto curves = static_cast<long>(frame.work.epicycles.curves.size());
     const std::string circles = std::to_string(shown.circles);
     const std::string most = std::to_string(kMostCircles);
