@@ -31,14 +31,14 @@ const std::string* attributeOf(const std::vector<std::pair<std::string, std::str
 // A length of the viewport, or fallback where none is given or it is a
 // percentage, which would need the page round the drawing.
 bool viewportLength(const std::vector<std::pair<std::string, std::string>>& attributes,
-                    const char* name, double fallback, double& length, std::string& error) {
+                    const char* name, double fallback, double& length, Saying& error) {
     const std::string* text = attributeOf(attributes, name);
     length = fallback;
     if (text == nullptr || text->find('%') != std::string::npos) {
         return true;
     }
     if (!svgLength(*text, length)) {
-        error = std::string(name) + "=\"" + *text + "\" is not a length";
+        error = {{saidAbove("%s=\"%s\" is not a length"), {name, *text}}};
         return false;
     }
     return true;
@@ -57,7 +57,7 @@ double alignment(const std::string& align, const char* axis) {
 // The svg element's viewport as a transform from its viewBox's units to its
 // parent's, "" where it has no viewBox.
 bool viewportTransform(const std::vector<std::pair<std::string, std::string>>& attributes,
-                       std::string& transform, std::string& error) {
+                       std::string& transform, Saying& error) {
     transform.clear();
     const std::string* box = attributeOf(attributes, "viewBox");
     if (box == nullptr) {
@@ -65,7 +65,7 @@ bool viewportTransform(const std::vector<std::pair<std::string, std::string>>& a
     }
     std::vector<double> v;
     if (!svgNumbers(*box, v) || v.size() != 4 || !(v[2] > 0.0) || !(v[3] > 0.0)) {
-        error = "viewBox=\"" + *box + "\" is not x, y, a width and a height above 0";
+        error = {{saidAbove("viewBox=\"%s\" is not x, y, a width and a height above 0"), {*box}}};
         return false;
     }
     double x = 0.0;
@@ -119,9 +119,10 @@ void openSvgElement(SvgWalk& walk, const std::string& name,
     }
     if (name == "svg" && walk.error.empty()) {
         std::string viewport;
-        std::string problem;
+        Saying problem;
         if (!viewportTransform(attributes, viewport, problem)) {
-            walk.error = "line " + std::to_string(line) + ", svg: " + problem;
+            walk.error = {{saidAbove("line %s, %s: "), {std::to_string(line), "svg"}}};
+            walk.error.insert(walk.error.end(), problem.begin(), problem.end());
         }
         // Its own transform applies outside its viewport.
         transform += (transform.empty() || viewport.empty() ? "" : " ") + viewport;
@@ -148,6 +149,13 @@ void closeSvgElement(SvgWalk& walk) {
 }
 
 bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::string& error) {
+    Saying said;
+    const bool read = curvesOfWalk(walk, curves, said);
+    error = saidText(said);
+    return read;
+}
+
+bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, Saying& error) {
     if (!walk.error.empty()) {
         error = walk.error;
         return false;
@@ -157,8 +165,8 @@ bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::st
         return false;
     }
     if (read.empty()) {
-        error =
-            "no closed shape: no path, polygon, polyline, rect, circle or ellipse of any length";
+        error = {{saidAbove(
+            "no closed shape: no path, polygon, polyline, rect, circle or ellipse of any length")}};
         return false;
     }
     curves.insert(curves.end(), std::make_move_iterator(read.begin()),
@@ -187,12 +195,19 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }  // namespace
 
 bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error) {
+    Saying said;
+    const bool read = walkOfRecords(records, walk, said);
+    error = saidText(said);
+    return read;
+}
+
+bool walkOfRecords(const std::string& records, SvgWalk& walk, Saying& error) {
     walk = SvgWalk{};
     int open = 0;
     for (const std::string& record : split(records, kRecordSeparator)) {
         const std::vector<std::string> fields = split(record, kFieldSeparator);
         if (fields[0] == "!" && fields.size() == 2) {
-            error = "not XML: " + fields[1];
+            error = {{saidAbove("not XML: %s"), {fields[1]}}};
             return false;
         }
         if (fields[0] == ">" && fields.size() == 1 && open > 0) {
@@ -201,7 +216,7 @@ bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error
             continue;
         }
         if (fields[0] != "<" || fields.size() < 3 || fields.size() % 2 == 0) {
-            error = "not XML: the page's reader gave a record that is not one";
+            error = {{saidAbove("not XML: the page's reader gave a record that is not one")}};
             return false;
         }
         std::vector<std::pair<std::string, std::string>> attributes;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/said.h"
 #include "analysis/svg_shapes.h"
 
 inline constexpr std::size_t kLargestSvgFile = 4u << 20;  // bytes
@@ -21,7 +22,7 @@ struct SvgWalk {
     std::vector<std::string> transforms;  // of the open elements, "" for none
     std::vector<bool> defining;           // of the open elements: whether it only defines
     int undrawnDepth = 0;                 // open elements that only define
-    std::string error;                    // the first element that is wrong, or ""
+    Saying error;                         // what the first element wrong is; nothing for none
 };
 
 // An element opened, its name and attributes without their namespaces, at
@@ -32,7 +33,9 @@ void closeSvgElement(SvgWalk& walk);
 
 // The curves of the walk's shapes, appended; false with why where an
 // element was wrong, or where there is no closed shape of any length.
+// Said in English, or as a Saying for the layers above to say in any language.
 bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::string& error);
+bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, Saying& error);
 
 // The walk of a document that another reader met, written as records apart
 // by RS (0x1e), their fields by US (0x1f), which no XML text holds: "<",
@@ -41,3 +44,4 @@ bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::st
 // not XML. False, with "not XML: " and that message, for the last, and for
 // records that are not these.
 bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error);
+bool walkOfRecords(const std::string& records, SvgWalk& walk, Saying& error);

@@ -8,6 +8,10 @@
 
 namespace {
 
+PathError pathError(std::size_t column, const Said& said) {
+    return PathError{column, saidText(said), {said}};
+}
+
 struct Reader {
     const std::string& text;
     std::size_t at = 0;
@@ -61,7 +65,7 @@ bool readNumber(Reader& reader, double& value, PathError& error) {
         }
     }
     if (digits == 0) {
-        error = {start + 1, "a number expected"};
+        error = pathError(start + 1, {saidAbove("a number expected")});
         return false;
     }
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
@@ -78,8 +82,9 @@ bool readNumber(Reader& reader, double& value, PathError& error) {
     }
     value = std::strtod(t.substr(start, i - start).c_str(), nullptr);
     if (!std::isfinite(value) || std::abs(value) > kLargestCoordinate) {
-        error = {start + 1,
-                 "a number beyond " + std::to_string(static_cast<long long>(kLargestCoordinate))};
+        error =
+            pathError(start + 1, {saidAbove("a number beyond %s"),
+                                  {std::to_string(static_cast<long long>(kLargestCoordinate))}});
         return false;
     }
     reader.at = i;
@@ -91,7 +96,7 @@ bool readFlag(Reader& reader, bool& flag, PathError& error) {
     reader.skipSeparators();
     if (reader.at >= reader.text.size() ||
         (reader.text[reader.at] != '0' && reader.text[reader.at] != '1')) {
-        error = {reader.at + 1, "an arc's flag, 0 or 1, expected"};
+        error = pathError(reader.at + 1, {saidAbove("an arc's flag, 0 or 1, expected")});
         return false;
     }
     flag = reader.text[reader.at++] == '1';
@@ -316,15 +321,17 @@ bool readPathData(const std::string& data, std::vector<ClosedCurve>& curves, Pat
         const char letter = data[reader.at];
         const std::size_t column = reader.at + 1;
         if (std::string("MmLlHhVvCcSsQqTtAaZz").find(letter) == std::string::npos) {
-            error = {column, std::string("'") + letter + "' is not a path command"};
+            error = pathError(column,
+                              {saidAbove("'%s' is not a path command"), {std::string(1, letter)}});
             return false;
         }
         if (commands == 0 && letter != 'M' && letter != 'm') {
-            error = {column, "a path starts with M or m"};
+            error = pathError(column, {saidAbove("a path starts with M or m")});
             return false;
         }
         if (++commands > kMostPathCommands) {
-            error = {column, "more than " + std::to_string(kMostPathCommands) + " commands"};
+            error = pathError(
+                column, {saidAbove("more than %s commands"), {std::to_string(kMostPathCommands)}});
             return false;
         }
         ++reader.at;

@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "analysis/closed_curve.h"
+#include "analysis/said.h"
 
 inline constexpr int kCurvePieces = 32;  // segments a curve or arc is drawn with
 inline constexpr std::size_t kMostPathCommands = 100000;
 
 struct PathError {
     std::size_t column = 0;  // from 1, in the path's data
-    std::string what;
+    std::string what;        // in English: saidText(said)
+    Saying said = {};
 };
 
 // Appends the path's subpaths to curves; false, with where and what, at the

@@ -87,13 +87,13 @@ const std::string* attributeOf(const SvgElement& element, const char* name) {
 
 // The named lengths of the element, 0 where one is not given.
 bool lengths(const SvgElement& element, std::initializer_list<const char*> names,
-             std::vector<double>& values, std::string& error) {
+             std::vector<double>& values, Saying& error) {
     values.clear();
     for (const char* name : names) {
         double value = 0.0;
         const std::string* text = attributeOf(element, name);
         if (text != nullptr && !svgLength(*text, value)) {
-            error = std::string(name) + "=\"" + *text + "\" is not a length";
+            error = {{saidAbove("%s=\"%s\" is not a length"), {name, *text}}};
             return false;
         }
         values.push_back(value);
@@ -110,7 +110,7 @@ std::string joined(std::initializer_list<std::string> parts) {
 }
 
 // The element's outline as path data, or why not.
-bool pathDataOf(const SvgElement& element, std::string& data, std::string& error) {
+bool pathDataOf(const SvgElement& element, std::string& data, Saying& error) {
     std::vector<double> v;
     const auto number = [](double x) {
         char text[40];
@@ -125,7 +125,7 @@ bool pathDataOf(const SvgElement& element, std::string& data, std::string& error
     if (element.name == "polygon" || element.name == "polyline") {
         const std::string* points = attributeOf(element, "points");
         if (points == nullptr || !svgNumbers(*points, v) || v.size() % 2 != 0) {
-            error = "points is not pairs of numbers";
+            error = {{saidAbove("points is not pairs of numbers")}};
             return false;
         }
         data.clear();
@@ -185,7 +185,7 @@ bool pathDataOf(const SvgElement& element, std::string& data, std::string& error
 
 }  // namespace
 
-bool parseTransform(const std::string& text, Affine& map, std::string& error) {
+bool parseTransform(const std::string& text, Affine& map, Saying& error) {
     map = Affine{};
     std::size_t at = 0;
     for (;;) {
@@ -199,7 +199,7 @@ bool parseTransform(const std::string& text, Affine& map, std::string& error) {
         const std::size_t open = text.find('(', at);
         const std::size_t close = open == std::string::npos ? open : text.find(')', open);
         if (close == std::string::npos) {
-            error = "transform \"" + text + "\": name(numbers) expected";
+            error = {{saidAbove("transform \"%s\": name(numbers) expected"), {text}}};
             return false;
         }
         std::string name = text.substr(at, open - at);
@@ -208,7 +208,7 @@ bool parseTransform(const std::string& text, Affine& map, std::string& error) {
         }
         std::vector<double> v;
         if (!svgNumbers(text.substr(open + 1, close - open - 1), v)) {
-            error = "transform \"" + text + "\": " + name + "'s numbers do not read";
+            error = {{saidAbove("transform \"%s\": %s's numbers do not read"), {text, name}}};
             return false;
         }
         const double radians = v.empty() ? 0.0 : v[0] * std::numbers::pi / 180.0;
@@ -237,8 +237,8 @@ bool parseTransform(const std::string& text, Affine& map, std::string& error) {
         } else if (name == "skewY" && n == 1) {
             step.b = std::tan(radians);
         } else {
-            error = "transform \"" + text + "\": " + name + " with " + std::to_string(n) +
-                    " numbers is not one";
+            error = {{saidAbove("transform \"%s\": %s with %s numbers is not one"),
+                      {text, name, std::to_string(n)}}};
             return false;
         }
         map = compose(map, step);
@@ -247,21 +247,25 @@ bool parseTransform(const std::string& text, Affine& map, std::string& error) {
 }
 
 bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurve>& curves,
-                 std::string& error) {
+                 Saying& error) {
     for (const SvgElement& element : elements) {
-        const std::string where =
-            "line " + std::to_string(element.line) + ", " + element.name + ": ";
+        const Said where{saidAbove("line %s, %s: "), {std::to_string(element.line), element.name}};
+        const auto at = [&where](const Saying& problem) {
+            Saying said{where};
+            said.insert(said.end(), problem.begin(), problem.end());
+            return said;
+        };
         std::string data;
-        std::string problem;
+        Saying problem;
         if (!pathDataOf(element, data, problem)) {
-            error = where + problem;
+            error = at(problem);
             return false;
         }
         Affine map;
         for (const std::string& transform : element.transforms) {
             Affine step;
             if (!parseTransform(transform, step, problem)) {
-                error = where + problem;
+                error = at(problem);
                 return false;
             }
             map = compose(map, step);
@@ -269,7 +273,9 @@ bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurv
         std::vector<ClosedCurve> read;
         PathError pathError;
         if (!readPathData(data, read, pathError)) {
-            error = where + "d: column " + std::to_string(pathError.column) + ": " + pathError.what;
+            Saying said{{saidAbove("d: column %s: "), {std::to_string(pathError.column)}}};
+            said.insert(said.end(), pathError.said.begin(), pathError.said.end());
+            error = at(said);
             return false;
         }
         for (ClosedCurve& curve : read) {
@@ -278,11 +284,19 @@ bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurv
                 z = {placed.real(), -placed.imag()};  // y turned up
             }
             if (!std::isfinite(curveLength(curve))) {
-                error = where + "beyond the largest coordinates";
+                error = at({{saidAbove("beyond the largest coordinates")}});
                 return false;
             }
             curves.push_back(std::move(curve));
         }
     }
     return true;
+}
+
+bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurve>& curves,
+                 std::string& error) {
+    Saying said;
+    const bool read = curvesOfSvg(elements, curves, said);
+    error = saidText(said);
+    return read;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/closed_curve.h"
+#include "analysis/said.h"
 
 struct SvgElement {
     std::string name;  // "path", "polygon", ...; any other is passed over
@@ -42,9 +43,11 @@ bool svgLength(const std::string& text, double& length);
 // A transform list (matrix, translate, scale, rotate, skewX, skewY), as one
 // map: the first applied last, as SVG composes them. False, with why, for
 // what is not one.
-bool parseTransform(const std::string& text, Affine& map, std::string& error);
+bool parseTransform(const std::string& text, Affine& map, Saying& error);
 
 // The curves of the elements, appended; false, with "line 12, path: d:
 // column 8: a number expected" or the like, at the first that is wrong.
 bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurve>& curves,
-                 std::string& error);
+                 Saying& error);
+bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurve>& curves,
+                 std::string& error);  // in English

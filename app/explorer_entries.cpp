@@ -259,11 +259,13 @@ ExplorerEffect loadSvgRecords(Explorer& explorer, const std::string& file) {
     ExplorerState& state = explorer.state;
     SvgWalk walk;
     std::vector<ClosedCurve> curves;
+    const Words words = wordsOf(state.shown);
     std::string error;
+    Saying said;
     if (std::strtoull(rest.c_str(), nullptr, 10) > kLargestSvgFile) {
-        error = "larger than " + std::to_string(kLargestSvgFile >> 20) + " MB";
-    } else if (walkOfRecords(records, walk, error)) {
-        curvesOfWalk(walk, curves, error);
+        error = sayWith(words, "larger than %s MB", {std::to_string(kLargestSvgFile >> 20)});
+    } else if (!walkOfRecords(records, walk, said) || !curvesOfWalk(walk, curves, said)) {
+        error = told(words, said);
     }
     if (!error.empty()) {
         showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "analysis/svg_document.h"
+#include "show/told.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
     if (!parsed) {
         return false;
     }
-    return curvesOfWalk(reading.walk, curves, error);
+    Saying said;
+    const bool read = curvesOfWalk(reading.walk, curves, said);
+    error = told(words, said);
+    return read;
 }
 
 bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error,

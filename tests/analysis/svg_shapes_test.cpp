@@ -39,15 +39,15 @@ TEST(SvgShapesTest, TransformListsMapAsSvgComposesThem) {
     };
     for (const auto& c : cases) {
         Affine map;
-        std::string error;
-        ASSERT_TRUE(parseTransform(c.text, map, error)) << c.text << ": " << error;
+        Saying error;
+        ASSERT_TRUE(parseTransform(c.text, map, error)) << c.text << ": " << saidText(error);
         EXPECT_LT(std::abs(mappedBy(map, c.from) - c.to), 1e-12) << c.text;
     }
     for (const char* bad : {"rotate(1,2)", "turn(3)", "scale(a)", "translate(1"}) {
         Affine map;
-        std::string error;
+        Saying error;
         EXPECT_FALSE(parseTransform(bad, map, error)) << bad;
-        EXPECT_NE(error.find("transform \""), std::string::npos) << error;
+        EXPECT_NE(saidText(error).find("transform \""), std::string::npos) << saidText(error);
     }
 }
 
