@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/version.h"
 #include "i18n/languages.h"
+#include "raster/surface.h"
 
 const std::string* GivenOptions::value(const char* name) const {
     const auto found = values.find(name);
@@ -59,12 +61,27 @@ bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>
     return true;
 }
 
+std::string usageText(const Words& words, const char* lines) {
+    // TRANSLATORS: before the first command line of a program's synopsis;
+    // the others are set as far in as it is wide.
+    const std::string lead = say(words, "usage: ");
+    const std::string indent(static_cast<std::size_t>(cellsOfText(lead.c_str())), ' ');
+    std::string text;
+    for (const char* line = lines; *line != '\0';) {
+        const char* end = std::strchr(line, '\n');
+        const std::size_t length = end == nullptr ? std::strlen(line) : end - line + 1;
+        text += (text.empty() ? lead : indent) + std::string(line, length);
+        line += length;
+    }
+    return text;
+}
+
 void printOpening(Opening opening, const ProgramWords& program) {
     if (opening == Opening::help) {
-        std::fputs(program.synopsis, stdout);
-        std::fputs(program.details, stdout);
+        std::fputs(program.synopsis.c_str(), stdout);
+        std::fputs(program.details.c_str(), stdout);
     } else if (opening == Opening::version) {
-        std::printf("%s %s\n", program.name, kVersion);
+        std::printf("%s %s\n", program.name.c_str(), kVersion);
     }
 }
 

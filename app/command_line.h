@@ -45,10 +45,16 @@ bool readLanguageOption(const GivenOptions& given, std::string& language, std::s
 // languageOfEnvironment, of LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
 std::string environmentLanguage();
 
-// What a program's help and its version print, on standard output.
+// A program's synopsis, lines (ended by a newline each) of the command lines
+// it takes: the first after "usage: " in the words' language, the others set
+// as far in as that is wide.
+std::string usageText(const Words& words, const char* lines);
+
+// What a program's help and its version print, on standard output: its
+// synopsis (usageText's) and its details.
 struct ProgramWords {
-    const char* name;
-    const char* synopsis;
-    const char* details;
+    std::string name;
+    std::string synopsis;
+    std::string details;
 };
 void printOpening(Opening opening, const ProgramWords& program);

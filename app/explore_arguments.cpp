@@ -6,15 +6,15 @@
 #include "app/start_options.h"
 
 const char* const kExploreSynopsis =
-    "usage: fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
-    "                       [--series full|sine|cosine] [--weights W] [--terms N]\n"
-    "                       [--panel-width H] [--exact] [--periodic] [--view V]\n"
-    "                       [--sound]\n"
-    "       fourier-explore [--svg FILE | --points FILE] [--terms N] [--order O]\n"
-    "       fourier-explore --lesson FILE\n"
-    "       fourier-explore --help | --version\n";
+    "fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
+    "                [--series full|sine|cosine] [--weights W] [--terms N]\n"
+    "                [--panel-width H] [--exact] [--periodic] [--view V]\n"
+    "                [--sound] [--language L]\n"
+    "fourier-explore [--svg FILE | --points FILE] [--terms N] [--order O]\n"
+    "fourier-explore --lesson FILE\n"
+    "fourier-explore --help | --version\n";
 
-const char* const kExploreDetails =
+const char* const kExploreDetails = toSay(
     "Opens the explorer of Fourier series, paused; press H in it for its keys.\n"
     "  --function EXPR  start on the function of t that EXPR writes, e.g. 'abs(t)'\n"
     "                   or 't > 0 ? 1 : -1' (its manual page gives the language)\n"
@@ -41,7 +41,9 @@ const char* const kExploreDetails =
     "                   --terms circles a curve\n"
     "  --points FILE    the same with the closed shape through the x,y rows of FILE\n"
     "  --order O        the epicycles' circles by radius (the default, largest\n"
-    "                   first) or by frequency (B)\n";
+    "                   first) or by frequency (B)\n"
+    "  --language L     the words' language: en, de, es, fr, pt_BR, el, ru or zh;\n"
+    "                   by default the environment's (LANGUAGE, LC_ALL, LANG)\n");
 
 namespace {
 

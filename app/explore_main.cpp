@@ -16,11 +16,14 @@ int main(int argc, char** argv) {
     ExploreRequest request;
     std::string error;
     if (!parseExploreArguments(argc, argv, request, error, environmentLanguage())) {
-        std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(), kExploreSynopsis);
+        std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(),
+                     usageText(wordsOf(request.language), kExploreSynopsis).c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {
-        printOpening(request.opening, {"fourier-explore", kExploreSynopsis, kExploreDetails});
+        const Words words = wordsOf(request.language);
+        printOpening(request.opening, {"fourier-explore", usageText(words, kExploreSynopsis),
+                                       say(words, kExploreDetails)});
         return 0;
     }
     return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);

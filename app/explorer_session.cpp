@@ -11,6 +11,7 @@
 #include "app/explorer_texts.h"
 #include "app/page_words.h"
 #include "app/text_scale.h"
+#include "i18n/languages.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
 #include "show/views.h"
@@ -113,7 +114,7 @@ void showPage(Explorer& explorer) {
     if (explorer.languageShown != shown.language) {
         const Words words = wordsOf(shown);
         showButtons(pageButtons(words));
-        showPageWords(pageWords(words), pageLanguageTag(shown.language));
+        showPageWords(pageWords(words), languageTag(shown.language));
         showLanguages(pageLanguageChoice(), shown.language);
         explorer.languageShown = shown.language;
     }

@@ -13,31 +13,31 @@
 #include "show/views.h"
 
 const char* const kExportSynopsis =
-    "usage: fourier-export [--light] DIR\n"
-    "       fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H] [--exact] DIR\n"
-    "       fourier-export --coefficients [--form F] | --convergence\n"
-    "                      [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H] [--exact]\n"
-    "       fourier-export --sum [--latex] [--form F]\n"
-    "                      [--target NAME | --function EXPR | --samples FILE]\n"
-    "                      [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
-    "                      [--panel-width H] [--exact]\n"
-    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
-    "                      [--text-scale S] [--view V] [--frame N] [--periodic]\n"
-    "                      [--target NAME | ...] DIR\n"
-    "       fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
-    "                      --lesson FILE DIR\n"
-    "       fourier-export [--svg FILE | --points FILE] --coefficients | --convergence\n"
-    "                      [--terms N] [--order O]\n"
-    "       fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
-    "                      [--text-scale S] [--view V] [--frame N] [--terms N]\n"
-    "                      [--order O] --svg FILE | --points FILE DIR\n"
-    "       fourier-export --help | --version\n";
+    "fourier-export [--light] DIR\n"
+    "fourier-export [--light] [--target NAME | --function EXPR | --samples FILE]\n"
+    "               [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "               [--panel-width H] [--exact] DIR\n"
+    "fourier-export --coefficients [--form F] | --convergence\n"
+    "               [--target NAME | --function EXPR | --samples FILE]\n"
+    "               [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "               [--panel-width H] [--exact]\n"
+    "fourier-export --sum [--latex] [--form F]\n"
+    "               [--target NAME | --function EXPR | --samples FILE]\n"
+    "               [--interval A,B] [--series KIND] [--weights W] [--terms N]\n"
+    "               [--panel-width H] [--exact]\n"
+    "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
+    "               [--text-scale S] [--view V] [--frame N] [--periodic]\n"
+    "               [--target NAME | ...] DIR\n"
+    "fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
+    "               --lesson FILE DIR\n"
+    "fourier-export [--svg FILE | --points FILE] --coefficients | --convergence\n"
+    "               [--terms N] [--order O]\n"
+    "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
+    "               [--text-scale S] [--view V] [--frame N] [--terms N]\n"
+    "               [--order O] --svg FILE | --points FILE DIR\n"
+    "fourier-export --help | --version\n";
 
-const char* const kExportDetails =
+const char* const kExportDetails = toSay(
     "Renders the demo's 60 frames without a window and writes them to DIR\n"
     "(created if missing): frame-01.png ... frame-60.png and the animation fourier.gif.\n"
     "With --target, --function, --samples, --interval, --series, --terms or\n"
@@ -88,7 +88,9 @@ const char* const kExportDetails =
     "        (k,A_k,phi_k,...) or complex (k,re_c_k,im_c_k,... for k = -N ... N)\n"
     "  H     the Simpson panel width: on [-1, 1] 0.2, 0.1, 0.05 (the default), 0.025,\n"
     "        0.0125, 0.00625 or 0.003125; on [A, B] those times (B - A) / 2; a number\n"
-    "        or a formula, as pi/640 on 0,pi\n";
+    "        or a formula, as pi/640 on 0,pi\n"
+    "Each takes --language L, the words' language: en, de, es, fr, pt_BR, el, ru or\n"
+    "zh; by default the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n");
 
 namespace {
 

@@ -50,11 +50,14 @@ int main(int argc, char** argv) {
     ExportRequest request;
     std::string error;
     if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
-        std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(), kExportSynopsis);
+        std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(),
+                     usageText(wordsOf(request.language), kExportSynopsis).c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {
-        printOpening(request.opening, {"fourier-export", kExportSynopsis, kExportDetails});
+        const Words words = wordsOf(request.language);
+        printOpening(request.opening, {"fourier-export", usageText(words, kExportSynopsis),
+                                       say(words, kExportDetails)});
         return 0;
     }
     const std::string& language = request.language;

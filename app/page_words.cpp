@@ -35,6 +35,8 @@ constexpr PageWordRow kPageWords[] = {
     {"copy-link", toSay("Copy link")},
     {"copied", toSay("Copied")},
     {"language", toSay("Language")},
+    {"ended", toSay("The explorer has closed.")},
+    {"replay", toSay("Open it again")},
 };
 
 }  // namespace
@@ -55,10 +57,4 @@ std::vector<PageLanguage> pageLanguageChoice() {
         return PageLanguage{row.token, row.ownName};
     });
     return choice;
-}
-
-std::string pageLanguageTag(const std::string& token) {
-    std::string tag = token;
-    std::replace(tag.begin(), tag.end(), '_', '-');
-    return tag;
 }

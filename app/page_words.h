@@ -14,6 +14,3 @@ std::vector<PageWord> pageWords(const Words& words);
 
 // The Language control's choices: every language, in its own name.
 std::vector<PageLanguage> pageLanguageChoice();
-
-// A language token as a page's lang names it: "pt_BR" as "pt-BR".
-std::string pageLanguageTag(const std::string& token);

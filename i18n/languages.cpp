@@ -120,3 +120,9 @@ const LanguageRow& languageOfPreferences(const std::string& list) {
     }
     return languageRows().front();
 }
+
+std::string languageTag(const std::string& token) {
+    std::string tag = token;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+}

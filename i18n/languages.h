@@ -27,6 +27,9 @@ const LanguageRow* languageOfToken(std::string_view token);
 std::string languageTokensText();
 std::vector<std::string> languageTokens();
 
+// A token as a page's lang (BCP 47) names the language: "pt_BR" as "pt-BR".
+std::string languageTag(const std::string& token);
+
 // The first language of the list ("de_DE:de:en", as a browser's or
 // LANGUAGE's) that a row serves, each entry tried as ll_CC and then as ll;
 // English where none is.
