@@ -41,13 +41,32 @@ void fillBox(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-void drawHelp(const PlotFrame& frame, const std::vector<std::string>& lines) {
+void drawHelp(const PlotFrame& frame, const std::vector<std::string>& given) {
+    // A line longer than the picture is wide is cut, ending in "...", as a
+    // caption is: the page shows the whole help as its own text too.
+    const int mostCells =
+        std::max((frame.right - frame.left + 1 - 2 * kHelpPadding) / kGlyphSize, 4);
+    std::vector<std::string> lines;
     int widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, textCells(line));
+    for (const std::string& line : given) {
+        lines.push_back(
+            textCells(line) <= mostCells ? line : textWithinCells(line, mostCells - 3) + "...");
+        widest = std::max(widest, textCells(lines.back()));
     }
     const int rowsOfGlyph = linesNeedTallText(lines) ? kTallGlyphRows : kGlyphSize;
-    const int lineHeight = rowsOfGlyph + kLineHeight - kGlyphSize;
+    int lineHeight = rowsOfGlyph + kLineHeight - kGlyphSize;
+    // Tall lines that do not fit even at scale 1 give up their gaps first,
+    // then the lines past those that fit, the last kept: how it closes.
+    const int room = frame.bottom - frame.top + 1 - 2 * kHelpPadding;
+    if (const int fit = std::max(room / rowsOfGlyph, 2); static_cast<int>(lines.size()) > fit) {
+        const std::string last = lines.back();
+        lines.resize(static_cast<std::size_t>(fit - 1));
+        lines.push_back(last);
+    }
+    const int lineCount = static_cast<int>(lines.size());
+    if (lineCount > 1 && lineCount * lineHeight - (lineHeight - rowsOfGlyph) > room) {
+        lineHeight = std::max(rowsOfGlyph, (room - rowsOfGlyph) / (lineCount - 1));
+    }
     // The whole help at once, in the largest text up to the captions' that fits.
     const int captions = textScale();
     const auto widthAt = [&](int scale) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/explorer_overlays.h"
+#include "app/explorer_texts.h"
 #include "app/text_scale.h"
 #include "i18n/languages.h"
 #include "plot/scene.h"
@@ -194,6 +196,32 @@ TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
             }
         }
     std::printf("%d frames, %d overlaps, %d texts off the picture\n", frames, overlaps, outside);
+}
+
+// The help, in every language, the desktop's and the page's, at the
+// smallest sizes it is drawn in: all of it on the picture, no line over another.
+TEST(TextLayoutTest, TheHelpFitsInEveryLanguage) {
+    for (const LanguageRow& language : languageRows()) {
+        for (const bool onPage : {false, true}) {
+            for (const Size& size : {Size{1024, 768}, Size{640, 480}}) {
+                resetHeadless();
+                setRecording(true);
+                const PlotFrame window = openSceneWindow(size.width, size.height);
+                drawHelp(window, helpLines(wordsOf(language.token), onPage));
+                const std::vector<TextBox> boxes = textBoxes();
+                ASSERT_FALSE(boxes.empty());
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                    const TextBox& a = boxes[i];
+                    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.bottom <= size.height)
+                        << language.token << " " << size.width << ": off the picture: " << a.text;
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                        EXPECT_FALSE(overlap(a, boxes[j])) << language.token << ": '" << a.text
+                                                           << "' over '" << boxes[j].text << "'";
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
