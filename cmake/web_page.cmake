@@ -45,6 +45,16 @@ function(strip_page_text page)
   file(WRITE ${page} "${text}")
 endfunction()
 
+# The words a page shows before its program runs, in every language.
+set(FOURIER_START_WORDS ${CMAKE_CURRENT_BINARY_DIR}/start-words.js)
+add_custom_command(OUTPUT ${FOURIER_START_WORDS}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/start_words.py ${PROJECT_SOURCE_DIR}/web/start_words.js
+          ${FOURIER_START_WORDS} ${catalog_dir} ${languages}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/start_words.js ${PROJECT_SOURCE_DIR}/web/start_words.py
+          ${catalog_files}
+  VERBATIM)
+add_custom_target(start_words DEPENDS ${FOURIER_START_WORDS})
+
 # add_web_page(NAME MAIN ENDED_TEXT REPLAY_TEXT [CONTROLS_FILE] LIBRARIES...)
 # The linker lays out the WebAssembly's functions in the order in which it
 # takes objects from the libraries, so LIBRARIES' order is part of the page's
@@ -76,9 +86,10 @@ function(add_web_page name main ended replay controls)
   set_target_properties(${name} PROPERTIES SUFFIX ".html" OUTPUT_NAME "${name}.parts"
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/page-parts
                         LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT}")
+  add_dependencies(${name} start_words)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND python3 ${PROJECT_SOURCE_DIR}/web/inline_page.py $<TARGET_FILE:${name}>
-            ${CMAKE_CURRENT_BINARY_DIR}/${name}.html
+            ${CMAKE_CURRENT_BINARY_DIR}/${name}.html ${FOURIER_START_WORDS}
     COMMENT "Making ${name}.html one file")
   target_link_options(${name} PRIVATE
     -sASYNCIFY

@@ -25,9 +25,9 @@ def packed(data):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit('usage: inline_page.py PARTS.html OUT.html')
-    parts, out = (pathlib.Path(name) for name in sys.argv[1:])
+    if len(sys.argv) != 4:
+        sys.exit('usage: inline_page.py PARTS.html OUT.html START_WORDS.js')
+    parts, out, start_words = (pathlib.Path(name) for name in sys.argv[1:])
     page = parts.read_text(encoding='utf-8')
     script = parts.with_suffix('.js').read_text(encoding='utf-8')
     wasm = parts.with_suffix('.wasm').read_bytes()
@@ -48,6 +48,11 @@ def main():
              '    document.body.appendChild(program);\n'
              '  });\n'
              '}</script>')
+    # The words it shows before its program runs, in every language (start_words.py).
+    empty = 'var fourierStartWords = {};'
+    if page.count(empty) != 1:
+        sys.exit(f'inline_page.py: {parts}: the start words to fill are not there once')
+    page = page.replace(empty, start_words.read_text(encoding='utf-8').strip())
     out.write_text(page.replace(tag, whole), encoding='utf-8')
 
 

@@ -256,6 +256,18 @@ describe('loading', () => {
     assert.match(state.problem, /needs WebAssembly/);
     assert.ok(!state.canvasShown);
     await page.close();
+    // In the browser's language too: the page's own words, before any program.
+    for (const [languages, said] of [[['de-AT', 'en'], /braucht WebAssembly/],
+      [['pt-PT'], /precisa de WebAssembly/], [['zh-TW'], /需要 WebAssembly/]]) {
+      const speaking = await shared.browser.newPage();
+      await speaking.evaluateOnNewDocument((list) => {
+        delete globalThis.WebAssembly;
+        Object.defineProperty(navigator, 'languages', { get: () => list });
+      }, languages);
+      await speaking.goto(pageUrl);
+      assert.match((await pageState(speaking)).problem, said, languages.join());
+      await speaking.close();
+    }
   });
 
   test('with scripts off it says so in text', async () => {
