@@ -447,7 +447,7 @@ describe('the explorer page', () => {
   });
 
   // Every language's catalog and glyphs are in it, every word of the page
-  // translated: 285 KB. 260 KB is the aim (docs/pages.md says how far off).
+  // translated: 287 KB. 260 KB is the aim (docs/pages.md says how far off).
   test('the page is one file of at most 290 KB', () => {
     assert.ok(fs.statSync(pagePath).size <= 290000, `${fs.statSync(pagePath).size} bytes`);
   });
