@@ -54,6 +54,7 @@ add_custom_command(OUTPUT ${FOURIER_START_WORDS}
           ${catalog_files}
   VERBATIM)
 add_custom_target(start_words DEPENDS ${FOURIER_START_WORDS})
+add_dependencies(start_words compiled_catalogs)
 
 # add_web_page(NAME MAIN ENDED_TEXT REPLAY_TEXT [CONTROLS_FILE] LIBRARIES...)
 # The linker lays out the WebAssembly's functions in the order in which it
