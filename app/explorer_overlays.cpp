@@ -156,10 +156,16 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry, const Words& w
     const int scale = textScale();
     const int cell = textCell();
     const std::string prompt = entry.interval ? say(words, "interval: ") : kEntryPrompt;
-    const bool tall = linesNeedTallText({prompt});
-    const int lineHeight = (tall ? kTallGlyphRows - kGlyphSize + kLineHeight : kLineHeight) * scale;
+    const std::string error =
+        entry.error.message.empty() ? "" : told(words, describedTargetError(entry.error));
+    // Lines as tall as their tallest glyph, the 8 x 8 ones on their baseline
+    // (raster/surface.h's paintText), the cursor and the marks with them.
+    const bool tall = linesNeedTallText({prompt, error});
+    const int rows = (tall ? kTallGlyphRows : kGlyphSize) * scale;
+    const int drop = tall ? kBaselineDrop * scale : 0;
+    const int lineHeight = rows + (kLineHeight - kGlyphSize) * scale;
     const int padding = kEntryPadding * scale;
-    const int height = kEntryLines * lineHeight - (lineHeight - cell) + 2 * padding;
+    const int height = kEntryLines * lineHeight - (lineHeight - rows) + 2 * padding;
     const int top = frame.bottom - height + 1;
     fillBox(frame.left, top, frame.right, frame.bottom);
 
@@ -177,7 +183,7 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry, const Words& w
     const int textTop = top + padding;
     drawText(textLeft, textTop, (prompt + shown).c_str());
     const int cursorX = textLeft + (promptCells + cursor - first) * cell - 1;
-    drawLine(cursorX, textTop - 2 * scale, cursorX, textTop + cell + scale);
+    drawLine(cursorX, textTop + drop - 2 * scale, cursorX, textTop + drop + cell + scale);
 
     // Near the limit the line says how near, so that it is no surprise.
     int lineCells = cells + promptCells;
@@ -185,23 +191,21 @@ void drawEntry(const PlotFrame& frame, const FormulaEntry& entry, const Words& w
         const std::string count =
             std::to_string(entry.text.size()) + "/" + std::to_string(kLongestExpression);
         const int countCells = static_cast<int>(count.size());
-        drawText(textLeft + (lineCells - countCells) * cell, textTop + 2 * lineHeight,
+        drawText(textLeft + (lineCells - countCells) * cell, textTop + 2 * lineHeight + drop,
                  count.c_str());
         lineCells -= countCells + 1;
     }
-    if (entry.error.message.empty()) {
+    if (error.empty()) {
         return;
     }
     setDrawColor(kErrorColour);
     const int markCell = entry.error.column - 1 - first;
     if (entry.error.column > 0 && markCell >= 0 && markCell <= cells) {
-        drawText(textLeft + (promptCells + markCell) * cell, textTop + lineHeight, "^");
+        drawText(textLeft + (promptCells + markCell) * cell, textTop + lineHeight + drop, "^");
     }
-    std::string message = told(words, describedTargetError(entry.error));
-    if (static_cast<int>(message.size()) > lineCells) {
-        message.resize(static_cast<std::size_t>(std::max(lineCells - 3, 0)));
-        message += "...";
-    }
+    const std::string message = textCells(error) > lineCells
+                                    ? textWithinCells(error, std::max(lineCells - 3, 0)) + "..."
+                                    : error;
     drawText(textLeft, textTop + 2 * lineHeight, message.c_str());
     setDrawColor(kBoxForeground);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "i18n/words.h"
+
 namespace {
 
 int oneOrMore(long n) {
@@ -90,12 +92,7 @@ std::vector<std::string> languageTokens() {
 }
 
 std::string languageTokensText() {
-    std::string text;
-    const std::vector<LanguageRow>& rows = languageRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ") + std::string(rows[i].token);
-    }
-    return text;
+    return andList(Words{}, languageTokens());
 }
 
 const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll,

@@ -218,13 +218,18 @@ std::uint32_t nextCharacter(const char*& text) {
     return code;
 }
 
+// The built-in glyph of a character past ASCII, or nullptr: for ASCII, a
+// byte that begins no character, or a character with none.
+const BuiltGlyph* glyphOf(std::uint32_t code) {
+    return code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+}
+
 }  // namespace
 
 bool textHasTallGlyph(const char* text) {
     while (*text != '\0') {
         const std::uint32_t code = nextCharacter(text);
-        const BuiltGlyph* glyph =
-            code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+        const BuiltGlyph* glyph = glyphOf(code);
         if (glyph != nullptr && glyph->codePage < 0) {
             return true;
         }
@@ -235,7 +240,7 @@ bool textHasTallGlyph(const char* text) {
 namespace {
 
 int cellsOfCharacter(std::uint32_t code) {
-    const BuiltGlyph* glyph = code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+    const BuiltGlyph* glyph = glyphOf(code);
     return glyph != nullptr ? glyph->cells : 1;
 }
 
@@ -276,8 +281,7 @@ void paintText(Surface& surface, int x, int y, const char* text, int colour, int
     Wide cellX = x;
     for (const char* c = text; *c != '\0' && cellX < surface.width;) {
         const std::uint32_t code = nextCharacter(c);
-        const BuiltGlyph* glyph =
-            code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+        const BuiltGlyph* glyph = glyphOf(code);
         const int cells = glyph != nullptr ? glyph->cells : 1;
         if (cellX + cell * cells > 0) {
             if (code < 0x80 || (code & kRawByte) != 0) {

@@ -267,13 +267,7 @@ std::vector<std::string> viewTokens() {
 }
 
 std::string viewTokensText() {
-    const std::vector<ViewRow>& rows = viewRows();
-    std::string text;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += i == 0 ? "" : i + 1 == rows.size() ? " or " : ", ";
-        text += rows[i].token;
-    }
-    return text;
+    return orList(Words{}, viewTokens());
 }
 
 const char* viewName(ExplorerView view) {
