@@ -101,3 +101,36 @@ std::string_view translatedPlural(std::string_view catalog, std::string_view sin
 std::string_view catalogHeader(std::string_view catalog) {
     return lookUp(catalog, "");
 }
+
+std::string compiledCatalog(std::span<const CatalogMessage> messages) {
+    const auto count = static_cast<std::uint32_t>(messages.size());
+    const std::uint32_t originals = kHeaderBytes;
+    const std::uint32_t translations = originals + 8 * count;
+    const std::uint32_t strings = translations + 8 * count;
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes += static_cast<char>(value >> (8 * i) & 0xffu);
+        }
+    };
+    // An empty hash table, at the strings' start as msgfmt places it.
+    for (const std::uint32_t value : {kMagic, 0u, count, originals, translations, 0u, strings}) {
+        put(value);
+    }
+    std::uint32_t at = strings;
+    for (const auto text : {&CatalogMessage::original, &CatalogMessage::translation}) {
+        for (const CatalogMessage& message : messages) {
+            const auto length = static_cast<std::uint32_t>((message.*text).size());
+            put(length);
+            put(at);
+            at += length + 1;
+        }
+    }
+    for (const auto text : {&CatalogMessage::original, &CatalogMessage::translation}) {
+        for (const CatalogMessage& message : messages) {
+            bytes += message.*text;
+            bytes += '\0';
+        }
+    }
+    return bytes;
+}

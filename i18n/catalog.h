@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 
 // Whether bytes are a catalog this reader takes: the magic number of a
@@ -30,3 +32,14 @@ std::string_view translatedPlural(std::string_view catalog, std::string_view sin
 
 // The catalog's header, the translation of "": "Language: de\n..."; "" for none.
 std::string_view catalogHeader(std::string_view catalog);
+
+struct CatalogMessage {
+    std::string_view original;     // a plural's as singular, NUL, plural
+    std::string_view translation;  // a plural's as its forms, NUL between them
+};
+
+// The bytes of the compiled catalog of messages, as msgfmt --no-hash writes
+// them: the header, the originals' table and the translations', then the
+// originals and the translations, each NUL-ended. Precondition: messages
+// sorted by original, "" (the header) first where there is one.
+std::string compiledCatalog(std::span<const CatalogMessage> messages);

@@ -50,6 +50,5 @@ std::string orList(const Words& words, const std::vector<std::string>& tokens);
 std::string andList(const Words& words, const std::vector<std::string>& tokens);
 
 // The words of the language of a token of languages.h, as the programs have
-// them built in (catalogs.cpp, made at build time); English's for a token
-// with no catalog.
+// them built in (built_in_catalogs.h); English's for a token with no catalog.
 Words wordsOf(std::string_view token);

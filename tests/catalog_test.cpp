@@ -15,9 +15,13 @@
 
 namespace {
 
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string fixture(const char* name) {
+    return fileBytes(std::string(FIXTURE_DIR) + "/" + name);
 }
 
 TEST(CatalogTest, MessagesAsMsgfmtCompiledThem) {
@@ -68,9 +72,28 @@ TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
     EXPECT_STREQ(languageRows().front().token, "en") << "English first: the program's own words";
 }
 
+// A catalog compiled here reads back as msgfmt's: a plural's forms, a
+// context, UTF-8, and what it leaves out.
+TEST(CatalogTest, ACatalogCompiledHere) {
+    using namespace std::string_view_literals;
+    const CatalogMessage messages[] = {
+        {"", "Language: ru\n"},
+        {"%s circle\0%s circles"sv, "%s круг\0%s круга\0%s кругов"sv},
+        {"Play", "Спуск"},
+        {"button\x04Play", "Играть"},
+    };
+    const std::string catalog = compiledCatalog(messages);
+    ASSERT_TRUE(catalogValid(catalog));
+    EXPECT_EQ(catalogHeader(catalog), "Language: ru\n");
+    EXPECT_EQ(translatedPlural(catalog, "%s circle", "%s circles", 2), "%s кругов");
+    EXPECT_EQ(translated(catalog, "button\x04Play"), "Играть");
+    EXPECT_EQ(translated(catalog, "Pause"), "Pause");
+    EXPECT_TRUE(catalogValid(compiledCatalog({})));
+}
+
 // Each language but English has its catalog built in, whole, of its own
-// language and with its row's plural rule; English has none and says the
-// program's own words.
+// language and with its row's plural rule, the very bytes that msgfmt
+// compiled; English has none and says the program's own words.
 TEST(CatalogTest, EveryLanguageHasItsCatalogBuiltIn) {
     for (const LanguageRow& row : languageRows()) {
         const Words words = wordsOf(row.token);
@@ -79,6 +102,8 @@ TEST(CatalogTest, EveryLanguageHasItsCatalogBuiltIn) {
             continue;
         }
         ASSERT_TRUE(catalogValid(words.catalog)) << row.token;
+        EXPECT_TRUE(words.catalog == fileBytes(std::string(CATALOG_DIR) + "/" + row.token + ".mo"))
+            << row.token << ": not as msgfmt compiled it";
         const std::string_view header = catalogHeader(words.catalog);
         EXPECT_NE(header.find(std::string("Language: ") + row.token + "\n"), std::string::npos)
             << row.token;

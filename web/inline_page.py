@@ -3,10 +3,15 @@
 WebAssembly (PARTS.html, PARTS.js, PARTS.wasm) as one self-contained file.
 
 The WebAssembly and the script go in compressed as zlib streams and written
-in base64, which the page inflates with the browser's DecompressionStream
+in base85, which the page inflates with the browser's DecompressionStream
 (fourierInflate, web_page.html.in): a third of the size of Emscripten's own
 single file, which holds the WebAssembly in base64 uncompressed. The streams
-are zopfli's, a tenth smaller than zlib's own at its best and read alike."""
+are zopfli's, a tenth smaller than zlib's own at its best and read alike.
+
+Base85 takes five characters for four bytes where base64 takes 5⅓: the
+browser decodes base64 itself, but base85 leaves the page 16 KB smaller. Its
+digits are RFC 1924's with '.' for '<', so that the text can hold no tag and
+no "<!--" in the script, and no quote or backslash of the string."""
 import base64
 import pathlib
 import subprocess
@@ -14,14 +19,20 @@ import sys
 import tempfile
 
 
+# base64.b85encode's digits, RFC 1924's, and those of fourierInflate
+# (web_page.html.in) in the same order.
+RFC1924 = b'0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!#$%&()*+-;<=>?@^_`{|}~'
+DIGITS = RFC1924.replace(b'<', b'.')
+
+
 def packed(data):
-    """data as zopfli's zlib stream, in base64."""
+    """data as zopfli's zlib stream, in base85."""
     with tempfile.NamedTemporaryFile() as file:
         file.write(data)
         file.flush()
         stream = subprocess.run(['zopfli', '--zlib', '-c', file.name], check=True,
                                 stdout=subprocess.PIPE).stdout
-    return base64.b64encode(stream).decode('ascii')
+    return base64.b85encode(stream).translate(bytes.maketrans(RFC1924, DIGITS)).decode('ascii')
 
 
 def main():

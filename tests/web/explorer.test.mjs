@@ -447,9 +447,9 @@ describe('the explorer page', () => {
   });
 
   // Every language's catalog and glyphs are in it, every word of the page
-  // translated: 287 KB. 260 KB is the aim (docs/pages.md says how far off).
-  test('the page is one file of at most 290 KB', () => {
-    assert.ok(fs.statSync(pagePath).size <= 290000, `${fs.statSync(pagePath).size} bytes`);
+  // translated: 258 KB.
+  test('the page is one file of at most 260 KB', () => {
+    assert.ok(fs.statSync(pagePath).size <= 260000, `${fs.statSync(pagePath).size} bytes`);
   });
 
   test('D and a drag with the mouse or a finger draw the function; Enter uses it', async () => {
