@@ -7,7 +7,7 @@
 
 #include "app/version.h"
 #include "i18n/languages.h"
-#include "raster/surface.h"
+#include "raster/text_layout.h"
 
 const std::string* GivenOptions::value(const char* name) const {
     const auto found = values.find(name);

@@ -14,7 +14,7 @@
 #include "plot/captions.h"
 #include "plot/scene.h"
 #include "plot/series_scene.h"
-#include "raster/surface.h"
+#include "raster/text_layout.h"
 #include "window/keys.h"
 #include "window/window.h"
 

@@ -7,6 +7,7 @@
 #include "raster/font8x8.h"
 #include "raster/glyphs.h"
 #include "raster/palette.h"
+#include "raster/text_layout.h"
 
 namespace {
 
@@ -192,80 +193,7 @@ void paintTallGlyph(Surface& surface, Wide x, Wide y, const BuiltGlyph& glyph, W
     paintBits(surface, x, y, rows, kTallGlyphRows, kGlyphSize * glyph.cells, scale, index);
 }
 
-// The character at text, moving text past it: a code point of UTF-8, or
-// for a byte that begins none, the byte itself with kRawByte set.
-constexpr std::uint32_t kRawByte = 0x80000000u;
-
-std::uint32_t nextCharacter(const char*& text) {
-    const auto lead = static_cast<unsigned char>(*text++);
-    const int more = lead < 0x80         ? 0
-                     : (lead >> 5) == 6  ? 1
-                     : (lead >> 4) == 14 ? 2
-                     : (lead >> 3) == 30 ? 3
-                                         : -1;
-    if (more < 0) {
-        return kRawByte | lead;
-    }
-    std::uint32_t code = more == 0 ? lead : lead & (0x3Fu >> more);
-    for (int i = 0; i < more; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next >> 6) != 2) {
-            return kRawByte | lead;
-        }
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    text += more;
-    return code;
-}
-
-// The built-in glyph of a character past ASCII, or nullptr: for ASCII, a
-// byte that begins no character, or a character with none.
-const BuiltGlyph* glyphOf(std::uint32_t code) {
-    return code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
-}
-
 }  // namespace
-
-bool textHasTallGlyph(const char* text) {
-    while (*text != '\0') {
-        const std::uint32_t code = nextCharacter(text);
-        const BuiltGlyph* glyph = glyphOf(code);
-        if (glyph != nullptr && glyph->codePage < 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-namespace {
-
-int cellsOfCharacter(std::uint32_t code) {
-    const BuiltGlyph* glyph = glyphOf(code);
-    return glyph != nullptr ? glyph->cells : 1;
-}
-
-}  // namespace
-
-int cellsOfText(const char* text) {
-    int cells = 0;
-    while (*text != '\0') {
-        cells += cellsOfCharacter(nextCharacter(text));
-    }
-    return cells;
-}
-
-std::size_t bytesWithinCells(const char* text, int cells) {
-    const char* const start = text;
-    for (int taken = 0; *text != '\0';) {
-        const char* next = text;
-        taken += cellsOfCharacter(nextCharacter(next));
-        if (taken > cells) {
-            break;
-        }
-        text = next;
-    }
-    return static_cast<std::size_t>(text - start);
-}
 
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
@@ -278,24 +206,22 @@ void paintText(Surface& surface, int x, int y, const char* text, int colour, int
         return;
     }
     const Wide smallY = Wide{y} + drop;
-    Wide cellX = x;
-    for (const char* c = text; *c != '\0' && cellX < surface.width;) {
-        const std::uint32_t code = nextCharacter(c);
-        const BuiltGlyph* glyph = glyphOf(code);
-        const int cells = glyph != nullptr ? glyph->cells : 1;
-        if (cellX + cell * cells > 0) {
-            if (code < 0x80 || (code & kRawByte) != 0) {
-                paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(code), scale,
-                                index);
-            } else if (glyph == nullptr) {
-                paintSmallGlyph(surface, cellX, smallY, '?', scale, index);
-            } else if (glyph->codePage >= 0) {
-                paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(glyph->codePage),
-                                scale, index);
-            } else {
-                paintTallGlyph(surface, cellX, y, *glyph, scale, index);
-            }
+    for (const PlacedCharacter& placed : placedCharacters(text, textRuns(text))) {
+        const Wide cellX = Wide{x} + cell * placed.cell;
+        if (cellX >= surface.width || cellX + cell * placed.cells <= 0) {
+            continue;
         }
-        cellX += cell * cells;
+        const std::uint32_t code = placed.code;
+        const BuiltGlyph* glyph = placed.glyph;
+        if (code < 0x80 || (code & kRawByte) != 0) {
+            paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(code), scale, index);
+        } else if (glyph == nullptr) {
+            paintSmallGlyph(surface, cellX, smallY, '?', scale, index);
+        } else if (glyph->codePage >= 0) {
+            paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(glyph->codePage),
+                            scale, index);
+        } else {
+            paintTallGlyph(surface, cellX, y, *glyph, scale, index);
+        }
     }
 }

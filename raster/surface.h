@@ -36,9 +36,9 @@ void paintLine(Surface& surface, int x1, int y1, int x2, int y2, int colour);
 // radius leaves the segment |dy| <= ry (rx = 0) or |dx| <= rx (ry = 0).
 void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int colour);
 
-// The NUL-terminated UTF-8 text, left to right, (x, y) the top-left corner
-// of the first cell: ASCII in the 8x8 font, a cell a character; the built-in
-// glyphs past it (glyphs.h) a cell or two; a character with none as '?',
+// The NUL-terminated UTF-8 text as text_layout.h lays it out, (x, y) the
+// top-left corner of its first cell: ASCII in the 8x8 font, a cell a
+// character; the built-in glyphs past it (glyphs.h) a cell or two; a character with none as '?',
 // and a byte that begins no UTF-8 character as that byte's 8x8 glyph. A
 // line with a tall glyph is kTallGlyphRows high, its 8x8 glyphs dropped to
 // the tall ones' baseline; one without is 8 high, as ASCII has always been.
@@ -46,13 +46,3 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
 // s (1 or more) each glyph pixel is an s x s square, and a cell is 8 s
 // pixels wide.
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale = 1);
-
-// Whether the text holds a glyph that makes its line kTallGlyphRows high.
-bool textHasTallGlyph(const char* text);
-
-// The cells that paintText gives the text: one a character, two a wide glyph.
-int cellsOfText(const char* text);
-
-// The bytes of the text's longest start of whole characters that takes at
-// most cells cells.
-std::size_t bytesWithinCells(const char* text, int cells);

@@ -16,6 +16,7 @@
 #include "plot/scene.h"
 #include "raster/glyphs.h"
 #include "raster/surface.h"
+#include "raster/text_layout.h"
 #include "show/frame.h"
 #include "show/function_library.h"
 #include "show/shown.h"

@@ -67,7 +67,7 @@ int textCell();  // 8 times textScale()
 
 // Whether text lines are laid out for tall glyphs (raster/glyphs.h), 16 rows
 // of them at scale 1, not the 8 of ASCII: set by whoever knows the words a
-// frame will say (raster/surface.h's textHasTallGlyph), false when a window
+// frame will say (raster/text_layout.h's textHasTallGlyph), false when a window
 // opens.
 void setTallTextLines(bool tall);
 bool linesNeedTallText(const std::vector<std::string>& lines);  // whether one has a tall glyph

@@ -5,6 +5,7 @@
 #include "raster/font8x8.h"
 #include "raster/glyphs.h"
 #include "raster/surface.h"
+#include "raster/text_layout.h"
 #include "window/backend.h"
 #include "window/picture.h"
 #include "window/window.h"
