@@ -16,7 +16,7 @@ set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
 
 # The page's own scripts as they go into the pages: compressed, their local
 # names shortened, by Debian's terser. Emscripten only takes out their
-# whitespace, and the explorer's page must stay within 230 KB.
+# whitespace, and the explorer's page must stay within 260 KB.
 find_program(TERSER terser REQUIRED)
 set(FOURIER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_window.js)
 set(FOURIER_SOUND_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_sound.js)
@@ -46,7 +46,7 @@ function(strip_page_text page)
 endfunction()
 
 # The words a page shows before its program runs, in every language.
-set(FOURIER_START_WORDS ${CMAKE_CURRENT_BINARY_DIR}/start-words.js)
+set(FOURIER_START_WORDS ${CMAKE_CURRENT_BINARY_DIR}/start-words.json)
 add_custom_command(OUTPUT ${FOURIER_START_WORDS}
   COMMAND python3 ${PROJECT_SOURCE_DIR}/web/start_words.py ${PROJECT_SOURCE_DIR}/web/start_words.js
           ${FOURIER_START_WORDS} ${catalog_dir} ${languages}
@@ -86,11 +86,12 @@ function(add_web_page name main ended replay controls)
   add_dependencies(${name} page_scripts)
   set_target_properties(${name} PROPERTIES SUFFIX ".html" OUTPUT_NAME "${name}.parts"
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/page-parts
-                        LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT}")
+                        LINK_DEPENDS "${page};${FOURIER_PAGE_SCRIPT};${FOURIER_SOUND_SCRIPT};${FOURIER_START_WORDS};${PROJECT_SOURCE_DIR}/web/inline_page.py")
   add_dependencies(${name} start_words)
   add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/inline_page.py $<TARGET_FILE:${name}>
-            ${CMAKE_CURRENT_BINARY_DIR}/${name}.html ${FOURIER_START_WORDS}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+            python3 ${PROJECT_SOURCE_DIR}/web/inline_page.py $<TARGET_FILE:${name}>
+            ${CMAKE_CURRENT_BINARY_DIR}/${name}.html ${FOURIER_START_WORDS} ${TERSER}
     COMMENT "Making ${name}.html one file")
   target_link_options(${name} PRIVATE
     -sASYNCIFY
@@ -114,7 +115,7 @@ add_web_page(fourier-demo app/demo_page_main.cpp
 add_web_page(fourier-explore app/explore_page_main.cpp
              "The explorer has closed." "Open it again"
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
-# Within 230 KB as one file (see the top CMakeLists.txt), with the smaller of
+# Within 260 KB as one file (see the top CMakeLists.txt), with the smaller of
 # Emscripten's allocators: the explorer allocates a little a key, never a
 # frame. Its formula field hands lines to the program, its canvas the pointer
 # and its file picker samples (web_window.cpp, web_window.js). Its picture is

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""inline_page.py PARTS.html OUT.html: Emscripten's page, its script and its
-WebAssembly (PARTS.html, PARTS.js, PARTS.wasm) as one self-contained file.
+"""inline_page.py PARTS.html OUT.html START_WORDS.json TERSER: Emscripten's
+page, its script and its WebAssembly (PARTS.html, PARTS.js, PARTS.wasm) as
+one self-contained file, with the words it shows before its program runs;
+TERSER is the program that compresses the page's own script.
 
 The WebAssembly and the script go in compressed as zlib streams and written
 in base85, which the page inflates with the browser's DecompressionStream
@@ -13,7 +15,10 @@ browser decodes base64 itself, but base85 leaves the page 16 KB smaller. Its
 digits are RFC 1924's with '.' for '<', so that the text can hold no tag and
 no "<!--" in the script, and no quote or backslash of the string."""
 import base64
+import html
+import json
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -35,10 +40,26 @@ def packed(data):
     return base64.b85encode(stream).translate(bytes.maketrans(RFC1924, DIGITS)).decode('ascii')
 
 
+def minified(page, terser):
+    """The page with its own script compressed by terser, as the page's other
+    scripts are, and its style without the spaces that only its readers need."""
+    start = page.index('<script>') + len('<script>')
+    end = page.index('</script>', start)
+    script = subprocess.run([terser, '--compress', '--mangle'], input=page[start:end].encode('utf-8'),
+                            check=True, stdout=subprocess.PIPE).stdout.decode('utf-8').strip()
+    page = page[:start] + script + page[end:]
+    start = page.index('<style>') + len('<style>')
+    end = page.index('</style>', start)
+    # No space is wanted after a ':' in a selector either: one starts a pseudo-class.
+    style = re.sub(r'\s*([{};,>])\s*', r'\1', page[start:end])
+    style = re.sub(r':\s+', ':', style).replace(';}', '}')
+    return page[:start] + style + page[end:]
+
+
 def main():
-    if len(sys.argv) != 4:
-        sys.exit('usage: inline_page.py PARTS.html OUT.html START_WORDS.js')
-    parts, out, start_words = (pathlib.Path(name) for name in sys.argv[1:])
+    if len(sys.argv) != 5:
+        sys.exit('usage: inline_page.py PARTS.html OUT.html START_WORDS.json TERSER')
+    parts, out, start_words = (pathlib.Path(name) for name in sys.argv[1:4])
     page = parts.read_text(encoding='utf-8')
     script = parts.with_suffix('.js').read_text(encoding='utf-8')
     wasm = parts.with_suffix('.wasm').read_bytes()
@@ -59,12 +80,19 @@ def main():
              '    document.body.appendChild(program);\n'
              '  });\n'
              '}</script>')
-    # The words it shows before its program runs, in every language (start_words.py).
-    empty = 'var fourierStartWords = {};'
-    if page.count(empty) != 1:
-        sys.exit(f'inline_page.py: {parts}: the start words to fill are not there once')
-    page = page.replace(empty, start_words.read_text(encoding='utf-8').strip())
-    out.write_text(page.replace(tag, whole), encoding='utf-8')
+    # The words it shows before its program runs, in every language
+    # (start_words.py); those without scripts all at once, English first.
+    words = json.loads(start_words.read_text(encoding='utf-8'))
+    no_script = ''.join(f'<p lang="{language.replace("_", "-")}">{html.escape(said.pop("noScript"))}</p>'
+                        for language, said in words.items())
+    for empty, filled in (('var fourierStartWords = {};',
+                           'var fourierStartWords = ' +
+                           json.dumps(words, ensure_ascii=False, separators=(',', ':')) + ';'),
+                          ('<noscript></noscript>', f'<noscript>{no_script}</noscript>')):
+        if page.count(empty) != 1:
+            sys.exit(f'inline_page.py: {parts}: {empty} is not there once to fill')
+        page = page.replace(empty, filled)
+    out.write_text(minified(page, sys.argv[4]).replace(tag, whole), encoding='utf-8')
 
 
 main()

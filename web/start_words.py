@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""start_words.py WORDS.js OUT.js CATALOG_DIR LANGUAGE...: the words of
+"""start_words.py WORDS.js OUT.json CATALOG_DIR LANGUAGE...: the words of
 WORDS.js (web/start_words.js, each key: said('...')) in English and in each
-language's compiled catalog CATALOG_DIR/LANGUAGE.mo, as one object,
-fourierStartWords, for a page to show before its program runs: Python's own
-gettext reads the catalogs that msgfmt wrote."""
+language's compiled catalog CATALOG_DIR/LANGUAGE.mo, as one JSON object of
+the languages' tokens, for a page to show before its program runs
+(web/inline_page.py): Python's own gettext reads the catalogs that msgfmt
+wrote."""
 import gettext
 import json
 import pathlib
@@ -13,7 +14,7 @@ import sys
 
 def main():
     if len(sys.argv) < 4:
-        sys.exit('usage: start_words.py WORDS.js OUT.js CATALOG_DIR LANGUAGE...')
+        sys.exit('usage: start_words.py WORDS.js OUT.json CATALOG_DIR LANGUAGE...')
     source, out, catalogs = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     text = pathlib.Path(source).read_text(encoding='utf-8')
     words = {}
@@ -26,8 +27,7 @@ def main():
         with open(catalogs / f'{language}.mo', 'rb') as catalog:
             said = gettext.GNUTranslations(catalog)
         table[language] = {key: said.gettext(english) for key, english in words.items()}
-    out.write_text('var fourierStartWords = ' + json.dumps(table, ensure_ascii=False,
-                                                          separators=(',', ':')) + ';\n',
+    out.write_text(json.dumps(table, ensure_ascii=False, separators=(',', ':')) + '\n',
                    encoding='utf-8')
 
 

@@ -276,6 +276,15 @@ describe('loading', () => {
     await page.goto(pageUrl);
     const text = await page.$eval('body', (body) => body.innerText);
     assert.match(text, /JavaScript is turned off/);
+    // Nothing can choose a language without scripts: every one says it, marked.
+    const said = await page.$$eval('noscript p, main > p[lang]', (paragraphs) =>
+      paragraphs.map((p) => [p.lang, p.innerText]));
+    assert.deepEqual(said.map(([lang]) => lang), ['en', 'de', 'es', 'fr', 'pt-BR', 'el', 'ru', 'zh']);
+    assert.match(said[1][1], /JavaScript ist in diesem Browser ausgeschaltet/);
+    assert.match(said[7][1], /已关闭 JavaScript/);
+    for (const [lang, words] of said) {
+      assert.ok(text.includes(words), `${lang} shown`);
+    }
     await page.close();
   });
 });
