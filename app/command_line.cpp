@@ -20,13 +20,32 @@ int GivenOptions::count(const std::vector<const char*>& names) const {
 }
 
 Opening openingOf(int argc, const char* const* argv) {
-    if (argc != 2) {
-        return Opening::run;
+    // One --language L may come with the opening, before or after it.
+    int language = 0;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && language == 0) {
+            language = i++;
+        } else if (only.empty()) {
+            only = argv[i];
+        } else {
+            return Opening::run;
+        }
     }
-    const std::string only = argv[1];
     return only == "--help" || only == "-h" ? Opening::help
            : only == "--version"            ? Opening::version
                                             : Opening::run;
+}
+
+bool readOpeningLanguage(int argc, const char* const* argv, std::string& language,
+                         std::string& error) {
+    GivenOptions given;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0) {
+            given.values["--language"] = argv[i + 1];
+        }
+    }
+    return readLanguageOption(given, language, error);
 }
 
 bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>& table,

@@ -28,7 +28,14 @@ struct GivenOptions {
 
 enum class Opening { help, version, run };
 
+// help or version where the line is --help (or -h) or --version alone, or
+// with one --language L; run for any other line.
 Opening openingOf(int argc, const char* const* argv);
+
+// The language of an opening's --language L, where it has one; false, with
+// readLanguageOption's error, where L is no language's token.
+bool readOpeningLanguage(int argc, const char* const* argv, std::string& language,
+                         std::string& error);
 
 // False, with "unknown option --x", "--terms is given twice", "--terms needs
 // a value" or, where the program takes no operands, "unexpected argument X".

@@ -12,7 +12,7 @@ const char* const kExploreSynopsis =
     "                [--sound] [--language L]\n"
     "fourier-explore [--svg FILE | --points FILE] [--terms N] [--order O]\n"
     "fourier-explore --lesson FILE\n"
-    "fourier-explore --help | --version\n";
+    "fourier-explore [--language L] --help | --version\n";
 
 const char* const kExploreDetails = toSay(
     "Opens the explorer of Fourier series, paused; press H in it for its keys.\n"
@@ -68,7 +68,7 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
     request.language = language;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
-        return true;
+        return readOpeningLanguage(argc, argv, request.language, error);
     }
     GivenOptions given;
     if (!readOptions(argc, argv, exploreOptions(), false, given, error, wordsOf(language)) ||

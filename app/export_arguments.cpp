@@ -35,7 +35,7 @@ const char* const kExportSynopsis =
     "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
     "               [--text-scale S] [--view V] [--frame N] [--terms N]\n"
     "               [--order O] --svg FILE | --points FILE DIR\n"
-    "fourier-export --help | --version\n";
+    "fourier-export [--language L] --help | --version\n";
 
 const char* const kExportDetails = toSay(
     "Renders the demo's 60 frames without a window and writes them to DIR\n"
@@ -380,7 +380,7 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     request.language = language;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
-        return true;
+        return readOpeningLanguage(argc, argv, request.language, error);
     }
     GivenOptions given;
     if (!readOptions(argc, argv, exportOptions(), true, given, error, wordsOf(language)) ||

@@ -17,6 +17,7 @@
 #include "analysis/demo_series.h"
 #include "analysis/reference.h"
 #include "app/coefficients_csv.h"
+#include "app/explore_arguments.h"
 #include "app/export.h"
 #include "app/export_arguments.h"
 #include "exported_files.h"
@@ -175,22 +176,38 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
     }
 }
 
-// The opening both programs share, alone on the line; with anything else
-// the line is read as usual.
+// The opening both programs share, alone on the line or with its language;
+// with anything else the line is read as usual.
 TEST(ExportChoiceTest, HelpAndVersionOpenAlone) {
-    const std::pair<std::vector<const char*>, Opening> cases[] = {
-        {{"fourier-export", "--help"}, Opening::help},
-        {{"fourier-export", "-h"}, Opening::help},
-        {{"fourier-export", "--version"}, Opening::version},
-        {{"fourier-export", "out"}, Opening::run},
+    const struct {
+        std::vector<const char*> argv;
+        Opening opening;
+        const char* language;
+    } cases[] = {
+        {{"fourier-export", "--help"}, Opening::help, "en"},
+        {{"fourier-export", "-h"}, Opening::help, "en"},
+        {{"fourier-export", "--version"}, Opening::version, "en"},
+        {{"fourier-export", "out"}, Opening::run, "en"},
+        {{"fourier-export", "--language", "de", "--help"}, Opening::help, "de"},
+        {{"fourier-export", "--help", "--language", "zh"}, Opening::help, "zh"},
     };
-    for (const auto& [argv, opening] : cases) {
+    for (const auto& c : cases) {
         ExportRequest request;
         std::string error;
-        ASSERT_TRUE(
-            parseExportArguments(static_cast<int>(argv.size()), argv.data(), request, error));
-        EXPECT_EQ(request.opening, opening) << argv.back();
+        ASSERT_TRUE(parseExportArguments(static_cast<int>(c.argv.size()), c.argv.data(), request,
+                                         error, "en"));
+        EXPECT_EQ(request.opening, c.opening) << c.argv.back();
+        EXPECT_EQ(request.language, c.language) << c.argv.back();
     }
+    const char* const unknown[] = {"fourier-explore", "--language", "xx", "--version"};
+    ExploreRequest explore;
+    std::string refused;
+    EXPECT_FALSE(parseExploreArguments(4, unknown, explore, refused, "en"));
+    EXPECT_EQ(refused, "--language xx: not one of en, de, es, fr, pt_BR, el, ru and zh");
+    const char* const twice[] = {"fourier-explore", "--language", "de",
+                                 "--language",      "fr",         "--help"};
+    EXPECT_FALSE(parseExploreArguments(6, twice, explore, refused, "en"));
+    EXPECT_EQ(refused, "--language is given twice");
     const char* const both[] = {"fourier-export", "--help", "--version"};
     ExportRequest request;
     std::string error;
