@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "i18n/words.h"
-
 namespace {
 
 int oneOrMore(long n) {
@@ -89,10 +87,6 @@ std::vector<std::string> languageTokens() {
     std::transform(rows.begin(), rows.end(), tokens.begin(),
                    [](const LanguageRow& row) { return row.token; });
     return tokens;
-}
-
-std::string languageTokensText() {
-    return andList(Words{}, languageTokens());
 }
 
 const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll,

@@ -22,9 +22,8 @@ const std::vector<LanguageRow>& languageRows();
 // The row whose token is token, or nullptr.
 const LanguageRow* languageOfToken(std::string_view token);
 
-// The tokens of every language, "en, de, es, fr, pt_BR, el, ru and zh", for
-// a message that lists them.
-std::string languageTokensText();
+// The tokens of every language, for a message that lists them (words.h's
+// andList: "en, de, es, fr, pt_BR, el, ru and zh").
 std::vector<std::string> languageTokens();
 
 // A token as a page's lang (BCP 47) names the language: "pt_BR" as "pt-BR".

@@ -64,7 +64,7 @@ TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
         }
     }
     EXPECT_EQ(languageOfToken("xx"), nullptr);
-    EXPECT_EQ(languageTokensText(), "en, de, es, fr, pt_BR, el, ru and zh");
+    EXPECT_EQ(andList(wordsOf("en"), languageTokens()), "en, de, es, fr, pt_BR, el, ru and zh");
     // A browser's list, best first: the first that a row serves.
     EXPECT_STREQ(languageOfPreferences("sv_SE:fr_CA:de").token, "fr");
     EXPECT_STREQ(languageOfPreferences("").token, "en");
