@@ -39,10 +39,6 @@ int captionRow(int line) {
                       : (kScaledFirstRow + line * spacing) * scale;
 }
 
-int demoCaptionsBottom() {
-    return captionRow(kDemoLines - 1) + textLineHeight() - 1;
-}
-
 CaptionBlock captionBlock(int lines, int right) {
     return {right, captionRow(std::max(lines, kDemoLines) - 1) + textLineHeight() - 1};
 }

@@ -43,10 +43,8 @@ int captionRight(const PlotFrame& frame);
 // The same for a value axis at column.
 int captionRightOf(const PlotFrame& frame, int column);
 
-// The top row of caption line `line`, and the last row of the demo's three,
-// at the text scale in force.
+// The top row of caption line `line`, at the text scale in force.
 int captionRow(int line);
-int demoCaptionsBottom();
 
 // Where caption lines are drawn: from the captions' column to right, and
 // down to bottom, the last row of the last of them. An axis's label gives

@@ -13,6 +13,7 @@
 #include "app/export_arguments.h"
 #include "app/shape_tables.h"
 #include "app/svg_file.h"
+#include "svg_curves.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ std::vector<std::vector<double>> rowsOf(const std::string& table) {
         rows.push_back(row);
     }
     return rows;
-}
-
-std::vector<ClosedCurve> curvesOf(const std::string& svg) {
-    std::vector<ClosedCurve> curves;
-    std::string error;
-    EXPECT_TRUE(readSvgText(svg, curves, error)) << error;
-    return curves;
 }
 
 TEST(ShapeTablesTest, ASquaresCirclesAreThoseOfOneFrequencyModFourFallingAsTheSquare) {

@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "app/svg_file.h"
+#include "svg_curves.h"
 
 namespace {
 
 const std::string kHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">";
-
-std::vector<ClosedCurve> curvesOf(const std::string& text) {
-    std::vector<ClosedCurve> curves;
-    std::string error;
-    EXPECT_TRUE(readSvgText(text, curves, error)) << error;
-    return curves;
-}
 
 TEST(SvgFileTest, TheDrawnShapesWithTheirGroupsTransforms) {
     const std::vector<ClosedCurve> curves =
