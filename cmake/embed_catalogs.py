@@ -61,8 +61,7 @@ def main():
         count = forms(folder / f'{language}.mo', catalog)
         translations = []
         for original in originals:
-            pieces = 2 if b'\0' in original else 1
-            wanted = count if pieces == 2 else 1
+            wanted = count if b'\0' in original else 1  # a plural's forms
             translation = catalog.get(original, b'\0' * (wanted - 1))
             if translation.count(b'\0') + 1 != wanted:
                 sys.exit(f'embed_catalogs.py: {language}.mo: {original!r} has not {wanted} forms')

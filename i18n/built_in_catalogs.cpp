@@ -43,7 +43,7 @@ std::string compiledLanguage(const BuiltInCatalogs& catalogs, const BuiltInLangu
 }  // namespace
 
 Words wordsOf(std::string_view token) {
-    // Made once, before any word is said, and never changed.
+    // Made at the first call, by one thread (a static's start), and never changed.
     static const std::vector<std::string> compiled = [] {
         const BuiltInCatalogs& catalogs = builtInCatalogs();
         std::vector<std::string> all(catalogs.languages.size());
