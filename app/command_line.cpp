@@ -21,11 +21,12 @@ int GivenOptions::count(const std::vector<const char*>& names) const {
 
 Opening openingOf(int argc, const char* const* argv) {
     // One --language L may come with the opening, before or after it.
-    int language = 0;
+    bool withLanguage = false;
     std::string only;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && language == 0) {
-            language = i++;
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && !withLanguage) {
+            withLanguage = true;
+            ++i;
         } else if (only.empty()) {
             only = argv[i];
         } else {

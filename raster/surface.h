@@ -38,11 +38,11 @@ void paintFilledEllipse(Surface& surface, int cx, int cy, int rx, int ry, int co
 
 // The NUL-terminated UTF-8 text as text_layout.h lays it out, (x, y) the
 // top-left corner of its first cell: ASCII in the 8x8 font, a cell a
-// character; the built-in glyphs past it (glyphs.h) a cell or two; a character with none as '?',
-// and a byte that begins no UTF-8 character as that byte's 8x8 glyph. A
-// line with a tall glyph is kTallGlyphRows high, its 8x8 glyphs dropped to
-// the tall ones' baseline; one without is 8 high, as ASCII has always been.
-// Only set glyph pixels are painted; the background shows through. At scale
-// s (1 or more) each glyph pixel is an s x s square, and a cell is 8 s
-// pixels wide.
+// character; the built-in glyphs past it (glyphs.h) a cell or two; a
+// character with none as '?', and a byte that begins no UTF-8 character as
+// that byte's 8x8 glyph. A line with a tall glyph is kTallGlyphRows high,
+// its 8x8 glyphs dropped to the tall ones' baseline; one without is 8 high,
+// as ASCII has always been. Only set glyph pixels are painted; the
+// background shows through. At scale s (1 or more) each glyph pixel is an
+// s x s square, and a cell is 8 s pixels wide.
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale = 1);

@@ -64,6 +64,8 @@ def main():
     script = parts.with_suffix('.js').read_text(encoding='utf-8')
     wasm = parts.with_suffix('.wasm').read_bytes()
     tag = f'<script async type="text/javascript" src="{parts.with_suffix(".js").name}"></script>'
+    if DIGITS.decode('ascii') not in page:
+        sys.exit(f'inline_page.py: {parts}: fourierInflate reads other base85 digits than these')
     if page.count(tag) != 1:
         sys.exit(f'inline_page.py: {parts}: the script tag to replace is not there once: {tag}')
     if '</script' in script.lower():

@@ -277,7 +277,7 @@ describe('loading', () => {
     const text = await page.$eval('body', (body) => body.innerText);
     assert.match(text, /JavaScript is turned off/);
     // Nothing can choose a language without scripts: every one says it, marked.
-    const said = await page.$$eval('noscript p, main > p[lang]', (paragraphs) =>
+    const said = await page.$$eval('noscript p', (paragraphs) =>
       paragraphs.map((p) => [p.lang, p.innerText]));
     assert.deepEqual(said.map(([lang]) => lang), ['en', 'de', 'es', 'fr', 'pt-BR', 'el', 'ru', 'zh']);
     assert.match(said[1][1], /JavaScript ist in diesem Browser ausgeschaltet/);
