@@ -110,9 +110,9 @@ function(add_web_page name main ended replay controls)
     --shell-file ${page})
 endfunction()
 
-add_web_page(fourier-demo app/demo_page_main.cpp
+add_web_page(fourier-demo programs/demo_page_main.cpp
              "The demonstration has ended." "Play again" "" demo scene)
-add_web_page(fourier-explore app/explore_page_main.cpp
+add_web_page(fourier-explore programs/explore_page_main.cpp
              "The explorer has closed." "Open it again"
              ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
 # Within 260 KB as one file (see the top CMakeLists.txt), with the smaller of

@@ -1,5 +1,6 @@
 #include "show/shown.h"
 
+#include "plot/text_scale.h"
 #include "show/views.h"
 
 bool offersTarget(const Shown& shown, std::uint32_t target) {
@@ -36,4 +37,8 @@ void setShownCount(Shown& shown, int count) {
 
 Words wordsOf(const Shown& shown) {
     return wordsOf(shown.language);
+}
+
+void chooseTextScale(Shown& shown, bool larger) {
+    shown.chosenTextScale = chosenTextScaleAfter(shown.textScale, larger);
 }

@@ -102,5 +102,9 @@ void setShownCount(Shown& shown, int count);
 // samples once there are such.
 bool offersTarget(const Shown& shown, std::uint32_t target);
 
+// The record's chosen text scale after Ctrl+= (larger) or Ctrl+-, from its
+// scale shown (text_scale.h).
+void chooseTextScale(Shown& shown, bool larger);
+
 // The panel width of the record's series (panelWidthOf, series_choice.h).
 double panelWidth(const Shown& shown);

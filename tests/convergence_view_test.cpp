@@ -15,7 +15,7 @@
 #include "analysis/convergence.h"
 #include "analysis/demo_series.h"
 #include "analysis/tone.h"
-#include "app/export.h"
+#include "export/export.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/headless.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/export.h"
+#include "export/export.h"
 #include "i18n/words.h"
 #include "shown_pictures.h"
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "analysis/fourier_series.h"
-#include "app/drawing.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
-#include "app/samples_file.h"
+#include "explorer/drawing.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
 #include "shown_pictures.h"
+#include "starts/samples_file.h"
 #include "window/keys.h"
 
 namespace {

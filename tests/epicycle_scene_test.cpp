@@ -12,7 +12,7 @@
 #include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
 #include "analysis/shapes.h"
-#include "app/explore_arguments.h"
+#include "cli/explore_arguments.h"
 #include "plot/captions.h"
 #include "plot/epicycle_scene.h"
 #include "plot/scene.h"

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/explore_arguments.h"
-#include "app/explorer.h"
+#include "cli/explore_arguments.h"
+#include "explorer/explorer.h"
 #include "files/png_file.h"
 #include "files/saved_file.h"
 #include "window/headless.h"

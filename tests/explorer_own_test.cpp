@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
+#include "explorer/explorer.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer.h"
+#include "explorer/explorer.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"

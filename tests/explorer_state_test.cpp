@@ -8,11 +8,11 @@
 #include <tuple>
 #include <vector>
 
-#include "app/explore_arguments.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
-#include "app/state_link.h"
-#include "app/text_scale.h"
+#include "cli/explore_arguments.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
+#include "plot/text_scale.h"
+#include "starts/state_link.h"
 #include "window/keys.h"
 
 namespace {

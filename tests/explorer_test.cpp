@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"
 #include "window/keys.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/export.h"
+#include "export/export.h"
 #include "files/parallel.h"
 
 namespace {

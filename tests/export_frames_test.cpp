@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/export.h"
+#include "export/export.h"
 #include "exported_files.h"
 #include "files/png_file.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer.h"
-#include "app/export.h"
+#include "explorer/explorer.h"
+#include "export/export.h"
 #include "window/headless.h"
 #include "window/keys.h"
 

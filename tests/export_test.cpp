@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/demo.h"
-#include "app/export.h"
+#include "demo/demo.h"
+#include "export/export.h"
 #include "exported_files.h"
 #include "files/gif_file.h"
 #include "files/png_file.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/demo.h"
+#include "demo/demo.h"
 #include "files/png_file.h"
 #include "headless_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "analysis/choices.h"
 #include "analysis/series_choice.h"
-#include "app/explorer.h"
+#include "explorer/explorer.h"
 #include "files/png_file.h"
 #include "plot/series_frame.h"
 #include "shown_pictures.h"

@@ -8,17 +8,24 @@
 #                       languages, for any layer that words a text
 #   window/, files/     raster/
 #   plot/               analysis/, i18n/ and window/window.h
+#   demo/               analysis/, i18n/, plot/, raster/ and window/: the demo's
+#                       sequence, and its page
 #   show/               analysis/, i18n/, plot/ and window/window.h: what is shown,
 #                       worked out and drawn, for every program alike
+#   starts/             analysis/, i18n/, plot/ and show/: text into a record (a
+#                       link, a lesson, a file)
+#   export/             analysis/, i18n/, plot/, raster/, files/, window/, demo/,
+#                       show/ and starts/: the records' frames drawn through show/,
+#                       nothing of the explorer's
+#   cli/                analysis/, i18n/, plot/, raster/, show/, starts/ and
+#                       export/export.h: the command lines, into a start or a request
+#   explorer/           any folder but web/, export/ and programs/
+#   programs/           any folder but web/: the mains
 #   web/                window/, raster/, files/
-#   app/                any folder but web/
 #   tests/              any folder
 #   tests/analysis/     analysis/ alone: the analysis's tests need nothing above it
-# and window/backend.h only from the backends, in window/ and web/; and the
-# export (app/export*) draws the records' frames through show/, so it includes
-# nothing of the explorer's keys or its running (app/explorer_state.h,
-# app/explorer_commands.h, app/explorer_session.h, app/explorer_entries.h,
-# app/explorer.h). An include without a folder names a file beside the includer.
+# and window/backend.h only from the backends, in window/ and web/. An
+# include without a folder names a file beside the includer.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -32,42 +39,56 @@ broken_rule() {
         echo "window/backend.h is for the backends in window/ and web/ alone"
         return
     fi
-    case $file in
-        app/export*)
-            case $path in
-                app/explorer_state.h | app/explorer_commands.h | app/explorer_session.h | \
-                    app/explorer_entries.h | app/explorer.h)
-                    echo "the export includes nothing of the explorer's key handling"
-                    return
-                    ;;
-            esac
-            ;;
-        tests/analysis/*)
-            [[ $path == analysis/* || $path == tests/analysis/* ]] ||
-                echo "tests/analysis/ may include only analysis/"
-            return
-            ;;
-    esac
+    if [ "$from" = tests/analysis ]; then
+        [[ $path == analysis/* || $path == tests/analysis/* ]] ||
+            echo "tests/analysis/ may include only analysis/"
+        return
+    fi
     [ "$to" = "$from" ] && return
+    # Within the allowed folders, or the one file named.
+    within() {
+        local folder
+        for folder in "$@"; do
+            [ "$to" = "$folder" ] || [ "$path" = "$folder" ] && return 0
+        done
+        return 1
+    }
     case $from in
         analysis | raster | i18n) echo "$from/ includes nothing of the other folders" ;;
-        window | files) [ "$to" = raster ] || echo "$from/ may include only raster/" ;;
+        window | files) within raster || echo "$from/ may include only raster/" ;;
         plot)
-            [ "$to" = analysis ] || [ "$to" = i18n ] || [ "$path" = window/window.h ] ||
+            within analysis i18n window/window.h ||
                 echo "plot/ may include only analysis/, i18n/ and window/window.h"
             ;;
+        demo)
+            within analysis i18n plot raster window ||
+                echo "demo/ may include only analysis/, i18n/, plot/, raster/ and window/"
+            ;;
         show)
-            [ "$to" = analysis ] || [ "$to" = i18n ] || [ "$to" = plot ] ||
-                [ "$path" = window/window.h ] ||
+            within analysis i18n plot window/window.h ||
                 echo "show/ may include only analysis/, i18n/, plot/ and window/window.h"
             ;;
-        web)
-            case $to in
-                window | raster | files) ;;
-                *) echo "web/ may include only window/, raster/ and files/" ;;
-            esac
+        starts)
+            within analysis i18n plot show ||
+                echo "starts/ may include only analysis/, i18n/, plot/ and show/"
             ;;
-        app) [ "$to" != web ] || echo "nothing outside web/ and tests/ includes web/" ;;
+        export)
+            within analysis i18n plot raster files window demo show starts ||
+                echo "export/ includes nothing of the explorer's, the command lines' or the pages'"
+            ;;
+        cli)
+            within analysis i18n plot raster show starts export/export.h ||
+                echo "cli/ may include only analysis/, i18n/, plot/, raster/, show/, starts/ and export/export.h"
+            ;;
+        explorer)
+            if within web export programs; then
+                echo "explorer/ includes nothing of web/, export/ or programs/"
+            fi
+            ;;
+        web)
+            within window raster files || echo "web/ may include only window/, raster/ and files/"
+            ;;
+        programs) [ "$to" != web ] || echo "nothing outside web/ and tests/ includes web/" ;;
         tests) ;;
     esac
 }
@@ -88,7 +109,7 @@ while IFS= read -r -d '' file; do
             failures=$((failures + 1))
         fi
     done <"$file"
-done < <(find analysis raster i18n window files plot show web app tests \
+done < <(find analysis raster i18n window files plot demo show starts export cli explorer programs web tests \
     \( -name node_modules -prune \) -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.in' \) \
     -print0 2>/dev/null | LC_ALL=C sort -z)
 

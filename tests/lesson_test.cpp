@@ -1,6 +1,6 @@
 // The lesson reader: good lessons as the frames they play, bad ones as
 // their lines and messages.
-#include "app/lesson.h"
+#include "starts/lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer_state.h"
-#include "app/export.h"
-#include "app/lesson_play.h"
+#include "explorer/explorer_state.h"
+#include "explorer/lesson_play.h"
+#include "export/export.h"
 #include "exported_files.h"
 #include "files/png_file.h"
 #include "shown_pictures.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/demo.h"
+#include "demo/demo.h"
 
 using Clock = std::chrono::steady_clock;
 

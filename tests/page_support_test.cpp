@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "analysis/expression.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
 
-#include "app/demo.h"
-#include "app/explorer.h"
+#include "demo/demo.h"
+#include "explorer/explorer.h"
 #include "web/dom_keys.h"
 #include "web/frame_words.h"
 #include "window/headless.h"

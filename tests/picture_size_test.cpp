@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/explorer_frame.h"
-#include "app/lesson.h"
-#include "app/text_scale.h"
+#include "explorer/explorer_frame.h"
 #include "plot/curve_points.h"
 #include "plot/scene.h"
+#include "plot/text_scale.h"
 #include "show/frame.h"
 #include "show/start.h"
 #include "show/work.h"
 #include "shown_pictures.h"
+#include "starts/lesson.h"
 #include "window/headless.h"
 #include "window/keys.h"
 #include "window/window.h"

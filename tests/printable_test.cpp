@@ -8,9 +8,9 @@
 
 #include "analysis/interval.h"
 #include "analysis/samples.h"
-#include "app/function_argument.h"
-#include "app/printable.h"
-#include "app/samples_file.h"
+#include "cli/function_argument.h"
+#include "starts/printable.h"
+#include "starts/samples_file.h"
 
 namespace {
 

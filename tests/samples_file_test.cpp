@@ -9,12 +9,12 @@
 
 #include "analysis/choices.h"
 #include "analysis/samples.h"
-#include "app/explorer_state.h"
-#include "app/explorer_texts.h"
-#include "app/samples_file.h"
+#include "explorer/explorer_state.h"
+#include "explorer/explorer_texts.h"
 #include "plot/scene.h"
 #include "plot/series_scene.h"
 #include "shown_pictures.h"
+#include "starts/samples_file.h"
 
 namespace {
 

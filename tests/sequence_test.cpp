@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/targets.h"
-#include "app/demo.h"
+#include "demo/demo.h"
 #include "headless_fixture.h"
 
 namespace {

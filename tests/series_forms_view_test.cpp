@@ -14,7 +14,7 @@
 #include "analysis/interval.h"
 #include "analysis/reference.h"
 #include "analysis/series_forms.h"
-#include "app/export.h"
+#include "export/export.h"
 #include "exported_files.h"
 #include "files/png_file.h"
 #include "plot/series_frame.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/explore_arguments.h"
-#include "app/explorer_texts.h"
-#include "app/export_arguments.h"
+#include "cli/explore_arguments.h"
+#include "cli/export_arguments.h"
+#include "explorer/explorer_texts.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 

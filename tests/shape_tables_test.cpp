@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/export_arguments.h"
-#include "app/shape_tables.h"
-#include "app/svg_file.h"
+#include "cli/export_arguments.h"
+#include "export/shape_tables.h"
+#include "starts/svg_file.h"
 #include "svg_curves.h"
 
 namespace {

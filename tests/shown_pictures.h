@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/explorer.h"
-#include "app/export.h"
+#include "explorer/explorer.h"
+#include "export/export.h"
 #include "files/png_file.h"
 #include "plot/scene.h"
 #include "show/frame.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/samples.h"
-#include "app/explorer_texts.h"
+#include "explorer/explorer_texts.h"
 #include "show/start.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/svg_file.h"
+#include "starts/svg_file.h"
 
 inline std::vector<ClosedCurve> curvesOf(const std::string& svg) {
     std::vector<ClosedCurve> curves;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/svg_file.h"
+#include "starts/svg_file.h"
 #include "svg_curves.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer_commands.h"
-#include "app/explorer_texts.h"
+#include "explorer/explorer_commands.h"
+#include "explorer/explorer_texts.h"
 #include "plot/captions.h"
 #include "show/frame.h"
 #include "show/views.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer_overlays.h"
-#include "app/explorer_texts.h"
-#include "app/text_scale.h"
+#include "explorer/explorer_overlays.h"
+#include "explorer/explorer_texts.h"
 #include "i18n/languages.h"
 #include "plot/scene.h"
+#include "plot/text_scale.h"
 #include "raster/glyphs.h"
 #include "raster/surface.h"
 #include "raster/text_layout.h"

@@ -10,10 +10,10 @@
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"
 #include "analysis/samples.h"
-#include "app/state_link.h"
 #include "i18n/words.h"
 #include "show/start.h"
 #include "show/told.h"
+#include "starts/state_link.h"
 
 namespace {
 

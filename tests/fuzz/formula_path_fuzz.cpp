@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer.h"
-#include "app/function_argument.h"
+#include "cli/function_argument.h"
+#include "explorer/explorer.h"
 #include "files/saved_file.h"
 #include "window/headless.h"
 #include "window/keys.h"

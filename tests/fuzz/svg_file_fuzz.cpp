@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/svg_file.h"
 #include "curves_check.h"
+#include "starts/svg_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

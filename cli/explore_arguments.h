@@ -1,0 +1,28 @@
+// fourier-explore's command line, read against its table of options
+// (command_line.h, start_options.h): where the explorer starts, or a lesson to
+// play first. kExploreSynopsis is its usage, which --help prints with
+// kExploreDetails.
+#pragma once
+
+#include <string>
+
+#include "cli/command_line.h"
+#include "starts/lesson.h"
+#include "starts/state_link.h"
+
+struct ExploreRequest {
+    Opening opening = Opening::run;  // --help or --version alone, else run
+    ExplorerStart start;
+    bool hasLesson = false;  // --lesson's, read: played first
+    Lesson lesson;
+    std::string language = "en";  // of the words: --language's token, or the caller's
+};
+
+// False, with what is wrong in error, for arguments that make no request.
+// Nothing here opens a window, so a bad formula is told without a display.
+// language: the words' where --language is not given, the environment's.
+bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
+                           std::string& error, const std::string& language = "en");
+
+extern const char* const kExploreSynopsis;
+extern const char* const kExploreDetails;

@@ -1,0 +1,403 @@
+#include "export/export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "analysis/formula_target.h"
+#include "analysis/fourier_series.h"
+#include "analysis/reference.h"
+#include "analysis/written_sum.h"
+#include "demo/demo.h"
+#include "files/file_bytes.h"
+#include "files/frame_encoding.h"
+#include "files/gif_file.h"
+#include "files/parallel.h"
+#include "plot/scene.h"
+#include "plot/text_scale.h"
+#include "show/captions.h"
+#include "show/coefficients_csv.h"
+#include "show/file_names.h"
+#include "show/frame.h"
+#include "show/function_library.h"
+#include "show/start.h"
+#include "show/work.h"
+#include "window/headless.h"
+#include "window/window.h"
+
+namespace {
+
+// The GIF's delays are whole hundredths of a second: 4 s over 60 frames
+// rounds to 7, a period of 4.2 s.
+const GifTiming kPhasorTiming{7, 7, {}};
+constexpr int kMsPerCentisecond = 10;
+constexpr int kLongestGifDelay = 65535;  // centiseconds, the format's 16 bits
+constexpr const char* kGifName = "fourier.gif";
+constexpr const char* kTemporarySuffix = ".part";
+
+std::string frameName(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%02d.png", frame);
+    return name;
+}
+
+// frame-NN.png, NN two digits or more, or fourier.gif: a file the export writes.
+bool isExportedName(const std::string& name) {
+    const std::string prefix = "frame-";
+    const std::string suffix = ".png";
+    if (name == kGifName) {
+        return true;
+    }
+    if (name.size() < prefix.size() + 2 + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string temporaryOf(const std::filesystem::path& path) {
+    return path.string() + kTemporarySuffix;
+}
+
+// Runs the demo headless, with call recording off, and hands over the picture
+// at each of its pauses, in order.
+void drawDemoFramesIn(const Words& words, const std::function<void(const Surface&)>& take) {
+    setRecording(false);
+    setFrameSink([&take](const Surface& picture, GfxOp shownBy) {
+        if (shownBy == GfxOp::delayMs) {
+            take(picture);
+        }
+    });
+    runDemo(words);
+    setFrameSink(nullptr);
+}
+
+bool firstError(const std::vector<std::string>& errors, std::string& error) {
+    const auto first =
+        std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
+    if (first == errors.end()) {
+        return false;
+    }
+    error = *first;
+    return true;
+}
+
+// A start's record as the explorer shows it, and its first harmonics computed.
+struct StartSeries {
+    Shown shown;
+    SeriesChoice choice;
+    ComputedSeries series;
+};
+
+StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
+    FunctionLibrary library;
+    StartSeries series{shownOfStart(start, library), {}, {}};
+    series.choice = choiceOf(series.shown, library);
+    NodeHarmonics nodes;
+    computeSeries(series.choice, harmonics, nodes, series.series);
+    if (series.shown.exact) {
+        series.series = exactSeriesOf(series.series, referenceOf(series.choice));
+    }
+    return series;
+}
+
+// The record as drawn at size: its text at the scale that fits it.
+Shown sized(Shown shown, PictureSize size) {
+    shown.textScale =
+        size.textScale > 0 ? size.textScale : fittingTextScale(size.width, size.height);
+    return shown;
+}
+
+// The frames that drawEach draws of the record, headless, with call recording
+// off: it is handed the window and what is worked out for the record, afresh
+// each time the source is called.
+FrameSource framesOf(
+    const Shown& shown, const FunctionLibrary& library, PictureSize size,
+    std::function<void(const PlotFrame&, ShownWork&, const std::function<void(const Surface&)>&)>
+        drawEach) {
+    return [&shown, &library, size,
+            drawEach = std::move(drawEach)](const std::function<void(const Surface&)>& take) {
+        setRecording(false);
+        const PlotFrame window = openSceneWindow(size.width, size.height);
+        ShownWork work;
+        workOut(shown, library, window, work);
+        drawEach(window, work, take);
+    };
+}
+
+void discard(const std::vector<std::filesystem::path>& written) {
+    std::error_code ignored;
+    for (const std::filesystem::path& path : written) {
+        std::filesystem::remove(temporaryOf(path), ignored);
+    }
+}
+
+// The one frame that draw draws, as the PNG name in dir, made as every
+// export's files are: under a temporary name first.
+bool exportOneFrame(const FrameSource& draw, const std::filesystem::path& dir,
+                    const std::string& name, std::string& error, const Palette& palette) {
+    std::error_code failed;
+    std::filesystem::create_directories(dir, failed);
+    if (failed) {
+        error = dir.string() + ": " + failed.message();
+        return false;
+    }
+    const EncodedFrames encoded = drawAndEncode(draw, 1, kDemoTiming, palette);
+    if (firstError(encoded.errors, error)) {
+        return false;
+    }
+    const std::filesystem::path path = dir / name;
+    if (!writeFileBytes(temporaryOf(path), encoded.pngs.at(0), error)) {
+        discard({path});
+        return false;
+    }
+    std::filesystem::rename(temporaryOf(path), path, failed);
+    if (failed) {
+        error = path.string() + ": " + failed.message();
+        discard({path});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Surface> renderDemoFrames(const Words& words) {
+    std::vector<Surface> frames;
+    drawDemoFramesIn(words, [&frames](const Surface& picture) { frames.push_back(picture); });
+    return frames;
+}
+
+bool exportAnimation(const std::filesystem::path& dir, std::string& error, int threads,
+                     const Palette& palette, const Words& words) {
+    return exportFrames(
+        [&words](const std::function<void(const Surface&)>& take) {
+            drawDemoFramesIn(words, take);
+        },
+        dir, error, threads, palette);
+}
+
+std::string exportCoefficients(const ExplorerStart& start, int terms) {
+    std::string ignored;
+    return exportCoefficients(start, terms, ignored);
+}
+
+std::string exportCoefficients(const ExplorerStart& start, int terms, std::string& shortfall,
+                               SeriesForm form) {
+    const StartSeries shown = seriesOfStart(start, terms);
+    const ReferenceCoefficients reference = referenceOf(shown.choice);
+    shortfall = referenceCaption(wordsOf(start.shown), reference);
+    Shown at = shown.shown;
+    at.terms = terms;
+    return coefficientsCsv(shown.series.coefficients, reference, terms,
+                           tableHeading(at, shown.series.coefficients, reference),
+                           shown.shown.weights, form);
+}
+
+std::string exportCoarseNote(const ExplorerStart& start, int terms) {
+    const StartSeries shown = seriesOfStart(start, terms);
+    Shown at = shown.shown;
+    at.terms = terms;
+    return coarseNote(at,
+                      largestError(shown.series.coefficients, referenceOf(shown.choice), terms));
+}
+
+std::string exportSum(const ExplorerStart& start, int terms, SeriesForm form, bool latex) {
+    const StartSeries shown = seriesOfStart(start, terms);
+    return writtenSum(weightedSeries(shown.series, terms, shown.shown.weights), terms, form, latex,
+                      shown.shown.exact) +
+           "\n";
+}
+
+std::string exportConvergence(const ExplorerStart& start, int terms) {
+    const StartSeries shown = seriesOfStart(start, kMaxHarmonics);
+    const std::vector<Measures> measures =
+        measuresUpTo(shown.choice, shown.series, jumpsOf(shown.choice), terms, shown.shown.weights);
+    Shown at = shown.shown;
+    at.terms = terms;
+    std::string table =
+        csvHeading(tableHeading(at, shown.series.coefficients, referenceOf(shown.choice)));
+    table += "n,overshoot_percent,l2_error,energy_percent,max_error\n";
+    char row[160];
+    for (int n = 1; n <= terms; ++n) {
+        const Measures& m = measures[static_cast<std::size_t>(n - 1)];
+        std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", n,
+                      unsignedZero(m.overshootPercent), unsignedZero(m.l2Error),
+                      unsignedZero(m.energyPercent), unsignedZero(m.maxError));
+        table += row;
+    }
+    return table;
+}
+
+bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                          std::string& error, int threads, const Palette& palette, int only,
+                          PictureSize size) {
+    // The explorer's frames of the start's function with 1 ... terms terms
+    // (or in a view of a shape's circles, 1 ... terms circles), each drawn as
+    // the explorer draws it, with no key pressed.
+    FunctionLibrary library;
+    const Shown shown = sized(shownOfStart(start, library), size);
+    const int from = only > 0 ? only : 1;
+    const int to = only > 0 ? only : terms;
+    const FrameSource draw = framesOf(
+        shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
+            Shown each = shown;
+            for (int count = from; count <= to; ++count) {
+                setShownCount(each, count);
+                workOut(each, library, window, work);
+                drawShownFrame(window, each, work, phasorFraction(each));
+                take(headlessSurface());
+            }
+        });
+    return only > 0 ? exportOneFrame(draw, dir, frameName(only), error, palette)
+                    : exportFrames(draw, dir, error, threads, palette);
+}
+
+bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
+                        std::string& error, int threads, const Palette& palette, bool first,
+                        PictureSize size) {
+    FunctionLibrary library;
+    Shown shown = sized(shownOfStart(start, library), size);
+    if (viewRow(shown.view).turnStepMs == 0) {
+        shown.view = ExplorerView::phasors;
+    }
+    setShownCount(shown, terms);  // the terms, or the epicycles' circles
+    const int frames = first ? 1 : kPhasorFrames;
+    const FrameSource draw = framesOf(
+        shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
+            for (int f = 0; f < frames; ++f) {
+                drawShownFrame(window, shown, work, static_cast<double>(f) / kPhasorFrames);
+                take(headlessSurface());
+            }
+        });
+    return first ? exportOneFrame(draw, dir, frameName(terms), error, palette)
+                 : exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
+}
+
+bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
+                  int threads, const Palette& palette, int dotSize, PictureSize size) {
+    GifTiming timing;
+    for (const LessonFrame& frame : lesson.frames) {
+        timing.eachFrame.push_back(std::min(
+            kLongestGifDelay, (exportedMs(frame) + kMsPerCentisecond / 2) / kMsPerCentisecond));
+    }
+    const FrameSource draw = [&lesson, dotSize,
+                              size](const std::function<void(const Surface&)>& take) {
+        setRecording(false);
+        const PlotFrame window = openSceneWindow(size.width, size.height);
+        FunctionLibrary library = presetLibrary();
+        ShownWork work;
+        for (const LessonFrame& frame : lesson.frames) {
+            Shown shown = sized(frame.shown, size);
+            shown.dotSize = dotSize;
+            takeLessonFunction(frame, library);
+            workOut(shown, library, window, work);
+            drawShownFrame(window, shown, work, phasorFraction(shown));
+            take(headlessSurface());
+        }
+    };
+    return exportFrames(draw, dir, error, threads, palette, timing);
+}
+
+std::vector<std::string> exportedNames(int frames, int only) {
+    if (only > 0) {
+        return {frameName(only)};
+    }
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= frames; ++frame) {
+        names.push_back(frameName(frame));
+    }
+    names.push_back(kGifName);
+    return names;
+}
+
+bool clearForExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                    std::string& error) {
+    for (const std::string& name : names) {
+        std::error_code failed;
+        if (std::filesystem::exists(dir / name, failed)) {
+            error = (dir / name).string() +
+                    " is there already: the export replaces no file; give a new folder, or "
+                    "--replace to replace its own earlier files there";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                         std::string& error) {
+    std::error_code failed;
+    std::vector<std::filesystem::path> earlier;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, failed)) {
+        const std::string name = entry.path().filename().string();
+        if (isExportedName(name) && std::find(names.begin(), names.end(), name) == names.end()) {
+            earlier.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : earlier) {
+        if (!failed) {
+            std::filesystem::remove(path, failed);
+        }
+        if (failed) {
+            error = path.string() + ": " + failed.message();
+            return false;
+        }
+    }
+    if (failed) {
+        error = dir.string() + ": " + failed.message();
+        return false;
+    }
+    return true;
+}
+
+bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
+                  int threads, const Palette& palette, const GifTiming& timing) {
+    std::error_code failed;
+    std::filesystem::create_directories(dir, failed);
+    if (failed) {
+        error = dir.string() + ": " + failed.message();
+        return false;
+    }
+
+    EncodedFrames encoded =
+        drawAndEncode(draw, threads > 0 ? threads : usableCores(), timing, palette);
+    if (!encoded.sourceError.empty()) {
+        error = encoded.sourceError;
+        return false;
+    }
+    if (firstError(encoded.errors, error)) {
+        return false;
+    }
+
+    const std::size_t count = encoded.pngs.size();
+    std::vector<std::filesystem::path> written;
+    bool ok = true;
+    for (std::size_t k = 0; ok && k < count; ++k) {
+        written.push_back(dir / frameName(static_cast<int>(k) + 1));
+        ok = writeFileBytes(temporaryOf(written.back()), encoded.pngs[k], error);
+    }
+    if (ok && count > 0) {
+        written.push_back(dir / kGifName);
+        ok = writeGif(temporaryOf(written.back()), encoded.width, encoded.height, encoded.table,
+                      encoded.gifFrames, error, palette);
+    }
+    for (std::size_t i = 0; ok && i < written.size(); ++i) {
+        std::filesystem::rename(temporaryOf(written[i]), written[i], failed);
+        if (failed) {
+            error = written[i].string() + ": " + failed.message();
+            ok = false;
+        }
+    }
+    if (!ok) {
+        discard(written);
+    }
+    return ok;
+}

@@ -1,0 +1,64 @@
+#include "export/shape_tables.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "show/coefficients_csv.h"
+
+namespace {
+
+// The largest circles among all the chain offers, not among the lowest
+// frequencies; or the lowest frequencies, in order.
+std::vector<Epicycle> chainOf(const ClosedCurve& curve, std::vector<Complex>& c,
+                              CircleOrder order) {
+    c = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
+    return epicyclesOf(c, kMostCircles / 2, order);
+}
+
+}  // namespace
+
+std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles,
+                                   CircleOrder order) {
+    const bool several = curves.size() > 1;
+    std::string table =
+        several ? "path,n,re_c_n,im_c_n,radius,phase\n" : "n,re_c_n,im_c_n,radius,phase\n";
+    char row[200];
+    for (std::size_t path = 0; path < curves.size(); ++path) {
+        std::vector<Complex> c;
+        const std::vector<Epicycle> chain = chainOf(curves[path], c, order);
+        for (std::size_t i = 0; i <= static_cast<std::size_t>(circles) && i < chain.size(); ++i) {
+            const Epicycle& circle = chain[i];
+            if (several) {
+                std::snprintf(row, sizeof row, "%zu,", path + 1);
+                table += row;
+            }
+            const double radius = std::abs(circle.c);
+            std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g\n", circle.n,
+                          unsignedZero(circle.c.real()), unsignedZero(circle.c.imag()), radius,
+                          unsignedZero(std::arg(circle.c)));
+            table += row;
+        }
+    }
+    return table;
+}
+
+std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles,
+                                  CircleOrder order) {
+    const bool several = curves.size() > 1;
+    std::string table = several ? "path,circles,l2_error\n" : "circles,l2_error\n";
+    char row[120];
+    for (std::size_t path = 0; path < curves.size(); ++path) {
+        std::vector<Complex> c;
+        const std::vector<Epicycle> chain = chainOf(curves[path], c, order);
+        const std::vector<double> errors = chainErrors(c, chain);
+        for (int n = 0; n <= circles && static_cast<std::size_t>(n) < errors.size(); ++n) {
+            if (several) {
+                std::snprintf(row, sizeof row, "%zu,", path + 1);
+                table += row;
+            }
+            std::snprintf(row, sizeof row, "%d,%.17g\n", n, errors[static_cast<std::size_t>(n)]);
+            table += row;
+        }
+    }
+    return table;
+}

@@ -1,0 +1,30 @@
+// fourier-explore: the arguments are checked before any window opens.
+#include <cstdio>
+#include <string>
+
+#include "cli/explore_arguments.h"
+#include "explorer/explorer.h"
+#include "starts/printable.h"
+
+namespace {
+
+constexpr int kUsageExit = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ExploreRequest request;
+    std::string error;
+    if (!parseExploreArguments(argc, argv, request, error, environmentLanguage())) {
+        std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(),
+                     usageText(wordsOf(request.language), kExploreSynopsis).c_str());
+        return kUsageExit;
+    }
+    if (request.opening != Opening::run) {
+        const Words words = wordsOf(request.language);
+        printOpening(request.opening, {"fourier-explore", usageText(words, kExploreSynopsis),
+                                       say(words, kExploreDetails)});
+        return 0;
+    }
+    return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);
+}

@@ -1,0 +1,133 @@
+// fourier-export: the demo's frames, the explorer's frames of one function or its phasors,
+// its coefficients or measures as CSV, or its sum written out (export_arguments.h, export.h).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/export_arguments.h"
+#include "export/export.h"
+#include "export/shape_tables.h"
+#include "starts/printable.h"
+
+namespace {
+
+// --order's, which the request keeps in its record.
+CircleOrder circleOrder(const ExportRequest& request) {
+    return request.start.shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius;
+}
+
+constexpr int kFailureExit = 1;
+constexpr int kUsageExit = 2;
+
+// The files that the request's frames are written as; none for a table.
+std::vector<std::string> namesOf(const ExportRequest& request) {
+    switch (request.mode) {
+        case ExportMode::demo:
+            return exportedNames(kDemoFrames);
+        case ExportMode::explorerFrames:
+            return exportedNames(request.terms, request.frame);
+        case ExportMode::phasorFrames:
+            return exportedNames(kPhasorFrames, request.frame != 0 ? request.terms : 0);
+        case ExportMode::lesson:
+            return exportedNames(static_cast<int>(request.lesson.frames.size()));
+        case ExportMode::coefficients:
+        case ExportMode::convergence:
+        case ExportMode::sum:
+        case ExportMode::shapeCoefficients:
+        case ExportMode::shapeConvergence:
+            break;
+    }
+    return {};
+}
+
+const Palette& paletteOf(const ExportRequest& request) {
+    return request.light ? kLightPalette : kPalette;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ExportRequest request;
+    std::string error;
+    if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
+        std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(),
+                     usageText(wordsOf(request.language), kExportSynopsis).c_str());
+        return kUsageExit;
+    }
+    if (request.opening != Opening::run) {
+        const Words words = wordsOf(request.language);
+        printOpening(request.opening, {"fourier-export", usageText(words, kExportSynopsis),
+                                       say(words, kExportDetails)});
+        return 0;
+    }
+    const std::string& language = request.language;
+    for (LessonFrame& frame : request.lesson.frames) {
+        frame.shown.language = language;
+    }
+    // Refused before any frame is drawn: the folder holds work of its own.
+    const std::vector<std::string> names = namesOf(request);
+    if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {
+        std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
+        return kUsageExit;
+    }
+    bool done = true;
+    // A table or a sum says where h is too coarse for its numbers to be right.
+    if (const std::string note =
+            names.empty() ? exportCoarseNote(request.start, request.terms) : "";
+        !note.empty()) {
+        std::fprintf(stderr, "fourier-export: %s\n", note.c_str());
+    }
+    switch (request.mode) {
+        case ExportMode::coefficients: {
+            std::string shortfall;
+            std::fputs(
+                exportCoefficients(request.start, request.terms, shortfall, request.form).c_str(),
+                stdout);
+            if (!shortfall.empty()) {
+                // The table is still the best there is: told, not failed.
+                std::fprintf(stderr, "fourier-export: %s\n", shortfall.c_str());
+            }
+            return 0;
+        }
+        case ExportMode::convergence:
+            std::fputs(exportConvergence(request.start, request.terms).c_str(), stdout);
+            return 0;
+        case ExportMode::sum:
+            std::fputs(exportSum(request.start, request.terms, request.form, request.latex).c_str(),
+                       stdout);
+            return 0;
+        case ExportMode::shapeCoefficients:
+            std::fputs(
+                shapeCoefficientsTable(request.shape, request.terms, circleOrder(request)).c_str(),
+                stdout);
+            return 0;
+        case ExportMode::shapeConvergence:
+            std::fputs(
+                shapeConvergenceTable(request.shape, request.terms, circleOrder(request)).c_str(),
+                stdout);
+            return 0;
+        case ExportMode::demo:
+            done = exportAnimation(request.dir, error, 0, paletteOf(request), wordsOf(language));
+            break;
+        case ExportMode::explorerFrames:
+            done = exportExplorerFrames(request.start, request.terms, request.dir, error, 0,
+                                        paletteOf(request), request.frame, request.size);
+            break;
+        case ExportMode::lesson:
+            done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
+                                request.start.shown.dotSize, request.size);
+            break;
+        case ExportMode::phasorFrames:
+            done = exportPhasorFrames(request.start, request.terms, request.dir, error, 0,
+                                      paletteOf(request), request.frame != 0, request.size);
+            break;
+    }
+    if (done && request.replace) {
+        done = removeEarlierExport(request.dir, names, error);
+    }
+    if (!done) {
+        std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
+        return kFailureExit;
+    }
+    return 0;
+}
