@@ -1,17 +1,20 @@
 #include "cli/explore_arguments.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "cli/shape_file.h"
 #include "cli/start_options.h"
+#include "show/settings.h"
 
 const char* const kExploreSynopsis =
-    "fourier-explore [--function EXPR | --samples FILE] [--interval A,B]\n"
-    "                [--series full|sine|cosine] [--weights W] [--terms N]\n"
-    "                [--panel-width H] [--exact] [--periodic] [--view V]\n"
-    "                [--sound] [--language L]\n"
-    "fourier-explore [--svg FILE | --points FILE] [--terms N] [--order O]\n"
-    "fourier-explore --lesson FILE\n"
+    "fourier-explore [--target NAME | --function EXPR | --samples FILE]\n"
+    "                [--interval A,B] [--series full|sine|cosine] [--weights W]\n"
+    "                [--terms N] [--panel-width H] [--exact] [--periodic]\n"
+    "                [--written-sum] [--form F] [--measures] [--view V] [--sound]\n"
+    "                [--light] [--text-scale S] [--line-width W] [--language L]\n"
+    "fourier-explore [--shape NAME | --svg FILE | --points FILE] [--circles N]\n"
+    "                [--order O] [--zoom K] [--view V] [--light] [--language L]\n"
+    "fourier-explore --lesson FILE [--light] [--text-scale S] [--language L]\n"
     "fourier-explore [--language L] --help | --version\n";
 
 const char* const kExploreDetails = toSay(
@@ -45,19 +48,40 @@ const char* const kExploreDetails = toSay(
     "  --language L     the words' language: en, de, es, fr, pt_BR, el, ru or zh;\n"
     "                   by default the environment's (LANGUAGE, LC_ALL, LANG)\n");
 
+const char* const kExploreSettingsDetails = toSay(
+    "  --target NAME    start on a built-in function: step (the default),\n"
+    "                   semicircle, quintic, cube, triangle, sawtooth, parabola,\n"
+    "                   pulse or exponential\n"
+    "  --written-sum    the sum written out under the picture (T)\n"
+    "  --form F         its form: trig (the default), amplitude-phase or complex (Y)\n"
+    "  --measures       a line with the measures of the sum shown (M)\n"
+    "  --light          light colours, for a bright room (L)\n"
+    "  --text-scale S   the text at the whole scale S, 1 ... 6 (Ctrl+=, Ctrl+-)\n"
+    "  --line-width W   the curves' dots W pixels square, 1 ... 3\n"
+    "  --shape NAME     start in the epicycles (O) with the shape square, star,\n"
+    "                   heart (the default) or letter-f\n"
+    "  --circles N      the epicycles' circles, 1 ... 1000; 20 by default\n"
+    "  --zoom K         the epicycles seen 2^K times as close, about the tip (Z)\n"
+    "A setting that the view does not show is refused: --circles is for the\n"
+    "epicycles and circle-errors, --terms for the others.\n");
+
 namespace {
 
-// --lesson, then what the start options it takes give (start_options.h).
+// The start options (start_options.h), and --lesson.
 std::vector<OptionRow> exploreOptions() {
-    std::vector<OptionRow> rows =
-        startOptionRows({"--function", "--samples", "--interval", "--series", "--weights",
-                         "--terms", "--panel-width", "--exact", "--view", "--periodic", "--sound"});
+    std::vector<OptionRow> rows = startOptionRows();
     rows.push_back({"--lesson", true});
-    rows.push_back({"--svg", true});
-    rows.push_back({"--points", true});
-    rows.push_back({"--order", true});
-    rows.push_back({"--language", true});
     return rows;
+}
+
+// The options that a lesson takes beside it: the look, which it keeps but
+// where its lines set it.
+bool onlyLookBeside(const GivenOptions& given) {
+    return std::all_of(given.values.begin(), given.values.end(), [](const auto& option) {
+        const SettingRow* row = settingOfOption(option.first);
+        return option.first == "--lesson" ||
+               (row != nullptr && row->views == SettingViews::every && option.first != "--view");
+    });
 }
 
 }  // namespace
@@ -65,53 +89,31 @@ std::vector<OptionRow> exploreOptions() {
 bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
                            std::string& error, const std::string& language) {
     request = ExploreRequest{};
-    request.language = language;
+    request.start.shown.language = language;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
-        return readOpeningLanguage(argc, argv, request.language, error);
+        return readOpeningLanguage(argc, argv, request.start.shown.language, error);
     }
     GivenOptions given;
     if (!readOptions(argc, argv, exploreOptions(), false, given, error, wordsOf(language)) ||
-        !readLanguageOption(given, request.language, error)) {
+        !readLanguageOption(given, request.start.shown.language, error)) {
         return false;
     }
-    request.start.shown.language = request.language;
-    const Words words = wordsOf(request.language);
+    const Words words = wordsOf(request.start.shown);
     if (const std::string* lesson = given.value("--lesson")) {
-        if (given.values.size() > (given.has("--language") ? 2U : 1U)) {
+        if (!onlyLookBeside(given)) {
             error = say(words, "--lesson chooses what it shows itself: give it alone");
             return false;
         }
-        if (!readLessonFile(*lesson, request.lesson, error, words)) {
-            error = "--lesson " + error;
+        if (!readStartOptions(given, request.start, error)) {
             return false;
         }
-        for (LessonFrame& frame : request.lesson.frames) {
-            frame.shown.language = request.language;
+        if (!readLessonFile(*lesson, request.lesson, error, words, request.start.shown)) {
+            error = "--lesson " + error;
+            return false;
         }
         request.hasLesson = true;
         return true;
     }
-    if (given.has("--function") && given.has("--samples")) {
-        error = say(words, "--function and --samples both give the function: give one");
-        return false;
-    }
-    if (!readStartOptions(given, request.start, error)) {
-        return false;
-    }
-    if (!readCircleOrder(given, request.start.shown.byFrequency, error, words)) {
-        return false;
-    }
-    if (givesShape(given)) {
-        // The file's shape in the epicycles, as many circles as --terms says.
-        if (!readShapeArguments(given, request.start.shape, request.start.shown.ownShapeName, error,
-                                words)) {
-            return false;
-        }
-        request.start.shown.view = ExplorerView::epicycles;
-        if (given.has("--terms")) {
-            request.start.shown.circles = request.start.shown.terms;
-        }
-    }
-    return true;
+    return readStartOptions(given, request.start, error);
 }

@@ -15,14 +15,16 @@ struct ExploreRequest {
     ExplorerStart start;
     bool hasLesson = false;  // --lesson's, read: played first
     Lesson lesson;
-    std::string language = "en";  // of the words: --language's token, or the caller's
 };
 
 // False, with what is wrong in error, for arguments that make no request.
 // Nothing here opens a window, so a bad formula is told without a display.
-// language: the words' where --language is not given, the environment's.
+// language: the words' where --language is not given, the environment's;
+// the start's record holds the one in force.
 bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& request,
                            std::string& error, const std::string& language = "en");
 
 extern const char* const kExploreSynopsis;
+// The help of the settings (show/settings.h) after it.
 extern const char* const kExploreDetails;
+extern const char* const kExploreSettingsDetails;

@@ -1,16 +1,15 @@
 #include "cli/export_arguments.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "analysis/fourier_series.h"
-#include "cli/shape_file.h"
 #include "cli/start_options.h"
-#include "plot/text_scale.h"
+#include "show/settings.h"
 #include "show/tokens.h"
 #include "show/views.h"
-#include "starts/state_link.h"
 
 const char* const kExportSynopsis =
     "fourier-export [--light] DIR\n"
@@ -27,14 +26,16 @@ const char* const kExportSynopsis =
     "               [--panel-width H] [--exact]\n"
     "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
     "               [--text-scale S] [--view V] [--frame N] [--periodic]\n"
+    "               [--written-sum] [--form F] [--measures]\n"
     "               [--target NAME | ...] DIR\n"
     "fourier-export [--light] [--line-width W] [--size WxH] [--text-scale S]\n"
     "               --lesson FILE DIR\n"
-    "fourier-export [--svg FILE | --points FILE] --coefficients | --convergence\n"
-    "               [--terms N] [--order O]\n"
+    "fourier-export [--shape NAME | --svg FILE | --points FILE]\n"
+    "               --coefficients | --convergence [--circles N] [--order O]\n"
     "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
-    "               [--text-scale S] [--view V] [--frame N] [--terms N]\n"
-    "               [--order O] --svg FILE | --points FILE DIR\n"
+    "               [--text-scale S] [--view V] [--frame N] [--circles N]\n"
+    "               [--order O] [--zoom K] --shape NAME | --svg FILE | --points FILE\n"
+    "               DIR\n"
     "fourier-export [--language L] --help | --version\n";
 
 const char* const kExportDetails = toSay(
@@ -92,10 +93,23 @@ const char* const kExportDetails = toSay(
     "Each takes --language L, the words' language: en, de, es, fr, pt_BR, el, ru or\n"
     "zh; by default the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n");
 
+const char* const kExportSettingsDetails = toSay(
+    "--written-sum writes the sum out under the frames, in the --form F, as T and Y\n"
+    "in the explorer; --measures adds the line of its measures, as M. --shape NAME\n"
+    "takes a built-in shape, square, star, heart or letter-f, as --svg takes a\n"
+    "file's; --circles N (1 ... 1000, 20 by default, as the explorer starts) counts\n"
+    "its circles, as --terms N does with --svg; --zoom K sees the epicycles 2^K\n"
+    "times as close. A setting that the view does not show is refused: --circles\n"
+    "is for a shape's views, --terms for the others.\n");
+
 namespace {
 
 constexpr int kLeastSide = 64;  // pixels of an exported frame, each way
 constexpr int kLargestSide = 8192;
+// The frames, or the rows of a table, with 1 ... so many terms where none
+// are given; the measures of the sums up to the most there are.
+constexpr int kExportedTerms = 15;
+constexpr int kShapeTableCircles = 15;
 
 // "1920x1080" as its two sides, each within the bounds.
 bool parseSizeText(const std::string& text, PictureSize& size) {
@@ -117,34 +131,14 @@ bool parseSizeText(const std::string& text, PictureSize& size) {
 }
 
 // The table of fourier-export's options: what it prints instead of frames,
-// --light, the form, the lesson and the frames' own, then the start options
-// it takes (start_options.h).
+// the lesson and the frames' own, then the start options (start_options.h).
 std::vector<OptionRow> exportOptions() {
     std::vector<OptionRow> rows{
-        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},
-        {"--latex", false},        {"--light", false},       {"--replace", false},
-        {"--form", true},          {"--lesson", true},       {"--frame", true},
-        {"--line-width", true},    {"--size", true},         {"--text-scale", true},
-        {"--svg", true},           {"--points", true},       {"--order", true},
-        {"--language", true}};
-    const std::vector<OptionRow> start = startOptionRows(
-        {"--target", "--function", "--samples", "--interval", "--series", "--weights", "--terms",
-         "--panel-width", "--view", "--periodic", "--exact"});
+        {"--coefficients", false}, {"--convergence", false}, {"--sum", false},  {"--latex", false},
+        {"--replace", false},      {"--lesson", true},       {"--frame", true}, {"--size", true}};
+    const std::vector<OptionRow> start = startOptionRows();
     rows.insert(rows.end(), start.begin(), start.end());
     return rows;
-}
-
-// How many of the options given choose what the frames show: those that take
-// a value, --periodic and --exact.
-int choicesGiven(const GivenOptions& given) {
-    const std::vector<OptionRow> rows = exportOptions();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
-        const std::string name = row.name;
-        // --language words the frames; it chooses nothing they show.
-        return ((row.takesValue && name != "--language") || name == "--periodic" ||
-                name == "--exact") &&
-               given.has(row.name);
-    }));
 }
 
 // The first of names given, or "".
@@ -159,40 +153,41 @@ std::string printedBy(const GivenOptions& given) {
     return firstGiven(given, {"--coefficients", "--convergence", "--sum"});
 }
 
-// --line-width and --size, which only frames have.
-bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::string& error) {
-    const Words words = wordsOf(request.language);
-    const bool printing = !printedBy(given).empty();
-    if (const std::string* width = given.value("--line-width")) {
-        if (*width != "1" && *width != "2" && *width != "3") {
-            error = sayWith(words, "%s: not %s",
-                            {"--line-width " + *width, orList(words, {"1", "2", "3"})});
-            return false;
-        }
-        request.start.shown.dotSize = std::stoi(*width);
-        if (printing) {
-            error = sayWith(words, "%s is for frames", {"--line-width"});
-            return false;
-        }
+// The options given that set the look alone (the palette, the dots, the
+// text's size, the language): the demo's frames and a lesson's take them.
+bool isLook(const std::string& name) {
+    const SettingRow* row = settingOfOption(name);
+    return name == "--size" ||
+           (row != nullptr && row->views == SettingViews::every && name != "--view");
+}
+
+// How many of the options given choose what the frames show: any start
+// option but the look's, and --frame.
+int choicesGiven(const GivenOptions& given) {
+    const std::vector<OptionRow> rows = startOptionRows();
+    return given.count({"--frame"}) +
+           static_cast<int>(std::count_if(rows.begin(), rows.end(), [&given](const OptionRow& row) {
+               return given.has(row.name) && !isLook(row.name);
+           }));
+}
+
+// The one DIR that frames are written to.
+bool readDir(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    if (given.operands.size() != 1) {
+        error =
+            say(wordsOf(request.start.shown),
+                given.operands.empty() ? toSay("no DIR to write to") : toSay("more than one DIR"));
+        return false;
     }
-    if (const std::string* scale = given.value("--text-scale")) {
-        if (scale->size() != 1 || (*scale)[0] < '1' ||
-            (*scale)[0] > '0' + kLargestChosenTextScale) {
-            error = sayWith(words, "%s: not a whole number from 1 to %s",
-                            {"--text-scale " + *scale, std::to_string(kLargestChosenTextScale)});
-            return false;
-        }
-        request.size.textScale = (*scale)[0] - '0';
-        if (printing) {
-            error = sayWith(words, "%s is for frames", {"--text-scale"});
-            return false;
-        }
-        if (choicesGiven(given) == 1 + given.count({"--line-width", "--size"})) {
-            error =
-                say(words, "--text-scale is for the explorer's frames: the demo's keep their text");
-            return false;
-        }
-    }
+    request.dir = given.operands[0];
+    request.replace = given.has("--replace");
+    return true;
+}
+
+// --size, which only frames have, and the demo's frames keep their size and text.
+bool readSize(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const Words words = wordsOf(request.start.shown);
+    const bool demo = choicesGiven(given) == 0 && !given.has("--lesson");
     if (const std::string* size = given.value("--size")) {
         if (!parseSizeText(*size, request.size)) {
             error = sayWith(
@@ -200,35 +195,22 @@ bool readFrameOptions(const GivenOptions& given, ExportRequest& request, std::st
                 {"--size " + *size, std::to_string(kLeastSide), std::to_string(kLargestSide)});
             return false;
         }
-        if (printing) {
-            error = sayWith(words, "%s is for frames", {"--size"});
-            return false;
-        }
-        if (choicesGiven(given) == 1 + given.count({"--line-width", "--text-scale"})) {
+        if (demo && printedBy(given).empty()) {
             error = say(words, "--size is for the explorer's frames: the demo's keep 1024x768");
             return false;
         }
     }
-    return true;
-}
-
-// The one DIR that frames are written to.
-bool readDir(const GivenOptions& given, ExportRequest& request, std::string& error) {
-    if (given.operands.size() != 1) {
-        error = say(wordsOf(request.language), given.operands.empty() ? toSay("no DIR to write to")
-                                                                      : toSay("more than one DIR"));
+    if (given.has("--text-scale") && demo && printedBy(given).empty()) {
+        error = say(words, "--text-scale is for the explorer's frames: the demo's keep their text");
         return false;
     }
-    request.dir = given.operands[0];
-    request.light = given.has("--light");
-    request.replace = given.has("--replace");
     return true;
 }
 
 bool readLessonRequest(const GivenOptions& given, const std::string& lesson, ExportRequest& request,
                        std::string& error) {
-    const Words words = wordsOf(request.language);
-    if (choicesGiven(given) > 1 + given.count({"--line-width", "--size", "--text-scale"})) {
+    const Words words = wordsOf(request.start.shown);
+    if (choicesGiven(given) > 0) {
         error = say(words,
                     "--lesson chooses what it shows itself: give it alone, with --light, "
                     "--line-width, --size, --text-scale and DIR");
@@ -241,7 +223,7 @@ bool readLessonRequest(const GivenOptions& given, const std::string& lesson, Exp
     if (!readDir(given, request, error)) {
         return false;
     }
-    if (!readLessonFile(lesson, request.lesson, error, words)) {
+    if (!readLessonFile(lesson, request.lesson, error, words, request.start.shown)) {
         error = "--lesson " + error;
         return false;
     }
@@ -249,36 +231,37 @@ bool readLessonRequest(const GivenOptions& given, const std::string& lesson, Exp
     return true;
 }
 
-// --form, and --frame as the one frame's terms.
-bool readFormAndFrame(const GivenOptions& given, ExportRequest& request, std::string& error) {
-    const Words words = wordsOf(request.language);
-    if (const std::string* form = given.value("--form");
-        form != nullptr && !formOfName(*form, request.form)) {
-        error = sayWith(words, "%s: not %s",
-                        {"--form " + *form, orList(words, {"trig", "amplitude-phase", "complex"})});
+// --frame N, the one frame of N terms (or circles, in a shape's views).
+bool readFrame(const GivenOptions& given, ExportRequest& request, std::string& error) {
+    const std::string* frame = given.value("--frame");
+    if (frame == nullptr) {
+        return true;
+    }
+    const Words words = wordsOf(request.start.shown);
+    const int most = mostShownCount(request.start.shown);
+    if (!parseWholeNumber(*frame, 1, most, request.frame)) {
+        error = settingError("--frame " + *frame, {wholeNumberText(words, 1, most)}, false, words);
         return false;
     }
-    if (const std::string* frame = given.value("--frame")) {
-        if (!parseTermsText(*frame, request.frame)) {
-            error =
-                sayWith(words, "%s: not a whole number from 1 to %s", {"--frame " + *frame, "99"});
-            return false;
-        }
-        if (given.has("--terms")) {
-            error = say(words, "--frame N is the frame with N terms: give it or --terms");
-            return false;
-        }
-        request.terms = request.frame;
+    if (given.has("--terms") || given.has("--circles")) {
+        error = say(words, "--frame N is the frame with N terms: give it or --terms");
+        return false;
     }
+    setShownCount(request.start.shown, request.frame);
     return true;
 }
+
+// The options that only frames have, for a table or a line.
+constexpr const char* kFramesOnly[] = {"--light",      "--replace",     "--view",     "--frame",
+                                       "--periodic",   "--written-sum", "--measures", "--size",
+                                       "--line-width", "--text-scale",  "--zoom"};
 
 // A table or a line on standard output: none of the frames' options, no DIR.
 bool readPrinted(const GivenOptions& given, const std::string& option, ExportRequest& request,
                  std::string& error) {
-    const Words words = wordsOf(request.language);
-    if (const std::string frames =
-            firstGiven(given, {"--light", "--replace", "--view", "--frame", "--periodic"});
+    const Words words = wordsOf(request.start.shown);
+    if (const std::string frames = firstGiven(
+            given, std::vector<const char*>(std::begin(kFramesOnly), std::end(kFramesOnly)));
         !frames.empty()) {
         error = sayWith(words, "%s is for frames, not for %s", {frames, option});
         return false;
@@ -287,88 +270,32 @@ bool readPrinted(const GivenOptions& given, const std::string& option, ExportReq
         error = sayWith(words, "%s prints to standard output and takes no DIR", {option});
         return false;
     }
-    request.mode = option == "--coefficients"  ? ExportMode::coefficients
-                   : option == "--convergence" ? ExportMode::convergence
-                                               : ExportMode::sum;
-    if (request.mode == ExportMode::convergence && !given.has("--terms")) {
-        request.terms = kMaxHarmonics;
-    }
-    return true;
-}
-
-// --svg FILE or --points FILE with --coefficients or --convergence: the
-// tables of the file's shape, with --terms circles (15, or 99 for
-// --convergence, unless given).
-bool readShapeTables(const GivenOptions& given, const std::string& option, ExportRequest& request,
-                     std::string& error) {
-    const Words words = wordsOf(request.language);
-    for (const OptionRow& row : exportOptions()) {
-        const std::string name = row.name;
-        if (given.has(row.name) && name != "--svg" && name != "--points" && name != option &&
-            name != "--terms" && name != "--order" && name != "--language") {
-            error = sayWith(words, "%s is not for a shape's tables", {name});
-            return false;
-        }
-    }
-    if (!given.operands.empty()) {
-        error = sayWith(words, "%s prints to standard output and takes no DIR", {option});
-        return false;
-    }
-    if (const std::string* terms = given.value("--terms");
-        terms != nullptr && !parseTermsText(*terms, request.terms)) {
-        error = sayWith(words, "%s: not a whole number from 1 to %s",
-                        {"--terms " + *terms, std::to_string(kMaxHarmonics)});
-        return false;
-    }
-    if (!given.has("--terms") && option == "--convergence") {
-        request.terms = kMaxHarmonics;
-    }
-    request.mode =
-        option == "--coefficients" ? ExportMode::shapeCoefficients : ExportMode::shapeConvergence;
-    std::string name;
-    return readCircleOrder(given, request.start.shown.byFrequency, error, words) &&
-           readShapeArguments(given, request.shape, name, error, words);
-}
-
-// --svg FILE or --points FILE writing frames: the shape's, in the view of its
-// circles (the epicycles unless --view says circle-errors), as the explorer
-// starts on it.
-bool readShapeFrames(const GivenOptions& given, ExportRequest& request, std::string& error) {
-    const Words words = wordsOf(request.language);
-    if (const std::string other =
-            firstGiven(given, {"--target", "--function", "--samples", "--lesson", "--sum"});
-        !other.empty()) {
-        error = sayWith(words, "%s is not for a shape", {other});
-        return false;
-    }
-    Shown& shown = request.start.shown;
-    if (!given.has("--view")) {
-        shown.view = ExplorerView::epicycles;
-    } else if (!viewRow(shown.view).needsEpicycles) {
-        error = sayWith(words, "%s: a shape is drawn in the epicycles or circle-errors view",
-                        {"--view " + *given.value("--view")});
-        return false;
-    }
-    return readShapeArguments(given, request.start.shape, shown.ownShapeName, error, words);
-}
-
-// Whether what is asked for goes together: one table or line at a time, and
-// --latex and --form only with what prints them.
-bool checkPrinted(const GivenOptions& given, std::string& error, const Words& words) {
-    if (given.count({"--coefficients", "--convergence", "--sum"}) > 1) {
-        error = say(words,
-                    "--coefficients, --convergence and --sum each print a table or a line: give "
-                    "one");
-        return false;
-    }
-    if (given.has("--latex") && !given.has("--sum")) {
+    if (given.has("--latex") && option != "--sum") {
         error = say(words, "--latex is for --sum");
         return false;
     }
-    if (given.has("--form") && !given.has("--sum") && !given.has("--coefficients")) {
-        error = say(words, "--form is for --sum and --coefficients");
+    if (given.has("--form") && option == "--convergence") {
+        error = say(words, "--form is for --sum, --coefficients and frames");
         return false;
     }
+    const bool shape = viewRow(request.start.shown.view).needsEpicycles;
+    if (option == "--sum" && shape) {
+        error = sayWith(words, "%s is not for a shape", {option});
+        return false;
+    }
+    request.mode = option == "--coefficients"
+                       ? shape ? ExportMode::shapeCoefficients : ExportMode::coefficients
+                   : option == "--convergence"
+                       ? shape ? ExportMode::shapeConvergence : ExportMode::convergence
+                       : ExportMode::sum;
+    // The measures of every sum, and of a shape's every circle up to 99, unless asked.
+    if (option == "--convergence" && !given.has("--terms") && !given.has("--circles")) {
+        setShownCount(request.start.shown, kMaxHarmonics);
+    }
+    if (shape && option == "--coefficients" && !given.has("--terms") && !given.has("--circles")) {
+        request.start.shown.circles = kShapeTableCircles;
+    }
+    request.latex = given.has("--latex");
     return true;
 }
 
@@ -377,48 +304,41 @@ bool checkPrinted(const GivenOptions& given, std::string& error, const Words& wo
 bool parseExportArguments(int argc, const char* const* argv, ExportRequest& request,
                           std::string& error, const std::string& language) {
     request = ExportRequest{};
-    request.language = language;
+    request.start.shown.language = language;
+    request.start.shown.terms = kExportedTerms;
     request.opening = openingOf(argc, argv);
     if (request.opening != Opening::run) {
-        return readOpeningLanguage(argc, argv, request.language, error);
+        return readOpeningLanguage(argc, argv, request.start.shown.language, error);
     }
     GivenOptions given;
     if (!readOptions(argc, argv, exportOptions(), true, given, error, wordsOf(language)) ||
-        !readLanguageOption(given, request.language, error)) {
+        !readLanguageOption(given, request.start.shown.language, error)) {
         return false;
     }
-    request.start.shown.language = request.language;
-    const Words words = wordsOf(request.language);
-    if (given.count({"--target", "--function", "--samples"}) > 1) {
-        error = say(words, "--target, --function and --samples each name the function: give one");
+    const Words words = wordsOf(request.start.shown);
+    if (given.count({"--coefficients", "--convergence", "--sum"}) > 1) {
+        error = say(words,
+                    "--coefficients, --convergence and --sum each print a table or a line: give "
+                    "one");
         return false;
     }
-    if (!readFrameOptions(given, request, error)) {
+    if (given.has("--sound")) {
+        error = say(words, "--sound is the explorer's: the export writes no sound");
         return false;
     }
-    if (const std::string table = firstGiven(given, {"--coefficients", "--convergence"});
-        givesShape(given) && !table.empty()) {
-        return readShapeTables(given, table, request, error);
+    if (given.has("--latex") && !given.has("--sum")) {
+        error = say(words, "--latex is for --sum");
+        return false;
+    }
+    if (!readSize(given, request, error) || !readStartOptions(given, request.start, error)) {
+        return false;
     }
     if (const std::string* lesson = given.value("--lesson")) {
         return readLessonRequest(given, *lesson, request, error);
     }
-    if (!readStartOptions(given, request.start, error)) {
+    if (!readFrame(given, request, error)) {
         return false;
     }
-    if (given.has("--terms")) {
-        request.terms = request.start.shown.terms;
-    }
-    if (givesShape(given) && !readShapeFrames(given, request, error)) {
-        return false;
-    }
-    if (!readCircleOrder(given, request.start.shown.byFrequency, error, words)) {
-        return false;
-    }
-    if (!readFormAndFrame(given, request, error) || !checkPrinted(given, error, words)) {
-        return false;
-    }
-    request.latex = given.has("--latex");
     if (const std::string option = printedBy(given); !option.empty()) {
         return readPrinted(given, option, request, error);
     }

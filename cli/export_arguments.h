@@ -35,20 +35,15 @@ struct ExportRequest {
     Opening opening = Opening::run;  // --help or --version alone, else run
     ExportMode mode = ExportMode::demo;
     std::string dir;
-    // What is shown: --target's, --function's (checked) or --samples' (read)
-    // function, --interval's, --series', --panel-width's, --weights', --view's,
-    // and --line-width's dots; its terms are the request's, below.
+    // What is shown, as the start options give it (start_options.h), its
+    // look and its count too: the frames have 1 ... its terms (15 unless
+    // given), or in a shape's views 1 ... its circles; a table as many rows.
     ExplorerStart start;
-    bool light = false;
     bool replace = false;  // --replace: the export's own earlier files in dir may go
-    int terms = 15;
-    SeriesForm form = SeriesForm::trigonometric;  // --form's, of --sum and --coefficients
-    bool latex = false;                           // --sum written as LaTeX
-    Lesson lesson;                                // --lesson's, read; with its own dots
-    int frame = 0;                                // --frame's terms; 0 for every frame
-    PictureSize size;                             // --size's, of the explorer's frames
-    std::vector<ClosedCurve> shape;               // --svg's curves, for its tables
-    std::string language = "en";                  // of the words: --language's, or the caller's
+    bool latex = false;    // --sum written as LaTeX
+    Lesson lesson;         // --lesson's, read, in the start's look
+    int frame = 0;         // --frame's count; 0 for every frame
+    PictureSize size;      // --size's, of the explorer's frames
 };
 
 // False, with what is wrong in error, for arguments that make no request.
@@ -58,4 +53,6 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
 
 // The usage's first lines, and what follows them for --help.
 extern const char* const kExportSynopsis;
+// The help of the settings (show/settings.h) after it.
 extern const char* const kExportDetails;
+extern const char* const kExportSettingsDetails;

@@ -3,49 +3,53 @@
 #include <algorithm>
 
 #include "cli/function_argument.h"
-#include "show/tokens.h"
+#include "cli/shape_file.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "starts/samples_file.h"
-#include "starts/state_link.h"
 
 namespace {
 
-bool readInterval(const std::string& value, ExplorerStart& start, std::string& error) {
-    return checkIntervalArgument(value, start.shown.interval, error, wordsOf(start.shown));
+// A flag's option takes no value, but for one with words of its own (--order).
+bool takesValue(const SettingRow& row) {
+    return row.flag == nullptr || row.onWord != nullptr;
 }
 
-bool readSeries(const std::string& value, ExplorerStart& start, std::string& error) {
-    return checkSeriesArgument(value, start.shown.kind, error, wordsOf(start.shown));
+// The view: --view's, else the epicycles where a shape's option is given.
+bool readView(const GivenOptions& given, ExplorerStart& start, std::string& error) {
+    const SettingRow& row = *settingOfOption("--view");
+    if (const std::string* view = given.value("--view")) {
+        SettingProblem problem;
+        if (!readSetting(row, *view, false, start, wordsOf(start.shown), problem)) {
+            error = settingError("--view " + *view, problem, false, wordsOf(start.shown));
+            return false;
+        }
+    } else if (givesShapeOption(given)) {
+        start.shown.view = ExplorerView::epicycles;
+    }
+    return true;
 }
 
-bool readWeights(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (weightsOfName(value, start.shown.weights)) {
+// One setting's option, given as name with value.
+bool readOption(const SettingRow& row, const std::string& name, const std::string& value,
+                ExplorerStart& start, std::string& error) {
+    const Words words = wordsOf(start.shown);
+    if (name == "--interval") {
+        // Its error points at the column, under the text as typed.
+        return checkIntervalArgument(value, start.shown.interval, error, words);
+    }
+    if (!takesValue(row)) {
+        start.shown.*row.flag = true;
         return true;
     }
-    const Words words = wordsOf(start.shown);
-    error = sayWith(words, "%s: not %s",
-                    {"--weights " + value, orList(words, {"none", "lanczos", "fejer"})});
-    return false;
-}
-
-bool readTarget(const std::string& value, ExplorerStart& start, std::string& error) {
-    start.shown.target = targetOfSlug(value);
-    if (start.shown.target < kOwnTarget) {
-        return true;
-    }
-    const Words words = wordsOf(start.shown);
-    error = sayWith(
-        words, "%s: not %s",
-        {"--target " + value, orList(words, {"step", "semicircle", "quintic", "cube", "triangle",
-                                             "sawtooth", "parabola", "pulse", "exponential"})});
-    return false;
-}
-
-bool readFunction(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (!checkFunctionArgument(value, start.shown.interval, error, wordsOf(start.shown))) {
+    SettingProblem problem;
+    if (!readSetting(row, value, false, start, words, problem)) {
+        error = settingError(name + " " + value, problem, false, words);
         return false;
     }
-    startWithFormula(start, value);
+    if (name == "--function" && start.shown.target == kOwnTarget) {
+        return checkFunctionArgument(value, start.shown.interval, error, words);
+    }
     return true;
 }
 
@@ -56,80 +60,80 @@ bool readSamples(const std::string& value, ExplorerStart& start, std::string& er
     }
     start.shown.sampledName = samplesCaption(value);
     start.shown.target = kSampledTarget;
-    return true;
-}
-
-bool readTerms(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (parseTermsText(value, start.shown.terms)) {
-        return true;
-    }
-    error = sayWith(wordsOf(start.shown), "%s: not a whole number from 1 to %s",
-                    {"--terms " + value, "99"});
-    return false;
-}
-
-bool readPanelWidth(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (parsePanelWidthText(value, start.shown.interval, start.shown.halvings)) {
-        return true;
-    }
-    error = sayWith(wordsOf(start.shown), "%s: not one of %s",
-                    {"--panel-width " + value, panelWidthsText(start.shown.interval)});
-    return false;
-}
-
-bool readView(const std::string& value, ExplorerStart& start, std::string& error) {
-    if (viewOfName(value, start.shown.view)) {
-        return true;
-    }
-    const Words words = wordsOf(start.shown);
-    error = sayWith(words, "%s: not %s", {"--view " + value, orList(words, viewTokens())});
-    return false;
-}
-
-bool readPeriodic(const std::string&, ExplorerStart& start, std::string&) {
-    start.shown.periodic = true;
-    return true;
-}
-
-bool readExact(const std::string&, ExplorerStart& start, std::string&) {
-    start.shown.exact = true;
-    return true;
-}
-
-bool readSound(const std::string&, ExplorerStart& start, std::string&) {
-    start.shown.soundOn = true;
+    start.shown.ownFormula.clear();
     return true;
 }
 
 }  // namespace
 
-const std::vector<StartOption>& startOptions() {
-    static const std::vector<StartOption> rows{
-        {{"--interval", true}, readInterval}, {{"--series", true}, readSeries},
-        {{"--weights", true}, readWeights},   {{"--target", true}, readTarget},
-        {{"--function", true}, readFunction}, {{"--samples", true}, readSamples},
-        {{"--terms", true}, readTerms},       {{"--panel-width", true}, readPanelWidth},
-        {{"--view", true}, readView},         {{"--periodic", false}, readPeriodic},
-        {{"--sound", false}, readSound},      {{"--exact", false}, readExact},
-    };
+std::vector<OptionRow> startOptionRows() {
+    std::vector<OptionRow> rows;
+    for (const SettingRow& row : settingRows()) {
+        if (row.option != nullptr) {
+            rows.push_back({row.option, takesValue(row)});
+        }
+    }
+    rows.push_back({"--samples", true});
+    rows.push_back({"--svg", true});
+    rows.push_back({"--points", true});
     return rows;
 }
 
-std::vector<OptionRow> startOptionRows(const std::vector<const char*>& names) {
-    std::vector<OptionRow> rows;
-    for (const StartOption& each : startOptions()) {
-        if (std::any_of(names.begin(), names.end(), [&each](const char* name) {
-                return std::string(name) == each.option.name;
-            })) {
-            rows.push_back(each.option);
-        }
-    }
-    return rows;
+bool givesShapeOption(const GivenOptions& given) {
+    return givesShape(given) ||
+           std::any_of(settingRows().begin(), settingRows().end(), [&given](const SettingRow& row) {
+               return row.option != nullptr && given.has(row.option) &&
+                      !appliesTo(row, ExplorerView::curves);
+           });
 }
 
 bool readStartOptions(const GivenOptions& given, ExplorerStart& start, std::string& error) {
-    return std::all_of(startOptions().begin(), startOptions().end(), [&](const StartOption& each) {
-        const std::string* value = given.value(each.option.name);
-        return value == nullptr || each.read(*value, start, error);
-    });
+    const Words words = wordsOf(start.shown);
+    if (given.count({"--target", "--function", "--samples"}) > 1) {
+        error = say(words, "--target, --function and --samples each name the function: give one");
+        return false;
+    }
+    if (!readView(given, start, error)) {
+        return false;
+    }
+    const bool shapeFile = givesShape(given);
+    if (shapeFile && !viewRow(start.shown.view).needsEpicycles) {
+        error = sayWith(words, "%s: a shape is drawn in the epicycles or circle-errors view",
+                        {"--view " + *given.value("--view")});
+        return false;
+    }
+    for (const bool early : {true, false}) {
+        for (const SettingRow& row : settingRows()) {
+            const std::string* value = row.option == nullptr ? nullptr : given.value(row.option);
+            const std::string name = row.option == nullptr ? "" : row.option;
+            // --language words the messages, and is read before any of them.
+            if (value == nullptr || row.early != early || name == "--view" ||
+                name == "--language") {
+                continue;
+            }
+            // A shape's file counts its circles with --terms, as it always has.
+            const bool circlesAsTerms = name == "--terms" && shapeFile && !given.has("--circles");
+            const SettingRow& read = circlesAsTerms ? *settingOfOption("--circles") : row;
+            if (!appliesTo(read, start.shown.view)) {
+                error = notForViewError(name, read, start.shown.view, words);
+                return false;
+            }
+            if (!readOption(read, name, *value, start, error)) {
+                return false;
+            }
+        }
+        // The samples are read on the interval, once it is read.
+        if (const std::string* samples = given.value("--samples"); early && samples != nullptr) {
+            if (!appliesTo(*settingOfOption("--function"), start.shown.view)) {
+                error = notForViewError("--samples", *settingOfOption("--function"),
+                                        start.shown.view, words);
+                return false;
+            }
+            if (!readSamples(*samples, start, error)) {
+                return false;
+            }
+        }
+    }
+    return !shapeFile ||
+           readShapeArguments(given, start.shape, start.shown.ownShapeName, error, words);
 }

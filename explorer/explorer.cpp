@@ -55,9 +55,8 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     const LessonFrame& frame = lesson.frames[play.frame];
     ExplorerState next;
     next.shown = frame.shown;
-    next.shown.language = explorer.state.shown.language;  // the session's, not the lesson's
-    next.shown.chosenTextScale =
-        explorer.state.shown.chosenTextScale;  // the person's, not the lesson's
+    // The look is the person's, whatever they chose while it plays, but where the lesson sets it.
+    keepLook(next.shown, explorer.state.shown, lesson);
     next.onPage = explorer.state.onPage;
     const Words words = wordsOf(next.shown);
     next.lessonLine = play.paused ? lessonCaption(lesson, play.frame, words)

@@ -143,7 +143,7 @@ bool applyStart(Explorer& explorer, const ExplorerStart& start, const std::strin
 void takeLessonLink(Explorer& explorer, const std::string& link, std::string& linkError,
                     const Words& words) {
     Lesson lesson;
-    if (lessonOfLink(link, lesson, linkError, words)) {
+    if (lessonOfLink(link, lesson, linkError, words, explorer.state.shown)) {
         explorer.lessonToPlay = std::move(lesson);
     }
 }
@@ -334,7 +334,8 @@ ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
     const std::string content = newline == std::string::npos ? "" : file.substr(newline + 1);
     Lesson lesson;
     std::string error;
-    if (!parseLesson(content, "", lesson, error, wordsOf(explorer.state.shown))) {
+    if (!parseLesson(content, "", lesson, error, wordsOf(explorer.state.shown),
+                     explorer.state.shown)) {
         showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target),
                     name + ": " + error);
         return ExplorerEffect::nothing;

@@ -108,10 +108,10 @@ StartSeries seriesOfStart(const ExplorerStart& start, int harmonics) {
     return series;
 }
 
-// The record as drawn at size: its text at the scale that fits it.
+// The record as drawn at size: its text at the scale chosen, or that fits it.
 Shown sized(Shown shown, PictureSize size) {
-    shown.textScale =
-        size.textScale > 0 ? size.textScale : fittingTextScale(size.width, size.height);
+    shown.textScale = shown.chosenTextScale > 0 ? shown.chosenTextScale
+                                                : fittingTextScale(size.width, size.height);
     return shown;
 }
 
@@ -282,21 +282,19 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette, int dotSize, PictureSize size) {
+                  int threads, const Palette& palette, PictureSize size) {
     GifTiming timing;
     for (const LessonFrame& frame : lesson.frames) {
         timing.eachFrame.push_back(std::min(
             kLongestGifDelay, (exportedMs(frame) + kMsPerCentisecond / 2) / kMsPerCentisecond));
     }
-    const FrameSource draw = [&lesson, dotSize,
-                              size](const std::function<void(const Surface&)>& take) {
+    const FrameSource draw = [&lesson, size](const std::function<void(const Surface&)>& take) {
         setRecording(false);
         const PlotFrame window = openSceneWindow(size.width, size.height);
         FunctionLibrary library = presetLibrary();
         ShownWork work;
         for (const LessonFrame& frame : lesson.frames) {
-            Shown shown = sized(frame.shown, size);
-            shown.dotSize = dotSize;
+            const Shown shown = sized(frame.shown, size);
             takeLessonFunction(frame, library);
             workOut(shown, library, window, work);
             drawShownFrame(window, shown, work, phasorFraction(shown));

@@ -64,10 +64,11 @@ std::string exportConvergence(const ExplorerStart& start, int terms);
 
 // The pixels of the explorer's exported frames: the window's 1024 x 768
 // unless asked, the text at the scale that fits the size, as on the desktop.
+// The text is at the record's chosen scale, or where it has none at the one
+// that fits the size.
 struct PictureSize {
     int width = 1024;
     int height = 768;
-    int textScale = 0;  // the text's whole scale, 1 ... 6; 0 for the one that fits the size
 };
 
 // The explorer's frames from start (its terms ignored) with 1 ... terms
@@ -93,11 +94,10 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                         bool first = false, PictureSize size = PictureSize{});
 
 // The lesson's frames (lesson.h), each its record drawn as the explorer shows
-// it playing, its dots dotSize pixels square,
-// written as the demo's are, the GIF showing each for its own time
-// (exportedMs, in whole hundredths of a second, at most 655.35 s).
+// it playing, written as the demo's are, the GIF showing each for its own
+// time (exportedMs, in whole hundredths of a second, at most 655.35 s).
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0, const Palette& palette = kPalette, int dotSize = 1,
+                  int threads = 0, const Palette& palette = kPalette,
                   PictureSize size = PictureSize{});
 
 // The export's own files in a folder: frame-NN.png (NN two digits or more)

@@ -17,13 +17,14 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parseExploreArguments(argc, argv, request, error, environmentLanguage())) {
         std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(),
-                     usageText(wordsOf(request.language), kExploreSynopsis).c_str());
+                     usageText(wordsOf(request.start.shown), kExploreSynopsis).c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {
-        const Words words = wordsOf(request.language);
-        printOpening(request.opening, {"fourier-explore", usageText(words, kExploreSynopsis),
-                                       say(words, kExploreDetails)});
+        const Words words = wordsOf(request.start.shown);
+        printOpening(request.opening,
+                     {"fourier-explore", usageText(words, kExploreSynopsis),
+                      say(words, kExploreDetails) + say(words, kExploreSettingsDetails)});
         return 0;
     }
     return runExplorer(request.start, request.hasLesson ? &request.lesson : nullptr);

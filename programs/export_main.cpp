@@ -7,6 +7,7 @@
 #include "cli/export_arguments.h"
 #include "export/export.h"
 #include "export/shape_tables.h"
+#include "show/views.h"
 #include "starts/printable.h"
 
 namespace {
@@ -14,6 +15,14 @@ namespace {
 // --order's, which the request keeps in its record.
 CircleOrder circleOrder(const ExportRequest& request) {
     return request.start.shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius;
+}
+
+// The curves of the start's shape: its file's, else a built-in one's.
+std::vector<ClosedCurve> shapeCurves(const ExplorerStart& start) {
+    if (!start.shape.empty()) {
+        return start.shape;
+    }
+    return {shapeRow(start.shown.shape).curve()};
 }
 
 constexpr int kFailureExit = 1;
@@ -25,9 +34,9 @@ std::vector<std::string> namesOf(const ExportRequest& request) {
         case ExportMode::demo:
             return exportedNames(kDemoFrames);
         case ExportMode::explorerFrames:
-            return exportedNames(request.terms, request.frame);
+            return exportedNames(shownCount(request.start.shown), request.frame);
         case ExportMode::phasorFrames:
-            return exportedNames(kPhasorFrames, request.frame != 0 ? request.terms : 0);
+            return exportedNames(kPhasorFrames, request.frame);
         case ExportMode::lesson:
             return exportedNames(static_cast<int>(request.lesson.frames.size()));
         case ExportMode::coefficients:
@@ -41,7 +50,7 @@ std::vector<std::string> namesOf(const ExportRequest& request) {
 }
 
 const Palette& paletteOf(const ExportRequest& request) {
-    return request.light ? kLightPalette : kPalette;
+    return request.start.shown.light ? kLightPalette : kPalette;
 }
 
 }  // namespace
@@ -51,19 +60,17 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
         std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(),
-                     usageText(wordsOf(request.language), kExportSynopsis).c_str());
+                     usageText(wordsOf(request.start.shown), kExportSynopsis).c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {
-        const Words words = wordsOf(request.language);
-        printOpening(request.opening, {"fourier-export", usageText(words, kExportSynopsis),
-                                       say(words, kExportDetails)});
+        const Words words = wordsOf(request.start.shown);
+        printOpening(request.opening,
+                     {"fourier-export", usageText(words, kExportSynopsis),
+                      say(words, kExportDetails) + say(words, kExportSettingsDetails)});
         return 0;
     }
-    const std::string& language = request.language;
-    for (LessonFrame& frame : request.lesson.frames) {
-        frame.shown.language = language;
-    }
+    const Shown& shown = request.start.shown;
     // Refused before any frame is drawn: the folder holds work of its own.
     const std::vector<std::string> names = namesOf(request);
     if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {
@@ -72,8 +79,8 @@ int main(int argc, char** argv) {
     }
     bool done = true;
     // A table or a sum says where h is too coarse for its numbers to be right.
-    if (const std::string note =
-            names.empty() ? exportCoarseNote(request.start, request.terms) : "";
+    const bool seriesTable = names.empty() && !viewRow(shown.view).needsEpicycles;
+    if (const std::string note = seriesTable ? exportCoarseNote(request.start, shown.terms) : "";
         !note.empty()) {
         std::fprintf(stderr, "fourier-export: %s\n", note.c_str());
     }
@@ -81,7 +88,7 @@ int main(int argc, char** argv) {
         case ExportMode::coefficients: {
             std::string shortfall;
             std::fputs(
-                exportCoefficients(request.start, request.terms, shortfall, request.form).c_str(),
+                exportCoefficients(request.start, shown.terms, shortfall, shown.form).c_str(),
                 stdout);
             if (!shortfall.empty()) {
                 // The table is still the best there is: told, not failed.
@@ -90,35 +97,37 @@ int main(int argc, char** argv) {
             return 0;
         }
         case ExportMode::convergence:
-            std::fputs(exportConvergence(request.start, request.terms).c_str(), stdout);
+            std::fputs(exportConvergence(request.start, shown.terms).c_str(), stdout);
             return 0;
         case ExportMode::sum:
-            std::fputs(exportSum(request.start, request.terms, request.form, request.latex).c_str(),
+            std::fputs(exportSum(request.start, shown.terms, shown.form, request.latex).c_str(),
                        stdout);
             return 0;
         case ExportMode::shapeCoefficients:
-            std::fputs(
-                shapeCoefficientsTable(request.shape, request.terms, circleOrder(request)).c_str(),
-                stdout);
+            std::fputs(shapeCoefficientsTable(shapeCurves(request.start), shown.circles,
+                                              circleOrder(request))
+                           .c_str(),
+                       stdout);
             return 0;
         case ExportMode::shapeConvergence:
-            std::fputs(
-                shapeConvergenceTable(request.shape, request.terms, circleOrder(request)).c_str(),
-                stdout);
+            std::fputs(shapeConvergenceTable(shapeCurves(request.start), shown.circles,
+                                             circleOrder(request))
+                           .c_str(),
+                       stdout);
             return 0;
         case ExportMode::demo:
-            done = exportAnimation(request.dir, error, 0, paletteOf(request), wordsOf(language));
+            done = exportAnimation(request.dir, error, 0, paletteOf(request), wordsOf(shown));
             break;
         case ExportMode::explorerFrames:
-            done = exportExplorerFrames(request.start, request.terms, request.dir, error, 0,
+            done = exportExplorerFrames(request.start, shownCount(shown), request.dir, error, 0,
                                         paletteOf(request), request.frame, request.size);
             break;
         case ExportMode::lesson:
             done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
-                                request.start.shown.dotSize, request.size);
+                                request.size);
             break;
         case ExportMode::phasorFrames:
-            done = exportPhasorFrames(request.start, request.terms, request.dir, error, 0,
+            done = exportPhasorFrames(request.start, shownCount(shown), request.dir, error, 0,
                                       paletteOf(request), request.frame != 0, request.size);
             break;
     }

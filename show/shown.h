@@ -44,6 +44,9 @@ inline constexpr int kPhasorSteps = 100;
 // times: a thousandth circle of a shape is then some pixels across.
 inline constexpr int kMostTipZoom = 16;
 
+// The curves' dots are at most so many pixels square (for print).
+inline constexpr int kThickestDots = 3;
+
 struct Shown {
     // The function: a target, and for the user's own its formula as typed,
     // for samples their caption name and digest (their values are the
@@ -86,6 +89,7 @@ struct Shown {
     int tipZoom = 0;             // the epicycles seen 2^tipZoom times as close, about the tip
     // The language of its words: a token of languages.h, English's the program's own.
     std::string language = "en";
+    bool operator==(const Shown&) const = default;
 };
 
 // The words of the record's language.

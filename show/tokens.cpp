@@ -69,7 +69,35 @@ bool valueOf(const Token<T> (&table)[N], const std::string& token, T& value) {
     return true;
 }
 
+template <typename T, std::size_t N>
+std::vector<std::string> tokensOf(const Token<T> (&table)[N]) {
+    std::vector<std::string> tokens(N);
+    std::transform(std::begin(table), std::end(table), tokens.begin(),
+                   [](const Token<T>& each) { return each.token; });
+    return tokens;
+}
+
 }  // namespace
+
+std::vector<std::string> kindTokens() {
+    return tokensOf(kKinds);
+}
+
+std::vector<std::string> weightsTokens() {
+    return tokensOf(kWeights);
+}
+
+std::vector<std::string> formTokens() {
+    return tokensOf(kForms);
+}
+
+std::vector<std::string> targetSlugs() {
+    std::vector<std::string> slugs;
+    for (std::uint32_t target = 0; target < kOwnTarget; ++target) {
+        slugs.emplace_back(targetSlug(target));
+    }
+    return slugs;
+}
 
 const char* kindName(SeriesKind kind) {
     return tokenOf(kKinds, kind);

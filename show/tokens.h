@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/convergence.h"
 #include "analysis/series_choice.h"
@@ -37,3 +38,11 @@ bool weightsOfName(const std::string& name, Weights& weights);
 // button; and back, false for a name that is none.
 const char* formName(SeriesForm form);
 bool formOfName(const std::string& name, SeriesForm& form);
+
+// Each kind's, weights' and form's token, the default first, for messages.
+std::vector<std::string> kindTokens();
+std::vector<std::string> weightsTokens();
+std::vector<std::string> formTokens();
+
+// The built-in targets' slugs, in targetIndex's order then the presets'.
+std::vector<std::string> targetSlugs();

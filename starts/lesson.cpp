@@ -8,6 +8,7 @@
 
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
+#include "show/settings.h"
 #include "show/tokens.h"
 #include "show/told.h"
 #include "show/views.h"
@@ -102,7 +103,7 @@ bool parseDuration(const std::string& text, int& ms) {
 // passed on it yet.
 struct Playing {
     Lesson& lesson;
-    Shown shown;
+    ExplorerStart start;  // start.shown is the picture shown
     FunctionLibrary library;
     std::string folder;
     Words words;          // of its messages
@@ -125,11 +126,11 @@ bool addFrame(Playing& playing, int ms, bool waitKey, std::string& error) {
         return false;
     }
     LessonFrame frame;
-    frame.shown = playing.shown;
-    if (playing.shown.target == kSampledTarget) {
+    frame.shown = playing.start.shown;
+    if (playing.start.shown.target == kSampledTarget) {
         frame.samples = playing.library.samples;
     }
-    if (playing.shown.target == kOwnTarget) {
+    if (playing.start.shown.target == kOwnTarget) {
         frame.own = playing.library.own;
     }
     frame.ms = ms;
@@ -194,7 +195,7 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
             error = say(playing.words, "'every' expected after the terms");
             return false;
         }
-        playing.shown.terms = terms[0];
+        playing.start.shown.terms = terms[0];
         playing.changed = true;
         return true;
     }
@@ -211,7 +212,7 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
         return false;
     }
     for (const int n : terms) {
-        playing.shown.terms = n;
+        playing.start.shown.terms = n;
         playing.changed = true;
         if (!addFrame(playing, ms, false, error)) {
             return false;
@@ -220,18 +221,16 @@ bool playTerms(Playing& playing, const std::string& argument, std::string& error
     return true;
 }
 
-bool playFunction(Playing& playing, const std::string& argument, std::string& error) {
-    Shown& shown = playing.shown;
-    const std::uint32_t target = targetOfSlug(argument);
-    if (target < kOwnTarget) {
-        shown.target = target;
-        shown.ownFormula.clear();
+// The user's formula that the function's or the interval's line left, compiled
+// on the interval into the library.
+bool compileFunction(Playing& playing, std::string& error) {
+    const Shown& shown = playing.start.shown;
+    if (shown.target != kOwnTarget) {
         return true;
     }
-    const Interval interval = choiceOf(shown, playing.library).interval;
     Expression expression;
     ExpressionError problem;
-    if (!compileTargetOn(argument, interval, expression, problem)) {
+    if (!compileTargetOn(shown.ownFormula, shown.interval, expression, problem)) {
         // Columns of the formula, as --function counts them, which its
         // messages refer to ("for the '(' at column 4").
         error = problem.column > 0 ? sayWith(playing.words, "function: %s",
@@ -240,8 +239,6 @@ bool playFunction(Playing& playing, const std::string& argument, std::string& er
         return false;
     }
     playing.library.own = expression;
-    shown.ownFormula = argument;
-    shown.target = kOwnTarget;
     return true;
 }
 
@@ -251,87 +248,72 @@ bool playSamples(Playing& playing, const std::string& argument, std::string& err
                                  : playing.folder + "/" + argument;
     std::string problem;
     Samples samples;
-    if (!readSamplesFile(path, playing.shown.interval, samples, problem, playing.words)) {
+    Shown& shown = playing.start.shown;
+    if (!readSamplesFile(path, shown.interval, samples, problem, playing.words)) {
         error = sayWith(playing.words, "samples %s: %s", {argument, problem});
         return false;
     }
     playing.library.samples = samples;
-    playing.shown.sampledName = samplesCaption(argument);
-    playing.shown.samplesDigest = samplesDigest(samples);
-    playing.shown.target = kSampledTarget;
+    playing.start.samples = samples;
+    shown.sampledName = samplesCaption(argument);
+    shown.samplesDigest = samplesDigest(samples);
+    shown.target = kSampledTarget;
+    shown.ownFormula.clear();
     return true;
 }
 
-bool onOrOff(const std::string& argument, bool& value) {
-    if (argument == "on" || argument == "off") {
-        value = argument == "on";
-        return true;
-    }
-    return false;
-}
-
-// One step, its keyword and the rest of its line. False with error for a
-// step that cannot be played; a step refused without a message of its own,
-// as an unknown value of a keyword, is an unknown step.
-bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
-              const std::string& argument, std::string& error) {
-    Shown& shown = playing.shown;
+// A line of a setting's row (show/settings.h), in the view it applies to.
+bool playSetting(Playing& playing, const SettingRow& row, const std::string& keyword,
+                 const std::string& argument, std::string& error) {
+    const Shown& shown = playing.start.shown;
     const Words& words = playing.words;
-    const std::string unknown = sayWith(words, "unknown step '%s'", {line});
-    bool ok = true;
-    if (keyword == "title") {
-        playing.lesson.title = argument;
-        return true;
+    const std::string given = argument.empty() ? keyword : keyword + " " + argument;
+    if (!appliesTo(row, shown.view)) {
+        error = notForViewError(keyword, row, shown.view, words);
+        return false;
     }
-    if (keyword == "say") {
-        shown.lessonSay = argument;
-    } else if (keyword == "function") {
-        ok = !argument.empty() && playFunction(playing, argument, error);
-    } else if (keyword == "samples") {
-        ok = !argument.empty() && playSamples(playing, argument, error);
-    } else if (keyword == "interval") {
-        Interval interval;
-        ExpressionError problem;
-        if (!parseInterval(argument, interval, problem)) {
-            error = sayWith(words, "interval: %s", {told(words, describedError(problem))});
-            return false;
-        }
-        if (shown.target == kSampledTarget) {
-            error = say(words,
-                        "interval: samples cover the interval they were read on: give it before "
-                        "them");
-            return false;
-        }
-        shown.interval = interval;
-        // A formula is read on its interval, and must still hold on the new one.
-        if (shown.target == kOwnTarget && !playFunction(playing, shown.ownFormula, error)) {
-            error = sayWith(words, "interval %s: %s", {argument, error});
-            return false;
-        }
-    } else if (keyword == "series") {
-        ok = kindOfName(argument, shown.kind);
-    } else if (keyword == "weights") {
-        ok = weightsOfName(argument, shown.weights);
-    } else if (keyword == "terms") {
+    if (keyword == "terms") {
         if (argument.empty()) {
             error = say(words, "the terms expected: N, A..B every D or N,M,... every D");
             return false;
         }
         return playTerms(playing, argument, error);
-    } else if (keyword == "panel-width") {
-        ok = parsePanelWidthText(argument, shown.interval, shown.halvings);
-        error = ok ? ""
-                   : sayWith(words, "panel-width %s: not one of %s",
-                             {argument, panelWidthsText(shown.interval)});
-    } else if (keyword == "periodic") {
-        ok = onOrOff(argument, shown.periodic);
-    } else if (keyword == "exact") {
-        ok = onOrOff(argument, shown.exact);
-    } else if (keyword == "sound") {
-        ok = onOrOff(argument, shown.soundOn);
-    } else if (keyword == "view") {
-        ok = viewOfName(argument, shown.view);
-    } else if (keyword == "wait") {
+    }
+    SettingProblem problem;
+    if (!readSetting(row, argument, false, playing.start, words, problem)) {
+        error = settingError(given, problem, false, words);
+        return false;
+    }
+    if (row.views == SettingViews::every && row.flag != &Shown::soundOn && keyword != "view") {
+        playing.lesson.setsLook.insert(row.link);
+    }
+    playing.changed = true;
+    return compileFunction(playing, error);
+}
+
+// One step, its keyword and the rest of its line. False with error for a
+// step that cannot be played.
+bool playStep(Playing& playing, const std::string& line, const std::string& keyword,
+              const std::string& argument, std::string& error) {
+    const Words& words = playing.words;
+    if (keyword == "title") {
+        playing.lesson.title = argument;
+        return true;
+    }
+    if (keyword == "say") {
+        playing.start.shown.lessonSay = argument;
+        playing.changed = true;
+        return true;
+    }
+    if (keyword == "samples") {
+        if (argument.empty() || !playSamples(playing, argument, error)) {
+            error = error.empty() ? sayWith(words, "unknown step '%s'", {line}) : error;
+            return false;
+        }
+        playing.changed = true;
+        return true;
+    }
+    if (keyword == "wait") {
         int ms = 0;
         if (argument == "key") {
             return addFrame(playing, 0, true, error);
@@ -342,24 +324,21 @@ bool playStep(Playing& playing, const std::string& line, const std::string& keyw
             return false;
         }
         return addFrame(playing, ms, false, error);
-    } else {
-        error = unknown;
-        return false;
     }
-    if (ok) {
-        playing.changed = true;
-    } else if (error.empty()) {
-        error = unknown;
+    if (const SettingRow* row = settingOfLesson(keyword)) {
+        return playSetting(playing, *row, keyword, argument, error);
     }
-    return ok;
+    error = sayWith(words, "unknown step '%s'", {line});
+    return false;
 }
 
 }  // namespace
 
 bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
-                 std::string& error, const Words& words) {
+                 std::string& error, const Words& words, const Shown& look) {
     lesson = Lesson{};
-    Playing playing{lesson, Shown{}, presetLibrary(), folder, words};
+    Playing playing{lesson, ExplorerStart{}, presetLibrary(), folder, words};
+    keepLook(playing.start.shown, look, Lesson{});
     std::size_t steps = 0;
     std::size_t start = 0;
     for (int number = 1; start <= text.size(); ++number) {
@@ -408,8 +387,8 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
     return true;
 }
 
-bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
-                    const Words& words) {
+bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error, const Words& words,
+                    const Shown& look) {
     std::string text;
     std::string problem;
     const std::size_t slash = path.rfind('/');
@@ -423,7 +402,7 @@ bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
                 sayWith(words, "larger than %s KB", {std::to_string(kLargestLessonFile >> 10)});
         return false;
     }
-    if (!parseLesson(text, folder, lesson, problem, words)) {
+    if (!parseLesson(text, folder, lesson, problem, words, look)) {
         error = path + ": " + problem;
         return false;
     }
@@ -435,7 +414,7 @@ bool isLessonLink(const std::string& fragment) {
 }
 
 bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error,
-                  const Words& words) {
+                  const Words& words, const Shown& look) {
     // The text is percent-encoded, so that a '&' ends it.
     const std::size_t textEnd = fragment.find('&');
     const std::string place = textEnd == std::string::npos ? "" : fragment.substr(textEnd + 1);
@@ -462,7 +441,7 @@ bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& erro
         return false;
     }
     std::string problem;
-    if (!parseLesson(text, "", lesson, problem, words)) {
+    if (!parseLesson(text, "", lesson, problem, words, look)) {
         error = sayWith(words, "link: lesson: %s", {problem});
         return false;
     }
@@ -500,4 +479,20 @@ std::string lessonCaption(const Lesson& lesson, std::size_t frame, const Words& 
     const std::string count = sayWith(
         words, "lesson %s/%s", {std::to_string(frame + 1), std::to_string(lesson.frames.size())});
     return lesson.title.empty() ? count : lesson.title + ", " + count;
+}
+
+void keepLook(Shown& shown, const Shown& look, const Lesson& lesson) {
+    const auto keeps = [&lesson](const char* key) { return lesson.setsLook.count(key) == 0; };
+    if (keeps("l")) {
+        shown.language = look.language;
+    }
+    if (keeps("p")) {
+        shown.light = look.light;
+    }
+    if (keeps("z")) {
+        shown.chosenTextScale = look.chosenTextScale;
+    }
+    if (keeps("d")) {
+        shown.dotSize = look.dotSize;
+    }
 }

@@ -1,15 +1,15 @@
 // A lesson: a teacher's own self-running sequence, read from a plain UTF-8
 // text file, one step a line, '#' starting a comment, blank lines ignored:
 //   title TEXT                 the lesson's name, in its caption line
-//   function NAME|FORMULA      a target's slug (step, ..., exponential) or a formula
 //   samples FILE               t,f rows, FILE relative to the lesson's folder
-//   interval A,B               series full|sine|cosine      weights none|lanczos|fejer
 //   terms N                    terms A..B every D           terms N,M,... every D
-//   panel-width H              periodic on|off              sound on|off
-//   exact on|off               the reference values in place of Simpson's
-//   view curves|coefficients|convergence|phasors
 //   say TEXT                   a caption line until the next say; say alone clears it
 //   wait key                   wait D        (D as 500ms or 2s)
+// and a line for each setting of the settings' table (show/settings.h), its
+// lesson word and a value: function NAME|FORMULA, interval A,B, series KIND,
+// view V, light on|off, circles N, order radius|frequency and the others. A
+// setting for a view it does not apply to is refused: in the epicycles the
+// count is circles, not terms.
 //
 // The steps are played out here, once, into the frames they show: every step
 // that changes what is shown changes the picture at once, and a picture is a
@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct LessonFrame {
 
 struct Lesson {
     std::string title;
+    // The link keys of the look's settings (the language, the palette, the
+    // text's size, the dots') that its lines set: the others are the
+    // person's, whatever they choose while it plays.
+    std::set<std::string> setsLook;
     std::vector<LessonFrame> frames;
     // Its text as a link's fragment, "lesson=" and the text percent-encoded,
     // where it is short enough for one (kLongestLinkedLesson); else "".
@@ -61,13 +66,14 @@ struct Lesson {
 // Reads the text of a lesson file found in folder (where its samples files
 // are). False, with "line 4: 'every' expected after the terms" or the like in
 // error, for a lesson that cannot be played: nothing of it is shown.
+// Its frames start with look's language, palette, text size and dots.
 bool parseLesson(const std::string& text, const std::string& folder, Lesson& lesson,
-                 std::string& error, const Words& words = Words{});
+                 std::string& error, const Words& words = Words{}, const Shown& look = Shown{});
 
 // The file at path, read and parsed; error as parseLesson's, after the path:
 // "lesson.txt: line 4: ...", or why the file cannot be read.
 bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
-                    const Words& words = Words{});
+                    const Words& words = Words{}, const Shown& look = Shown{});
 
 // A page's link may carry a short lesson: "lesson=" and its text,
 // percent-encoded, at most kLongestLinkedLesson bytes once decoded; and
@@ -76,7 +82,11 @@ inline constexpr std::size_t kLongestLinkedLesson = 2048;
 bool isLessonLink(const std::string& fragment);
 // False, with "link: lesson: line 2: ..." in error, where it cannot be played.
 bool lessonOfLink(const std::string& fragment, Lesson& lesson, std::string& error,
-                  const Words& words = Words{});
+                  const Words& words = Words{}, const Shown& look = Shown{});
+
+// shown with look's language, palette, text size and dots, but for those
+// that the lesson's lines set.
+void keepLook(Shown& shown, const Shown& look, const Lesson& lesson);
 
 // The address while the lesson plays: its link, with its place while it is
 // paused at frame (0-based); "" where its text is too long for a link.

@@ -105,7 +105,7 @@ TEST(EpicycleSceneTest, ZoomingOnTheTipFollowsIt) {
     EXPECT_TRUE(back.back().pixels == picturesFrom({'o', kKeyEnd}).back().pixels);
     EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=1000&v=epicycles");
     picturesFrom({}, ExplorerStart{}, "v=epicycles&x=17");
-    EXPECT_EQ(headlessPage().shownError, "link: x=17 is not a whole number from 1 to 16");
+    EXPECT_EQ(headlessPage().shownError, "link: x=17 is not a whole number from 0 to 16");
 }
 
 // An SVG file's shape of three curves, each with its own chain, drawn at

@@ -130,14 +130,14 @@ TEST(ExplorerOwnTest, ABadValueInALinkIsToldAndTheOthersHold) {
          "link: h=0.3 is not one of 0.2, 0.1, 0.05, 0.025, 0.0125, 0.00625, 0.003125",
          "f=step&n=8"},
         {"f=cube&n=7&q=1",
-         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, "
-         "x and v",
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, d, o, c, "
+         "b, x and v",
          "f=cube&n=8"},
         {"n=0&f=sin(t",
          "link: n=0 is not a whole number from 1 to 99; column 6: ')' expected, for the '(' at "
          "column 4",
          "f=step&n=2"},
-        {"f=drawing:AB&n=3", "link: f=drawing: is not a drawing's code", "f=step&n=4"},
+        {"f=drawing:AB&n=3", "link: f=drawing:AB: not a drawing's code", "f=step&n=4"},
         {"f=drawing:AAAAAAAAA&n=3", "link: the drawing has 3 columns, not 255", "f=step&n=4"},
     };
     for (const auto& c : cases) {

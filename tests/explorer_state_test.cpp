@@ -588,9 +588,9 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     EXPECT_EQ(start.shown.chosenTextScale, 3);
     EXPECT_FALSE(parseStateLink("f=step&e=yes&r=2&y=polar&z=7&v=spectrum", start, error));
     EXPECT_EQ(error,
-              "link: e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
-              "amplitude-phase or complex; z=7 is not a text size from 1 to 6; v=spectrum is not "
-              "curves, coefficients, convergence, phasors, epicycles or circle-errors");
+              "link: v=spectrum is not curves, coefficients, convergence, phasors, epicycles or "
+              "circle-errors; e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
+              "amplitude-phase or complex; z=7 is not a whole number from 1 to 6");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
@@ -730,8 +730,8 @@ TEST(ExplorerStateTest, Links) {
         {"f=%zz", false, 0, "", 0, 0, "link: 'f=%zz' is not name=value"},
         {"f=%2", false, 0, "", 0, 0, "is not name=value"},
         {"q=1", false, 0, "", 0, 0,
-         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, o, c, b, "
-         "x and v"},
+         "link: unknown name 'q'; the names are f, n, h, i, s, w, e, r, t, y, p, l, m, z, d, o, c, "
+         "b, x and v"},
         {"l=xx", false, 0, "", 0, 0,
          "link: l=xx is not one of en, de, es, fr, pt_BR, el, ru and zh"},
         {"p=1&l=0", false, 0, "", 0, 0, "link: p and l=0 both give the palette"},

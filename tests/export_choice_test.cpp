@@ -119,7 +119,13 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--frame", "3", "--terms", "3", "out"}, false, demo, 0, 0, 0, "give it or --terms"},
         {{"--frame", "3", "--coefficients"}, false, demo, 0, 0, 0, "--frame is for frames"},
         {{"--line-width", "2", "--view", "phasors", "out"}, true, phasorFrames, 0, 15, 0, ""},
-        {{"--line-width", "4", "out"}, false, demo, 0, 0, 0, "--line-width 4: not 1, 2 or 3"},
+        {{"--line-width", "4", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--line-width 4: not a whole number from 1 to 3"},
         {{"--line-width", "2", "--sum"}, false, demo, 0, 0, 0, "--line-width is for frames"},
         {{"--size", "1920x1080", "--terms", "3", "out"}, true, explorerFrames, 0, 3, 0, ""},
         {{"--size", "1920x1080", "out"}, false, demo, 0, 0, 0, "the demo's keep 1024x768"},
@@ -130,7 +136,27 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         {{"--size", "99999999999x1", "--terms", "3", "out"}, false, demo, 0, 0, 0, "not WxH"},
         {{"--sum", "--form", "polar"}, false, demo, 0, 0, 0, "--form polar: not trig"},
         {{"--latex", "--coefficients"}, false, demo, 0, 0, 0, "--latex is for --sum"},
-        {{"--form", "complex", "out"}, false, demo, 0, 0, 0, "--form is for --sum and"},
+        {{"--form", "complex", "out"}, true, explorerFrames, 0, 15, 0, ""},
+        {{"--written-sum", "--measures", "out"}, true, explorerFrames, 0, 15, 0, ""},
+        {{"--form", "complex", "--convergence"}, false, demo, 0, 0, 0, "--form is for --sum,"},
+        {{"--written-sum", "--sum"}, false, demo, 0, 0, 0, "--written-sum is for frames"},
+        {{"--sound", "out"}, false, demo, 0, 0, 0, "the export writes no sound"},
+        {{"--circles", "30", "out"}, true, phasorFrames, 0, 15, 0, ""},
+        {{"--circles", "30", "--view", "curves", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--circles is for the epicycles or circle-errors view, not for the curves"},
+        {{"--terms", "5", "--view", "epicycles", "out"},
+         false,
+         demo,
+         0,
+         0,
+         0,
+         "--terms is for the curves, coefficients, convergence or phasors view, not for the "
+         "epicycles"},
         {{"--sum", "--coefficients"}, false, demo, 0, 0, 0, "give one"},
         {{"--sum", "--view", "phasors"}, false, demo, 0, 0, 0, "--view is for frames"},
         {{"--sum", "out"}, false, demo, 0, 0, 0, "--sum prints to standard output"},
@@ -168,7 +194,7 @@ TEST(ExportChoiceTest, TheCommandLineAsRequests) {
         if (c.ok) {
             EXPECT_EQ(request.mode, c.mode);
             EXPECT_EQ(request.start.shown.target, c.target);
-            EXPECT_EQ(request.terms, c.terms);
+            EXPECT_EQ(request.start.shown.terms, c.terms);
             EXPECT_EQ(request.start.shown.halvings, c.halvings);
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
@@ -197,7 +223,7 @@ TEST(ExportChoiceTest, HelpAndVersionOpenAlone) {
         ASSERT_TRUE(parseExportArguments(static_cast<int>(c.argv.size()), c.argv.data(), request,
                                          error, "en"));
         EXPECT_EQ(request.opening, c.opening) << c.argv.back();
-        EXPECT_EQ(request.language, c.language) << c.argv.back();
+        EXPECT_EQ(request.start.shown.language, c.language) << c.argv.back();
     }
     const char* const unknown[] = {"fourier-explore", "--language", "xx", "--version"};
     ExploreRequest explore;
@@ -317,8 +343,8 @@ TEST(ExportChoiceTest, PeriodicFramesAreTheExplorersWithE) {
     std::string error;
     ASSERT_TRUE(parseExportArguments(7, argv, request, error)) << error;
     ASSERT_TRUE(request.start.shown.periodic);
-    ASSERT_TRUE(
-        exportExplorerFrames(request.start, request.terms, dir, error, 0, kPalette, request.frame))
+    ASSERT_TRUE(exportExplorerFrames(request.start, request.start.shown.terms, dir, error, 0,
+                                     kPalette, request.frame))
         << error;
     const std::vector<Surface> shown = explorerPictures({'6', 'e', kKeyRight, kKeyRight});
     Surface back;
@@ -350,8 +376,9 @@ TEST(ExportChoiceTest, TheTextScaleIsTheExplorersChosenOne) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "scaled";
     std::filesystem::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{}, 0, dir, error, 0, kPalette, 5,
-                                     PictureSize{1600, 1200, 3}))
+    ExplorerStart start;
+    start.shown.chosenTextScale = 3;
+    ASSERT_TRUE(exportExplorerFrames(start, 0, dir, error, 0, kPalette, 5, PictureSize{1600, 1200}))
         << error;
     resetHeadless();
     setHeadlessWindowSize(1600, 1200);

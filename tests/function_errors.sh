@@ -128,7 +128,7 @@ printf 'function step\nterms 1..3\n' >"$work/bad.lesson"
 expect_refused "--lesson $work/bad.lesson: line 2: 'every' expected after the terms" \
     --lesson "$work/bad.lesson"
 printf 'function step\nview spectrum\n' >"$work/view.lesson"
-expect_refused "--lesson $work/view.lesson: line 2: unknown step 'view spectrum'" \
+expect_refused "--lesson $work/view.lesson: line 2: view spectrum: not curves, coefficients, convergence, phasors, epicycles or circle-errors" \
     --lesson "$work/view.lesson"
 for program in "$explore" "$export_tool"; do
     name=$(basename "$program")
@@ -166,7 +166,7 @@ env -u DISPLAY "$explore" --terms 0 >"$work/out.txt" 2>"$work/err"
 check "--terms 0: exit 2" test $? -eq 2
 check "  says why" grep -q "^fourier-explore: --terms 0: not a whole number from 1 to 99$" "$work/err"
 env -u DISPLAY "$explore" --help >"$work/out.txt" 2>"$work/err"
-check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--function EXPR | --samples FILE\] \[--interval A,B\]$" "$work/out.txt"
+check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--target NAME | --function EXPR | --samples FILE\]$" "$work/out.txt"
 env -u DISPLAY "$explore" --version >"$work/out.txt" 2>"$work/err"
 check "--version" grep -qxE 'fourier-explore [0-9]+\.[0-9]+\.[0-9]+' "$work/out.txt"
 env -u DISPLAY "$explore" --function 'abs(t)' >"$work/out.txt" 2>"$work/err"

@@ -112,7 +112,8 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"function step\nterms 1..3\n", "line 2: 'every' expected after the terms"},
         {"terms 1,2 500ms\n", "line 1: 'every' expected after the terms"},
         {"title T\nfunction step\n\n# c\nterms 3\nsay x\nview spectrum\n",
-         "line 7: unknown step 'view spectrum'"},
+         "line 7: view spectrum: not curves, coefficients, convergence, phasors, epicycles or "
+         "circle-errors"},
         {"play step\n", "line 1: unknown step 'play step'"},
         {"terms 0..3 every 1s\n", "line 1: terms 0..3: not A..B with A and B from 1 to 99"},
         {"terms 1,100 every 1s\n", "line 1: terms 100: not a whole number from 1 to 99"},
@@ -121,14 +122,27 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"wait 2h\n", "line 1: wait 2h: not key"},
         {"function sin(t\n", "line 1: function: column 6: ')' expected, for the '(' at column 4"},
         {"function 1/(t-0.31)\n", "line 1: f(t) is unbounded near t = 0.31"},
-        {"interval 1,0\n", "line 1: interval: column 3: B must be larger than A"},
+        {"interval 1,0\n", "line 1: interval 1,0: column 3: B must be larger than A"},
         {"function 1/(t-2)\ninterval 0,3\n", "line 2: interval 0,3: f(t) is unbounded near t = 2"},
         {"panel-width 0.3\n", "line 1: panel-width 0.3: not one of 0.2, 0.1, 0.05"},
         {"interval 0,pi\npanel-width pi/600\n",
          "line 2: panel-width pi/600: not one of 0.314159 (pi/10)"},
         {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
-        {"periodic yes\n", "line 1: unknown step 'periodic yes'"},
-        {"exact maybe\n", "line 1: unknown step 'exact maybe'"},
+        {"periodic yes\n", "line 1: periodic yes: not on or off"},
+        {"exact maybe\n", "line 1: exact maybe: not on or off"},
+        {"series\n", "line 1: series: not full, sine or cosine"},
+        {"view epicycles\norder largest\n", "line 2: order largest: not radius or frequency"},
+        // A setting for a view it does not change is refused, never ignored.
+        {"circles 30\n",
+         "line 1: circles is for the epicycles or circle-errors view, not for the curves"},
+        {"view epicycles\nterms 5\n",
+         "line 2: terms is for the curves, coefficients, convergence or phasors view, not for the "
+         "epicycles"},
+        {"view circle-errors\nzoom 2\n",
+         "line 2: zoom is for the epicycles view, not for the circle-errors"},
+        {"view epicycles\ncircles 1001\n",
+         "line 2: circles 1001: not a whole number from 1 to 1000"},
+        {"language tlh\n", "line 1: language tlh: not one of en, de, es, fr, pt_BR, el, ru and zh"},
         {"terms 2 every 3600s\n" +
              [] {
                  std::string waits;
@@ -187,7 +201,7 @@ TEST(LessonTest, SamplesAreReadBesideTheLessonFile) {
     EXPECT_EQ(lesson.frames[0].samples.t.size(), 3u);
     EXPECT_EQ(lesson.frames[0].shown.sampledName, "samples of trace.csv");
     EXPECT_FALSE(readLessonFile((dir / "bad.lesson").string(), lesson, error));
-    EXPECT_NE(error.find("bad.lesson: line 2: interval: samples cover"), std::string::npos)
+    EXPECT_NE(error.find("bad.lesson: line 2: interval 0,1: samples cover"), std::string::npos)
         << error;
     EXPECT_FALSE(readLessonFile((dir / "none.lesson").string(), lesson, error));
     EXPECT_NE(error.find("none.lesson: cannot read it"), std::string::npos) << error;

@@ -52,7 +52,7 @@ TEST(ShapeDrawingTest, NothingDrawnIsNoShapeAndEscapeKeepsTheOneShown) {
     EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=20&v=epicycles");
     EXPECT_TRUE(kept.back().pixels == picturesFrom({'o'}).back().pixels);
     picturesFrom({}, ExplorerStart{}, "v=epicycles&o=drawing:AAAA");
-    EXPECT_EQ(headlessPage().shownError, "link: o=drawing: is not a drawn shape's code");
+    EXPECT_EQ(headlessPage().shownError, "link: o=drawing:AAAA: not a drawn shape's code");
 }
 
 // The page's records (analysis/svg_document.h), | for US and ^ for RS.
@@ -123,7 +123,8 @@ TEST(ShapeDrawingTest, ASvgFilesExportedTurnIsTheExplorers) {
     ASSERT_TRUE(
         parseExportArguments(static_cast<int>(exported.size()), exported.data(), request, error))
         << error;
-    ASSERT_TRUE(exportPhasorFrames(request.start, request.terms, out, error)) << error;
+    ASSERT_TRUE(exportPhasorFrames(request.start, request.start.shown.circles, out, error))
+        << error;
     const std::vector<const char*> explored{"fourier-explore", "--svg", svg.c_str(), "--terms",
                                             "12"};
     ExploreRequest start;

@@ -108,10 +108,17 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
          15,
          ""},
         {{"--svg", s, "--terms", "50", out.c_str()}, true, ExportMode::phasorFrames, 50, ""},
+        // A shape starts at the explorer's count.
         {{"--points", points.c_str(), "--view", "circle-errors", out.c_str()},
          true,
          ExportMode::explorerFrames,
-         15,
+         20,
+         ""},
+        {{"--svg", s, "--circles", "1000", out.c_str()}, true, ExportMode::phasorFrames, 1000, ""},
+        {{"--svg", s, "--coefficients", "--terms", "1000"},
+         true,
+         ExportMode::shapeCoefficients,
+         1000,
          ""},
         {{"--svg", s, "--coefficients", "--order", "frequency"},
          true,
@@ -138,17 +145,19 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
          false,
          ExportMode::demo,
          0,
-         "--light is not for a shape's tables"},
+         "--light is for frames, not for --coefficients"},
         {{"--svg", s, "--coefficients", "--target", "step"},
          false,
          ExportMode::demo,
          0,
-         "--target is not for a shape's tables"},
+         "--target is for the curves, coefficients, convergence or phasors view, not for the "
+         "epicycles"},
         {{"--svg", s, "--target", "step", out.c_str()},
          false,
          ExportMode::demo,
          0,
-         "--target is not for a shape"},
+         "--target is for the curves, coefficients, convergence or phasors view, not for the "
+         "epicycles"},
         {{"--svg", s, "--coefficients", "dir"},
          false,
          ExportMode::demo,
@@ -183,14 +192,12 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
             continue;
         }
         EXPECT_EQ(request.mode, c.mode);
-        EXPECT_EQ(request.terms, c.terms);
+        EXPECT_EQ(shownCount(request.start.shown), c.terms);
         EXPECT_EQ(request.start.shown.byFrequency, c.args.back() == std::string("frequency"));
-        const bool tables =
-            c.mode == ExportMode::shapeCoefficients || c.mode == ExportMode::shapeConvergence;
-        EXPECT_EQ((tables ? request.shape : request.start.shape).size(), 1u);
+        EXPECT_EQ(request.start.shape.size(), 1u);
         if (c.args[0] == std::string("--points")) {
             const std::vector<Complex> expected{{0, 0}, {1.5, 0}, {1.5, 1}};
-            EXPECT_EQ((tables ? request.shape : request.start.shape)[0].points, expected);
+            EXPECT_EQ(request.start.shape[0].points, expected);
         }
     }
     std::filesystem::remove_all(dir);

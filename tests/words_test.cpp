@@ -64,8 +64,8 @@ TEST(WordsTest, ALinksProblemsAreToldInTheLanguageInForce) {
     std::string error;
     EXPECT_FALSE(parseStateLink("n=0&s=half", start, error));
     EXPECT_EQ(error,
-              "lien : s=half n'est pas full, sine ou cosine; n=0 n'est pas un nombre entier de 1 "
-              "à 99");
+              "lien : n=0 n'est pas un nombre entier de 1 à 99; s=half n'est pas full, sine ou "
+              "cosine");
     EXPECT_EQ(start.shown.language, "fr");
     EXPECT_FALSE(parseStateLink("l=de&q=1", start, error));
     EXPECT_EQ(start.shown.language, "de") << "the link's own language holds";
