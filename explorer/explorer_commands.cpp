@@ -9,6 +9,7 @@
 #include "analysis/fourier_series.h"
 #include "plot/text_scale.h"
 #include "show/captions.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "window/keys.h"
 
@@ -45,10 +46,10 @@ Effect setHalvings(ExplorerState& state, int halvings) {
     return Effect::recompute;
 }
 
-// Flips a switch of the record that changes only how it is drawn.
-template <bool Shown::*field>
-Effect flip(ExplorerState& state, int) {
-    state.shown.*field = !(state.shown.*field);
+// Flips the flag of the key's setting.
+Effect flip(ExplorerState& state, int key) {
+    bool Shown::*flag = settingOfOption(commandOfKey(key)->setting)->flag;
+    state.shown.*flag = !(state.shown.*flag);
     return Effect::redraw;
 }
 
@@ -134,7 +135,11 @@ Effect halveOrDoubleH(ExplorerState& state, int key) {
     return setHalvings(state, state.shown.halvings + (key == ']' ? 1 : -1));
 }
 
+// A view that playing changes nothing in has nothing to play.
 Effect playOrPause(ExplorerState& state, int) {
+    if (viewRow(state.shown.view).play == ViewPlay::nothing) {
+        return Effect::nothing;
+    }
     state.playing = !state.playing;
     return Effect::nothing;
 }
@@ -149,16 +154,16 @@ Effect saveTable(ExplorerState&, int) {
 
 // cppcheck-suppress constParameterCallback
 Effect saveSamples(ExplorerState& state, int) {
-    return state.shown.target == kSampledTarget ? Effect::saveSamples : Effect::nothing;
+    return hasSamplesToSave(state.shown) ? Effect::saveSamples : Effect::nothing;
 }
 
 // To the key's view, or back to the curves (the views' first row) from it.
 // Playing stops: it steps the terms in one view and turns the phasors in the other.
 Effect switchView(ExplorerState& state, int key) {
     const ExplorerView view = viewOfKey(key)->view;
-    const int turning = viewRow(state.shown.view).turnStepMs;
+    const ViewPlay playing = viewRow(state.shown.view).play;
     state.shown.view = state.shown.view == view ? viewRows().front().view : view;
-    if (turning != viewRow(state.shown.view).turnStepMs) {
+    if (playing != viewRow(state.shown.view).play) {
         state.playing = false;
     }
     return Effect::redraw;
@@ -250,42 +255,48 @@ std::vector<CommandRow> makeCommandRows() {
          toSay("step, semicircle, quintic, cube"),
          nullptr,
          nullptr,
-         {}},
+         {},
+         "--function"},
         {{'5', '6', '7', '8', '9'},
          numberedTarget,
          "5 ... 9",
          toSay("triangle, sawtooth, parabola, pulse, exponential"),
          nullptr,
          nullptr,
-         {}},
+         {},
+         "--function"},
         {{'f'},
          openEntry,
          "F",
          toSay("type your own f(t); Enter applies it"),
          nullptr,
          toSay("the f(t) = field, Apply"),
-         {}},
+         {},
+         "--function"},
         {{'i'},
          openEntry,
          "I",
          toSay("type the interval A, B the series is on"),
          nullptr,
          toSay("the interval's fields, Apply"),
-         {}},
+         {},
+         "--interval"},
         {{'x'},
          nextKind,
          "X",
          toSay("full, sine or cosine (half-range) series"),
          nullptr,
          nullptr,
-         {{"series", 'x', toSay("Series"), "", false}}},
+         {{"series", 'x', toSay("Series"), "", false}},
+         "--series"},
         {{'e'},
-         flip<&Shown::periodic>,
+         flip,
          "E",
          toSay("the red curve as f, or as its periodic extension"),
          nullptr,
          nullptr,
-         {{"periodic", 'e', toSay("Periodic"), "", true}}},
+         {{"periodic", 'e', toSay("Periodic"), "", true}},
+         "--periodic"},
         {{'d'},
          startDrawing,
          "D",
@@ -330,14 +341,16 @@ std::vector<CommandRow> makeCommandRows() {
          nullptr,
          nullptr,
          {{"halve-h", ']', toSay("Halve h"), "", false},
-          {"double-h", '[', toSay("Double h"), "", false}}},
+          {"double-h", '[', toSay("Double h"), "", false}},
+         "--panel-width"},
         {{'r'},
-         flip<&Shown::exact>,
+         flip,
          "R",
          toSay("exact coefficients (the reference values), or Simpson's"),
          nullptr,
          nullptr,
-         {{"exact", 'r', toSay("Exact"), "", true}}},
+         {{"exact", 'r', toSay("Exact"), "", true}},
+         "--exact"},
         {{'s'},
          save,
          "S",
@@ -346,12 +359,13 @@ std::vector<CommandRow> makeCommandRows() {
          nullptr,
          {{"save-picture", 's', toSay("Save picture"), "", false}}},
         {{'a'},
-         flip<&Shown::soundOn>,
+         flip,
          "A",
          toSay("sound on or off"),
          nullptr,
          nullptr,
-         {{"sound", 'a', toSay("Sound"), "", true}}},
+         {{"sound", 'a', toSay("Sound"), "", true}},
+         "--sound"},
         viewCommand(ExplorerView::coefficients),
         viewCommand(ExplorerView::convergence),
         {{'g'},
@@ -360,42 +374,48 @@ std::vector<CommandRow> makeCommandRows() {
          toSay("smoothing: none, Lanczos sigma factors, Fejer means"),
          nullptr,
          nullptr,
-         {{"smoothing", 'g', toSay("Smoothing"), "", false}}},
+         {{"smoothing", 'g', toSay("Smoothing"), "", false}},
+         "--weights"},
         {{'m'},
-         flip<&Shown::measuresShown>,
+         flip,
          "M",
          toSay("a line with the measures of the sum shown"),
          nullptr,
          nullptr,
-         {{"measures", 'm', toSay("Measures"), "", true}}},
+         {{"measures", 'm', toSay("Measures"), "", true}},
+         "--measures"},
         {{'b'},
-         flip<&Shown::byFrequency>,
+         flip,
          "B",
          toSay("the epicycles' circles by frequency, or largest first"),
          nullptr,
          nullptr,
-         {{"by-frequency", 'b', toSay("By frequency"), "", true}}},
+         {{"by-frequency", 'b', toSay("By frequency"), "", true}},
+         "--order"},
         {{'l'},
-         flip<&Shown::light>,
+         flip,
          "L",
          toSay("light colours, for a bright room"),
          nullptr,
          nullptr,
-         {{"light", 'l', toSay("Light"), "", true}}},
+         {{"light", 'l', toSay("Light"), "", true}},
+         "--light"},
         {{'t'},
-         flip<&Shown::sumWritten>,
+         flip,
          "T",
          toSay("the sum written out, or not"),
          nullptr,
          nullptr,
-         {{"sum", 't', toSay("Sum"), "", true}}},
+         {{"sum", 't', toSay("Sum"), "", true}},
+         "--written-sum"},
         {{'y'},
          nextForm,
          "Y",
          toSay("its form: trig, amplitude-phase, complex"),
          nullptr,
          nullptr,
-         {{"form", 'y', toSay("Form"), "", false}}},
+         {{"form", 'y', toSay("Form"), "", false}},
+         "--form"},
         viewCommand(ExplorerView::phasors),
         {{'k'},
          saveTable,
@@ -419,7 +439,8 @@ std::vector<CommandRow> makeCommandRows() {
          toSay("zoom on the epicycles' tip, or back out; two fingers too"),
          nullptr,
          {{"zoom-in", 'z', toSay("Zoom in"), toSay("Zoom in on the tip"), false},
-          {"zoom-out", 'u', toSay("Zoom out"), "", false}}},
+          {"zoom-out", 'u', toSay("Zoom out"), "", false}},
+         "--zoom"},
         {{kKeyTextLarger, kKeyTextSmaller},
          chooseTextSize,
          toSay("Ctrl+=, Ctrl+-"),
@@ -427,7 +448,8 @@ std::vector<CommandRow> makeCommandRows() {
          nullptr,
          nullptr,
          {{"text-larger", kKeyTextLarger, "A+", toSay("Larger text A+"), false},
-          {"text-smaller", kKeyTextSmaller, "A\u2212", toSay("Smaller text A\u2212"), false}}},
+          {"text-smaller", kKeyTextSmaller, "A\u2212", toSay("Smaller text A\u2212"), false}},
+         "--text-scale"},
         {{kKeyF11},
          fullScreen,
          "F11",
@@ -475,6 +497,15 @@ const CommandRow* commandOfKey(int key) {
         return std::find(std::begin(row.keys), std::end(row.keys), key) != std::end(row.keys);
     });
     return found == rows.end() ? nullptr : &*found;
+}
+
+bool hasSamplesToSave(const Shown& shown) {
+    return viewRow(shown.view).needsEpicycles ? shown.ownShapeShown && !shown.drawnShapeCode.empty()
+                                              : shown.target == kSampledTarget;
+}
+
+bool commandIdleInView(const CommandRow& command, const Shown& shown) {
+    return command.setting != nullptr && !appliesTo(*settingOfOption(command.setting), shown.view);
 }
 
 std::vector<PageButton> pageButtons(const Words& words) {

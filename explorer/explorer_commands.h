@@ -35,6 +35,10 @@ struct CommandRow {
     // its buttons (a field, a file to choose); nullptr to name the buttons.
     const char* pageMeans;
     ButtonRow buttons[kMostCommandButtons];  // in the order the help names them
+    // The option of the setting it changes (show/settings.h), or nullptr: a
+    // command for a setting that the view does not show does nothing, its
+    // button idle; a flag's command flips it, and its button shows it pressed.
+    const char* setting = nullptr;
 };
 
 // Every command, in the help's order; a view's row made from its row in
@@ -43,6 +47,14 @@ const std::vector<CommandRow>& commandRows();
 
 // The row whose keys hold key, or nullptr.
 const CommandRow* commandOfKey(int key);
+
+// Whether W has something to save: the function's samples, or in a shape's
+// views a drawn shape's points.
+bool hasSamplesToSave(const Shown& shown);
+
+// Whether the command changes nothing in the record's view: its setting is
+// not one the view shows.
+bool commandIdleInView(const CommandRow& command, const Shown& shown);
 
 // Every button of the page, row by row, in the words' language.
 std::vector<PageButton> pageButtons(const Words& words);

@@ -15,6 +15,7 @@
 #include "files/saved_file.h"
 #include "plot/series_frame.h"
 #include "show/coefficients_csv.h"
+#include "show/shape_tables.h"
 #include "show/told.h"
 #include "show/views.h"
 #include "starts/samples_file.h"
@@ -164,9 +165,15 @@ void saveTable(Explorer& explorer) {
     const std::string name = tableName(explorer.state.shown);
     const Shown& shown = explorer.state.shown;
     const ShownWork& work = explorer.work;
-    const std::string table = coefficientsCsv(
-        work.series.coefficients, work.reference, shown.terms,
-        tableHeading(shown, work.series.coefficients, work.reference), shown.weights);
+    // In a shape's views its circles, as the picture shows them.
+    const std::string table =
+        viewRow(shown.view).needsEpicycles
+            ? shapeCoefficientsTable(
+                  shownShapeCurves(shown, explorer.library), shown.circles,
+                  shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius)
+            : coefficientsCsv(work.series.coefficients, work.reference, shown.terms,
+                              tableHeading(shown, work.series.coefficients, work.reference),
+                              shown.weights);
     const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the coefficients");
 }
@@ -174,8 +181,12 @@ void saveTable(Explorer& explorer) {
 void saveSamples(Explorer& explorer) {
     std::string where;
     std::string error;
-    const std::string name = samplesFileName(explorer.state.shown);
-    const bool saved = saveTextFile(name, samplesCsv(explorer.library.samples), where, error);
+    const Shown& shown = explorer.state.shown;
+    const std::string name = samplesFileName(shown);
+    const std::string table = viewRow(shown.view).needsEpicycles
+                                  ? shapePointsTable(explorer.library.shape)
+                                  : samplesCsv(explorer.library.samples);
+    const bool saved = saveTextFile(name, table, where, error);
     tell(explorer, saved, name, where, error, "the samples");
 }
 

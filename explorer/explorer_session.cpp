@@ -14,6 +14,7 @@
 #include "plot/scene.h"
 #include "plot/series_frame.h"
 #include "plot/text_scale.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "window/keys.h"
 #include "window/sound.h"
@@ -119,9 +120,12 @@ void showPage(Explorer& explorer) {
         explorer.languageShown = shown.language;
     }
     PageControls controls = pageControls(explorer.state);
-    controls.measures =
-        measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
-    if (shown.sumWritten) {
+    // The series' measures and sum, where the view shows the series.
+    if (appliesTo(*settingOfOption("--measures"), shown.view)) {
+        controls.measures =
+            measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
+    }
+    if (shown.sumWritten && appliesTo(*settingOfOption("--written-sum"), shown.view)) {
         const ComputedSeries weighted =
             weightedSeries(explorer.work.series, shown.terms, shown.weights);
         controls.sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);

@@ -9,6 +9,7 @@
 #include "explorer/explorer_texts.h"
 #include "i18n/languages.h"
 #include "show/captions.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "starts/state_link.h"
 #include "window/keys.h"
@@ -41,7 +42,9 @@ ExplorerEffect applyKey(ExplorerState& state, int key) {
         return ExplorerEffect::redraw;
     }
     const CommandRow* command = commandOfKey(key);
-    return command == nullptr ? ExplorerEffect::nothing : command->effect(state, key);
+    return command == nullptr || commandIdleInView(*command, state.shown)
+               ? ExplorerEffect::nothing
+               : command->effect(state, key);
 }
 
 namespace {
@@ -126,12 +129,14 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
         state.shown.language = text;
         return ExplorerEffect::redraw;
     }
+    // The slider sets the view's count, as the count's keys do.
     if (key == kKeyTermsLine) {
-        int terms = 0;
-        if (!parseTermsText(text, terms) || terms == state.shown.terms) {
+        int count = 0;
+        if (!parseWholeNumber(text, 1, mostShownCount(state.shown), count) ||
+            count == shownCount(state.shown)) {
             return ExplorerEffect::nothing;
         }
-        state.shown.terms = terms;
+        setShownCount(state.shown, count);
         return ExplorerEffect::redraw;
     }
     return applyKey(state, key);
@@ -231,9 +236,14 @@ ExplorerEffect applyFormula(ExplorerState& state, const std::string& formula,
 }
 
 ExplorerEffect stepPlay(ExplorerState& state) {
-    if (viewRow(state.shown.view).turnStepMs > 0) {
-        state.shown.phasorStep = (state.shown.phasorStep + 1) % kPhasorSteps;
-        return ExplorerEffect::redraw;
+    switch (viewRow(state.shown.view).play) {
+        case ViewPlay::turn:
+            state.shown.phasorStep = (state.shown.phasorStep + 1) % kPhasorSteps;
+            return ExplorerEffect::redraw;
+        case ViewPlay::nothing:
+            return ExplorerEffect::nothing;
+        case ViewPlay::addTerms:
+            break;
     }
     if (state.shown.terms < kPlayTermsPerTarget) {
         ++state.shown.terms;

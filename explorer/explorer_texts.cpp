@@ -15,6 +15,7 @@
 #include "analysis/tone.h"
 #include "explorer/explorer_commands.h"
 #include "plot/text_scale.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "window/keys.h"
 #include "window/window.h"
@@ -154,12 +155,18 @@ bool buttonIdle(const ExplorerState& state, int key) {
     if (state.helpShown) {
         return false;  // any key hides it
     }
+    if (const CommandRow* command = commandOfKey(key);
+        command != nullptr && commandIdleInView(*command, state.shown)) {
+        return true;
+    }
     switch (key) {
         case kKeyEscape:
             return state.onPage;  // the page's Escape closes only what is open
+        case ' ':
+            return viewRow(state.shown.view).play == ViewPlay::nothing;
         case kKeyLeft:
         case kKeyHome:
-            return shownCount(state.shown) == 1;
+            return shownCount(state.shown) <= 1;
         case kKeyRight:
         case kKeyEnd:
             return shownCount(state.shown) == mostShownCount(state.shown);
@@ -179,7 +186,7 @@ bool buttonIdle(const ExplorerState& state, int key) {
         case kKeyReturn:
             return true;  // it finishes a drawing only
         case 'w':
-            return state.shown.target != kSampledTarget;
+            return !hasSamplesToSave(state.shown);
         default:
             return false;
     }
@@ -187,17 +194,28 @@ bool buttonIdle(const ExplorerState& state, int key) {
 
 }  // namespace
 
+std::string countWords(const Words& words, const Shown& shown, int count) {
+    switch (viewRow(shown.view).count) {
+        case ViewCount::terms:
+            return sayCount(words, "%s term", "%s terms", count, {std::to_string(count)});
+        case ViewCount::circles:
+            return sayCount(words, "%s circle", "%s circles", count, {std::to_string(count)});
+        case ViewCount::none:
+            break;
+    }
+    return "";
+}
+
 PageControls pageControls(const ExplorerState& state) {
     PageControls controls;
     controls.playing = state.playing;
     const Shown& shown = state.shown;
-    // The switches that are on: the sound, the extension, the written sum, the view.
-    for (const auto& [key, on] : {std::pair{'a', shown.soundOn}, std::pair{'e', shown.periodic},
-                                  std::pair{'t', shown.sumWritten}, std::pair{'r', shown.exact},
-                                  std::pair{'m', shown.measuresShown}, std::pair{'l', shown.light},
-                                  std::pair{'b', shown.byFrequency}}) {
-        if (on) {
-            controls.pressedKeys.push_back(key);
+    // The switches that are on: the flags of the commands' settings, and the view.
+    for (const CommandRow& command : commandRows()) {
+        const SettingRow* setting =
+            command.setting == nullptr ? nullptr : settingOfOption(command.setting);
+        if (setting != nullptr && setting->flag != nullptr && shown.*setting->flag) {
+            controls.pressedKeys.push_back(command.keys[0]);
         }
     }
     if (const int viewKey = viewRow(shown.view).key; viewKey != 0) {
@@ -207,11 +225,10 @@ PageControls pageControls(const ExplorerState& state) {
     controls.playText = state.playing ? say(words, "Pause") : say(words, toSay("Play"));
     controls.form = sayWith(words, "Form: %s", {formWords(words, shown.form)});
     controls.weights = sayWith(words, "Smoothing: %s", {weightsWords(words, shown.weights)});
-    const int count = shownCount(shown);
-    controls.terms =
-        viewRow(shown.view).needsEpicycles
-            ? sayCount(words, "%s circle", "%s circles", count, {std::to_string(count)})
-            : sayCount(words, "%s term", "%s terms", count, {std::to_string(count)});
+    controls.terms = countWords(words, shown, shownCount(shown));
+    controls.mostCount = mostShownCount(shown);
+    controls.fewestText = countWords(words, shown, 1);
+    controls.mostText = countWords(words, shown, controls.mostCount);
     controls.series = sayWith(words, "Series: %s", {kindWords(words, shown.kind)});
     controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
     if (state.helpShown) {

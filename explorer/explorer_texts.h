@@ -46,5 +46,8 @@ std::vector<std::string> helpLines(const Words& words, bool onPage);
 // The keys that the page's buttons press, in the commands' order.
 std::vector<int> controlKeys();
 
+// A count of the view's (shown.h's shownCount) as words: "7 terms", "1 circle".
+std::string countWords(const Words& words, const Shown& shown, int count);
+
 // What the page's buttons show for the state: see PageControls.
 PageControls pageControls(const ExplorerState& state);

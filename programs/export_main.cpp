@@ -6,8 +6,9 @@
 
 #include "cli/export_arguments.h"
 #include "export/export.h"
-#include "export/shape_tables.h"
+#include "show/shape_tables.h"
 #include "show/views.h"
+#include "show/work.h"
 #include "starts/printable.h"
 
 namespace {
@@ -17,12 +18,10 @@ CircleOrder circleOrder(const ExportRequest& request) {
     return request.start.shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius;
 }
 
-// The curves of the start's shape: its file's, else a built-in one's.
+// The curves of the start's shape: its file's, a drawing's, or a built-in one's.
 std::vector<ClosedCurve> shapeCurves(const ExplorerStart& start) {
-    if (!start.shape.empty()) {
-        return start.shape;
-    }
-    return {shapeRow(start.shown.shape).curve()};
+    FunctionLibrary library;
+    return shownShapeCurves(shownOfStart(start, library), library);
 }
 
 constexpr int kFailureExit = 1;

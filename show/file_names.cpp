@@ -6,6 +6,7 @@
 #include "show/captions.h"
 #include "show/function_library.h"
 #include "show/tokens.h"
+#include "show/views.h"
 
 namespace {
 
@@ -47,10 +48,23 @@ std::string seriesTag(const Shown& shown) {
     return tag;
 }
 
+// What tells the shape apart: its token, or for the user's a digest of its points.
+std::string shapeTag(const Shown& shown) {
+    if (!shown.ownShapeShown) {
+        return std::string("shape-") + shapeRow(shown.shape).token;
+    }
+    const char* slug = shown.drawnShapeCode.empty() ? kOwnSlug : kDrawingSlug;
+    return std::string("shape-") + slug + "-" + shown.shapeDigest;
+}
+
+// In a shape's views the shape and its circles, else the series and its terms.
 std::string fileName(const Shown& shown, const char* extension) {
-    char terms[16];
-    std::snprintf(terms, sizeof terms, "%02d", shown.terms);
-    return "fourier-" + functionTag(shown) + seriesTag(shown) + "-" + terms + "." + extension;
+    char count[16];
+    std::snprintf(count, sizeof count, "%02d", shownCount(shown));
+    const std::string what = viewRow(shown.view).needsEpicycles
+                                 ? shapeTag(shown)
+                                 : functionTag(shown) + seriesTag(shown);
+    return "fourier-" + what + "-" + count + "." + extension;
 }
 
 }  // namespace
@@ -82,6 +96,9 @@ std::string tableHeading(const Shown& shown, const FourierSeries& coefficients,
 }
 
 std::string samplesFileName(const Shown& shown) {
+    if (viewRow(shown.view).needsEpicycles) {
+        return "fourier-" + shapeTag(shown) + ".csv";
+    }
     return "fourier-" + functionTag(shown) + ".csv";
 }
 

@@ -12,11 +12,14 @@
 // "fourier-<function>-<nn>.png", nn the terms in two digits or more, and the
 // function its slug, or for the user's own the slug and a digest of what it
 // is, so that two functions' pictures never share a name:
-// "fourier-own-3fa2c1-05.png", "fourier-drawing-0b41d9-05.png".
+// "fourier-own-3fa2c1-05.png", "fourier-drawing-0b41d9-05.png". In a shape's
+// views the shape and its circles: "fourier-shape-star-30.png",
+// "fourier-shape-drawing-0b41d9-30.png".
 std::string snapshotName(const Shown& shown);
 
 // The file W writes the samples to: "fourier-drawing-<digest>.csv", or for
-// samples from a file "fourier-samples-<digest>.csv".
+// samples from a file "fourier-samples-<digest>.csv"; in a shape's views a
+// drawn shape's points, "fourier-shape-drawing-<digest>.csv".
 std::string samplesFileName(const Shown& shown);
 
 // What the series is of where it is not the demo's interval as a full series,

@@ -8,6 +8,7 @@
 #include "plot/captions.h"
 #include "plot/phasor_scene.h"
 #include "show/captions.h"
+#include "show/settings.h"
 #include "show/views.h"
 #include "window/window.h"
 
@@ -60,15 +61,21 @@ struct CaptionTexts {
 CaptionTexts captionTexts(const ViewRow& view, const ViewFrame& frame, const FrameLines& lines,
                           int right) {
     const Shown& shown = frame.shown;
+    // A setting's line where the view shows the setting: a shape's captions
+    // say nothing of the series behind it.
+    const auto shows = [&shown](const char* option) {
+        return appliesTo(*settingOfOption(option), shown.view);
+    };
     CaptionTexts texts{{lines.wordsBeside ? std::string() : shown.lessonSay,
-                        panelWidthCaption(shown), weightsCaption(wordsOf(shown), shown.weights)},
+                        shows("--panel-width") ? panelWidthCaption(shown) : "",
+                        shows("--weights") ? weightsCaption(wordsOf(shown), shown.weights) : ""},
                        {}};
     const std::vector<std::string> viewLines = view.captions(frame);
     texts.before.insert(texts.before.end(), viewLines.begin(), viewLines.end());
-    if (shown.measuresShown) {
+    if (shown.measuresShown && shows("--measures")) {
         texts.before.push_back(measuresLine(wordsOf(shown), shownMeasures(shown, frame.work)));
     }
-    texts.after = {soundCaption(shown, lines.noSoundDevice),
+    texts.after = {shows("--sound") ? soundCaption(shown, lines.noSoundDevice) : "",
                    noticeShown(lines.notice, captionCells(right)), lines.lesson};
     const auto unwritten = [](std::vector<std::string>& all) {
         all.erase(std::remove(all.begin(), all.end(), std::string()), all.end());
@@ -91,7 +98,8 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
     // shortened to " ..."; then the lines from the end.
     const int room = roomyLines(view, frame.window) - kFirstCaptionLine;
     const int others = static_cast<int>(captions.size() + after.size());
-    if (shown.sumWritten && !lines.wordsBeside && room > others) {
+    if (shown.sumWritten && appliesTo(*settingOfOption("--written-sum"), shown.view) &&
+        !lines.wordsBeside && room > others) {
         const ComputedSeries weighted = weightedSeries(work.series, shown.terms, shown.weights);
         const std::string sum = writtenSum(weighted, shown.terms, shown.form, false, shown.exact);
         const std::vector<std::string> sumRows =

@@ -15,24 +15,41 @@ double panelWidth(const Shown& shown) {
     return panelWidthOf(choice);
 }
 
-namespace {
-
-bool showsCircles(const Shown& shown) {
-    return viewRow(shown.view).needsEpicycles;
-}
-
-}  // namespace
-
 int shownCount(const Shown& shown) {
-    return showsCircles(shown) ? shown.circles : shown.terms;
+    switch (viewRow(shown.view).count) {
+        case ViewCount::terms:
+            return shown.terms;
+        case ViewCount::circles:
+            return shown.circles;
+        case ViewCount::none:
+            break;
+    }
+    return 0;
 }
 
 int mostShownCount(const Shown& shown) {
-    return showsCircles(shown) ? kMostCircles : kMaxHarmonics;
+    switch (viewRow(shown.view).count) {
+        case ViewCount::terms:
+            return kMaxHarmonics;
+        case ViewCount::circles:
+            return kMostCircles;
+        case ViewCount::none:
+            break;
+    }
+    return 0;
 }
 
 void setShownCount(Shown& shown, int count) {
-    (showsCircles(shown) ? shown.circles : shown.terms) = count;
+    switch (viewRow(shown.view).count) {
+        case ViewCount::terms:
+            shown.terms = count;
+            break;
+        case ViewCount::circles:
+            shown.circles = count;
+            break;
+        case ViewCount::none:
+            break;
+    }
 }
 
 Words wordsOf(const Shown& shown) {

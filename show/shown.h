@@ -95,9 +95,10 @@ struct Shown {
 // The words of the record's language.
 Words wordsOf(const Shown& shown);
 
-// What the terms' keys count in the record's view: in a view of a shape's
-// circles (views.h's needsEpicycles) the circles, 1 ... kMostCircles, else
-// the series' terms, 1 ... kMaxHarmonics.
+// What the count's keys, slider, buttons and playing count in the record's
+// view, as its row says (views.h): the series' terms, 1 ... kMaxHarmonics,
+// the shape's circles, 1 ... kMostCircles, or nothing (0, and setting it
+// changes nothing).
 int shownCount(const Shown& shown);
 int mostShownCount(const Shown& shown);
 void setShownCount(Shown& shown, int count);

@@ -215,24 +215,27 @@ void drawPhasors(const ViewFrame& frame, int right) {
 
 const std::vector<ViewRow>& viewRows() {
     static const std::vector<ViewRow> rows{
-        {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, 0, rightOfCurves,
-         curvesCaptions, drawCurves, seriesNames},
+        {ExplorerView::curves, "curves", 0, "", "", "", false, true, false, ViewCount::terms,
+         ViewPlay::addTerms, 0, rightOfCurves, curvesCaptions, drawCurves, seriesNames},
         {ExplorerView::coefficients, "coefficients", 'c', "C",
-         toSay("the coefficients, or the curves"), toSay("Coefficients"), false, false, false, 0,
-         rightOfWindow, coefficientsCaptions, drawCoefficients, seriesNames},
+         toSay("the coefficients, or the curves"), toSay("Coefficients"), false, false, false,
+         ViewCount::terms, ViewPlay::addTerms, 0, rightOfWindow, coefficientsCaptions,
+         drawCoefficients, seriesNames},
         {ExplorerView::convergence, "convergence", 'v', "V",
-         toSay("the errors against n, or the curves"), toSay("Convergence"), true, false, false, 0,
-         rightOfWindow, convergenceCaptions, drawConvergence, seriesNames},
+         toSay("the errors against n, or the curves"), toSay("Convergence"), true, false, false,
+         ViewCount::terms, ViewPlay::addTerms, 0, rightOfWindow, convergenceCaptions,
+         drawConvergence, seriesNames},
         {ExplorerView::phasors, "phasors", 'p', "P", toSay("the phasors turning; Space plays them"),
-         toSay("Phasors"), false, false, false, kPhasorStepMs, rightOfWindow, phasorsCaptions,
-         drawPhasors, seriesNames},
+         toSay("Phasors"), false, false, false, ViewCount::terms, ViewPlay::turn, kPhasorStepMs,
+         rightOfWindow, phasorsCaptions, drawPhasors, seriesNames},
         {ExplorerView::epicycles, "epicycles", 'o', "O",
          toSay("a shape drawn by circles; Space turns, Up/Down the shape"), toSay("Epicycles"),
-         false, false, true, kEpicycleStepMs, rightOfWindow, epicycleCaptions, drawEpicycles,
-         epicycleNames},
+         false, false, true, ViewCount::circles, ViewPlay::turn, kEpicycleStepMs, rightOfWindow,
+         epicycleCaptions, drawEpicycles, epicycleNames},
         {ExplorerView::circleErrors, "circle-errors", 'j', "J",
          toSay("the shape's L2 error against its circles"), toSay("Circle errors"), false, false,
-         true, 0, rightOfWindow, circleErrorCaptions, drawCircleErrors, epicycleNames},
+         true, ViewCount::circles, ViewPlay::nothing, 0, rightOfWindow, circleErrorCaptions,
+         drawCircleErrors, epicycleNames},
     };
     return rows;
 }

@@ -24,6 +24,12 @@ struct ViewFrame {
     int captionLines = 0;  // the caption lines drawn over it, the demo's three too
 };
 
+// What a view's count is: the series' terms, the shape's circles, or none.
+enum class ViewCount { terms, circles, none };
+// What playing does in a view: adds terms, turns the phasors or the circles
+// once round in kPhasorSteps steps, or nothing.
+enum class ViewPlay { addTerms, turn, nothing };
+
 struct ViewRow {
     ExplorerView view;
     const char* token;
@@ -34,9 +40,9 @@ struct ViewRow {
     bool needsConvergence;  // the measures of S_1 ... S_99 (work.h)
     bool needsCurveTable;   // the sum's harmonics at the curves' samples (work.h)
     bool needsEpicycles;    // the shape's chain of circles (work.h)
-    // Playing turns it once round in kPhasorSteps steps of so many ms; 0:
-    // playing adds terms instead.
-    int turnStepMs;
+    ViewCount count;        // what its count keys, slider, buttons, lessons and links set
+    ViewPlay play;
+    int turnStepMs;  // a turning view's step, in ms; 0 for the others
     // The right end of the caption lines over the view's picture.
     int (*captionsRight)(const ViewFrame& frame);
     // The view's own caption lines, under the demo's three, "" for none.

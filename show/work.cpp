@@ -53,8 +53,7 @@ void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, Epicyc
     const ShapeKey key{shown.ownShapeShown ? Shape::heart : shown.shape,
                        shown.ownShapeShown ? shown.shapeDigest : "", shown.byFrequency};
     if (work.of != key) {
-        const std::vector<ClosedCurve> curves =
-            shown.ownShapeShown ? library.shape : std::vector{shapeRow(shown.shape).curve()};
+        const std::vector<ClosedCurve> curves = shownShapeCurves(shown, library);
         work.curves.clear();
         for (const ClosedCurve& curve : curves) {
             CurveChain chain;
@@ -120,6 +119,10 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
     if (view.needsEpicycles) {
         prepareEpicycles(shown, library, work.epicycles);
     }
+}
+
+std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibrary& library) {
+    return shown.ownShapeShown ? library.shape : std::vector{shapeRow(shown.shape).curve()};
 }
 
 Measures shownMeasures(const Shown& shown, const ShownWork& work) {

@@ -106,4 +106,7 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
              ShownWork& work);
 
 // The measures of the sum the record shows, with its weights.
+// The curves of the record's shape: the user's, from the library, or a built-in one's.
+std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibrary& library);
+
 Measures shownMeasures(const Shown& shown, const ShownWork& work);

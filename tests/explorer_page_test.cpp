@@ -29,6 +29,29 @@ std::vector<Surface> pagePictures(const std::vector<int>& keys,
     return pictures;
 }
 
+// A shape's views own their count: the slider, End and the buttons count
+// its circles, and playing the circle errors changes nothing, the hidden
+// series least of all; the live line says nothing of the series.
+TEST(ExplorerPageTest, TheShapesViewsCountTheirCircles) {
+    pagePictures({'o', kKeyTermsLine}, {"300"});
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=300&v=epicycles");
+    pagePictures({'o', kKeyEnd});
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=1000&v=epicycles");
+    const PageControls& controls = headlessPage().controls;
+    EXPECT_EQ(controls.terms, "1000 circles");
+    EXPECT_EQ(controls.fewestText, "1 circle");
+    EXPECT_EQ(controls.mostText, "1000 circles");
+    EXPECT_EQ(controls.mostCount, 1000);
+    EXPECT_EQ(controls.measures, "");
+    pagePictures({kKeyEnd});
+    EXPECT_EQ(headlessPage().controls.mostText, "99 terms");
+    EXPECT_NE(headlessPage().controls.measures, "");
+    const std::vector<Surface> still = pagePictures({'j', ' ', kNoKey, kNoKey});
+    EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=heart&c=20&v=circle-errors");
+    EXPECT_FALSE(headlessPage().controls.playing);
+    EXPECT_TRUE(still.back().pixels == pagePictures({'j'}).back().pixels);
+}
+
 TEST(ExplorerPageTest, EscapeAndQKeepTheExplorerAndItsState) {
     const std::vector<Surface> demo = demoFrames();
     const std::vector<Surface> shown =

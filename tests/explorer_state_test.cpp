@@ -162,17 +162,33 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     };
     // Enter is Use drawing and W Save samples: neither acts without a drawing.
     // Escape is Cancel drawing; neither it nor these act without a drawing.
-    // The text is at its smallest, scale 1. Z and U zoom in the epicycles alone.
+    // The text is at its smallest, scale 1. Z and U zoom in the epicycles
+    // alone, and B orders a shape's circles.
     EXPECT_EQ(idle(at(0, 1)), (std::set<int>{kKeyLeft, kKeyHome, kKeyReturn, kKeyEscape, 'w',
-                                             kKeyTextSmaller, 'z', 'u'}));
+                                             kKeyTextSmaller, 'z', 'u', 'b'}));
     EXPECT_EQ(idle(at(0, 99, kMostHalvings)),
               (std::set<int>{kKeyRight, kKeyEnd, ']', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller,
-                             'z', 'u'}));
+                             'z', 'u', 'b'}));
     EXPECT_EQ(idle(at(0, 7, kFewestHalvings)),
-              (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller, 'z', 'u'}));
+              (std::set<int>{'[', kKeyReturn, kKeyEscape, 'w', kKeyTextSmaller, 'z', 'u', 'b'}));
+    // In a shape's views what changes the hidden series is idle, and so is
+    // playing where nothing turns.
     ExplorerState epicycles = at(0, 7);
     epicycles.shown.view = ExplorerView::epicycles;
     EXPECT_EQ(idle(epicycles).count('z'), 0U);
+    for (const int key : {'x', 'e', ']', '[', 'r', 'a', 'g', 'm', 't', 'y'}) {
+        EXPECT_EQ(idle(epicycles).count(key), 1U) << static_cast<char>(key);
+    }
+    for (const int key : {'1', '5', 'f', 'i', 'x', 'e', ']', 'r', 'a', 'g', 'm', 't', 'y'}) {
+        ExplorerState pressed = epicycles;
+        EXPECT_EQ(applyKey(pressed, key), ExplorerEffect::nothing) << static_cast<char>(key);
+        EXPECT_TRUE(pressed.shown == epicycles.shown) << static_cast<char>(key);
+    }
+    EXPECT_EQ(idle(epicycles).count(' '), 0U);
+    ExplorerState errors = epicycles;
+    errors.shown.view = ExplorerView::circleErrors;
+    EXPECT_EQ(idle(errors).count(' '), 1U);
+    EXPECT_EQ(idle(errors).count('z'), 1U);
     EXPECT_EQ(idle(epicycles).count('u'), 1U) << "not zoomed";
     epicycles.shown.tipZoom = kMostTipZoom;
     EXPECT_EQ(idle(epicycles).count('z'), 1U) << "as close as it goes";
@@ -220,7 +236,7 @@ TEST(ExplorerStateTest, ThePagesButtonsAreIdleWhereTheirKeysWouldChangeNothing) 
     switched.shown.soundOn = switched.shown.periodic = true;
     switched.shown.view = ExplorerView::coefficients;
     const PageControls on = pageControls(switched);
-    EXPECT_EQ(on.pressedKeys, (std::vector<int>{'a', 'e', 'c'})) << "the sound, Periodic, the view";
+    EXPECT_EQ(on.pressedKeys, (std::vector<int>{'e', 'a', 'c'})) << "Periodic, the sound, the view";
 }
 
 TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {

@@ -57,7 +57,7 @@ cases=(
     "export/f.cpp|cli/command_line.h|export/ includes nothing of the explorer's, the command lines' or the pages'"
     "cli/a.cpp|starts/lesson.h|"
     "cli/b.cpp|export/export.h|"
-    "cli/c.cpp|export/shape_tables.h|cli/ may include only analysis/, i18n/, plot/, raster/, show/, starts/ and export/export.h"
+    "cli/c.cpp|export/frames.h|cli/ may include only analysis/, i18n/, plot/, raster/, show/, starts/ and export/export.h"
     "cli/d.cpp|explorer/explorer_texts.h|cli/ may include only analysis/, i18n/, plot/, raster/, show/, starts/ and export/export.h"
     "explorer/a.cpp|cli/explore_arguments.h|"
     "explorer/b.cpp|files/saved_file.h|"

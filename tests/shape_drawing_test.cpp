@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/explore_arguments.h"
 #include "cli/export_arguments.h"
 #include "explorer/explorer_texts.h"
@@ -142,6 +144,56 @@ TEST(ShapeDrawingTest, ASvgFilesExportedTurnIsTheExplorers) {
             << "frame " << frame;
     }
     std::filesystem::remove_all(dir);
+}
+
+// A shape's views own their files: S, K and W save the shape's picture, its
+// circles and a drawing's points.
+class ShapeSaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("shape-save-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+std::string firstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+TEST_F(ShapeSaveTest, SKAndWSaveTheShape) {
+    ::testing::internal::CaptureStdout();
+    picturesFrom({'o', kKeyRight, 's', 'k'});
+    const std::vector<Surface> drawn =
+        picturesFrom(concat(concat({'o', 'd'}, kStrokes), {kKeyReturn, 'w', 'k'}));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "fourier-shape-heart-21.png"));
+    EXPECT_EQ(firstLine(dir_ / "fourier-shape-heart-21.csv"), "n,re_c_n,im_c_n,radius,phase");
+    // The drawing's names carry its digest, found from the table's.
+    const std::filesystem::directory_iterator files(dir_);
+    const auto table = std::find_if(begin(files), end(files), [](const auto& entry) {
+        const std::string name = entry.path().filename().string();
+        return name.rfind("fourier-shape-drawing-", 0) == 0 && name.ends_with("-20.csv");
+    });
+    ASSERT_NE(table, end(files));
+    EXPECT_EQ(firstLine(table->path()), "path,n,re_c_n,im_c_n,radius,phase") << "two strokes";
+    const std::string digest =
+        table->path().filename().string().substr(std::string("fourier-shape-drawing-").size(), 6);
+    const std::filesystem::path pointsFile = dir_ / ("fourier-shape-drawing-" + digest + ".csv");
+    ASSERT_TRUE(std::filesystem::exists(pointsFile));
+    EXPECT_EQ(firstLine(pointsFile), "path,x,y");
 }
 
 }  // namespace

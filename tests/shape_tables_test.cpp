@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/export_arguments.h"
-#include "export/shape_tables.h"
+#include "show/shape_tables.h"
 #include "starts/svg_file.h"
 #include "svg_curves.h"
 

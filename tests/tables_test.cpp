@@ -51,6 +51,8 @@ TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
                        .needsConvergence = false,
                        .needsCurveTable = false,
                        .needsEpicycles = false,
+                       .count = ViewCount::terms,
+                       .play = ViewPlay::addTerms,
                        .turnStepMs = 0,
                        .captionsRight = bandRight,
                        .captions = bandCaptions,

@@ -16,7 +16,8 @@ void pageShowInterval(const char* interval, const char* error);
 void pageShowButtons(const char* buttons);
 void pageShowWords(const char* words, const char* language);
 void pageShowLanguages(const char* languages, const char* chosen);
-void pageShowControls(const char* playText, const char* terms, const char* panelWidth,
+void pageShowControls(const char* playText, const char* terms, int mostCount,
+                      const char* fewestText, const char* mostText, const char* panelWidth,
                       const char* idleKeys, const char* pressedKeys, const char* series,
                       const char* weights, const char* measures, const char* form, const char* sum,
                       const char* sumLatex, const char* help, const char* words);
@@ -95,9 +96,10 @@ void showControls(const PageControls& controls) {
     };
     const std::string idle = keyLines(controls.idleKeys);
     const std::string pressed = keyLines(controls.pressedKeys);
-    pageShowControls(controls.playText.c_str(), controls.terms.c_str(), controls.panelWidth.c_str(),
-                     idle.c_str(), pressed.c_str(), controls.series.c_str(),
-                     controls.weights.c_str(), controls.measures.c_str(), controls.form.c_str(),
-                     controls.sum.c_str(), controls.sumLatex.c_str(), controls.help.c_str(),
-                     controls.words.c_str());
+    pageShowControls(controls.playText.c_str(), controls.terms.c_str(), controls.mostCount,
+                     controls.fewestText.c_str(), controls.mostText.c_str(),
+                     controls.panelWidth.c_str(), idle.c_str(), pressed.c_str(),
+                     controls.series.c_str(), controls.weights.c_str(), controls.measures.c_str(),
+                     controls.form.c_str(), controls.sum.c_str(), controls.sumLatex.c_str(),
+                     controls.help.c_str(), controls.words.c_str());
 }

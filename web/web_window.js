@@ -3,7 +3,7 @@
 // page (web_page.html.in) holds the elements named here.
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
-  pageOpenWindow__deps: ['malloc', 'free', '$pageLayout', '$svgRecords'],
+  pageOpenWindow__deps: ['malloc', 'free', '$pageLayout', '$svgRecords', '$pageShowPressed'],
   pageOpenWindow: function (width, height, title) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
@@ -21,8 +21,7 @@ mergeInto(LibraryManager.library, {
       picture.fourierLaidOut = true;
       window.addEventListener('resize', pageLayout);
       document.addEventListener('fullscreenchange', function () {
-        const button = document.querySelector('[data-key="F11"]');
-        if (button) button.setAttribute('aria-pressed', String(!!document.fullscreenElement));
+        pageShowPressed();
         pageLayout();
       });
       // F11 is the explorer's: the browser's own full screen would keep its frame.
@@ -397,6 +396,7 @@ mergeInto(LibraryManager.library, {
 
   // The buttons in their places (page.h's PageButton), a line each:
   // place, key, text, accessible name and 1 for a switch, tab-separated.
+  pageShowButtons__deps: ['$pageShowPressed'],
   pageShowButtons: function (buttons) {
     UTF8ToString(buttons).split('\n').filter((line) => line !== '').forEach(function (line) {
       const [place, key, text, name, toggles] = line.split('\t');
@@ -405,13 +405,30 @@ mergeInto(LibraryManager.library, {
       button.dataset.key = key;
       button.textContent = text;
       if (name !== '') button.setAttribute('aria-label', name);
-      if (toggles === '1') button.setAttribute('aria-pressed', 'false');
+      if (toggles === '1' && !button.hasAttribute('aria-pressed')) {
+        button.setAttribute('aria-pressed', 'false');
+      }
+    });
+    pageShowPressed();
+  },
+
+  // Every switch's aria-pressed, from the one place that knows each: the
+  // program's switches that are on (pageShowControls), and the browser's
+  // full screen.
+  $pageShowPressed: function () {
+    const pressed = Module.fourierPressed || [];
+    document.querySelectorAll('#controls [data-key][aria-pressed]').forEach(function (button) {
+      const on = button.dataset.key === 'F11' ? !!document.fullscreenElement
+        : pressed.indexOf(button.dataset.key) >= 0;
+      if (button.getAttribute('aria-pressed') !== String(on)) {
+        button.setAttribute('aria-pressed', String(on));
+      }
     });
   },
 
   // The buttons' state (page.h's PageControls): pressed holds the keys of
   // the switches that are on, a line each.
-  pageShowControls__deps: ['$pageLayout'],
+  pageShowControls__deps: ['$pageLayout', '$pageShowPressed'],
   // The page's own words (page.h's PageWord), a line each: place and text,
   // tab-separated; the page's lang with them.
   pageShowWords: function (words, language) {
@@ -447,8 +464,8 @@ mergeInto(LibraryManager.library, {
     choice.value = UTF8ToString(chosen);
   },
 
-  pageShowControls: function (playText, terms, panelWidth, idleKeys, pressed, series, weights,
-    measuresWords, form, sum, sumLatex, help, captionWords) {
+  pageShowControls: function (playText, terms, mostCount, fewestText, mostText, panelWidth,
+    idleKeys, pressed, series, weights, measuresWords, form, sum, sumLatex, help, captionWords) {
     const play = document.getElementById('play');
     if (!play) return;
     // Only what changed is touched: each change is style and layout for the browser.
@@ -494,10 +511,14 @@ mergeInto(LibraryManager.library, {
           return paragraph;
         }));
     }
+    // The view's count: terms, or a shape's circles (views.h).
     const termsText = UTF8ToString(terms);
     text(document.getElementById('terms-shown'), termsText);
+    text(document.querySelector('[data-command="one-term"]'), UTF8ToString(fewestText));
+    text(document.querySelector('[data-command="most-terms"]'), UTF8ToString(mostText));
     const slider = document.getElementById('terms-slider');
-    const count = String(parseInt(termsText, 10));
+    attribute(slider, 'max', String(Math.max(mostCount, 1)));
+    const count = String(parseInt(termsText, 10) || 1);
     if (slider.value !== count) slider.value = count;
     text(document.getElementById('h-shown'), UTF8ToString(panelWidth));
     const idle = UTF8ToString(idleKeys).split('\n');
@@ -509,12 +530,8 @@ mergeInto(LibraryManager.library, {
     const still = document.querySelector('[data-command="term-less"]').disabled &&
       document.querySelector('[data-command="term-more"]').disabled;
     if (slider.disabled !== still) slider.disabled = still;
-    const pressedKeys = UTF8ToString(pressed).split('\n');
-    // Full screen is the browser's to say (fullscreenchange), not the program's.
-    document.querySelectorAll('#controls [data-key][aria-pressed]:not([data-key="F11"])')
-      .forEach(function (button) {
-        attribute(button, 'aria-pressed', String(pressedKeys.indexOf(button.dataset.key) >= 0));
-      });
+    Module.fourierPressed = UTF8ToString(pressed).split('\n');
+    pageShowPressed();
     pageLayout();
   },
 

@@ -82,7 +82,10 @@ void showLanguages(const std::vector<PageLanguage>& languages, const std::string
 struct PageControls {
     bool playing = false;
     std::string playText;          // the Play button's, "Play" or "Pause"
-    std::string terms;             // "7 terms"
+    std::string terms;             // the view's count, "7 terms" or "30 circles"; "" for none
+    int mostCount = 0;             // the most it may be, for the slider
+    std::string fewestText;        // the fewest and the most, for their buttons: "1 term"
+    std::string mostText;          // "99 terms", "1000 circles"
     std::string panelWidth;        // "h = 0.05"
     std::vector<int> idleKeys;     // keys.h codes whose buttons would change nothing
     std::vector<int> pressedKeys;  // the keys.h codes of the switches that are on

@@ -1,4 +1,4 @@
-#include "export/shape_tables.h"
+#include "show/shape_tables.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,6 +57,24 @@ std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int ci
                 table += row;
             }
             std::snprintf(row, sizeof row, "%d,%.17g\n", n, errors[static_cast<std::size_t>(n)]);
+            table += row;
+        }
+    }
+    return table;
+}
+
+std::string shapePointsTable(const std::vector<ClosedCurve>& curves) {
+    const bool several = curves.size() > 1;
+    std::string table = several ? "path,x,y\n" : "x,y\n";
+    char row[120];
+    for (std::size_t path = 0; path < curves.size(); ++path) {
+        for (const Complex& point : curves[path].points) {
+            if (several) {
+                std::snprintf(row, sizeof row, "%zu,", path + 1);
+                table += row;
+            }
+            std::snprintf(row, sizeof row, "%.17g,%.17g\n", unsignedZero(point.real()),
+                          unsignedZero(point.imag()));
             table += row;
         }
     }

@@ -1,7 +1,8 @@
-// The tables of a shape's series that fourier-export prints for --svg, as
-// CSV: its circles' coefficients, and the L2 error against the circles. Each
-// curve of the shape (a subpath of its own) has a chain of its own; where
-// there are several, a first column, path, counts them from 1.
+// The tables of a shape's series, as CSV: its circles' coefficients, which
+// fourier-export prints and K saves, the L2 error against the circles, and
+// its points, which W saves of a drawing. Each curve of the shape (a subpath
+// of its own) has a chain of its own; where there are several, a first
+// column, path, counts them from 1.
 #pragma once
 
 #include <string>
@@ -19,3 +20,6 @@ std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int c
 // against the curve's samples.
 std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles,
                                   CircleOrder order = CircleOrder::radius);
+
+// x,y: each curve's points, as --points reads one back.
+std::string shapePointsTable(const std::vector<ClosedCurve>& curves);
