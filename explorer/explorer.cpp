@@ -55,6 +55,8 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
     const LessonFrame& frame = lesson.frames[play.frame];
     ExplorerState next;
     next.shown = frame.shown;
+    next.inLesson = true;
+    next.helpShown = explorer.state.helpShown;
     // The look is the person's, whatever they chose while it plays, but where the lesson sets it.
     keepLook(next.shown, explorer.state.shown, lesson);
     next.onPage = explorer.state.onPage;
@@ -74,6 +76,9 @@ void showLessonFrame(Explorer& explorer, const Lesson& lesson, const LessonPlay&
         showLinkedState(link);
     }
 }
+
+bool perform(Explorer& explorer, ExplorerEffect effect, std::uint32_t targetBefore,
+             bool fieldShown);
 
 // Plays the lesson until it ends or Escape leaves it; the explorer then
 // goes on from the state it reached, without the lesson's lines. False where
@@ -105,6 +110,14 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
         if (key == kKeyText && text.size() == 1) {
             key = static_cast<unsigned char>(text[0]);  // Space comes as the character typed
         }
+        // The help, the full screen and the look are the commands' own, as
+        // outside the lesson; the frame's time goes on.
+        if (const CommandRow* command = commandOfKey(key);
+            key != kInputEnded && key != kNoKey &&
+            (explorer.state.helpShown || (command != nullptr && command->duringLesson))) {
+            perform(explorer, applyKey(explorer.state, key), explorer.state.shown.target, false);
+            continue;
+        }
         const LessonMove move = lessonKey(lesson, play, key);
         if (move == LessonMove::quit) {
             return false;
@@ -119,6 +132,7 @@ bool playLesson(Explorer& explorer, const Lesson& lesson) {
     }
     explorer.state.shown.lessonSay.clear();
     explorer.state.lessonLine.clear();
+    explorer.state.inLesson = false;
     explorer.state.playing = false;
     redraw(explorer);
     showPage(explorer);
@@ -273,7 +287,7 @@ ExplorerEffect resolve(Explorer& explorer, const Input& input, Pacing& pacing, b
 // The address follows what is shown, but for a lesson, which keeps its own
 // link, and a link with a problem, kept as typed until what is shown changes.
 void showLink(Explorer& explorer) {
-    if (!linkable(explorer.state) || explorer.lessonToPlay) {
+    if (!linkable(explorer.state) || explorer.lessonToPlay || explorer.state.inLesson) {
         return;
     }
     const std::string link = stateLink(explorer.state.shown);

@@ -39,6 +39,9 @@ struct CommandRow {
     // command for a setting that the view does not show does nothing, its
     // button idle; a flag's command flips it, and its button shows it pressed.
     const char* setting = nullptr;
+    // Whether it works while a lesson plays, which holds every other key for
+    // itself: the help, the full screen and the look.
+    bool duringLesson = false;
 };
 
 // Every command, in the help's order; a view's row made from its row in

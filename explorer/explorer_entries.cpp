@@ -1,5 +1,7 @@
 #include "explorer/explorer_entries.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -165,12 +167,13 @@ void saveTable(Explorer& explorer) {
     const std::string name = tableName(explorer.state.shown);
     const Shown& shown = explorer.state.shown;
     const ShownWork& work = explorer.work;
-    // In a shape's views its circles, as the picture shows them.
+    // In a shape's views its circles, the chains the picture turns.
+    std::vector<std::vector<Epicycle>> chains(work.epicycles.curves.size());
+    std::transform(work.epicycles.curves.begin(), work.epicycles.curves.end(), chains.begin(),
+                   [](const CurveChain& curve) { return curve.chain; });
     const std::string table =
         viewRow(shown.view).needsEpicycles
-            ? shapeCoefficientsTable(
-                  shownShapeCurves(shown, explorer.library), shown.circles,
-                  shown.byFrequency ? CircleOrder::frequency : CircleOrder::radius)
+            ? chainsTable(chains, shown.circles)
             : coefficientsCsv(work.series.coefficients, work.reference, shown.terms,
                               tableHeading(shown, work.series.coefficients, work.reference),
                               shown.weights);

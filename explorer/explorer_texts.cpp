@@ -155,9 +155,15 @@ bool buttonIdle(const ExplorerState& state, int key) {
     if (state.helpShown) {
         return false;  // any key hides it
     }
-    if (const CommandRow* command = commandOfKey(key);
-        command != nullptr && commandIdleInView(*command, state.shown)) {
+    const CommandRow* command = commandOfKey(key);
+    if (command != nullptr && commandIdleInView(*command, state.shown)) {
         return true;
+    }
+    // A lesson holds the keys: Space pauses, Right and Left step, and only
+    // the commands that work during it do.
+    if (state.inLesson) {
+        return key != ' ' && key != kKeyRight && key != kKeyLeft &&
+               (command == nullptr || !command->duringLesson);
     }
     switch (key) {
         case kKeyEscape:

@@ -36,6 +36,7 @@ struct ExplorerState {
     bool onPage = false;        // in a page, which has buttons and nothing to quit to
     bool quitAsked = false;     // Escape or Q pressed once: a second press quits
     std::string lessonLine;     // where a lesson is: "lesson 12/48"; "" outside one
+    bool inLesson = false;      // a lesson plays, and holds the keys but the look's
 };
 
 inline constexpr int kPlayStepMs = 500;  // playing shows one more term this often

@@ -85,7 +85,8 @@ void drawDecadeLabel(const ChartBox& box, int row, int decade) {
 
 void drawChartNames(const ChartBox& box, const char* across, const char* title) {
     drawText(box.right - textCell(), box.bottom + 2 * tickLength() + 2 * textCell(), across);
-    drawText(textCell(), box.top - 3 * textCell(), title);
+    // A long title is cut with "..." at the chart's right, as its legends are.
+    drawText(textCell(), box.top - 3 * textCell(), fittedCaption(title, box.right).c_str());
 }
 
 void fitDecades(LogChart& chart, const std::vector<double>& values, int lowestShown, int fewest) {

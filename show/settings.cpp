@@ -225,10 +225,10 @@ bool readToken(const std::string& value, ExplorerStart& start, const Words& word
     return of(value, start.shown.*field) || refuse(problem, orList(words, tokens()));
 }
 
+// The record's default of each is its type's first value, T{}.
 template <typename T, const char* (*name)(T), T Shown::*field>
 std::string tokenLinkValue(const Shown& shown) {
-    const T fallback = Shown{}.*field;
-    return shown.*field == fallback ? "" : name(shown.*field);
+    return shown.*field == T{} ? "" : name(shown.*field);
 }
 
 bool readPanelWidth(const std::string& value, ExplorerStart& start, const Words& words,
@@ -405,7 +405,7 @@ const SettingRow* rowWhere(Match match) {
     return found == rows.end() ? nullptr : &*found;
 }
 
-bool same(const char* name, const std::string& text) {
+bool same(const char* name, std::string_view text) {
     return name != nullptr && text == name;
 }
 
@@ -416,16 +416,16 @@ const std::vector<SettingRow>& settingRows() {
     return rows;
 }
 
-const SettingRow* settingOfLink(const std::string& key) {
-    return rowWhere([&key](const SettingRow& row) { return same(row.link, key); });
+const SettingRow* settingOfLink(std::string_view key) {
+    return rowWhere([key](const SettingRow& row) { return same(row.link, key); });
 }
 
-const SettingRow* settingOfLesson(const std::string& word) {
-    return rowWhere([&word](const SettingRow& row) { return same(row.lesson, word); });
+const SettingRow* settingOfLesson(std::string_view word) {
+    return rowWhere([word](const SettingRow& row) { return same(row.lesson, word); });
 }
 
-const SettingRow* settingOfOption(const std::string& option) {
-    return rowWhere([&option](const SettingRow& row) { return same(row.option, option); });
+const SettingRow* settingOfOption(std::string_view option) {
+    return rowWhere([option](const SettingRow& row) { return same(row.option, option); });
 }
 
 bool appliesTo(const SettingRow& row, ExplorerView view) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "i18n/words.h"
@@ -62,9 +63,9 @@ struct SettingRow {
 const std::vector<SettingRow>& settingRows();
 
 // The rows named by a link key, a lesson word or an option; nullptr for none.
-const SettingRow* settingOfLink(const std::string& key);
-const SettingRow* settingOfLesson(const std::string& word);
-const SettingRow* settingOfOption(const std::string& option);
+const SettingRow* settingOfLink(std::string_view key);
+const SettingRow* settingOfLesson(std::string_view word);
+const SettingRow* settingOfOption(std::string_view option);
 
 // Whether the row's setting changes the picture of the view.
 bool appliesTo(const SettingRow& row, ExplorerView view);

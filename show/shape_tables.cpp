@@ -19,13 +19,21 @@ std::vector<Epicycle> chainOf(const ClosedCurve& curve, std::vector<Complex>& c,
 
 std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles,
                                    CircleOrder order) {
-    const bool several = curves.size() > 1;
+    std::vector<std::vector<Epicycle>> chains;
+    for (const ClosedCurve& curve : curves) {
+        std::vector<Complex> c;
+        chains.push_back(chainOf(curve, c, order));
+    }
+    return chainsTable(chains, circles);
+}
+
+std::string chainsTable(const std::vector<std::vector<Epicycle>>& chains, int circles) {
+    const bool several = chains.size() > 1;
     std::string table =
         several ? "path,n,re_c_n,im_c_n,radius,phase\n" : "n,re_c_n,im_c_n,radius,phase\n";
     char row[200];
-    for (std::size_t path = 0; path < curves.size(); ++path) {
-        std::vector<Complex> c;
-        const std::vector<Epicycle> chain = chainOf(curves[path], c, order);
+    for (std::size_t path = 0; path < chains.size(); ++path) {
+        const std::vector<Epicycle>& chain = chains[path];
         for (std::size_t i = 0; i <= static_cast<std::size_t>(circles) && i < chain.size(); ++i) {
             const Epicycle& circle = chain[i];
             if (several) {

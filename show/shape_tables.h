@@ -15,6 +15,9 @@
 // (1, -1, 2, -2, ...); phase in radians.
 std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int circles,
                                    CircleOrder order = CircleOrder::radius);
+// The same of chains worked out already, each in its order (work.h keeps the
+// shape's).
+std::string chainsTable(const std::vector<std::vector<Epicycle>>& chains, int circles);
 
 // circles,l2_error for 0 ... circles turning circles, in that order,
 // against the curve's samples.

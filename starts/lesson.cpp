@@ -285,7 +285,7 @@ bool playSetting(Playing& playing, const SettingRow& row, const std::string& key
         return false;
     }
     if (row.views == SettingViews::every && row.flag != &Shown::soundOn && keyword != "view") {
-        playing.lesson.setsLook.insert(row.link);
+        playing.lesson.setsLook += row.link;
     }
     playing.changed = true;
     return compileFunction(playing, error);
@@ -482,7 +482,9 @@ std::string lessonCaption(const Lesson& lesson, std::size_t frame, const Words& 
 }
 
 void keepLook(Shown& shown, const Shown& look, const Lesson& lesson) {
-    const auto keeps = [&lesson](const char* key) { return lesson.setsLook.count(key) == 0; };
+    const auto keeps = [&lesson](const char* key) {
+        return lesson.setsLook.find(key) == std::string::npos;
+    };
     if (keeps("l")) {
         shown.language = look.language;
     }

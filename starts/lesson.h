@@ -20,7 +20,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,9 +50,9 @@ struct LessonFrame {
 struct Lesson {
     std::string title;
     // The link keys of the look's settings (the language, the palette, the
-    // text's size, the dots') that its lines set: the others are the
-    // person's, whatever they choose while it plays.
-    std::set<std::string> setsLook;
+    // text's size, the dots'; one letter each) that its lines set: the others
+    // are the person's, whatever they choose while it plays.
+    std::string setsLook;
     std::vector<LessonFrame> frames;
     // Its text as a link's fragment, "lesson=" and the text percent-encoded,
     // where it is short enough for one (kLongestLinkedLesson); else "".

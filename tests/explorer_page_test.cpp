@@ -4,6 +4,8 @@
 // field refuses what would hang.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "shown_pictures.h"
 #include "window/headless.h"
 #include "window/keys.h"
+#include "window/picture.h"
 
 namespace {
 
@@ -111,6 +114,34 @@ TEST(ExplorerPageTest, ABadNewLinkChangesNothing) {
     }
     pagePictures({kKeyLink, kKeyLink, kKeyRight}, {"f=abs(t)&n=7", "n=-5"});
     EXPECT_EQ(headlessPage().shownState, "f=abs(t)&n=8") << "the next key's";
+}
+
+// The lesson player holds the keys, but the help, the full screen, the
+// palette and the text's size work during it as they do outside, and their
+// buttons stay live while the others are idle; the lesson's frames keep
+// the palette chosen.
+TEST(ExplorerPageTest, TheLookAndTheHelpWorkDuringALesson) {
+    const std::string lesson = "lesson=function%20cube%0Aterms%201..4%20every%201s";
+    pagePictures({kKeyLink, ' '}, {lesson});
+    const std::vector<int> idle = headlessPage().controls.idleKeys;
+    for (const int key : {int{'h'}, int{'l'}, kKeyF11, kKeyTextLarger, int{' '}, kKeyRight}) {
+        EXPECT_EQ(std::count(idle.begin(), idle.end(), key), 0) << key;
+    }
+    for (const int key : {int{'e'}, int{'x'}, int{'c'}, int{'s'}, kKeyHome}) {
+        EXPECT_EQ(std::count(idle.begin(), idle.end(), key), 1) << key;
+    }
+    const std::vector<Surface> stepped = pagePictures({kKeyLink, ' ', kKeyRight}, {lesson});
+    const std::vector<Surface> light = pagePictures({kKeyLink, ' ', 'l', kKeyRight}, {lesson});
+    EXPECT_TRUE(light.back().pixels == stepped.back().pixels) << "the same picture";
+    EXPECT_TRUE(windowPalette() == kLightPalette) << "in the light palette";
+    EXPECT_TRUE(drewText("lesson 2/4")) << "the lesson went on to its next frame";
+    pagePictures({kKeyLink, kKeyF11}, {lesson});
+    EXPECT_TRUE(headlessPage().fullScreen);
+    pagePictures({kKeyLink, 'h'}, {lesson});
+    EXPECT_NE(headlessPage().controls.help, "");
+    pagePictures({kKeyLink, 'h', kKeyEscape}, {lesson});
+    EXPECT_EQ(headlessPage().controls.help, "") << "Escape closes the help, not the lesson";
+    EXPECT_EQ(headlessPage().shownState, lesson);
 }
 
 // On a page a lesson's wait for a key says that a tap is one.

@@ -1,11 +1,15 @@
 // No text over text: the explorer's frames at a table of sizes, text scales,
-// views and caption toggles, each drawn text's box (its cells, as recorded)
-// against every other's, the picture's edges and, over the curves, the axes'
-// tick marks.
+// every view, functions with and without a jump, and caption toggles, each
+// drawn text's box (its cells, as recorded) against every other's, the
+// picture's edges and, over the curves, the axes' tick marks. What is worked
+// out of a record is worked out once and kept as the sizes and languages
+// change, as the explorer keeps it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "show/function_library.h"
 #include "show/shown.h"
 #include "show/start.h"
+#include "show/views.h"
 #include "show/work.h"
 #include "window/headless.h"
 
@@ -121,13 +126,17 @@ std::vector<int> scalesFor(const Size& size) {
     return scales;
 }
 
+// The step has a jump; the semicircle's extension none.
+constexpr std::uint32_t kTargets[] = {0, 1};
+
 TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
     const FunctionLibrary library = presetLibrary();
     int frames = 0;
     int overlaps = 0;
     int outside = 0;
-    const ExplorerView views[] = {ExplorerView::curves, ExplorerView::coefficients,
-                                  ExplorerView::convergence, ExplorerView::phasors};
+    // One cache of what is worked out for each record but its look.
+    constexpr std::size_t kSettingCount = std::size(kSettings);
+    std::vector<ShownWork> works(viewRows().size() * kSettingCount * std::size(kTargets));
     // English at every scale; each other language at the size's own scale.
     for (const LanguageRow& language : languageRows())
         for (const Size& size : kSizes) {
@@ -136,59 +145,69 @@ TEST(TextLayoutTest, NoTextIsDrawnOverOtherTextOrOffThePicture) {
                 scales.resize(1);
             }
             for (const int scale : scales) {
-                for (const ExplorerView view : views) {
-                    for (const Setting& setting : kSettings) {
-                        Shown shown;
-                        shown.language = language.token;
-                        shown.terms = 15;
-                        shown.view = view;
-                        shown.textScale = scale;
-                        setting.apply(shown);
-                        resetHeadless();
-                        setRecording(true);
-                        const PlotFrame window = openSceneWindow(size.width, size.height);
-                        ShownWork work;
-                        workOut(shown, library, window, work);
-                        drawShownFrame(window, shown, work, phasorFraction(shown));
-                        ++frames;
-                        const std::vector<TextBox> boxes = textBoxes();
-                        char where[160];
-                        std::snprintf(where, sizeof where, "%s, %dx%d, text scale %d, view %d, %s",
-                                      language.token, size.width, size.height, scale,
-                                      static_cast<int>(view), setting.name);
-                        // The demo's own axes, kept bit for bit in its own window,
-                        // draw -3's label under the last row and each label over
-                        // its tick; any other's stand clear, and 0 is marked.
-                        const bool demosAxes = size.width == 1024 && size.height == 768 &&
-                                               scale == 1 && view == ExplorerView::curves;
-                        if (view == ExplorerView::curves && !demosAxes) {
-                            // Where the captions reach down to it, 0 gives way as any label.
-                            EXPECT_TRUE(&setting != &kSettings[0] ||
-                                        std::any_of(boxes.begin(), boxes.end(),
-                                                    [](const TextBox& b) { return b.text == "0"; }))
-                                << where << ": 0 unmarked";
-                            for (const TextBox& tick : tickBoxes()) {
-                                for (const TextBox& text : boxes) {
-                                    if (overlap(tick, text)) {
-                                        ++overlaps;
-                                        ADD_FAILURE()
-                                            << where << ": '" << text.text << "' over a tick";
+                for (std::size_t v = 0; v < viewRows().size(); ++v) {
+                    const ExplorerView view = viewRows()[v].view;
+                    for (std::size_t t = 0; t < std::size(kTargets); ++t) {
+                        for (std::size_t k = 0; k < kSettingCount; ++k) {
+                            const Setting& setting = kSettings[k];
+                            Shown shown;
+                            shown.target = kTargets[t];
+                            shown.language = language.token;
+                            shown.terms = 15;
+                            shown.view = view;
+                            shown.textScale = scale;
+                            setting.apply(shown);
+                            resetHeadless();
+                            setRecording(true);
+                            const PlotFrame window = openSceneWindow(size.width, size.height);
+                            ShownWork& work =
+                                works[(v * std::size(kTargets) + t) * kSettingCount + k];
+                            workOut(shown, library, window, work);
+                            drawShownFrame(window, shown, work, phasorFraction(shown));
+                            ++frames;
+                            const std::vector<TextBox> boxes = textBoxes();
+                            char where[160];
+                            std::snprintf(where, sizeof where,
+                                          "%s, %dx%d, text scale %d, view %s, target %u, %s",
+                                          language.token, size.width, size.height, scale,
+                                          viewName(view), kTargets[t], setting.name);
+                            // The demo's own axes, kept bit for bit in its own window,
+                            // draw -3's label under the last row and each label over
+                            // its tick; any other's stand clear, and 0 is marked.
+                            const bool demosAxes = size.width == 1024 && size.height == 768 &&
+                                                   scale == 1 && view == ExplorerView::curves;
+                            if (view == ExplorerView::curves && !demosAxes) {
+                                // Where the captions reach down to it, 0 gives way as any label.
+                                EXPECT_TRUE(
+                                    &setting != &kSettings[0] ||
+                                    std::any_of(boxes.begin(), boxes.end(),
+                                                [](const TextBox& b) { return b.text == "0"; }))
+                                    << where << ": 0 unmarked";
+                                for (const TextBox& tick : tickBoxes()) {
+                                    for (const TextBox& text : boxes) {
+                                        if (overlap(tick, text)) {
+                                            ++overlaps;
+                                            ADD_FAILURE()
+                                                << where << ": '" << text.text << "' over a tick";
+                                        }
                                     }
                                 }
                             }
-                        }
-                        for (std::size_t i = 0; i < boxes.size(); ++i) {
-                            const TextBox& a = boxes[i];
-                            if (!demosAxes && (a.left < 0 || a.top < 0 || a.right > size.width ||
-                                               a.bottom > size.height)) {
-                                ++outside;
-                                ADD_FAILURE() << where << ": off the picture: '" << a.text << "'";
-                            }
-                            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                                if (overlap(a, boxes[j])) {
-                                    ++overlaps;
-                                    ADD_FAILURE() << where << ": '" << a.text << "' over '"
-                                                  << boxes[j].text << "'";
+                            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                                const TextBox& a = boxes[i];
+                                if (!demosAxes &&
+                                    (a.left < 0 || a.top < 0 || a.right > size.width ||
+                                     a.bottom > size.height)) {
+                                    ++outside;
+                                    ADD_FAILURE()
+                                        << where << ": off the picture: '" << a.text << "'";
+                                }
+                                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                                    if (overlap(a, boxes[j])) {
+                                        ++overlaps;
+                                        ADD_FAILURE() << where << ": '" << a.text << "' over '"
+                                                      << boxes[j].text << "'";
+                                    }
                                 }
                             }
                         }

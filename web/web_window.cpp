@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,9 +54,10 @@ struct WebWindow {
     std::string title;
     std::vector<std::uint32_t> rgba;  // the picture as the canvas takes it, RGBA bytes
     FrameWords words;
-    std::deque<KeyPress> keys;
-    std::deque<std::string> lines;  // what kKeyTextLine, kKeySamplesFile, kKeyLink carry
-    bool dragged = false;           // the pointer moved while down: its click is no key
+    // Queues of a few presses at most: vectors, taken from the front.
+    std::vector<KeyPress> keys;
+    std::vector<std::string> lines;  // what kKeyTextLine, kKeySamplesFile, kKeyLink carry
+    bool dragged = false;            // the pointer moved while down: its click is no key
     // The picture's last new size in device pixels, not yet taken by a wait:
     // only the last of a run of resizes counts.
     std::optional<std::pair<int, int>> resized;
@@ -72,7 +72,7 @@ WebWindow& web() {
 
 // The page's side, in web_window.js.
 extern "C" {
-int pageOpenWindow(int width, int height, const char* title);
+int pageOpenWindow(int width, int height, const char* title, const char* pointerCodes);
 void pageShowPicture(const std::uint32_t* rgba, int width, int height, const char* description,
                      const char* lines);
 int pageFollowSize();
@@ -127,10 +127,10 @@ void takeKey(KeyPress press) {
 // The next press, and with a line's press its line, so that the two queues keep in step.
 KeyPress takePress(WebWindow& state, std::string& line) {
     const KeyPress press = state.keys.front();
-    state.keys.pop_front();
+    state.keys.erase(state.keys.begin());
     if (carriesText(press.code)) {
         line = std::move(state.lines.front());
-        state.lines.pop_front();
+        state.lines.erase(state.lines.begin());
     }
     return press;
 }
@@ -184,7 +184,11 @@ void noteCall(GfxOp op, int, int, int, int, const char* text) {
 }
 
 int openWindow(int width, int height, const char* title, int, int, bool, bool) {
-    if (pageOpenWindow(width, height, title) == 0) {
+    const std::string pointerCodes =
+        std::to_string(kPointerPress) + "," + std::to_string(kPointerMove) + "," +
+        std::to_string(kPointerRelease) + "," + std::to_string(kKeyWheelUp) + "," +
+        std::to_string(kKeyWheelDown);
+    if (pageOpenWindow(width, height, title, pointerCodes.c_str()) == 0) {
         std::fprintf(stderr, "%s: cannot open a window: the page has no canvas with id 'canvas'\n",
                      kProgramName);
         std::exit(1);
@@ -289,68 +293,63 @@ int waitKeyFor(int ms) {
     }
 }
 
+namespace {
+
+// A press of the page's that carries a line (keys.h's carriesText), queued with it.
+void takeLine(int code, std::string line) {
+    web().keys.push_back({code, false, {}});
+    web().lines.push_back(std::move(line));
+    pageWake();
+}
+
+}  // namespace
+
 // The page's formula field applies its line through this (web_page.html.in);
 // only the explorer's page exports it (cmake/web_page.cmake).
 extern "C" void pageEnterLine(const char* line) {
-    web().keys.push_back({kKeyTextLine, false, {}});
-    web().lines.emplace_back(line);
-    pageWake();
+    takeLine(kKeyTextLine, line);
 }
 
 // The page's "Load samples" hands a file's name and what it holds through
 // this (web_window.js); only the explorer's page exports it.
 extern "C" void pageEnterSamples(const char* name, const char* text) {
-    web().keys.push_back({kKeySamplesFile, false, {}});
-    web().lines.push_back(std::string(name) + "\n" + text);
-    pageWake();
+    takeLine(kKeySamplesFile, std::string(name) + "\n" + text);
 }
 
 // The page's "Open lesson" hands a file's name and what it holds through
 // this (web_window.js); only the explorer's page exports it.
 extern "C" void pageEnterLesson(const char* name, const char* text) {
-    web().keys.push_back({kKeyLessonFile, false, {}});
-    web().lines.push_back(std::string(name) + "\n" + text);
-    pageWake();
+    takeLine(kKeyLessonFile, std::string(name) + "\n" + text);
 }
 
 // The page's "Load SVG" hands a file's name, its size in bytes and its
 // parser's walk through this (web_window.js); only the explorer's page exports it.
 extern "C" void pageEnterSvg(const char* name, const char* bytes, const char* records) {
-    web().keys.push_back({kKeySvgFile, false, {}});
-    web().lines.push_back(std::string(name) + "\n" + bytes + "\n" + records);
-    pageWake();
+    takeLine(kKeySvgFile, std::string(name) + "\n" + bytes + "\n" + records);
 }
 
 // The page's Language control chose a language, by its token (web_window.js);
 // only the explorer's page exports it.
 extern "C" void pageEnterLanguage(const char* token) {
-    web().keys.push_back({kKeyLanguageLine, false, {}});
-    web().lines.emplace_back(token);
-    pageWake();
+    takeLine(kKeyLanguageLine, token);
 }
 
 // The page's interval fields applied their "A,B" (web_page.html.in); only
 // the explorer's page exports it.
 extern "C" void pageEnterInterval(const char* interval) {
-    web().keys.push_back({kKeyIntervalLine, false, {}});
-    web().lines.emplace_back(interval);
-    pageWake();
+    takeLine(kKeyIntervalLine, interval);
 }
 
 // The page's terms slider gave a number of terms (web_window.js); only the
 // explorer's page exports it.
 extern "C" void pageEnterTerms(int terms) {
-    web().keys.push_back({kKeyTermsLine, false, {}});
-    web().lines.push_back(std::to_string(terms));
-    pageWake();
+    takeLine(kKeyTermsLine, std::to_string(terms));
 }
 
 // The page's address changed to another link (web_window.js); only the
 // explorer's page exports it.
 extern "C" void pageEnterLink(const char* fragment) {
-    web().keys.push_back({kKeyLink, false, {}});
-    web().lines.emplace_back(fragment);
-    pageWake();
+    takeLine(kKeyLink, fragment);
 }
 
 // The page's pointer events on the canvas (web_window.js), in picture pixels;

@@ -4,7 +4,9 @@
 mergeInto(LibraryManager.library, {
   // 0 when the page has no canvas to draw on.
   pageOpenWindow__deps: ['malloc', 'free', '$pageLayout', '$svgRecords', '$pageShowPressed'],
-  pageOpenWindow: function (width, height, title) {
+  // pointerCodes: keys.h's kPointerPress, kPointerMove, kPointerRelease,
+  // kKeyWheelUp and kKeyWheelDown, in that order, for the events sent.
+  pageOpenWindow: function (width, height, title, pointerCodes) {
     const canvas = document.getElementById('canvas');
     if (!canvas) return 0;
     // The explorer's page keeps its own title, for what it is; the demo's
@@ -51,26 +53,32 @@ mergeInto(LibraryManager.library, {
         const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
         Module._pageTakePointer(code, x, y);
       };
-      const kPointerPress = (1 << 30) | 1002;
+      // One by one: Emscripten's own pass over the script drops a
+      // destructuring declaration at this level.
+      const codes = UTF8ToString(pointerCodes).split(',').map(Number);
+      const kPointerPress = codes[0];
+      const kPointerMove = codes[1];
+      const kPointerRelease = codes[2];
+      const kWheelUp = codes[3];
+      const kWheelDown = codes[4];
       picture.addEventListener('pointerdown', function (event) {
         if (event.button !== 0) return;
         picture.setPointerCapture(event.pointerId);
         send(kPointerPress, event);
       });
       picture.addEventListener('pointermove', function (event) {
-        if (picture.hasPointerCapture(event.pointerId)) send(kPointerPress + 1, event);
+        if (picture.hasPointerCapture(event.pointerId)) send(kPointerMove, event);
       });
       const release = function (event) {
         if (!picture.hasPointerCapture(event.pointerId)) return;
         picture.releasePointerCapture(event.pointerId);
-        send(kPointerPress + 2, event);
+        send(kPointerRelease, event);
       };
       picture.addEventListener('pointerup', release);
       picture.addEventListener('pointercancel', release);
       // The wheel and two fingers zoom where the program offers it (its
       // zoom buttons not disabled): a wheel's step, or the fingers as far
       // apart again or half as far, is one step nearer or farther.
-      const kWheelUp = (1 << 30) | 1015;
       const zooms = function () {
         return ['zoom-in', 'zoom-out'].some(function (command) {
           const button = document.querySelector('[data-command="' + command + '"]');
@@ -83,7 +91,7 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         wheeled += event.deltaMode === 0 ? event.deltaY : 100 * Math.sign(event.deltaY);
         for (; Math.abs(wheeled) >= 100; wheeled -= 100 * Math.sign(wheeled)) {
-          send(wheeled < 0 ? kWheelUp : kWheelUp + 1, event);
+          send(wheeled < 0 ? kWheelUp : kWheelDown, event);
         }
       }, { passive: false });
       const fingers = new Map();
@@ -102,7 +110,7 @@ mergeInto(LibraryManager.library, {
         if (fingers.size !== 2 || !zooms() || !(spread > 0)) return;
         const now = apart();
         if (now >= 2 * spread || now <= spread / 2) {
-          send(now > spread ? kWheelUp : kWheelUp + 1, event);
+          send(now > spread ? kWheelUp : kWheelDown, event);
           spread = now;
         }
       });
