@@ -761,6 +761,59 @@ describe('the explorer page', () => {
     await page.close();
   });
 
+  test('a key on a focused control is the control\'s or the program\'s, never both', async () => {
+    const page = await openExplorer();
+    const hash = () => page.evaluate(() => window.location.hash);
+    const text = (selector) => page.$eval(selector, (element) => element.textContent);
+    // Space on the focused Sum presses Sum alone: the terms do not start counting.
+    await page.focus('[data-command="sum"]');
+    await page.keyboard.press('Space');
+    assert.equal(await hash(), '#f=step&n=1&t=1');
+    assert.equal(await text('#play'), 'Play', 'not playing');
+    // Enter on it presses it once more, alone.
+    await page.keyboard.press('Enter');
+    assert.equal(await hash(), '#f=step&n=1');
+    // Space on the focused Play plays once, not twice.
+    await page.focus('#play');
+    await page.keyboard.press('Space');
+    assert.equal(await text('#play'), 'Pause');
+    await page.keyboard.press('Space');
+    assert.equal(await text('#play'), 'Play');
+    // Right on a focused button is the program's: one term more.
+    await page.focus('[data-command="sum"]');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await hash(), '#f=step&n=2');
+    // The arrows on the focused Language menu move the menu alone.
+    await page.focus('#language');
+    await page.keyboard.press('ArrowDown');
+    assert.match(await hash(), /^#f=step&n=2&l=[a-z_A-Z]+$/, 'another language, the same function');
+    await page.close();
+  });
+
+  test('in a shape\'s views the slider, the buttons and Play count its circles', async () => {
+    const page = await openOnVirtualClock(shared.browser,
+      { url: `${pageUrl}#v=epicycles`, viewport: kExplorerViewport, label: '' });
+    const hash = () => page.evaluate(() => window.location.hash);
+    const text = (selector) => page.$eval(selector, (element) => element.textContent);
+    assert.equal(await text('[data-command="most-terms"]'), '1000 circles');
+    assert.equal(await page.$eval('#terms-slider', (slider) => slider.max), '1000');
+    await page.$eval('#terms-slider', (slider) => {
+      slider.value = '50';
+      slider.dispatchEvent(new Event('input'));
+    });
+    assert.equal(await hash(), '#f=step&n=1&o=heart&c=50&v=epicycles', 'the circles, not the terms');
+    assert.equal(await text('#terms-shown'), '50 circles');
+    await (await control(page, '1 circle')).click();
+    assert.equal(await hash(), '#f=step&n=1&o=heart&c=1&v=epicycles');
+    assert.equal(await page.$eval('[data-command="exact"]', (button) => button.disabled), true,
+      'what the hidden series would change is idle');
+    assert.equal(await page.$eval('#measures', (line) => line.textContent), '');
+    await (await control(page, 'Circle errors')).click();
+    assert.equal(await page.$eval('#play', (button) => button.disabled), true,
+      'nothing turns in the circle errors');
+    await page.close();
+  });
+
   test('at 1920 x 1080 the text is 16 CSS px; A+, A-, Ctrl+= and Ctrl+- size it, and the link ' +
     'keeps it', async () => {
     const page = await openOnVirtualClock(shared.browser,
