@@ -47,8 +47,12 @@ void drawFrameShown(const FourierSeries& series, const std::string& name, int n,
         said += line;
     }
     setTallTextLines(textHasTallGlyph(said.c_str()));
-    drawSeriesScene(frame, choice, computed, name, n, false, Weights::none,
-                    std::min(scale, kLargestDot), nullptr, 3, words);
+    drawSeriesScene(frame, {.choice = choice,
+                            .series = computed,
+                            .name = name,
+                            .n = n,
+                            .dotSize = std::min(scale, kLargestDot),
+                            .words = words});
 }
 
 // Waits until the pause ends, drawing the frame again at each new size; keys

@@ -7,17 +7,16 @@
 #include "plot/series_frame.h"
 #include "window/window.h"
 
-void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights, int dotSize, const CurveTable* table, int captionLines,
-                     const Words& words) {
+void drawSeriesScene(const PlotFrame& frame, const SeriesScene& scene) {
     clearScreen();
+    const SeriesChoice& choice = scene.choice;
     const int right = captionRightOf(frame, valueAxisColumn(frame, choice.interval));
-    drawSeriesAxes(frame, choice.interval, captionBlock(captionLines, right));
-    if (table != nullptr) {
-        plotTabledCurves(frame, series, *table, n, dotSize);
+    drawSeriesAxes(frame, choice.interval, captionBlock(scene.captionLines, right));
+    if (scene.table != nullptr) {
+        plotTabledCurves(frame, scene.series, *scene.table, scene.n, scene.dotSize);
     } else {
-        plotSeriesCurves(frame, choice, series, n, periodic, weights, dotSize);
+        plotSeriesCurves(frame, choice, scene.series, scene.n, scene.periodic, scene.weights,
+                         scene.dotSize);
     }
-    drawSeriesCaptions(name, choice, n, right, words);
+    drawSeriesCaptions(scene.name, choice, scene.n, right, scene.words);
 }

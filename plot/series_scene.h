@@ -11,11 +11,23 @@
 #include "i18n/words.h"
 #include "plot/plot_frame.h"
 
-// Drawn from an empty surface, its dots dotSize pixels square; with a table
-// (series_curves.h's plotTabledCurves), the curves come from it. The axes'
-// labels give way to captionLines caption lines (captions.h).
-void drawSeriesScene(const PlotFrame& frame, const SeriesChoice& choice,
-                     const ComputedSeries& series, const std::string& name, int n, bool periodic,
-                     Weights weights = Weights::none, int dotSize = 1,
-                     const CurveTable* table = nullptr, int captionLines = 3,
-                     const Words& words = Words{});
+// What one frame of a series' curves shows: its partial sum of n terms with
+// its weights, the target named name (as a periodic extension where asked),
+// its dots dotSize pixels square; with a table (series_curves.h's
+// plotTabledCurves), the curves come from it. The axes' labels give way to
+// captionLines caption lines (captions.h), in the words' language.
+struct SeriesScene {
+    const SeriesChoice& choice;
+    const ComputedSeries& series;
+    std::string name;
+    int n = 1;
+    bool periodic = false;
+    Weights weights = Weights::none;
+    int dotSize = 1;
+    const CurveTable* table = nullptr;
+    int captionLines = 3;
+    Words words = Words{};
+};
+
+// Drawn from an empty surface.
+void drawSeriesScene(const PlotFrame& frame, const SeriesScene& scene);

@@ -50,7 +50,7 @@ inline constexpr int kThickestDots = 3;
 struct Shown {
     // The function: a target, and for the user's own its formula as typed,
     // for samples their caption name and digest (their values are the
-    // library's, library.h), and for a drawing its value a column, for links.
+    // library's, function_library.h), and for a drawing its value a column, for links.
     std::uint32_t target = 0;         // 0 ... 3 as targetIndex, then the presets, then kOwnTarget
     std::string ownFormula;           // "" while there is none
     std::string sampledName;          // as "samples of a.csv"; "" for none

@@ -66,9 +66,16 @@ void drawCurves(const ViewFrame& frame, int) {
     const CurveTable& table = frame.work.curves;
     const bool tabled = shown.weights == Weights::none && table.harmonics >= shown.terms &&
                         table.periodic == shown.periodic && !table.t.empty();
-    drawSeriesScene(frame.work.frame, frame.work.choice, frame.work.series, captionName(shown),
-                    shown.terms, shown.periodic, shown.weights, frame.dotSize,
-                    tabled ? &table : nullptr, frame.captionLines, wordsOf(shown));
+    drawSeriesScene(frame.work.frame, {.choice = frame.work.choice,
+                                       .series = frame.work.series,
+                                       .name = captionName(shown),
+                                       .n = shown.terms,
+                                       .periodic = shown.periodic,
+                                       .weights = shown.weights,
+                                       .dotSize = frame.dotSize,
+                                       .table = tabled ? &table : nullptr,
+                                       .captionLines = frame.captionLines,
+                                       .words = wordsOf(shown)});
 }
 
 std::vector<std::string> coefficientsCaptions(const ViewFrame& frame) {

@@ -62,7 +62,7 @@ const ViewRow* viewOfToken(const std::string& token);
 const ViewRow* viewOfKey(int key);
 
 // The views' tokens as a message lists them: "curves, coefficients,
-// convergence or phasors".
+// convergence, phasors, epicycles or circle-errors".
 std::string viewTokensText();
 std::vector<std::string> viewTokens();
 

@@ -38,7 +38,9 @@ TEST(OwnFunctionTest, TheBuiltinsAsFormulasDrawTheDemosFramesPixelForPixel) {
         for (int n = 1; n <= kTermsPerTarget; ++n) {
             // The caption names the target as the demo does, so that only the
             // curves could differ.
-            drawSeriesScene(frame, choice, series, kTargetDisplayNames[target], n, false);
+            drawSeriesScene(
+                frame,
+                {.choice = choice, .series = series, .name = kTargetDisplayNames[target], .n = n});
             ASSERT_EQ(headlessSurface().pixels, demo[target * kTermsPerTarget + n - 1].pixels)
                 << kBuiltinsAsFormulas[target] << " with " << n << " terms";
         }

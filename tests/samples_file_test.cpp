@@ -35,9 +35,9 @@ TEST(SamplesFileTest, SamplesOfAbsDrawTheFormulasFrames) {
     computeSeries(sampled, kMaxHarmonics, cache, ofSamples);
     computeSeries(typed, kMaxHarmonics, cache, ofFormula);
     for (const int n : {1, 7, 15, 99}) {
-        drawSeriesScene(frame, sampled, ofSamples, "abs", n, false);
+        drawSeriesScene(frame, {.choice = sampled, .series = ofSamples, .name = "abs", .n = n});
         const std::vector<std::uint8_t> pixels = headlessSurface().pixels;
-        drawSeriesScene(frame, typed, ofFormula, "abs", n, false);
+        drawSeriesScene(frame, {.choice = typed, .series = ofFormula, .name = "abs", .n = n});
         ASSERT_EQ(pixels, headlessSurface().pixels) << n << " terms";
     }
 }
