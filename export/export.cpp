@@ -115,6 +115,11 @@ Shown sized(Shown shown, PictureSize size) {
     return shown;
 }
 
+// The colours of the record's files.
+const Palette& paletteOf(const Shown& shown) {
+    return shown.light ? kLightPalette : kPalette;
+}
+
 // The frames that drawEach draws of the record, headless, with call recording
 // off: it is handed the window and what is worked out for the record, afresh
 // each time the source is called.
@@ -236,16 +241,15 @@ std::string exportConvergence(const ExplorerStart& start, int terms) {
     return table;
 }
 
-bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                          std::string& error, int threads, const Palette& palette, int only,
-                          PictureSize size) {
-    // The explorer's frames of the start's function with 1 ... terms terms
-    // (or in a view of a shape's circles, 1 ... terms circles), each drawn as
-    // the explorer draws it, with no key pressed.
+bool exportExplorerFrames(const ExplorerStart& start, const std::filesystem::path& dir,
+                          std::string& error, const FrameFiles& files) {
+    // Each drawn as the explorer draws it, with no key pressed.
     FunctionLibrary library;
+    const PictureSize size = files.size;
     const Shown shown = sized(shownOfStart(start, library), size);
-    const int from = only > 0 ? only : 1;
-    const int to = only > 0 ? only : terms;
+    const Palette& palette = paletteOf(shown);
+    const int to = shownCount(shown);
+    const int from = files.one ? to : 1;
     const FrameSource draw = framesOf(
         shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
             Shown each = shown;
@@ -256,20 +260,20 @@ bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::file
                 take(headlessSurface());
             }
         });
-    return only > 0 ? exportOneFrame(draw, dir, frameName(only), error, palette)
-                    : exportFrames(draw, dir, error, threads, palette);
+    return files.one ? exportOneFrame(draw, dir, frameName(to), error, palette)
+                     : exportFrames(draw, dir, error, files.threads, palette);
 }
 
-bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                        std::string& error, int threads, const Palette& palette, bool first,
-                        PictureSize size) {
+bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path& dir,
+                        std::string& error, const FrameFiles& files) {
     FunctionLibrary library;
+    const PictureSize size = files.size;
     Shown shown = sized(shownOfStart(start, library), size);
-    if (viewRow(shown.view).turnStepMs == 0) {
+    if (viewRow(shown.view).play != ViewPlay::turn) {
         shown.view = ExplorerView::phasors;
     }
-    setShownCount(shown, terms);  // the terms, or the epicycles' circles
-    const int frames = first ? 1 : kPhasorFrames;
+    const Palette& palette = paletteOf(shown);
+    const int frames = files.one ? 1 : kPhasorFrames;
     const FrameSource draw = framesOf(
         shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
             for (int f = 0; f < frames; ++f) {
@@ -277,12 +281,15 @@ bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesy
                 take(headlessSurface());
             }
         });
-    return first ? exportOneFrame(draw, dir, frameName(terms), error, palette)
-                 : exportFrames(draw, dir, error, threads, palette, kPhasorTiming);
+    return files.one ? exportOneFrame(draw, dir, frameName(shownCount(shown)), error, palette)
+                     : exportFrames(draw, dir, error, files.threads, palette, kPhasorTiming);
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette, PictureSize size) {
+                  const FrameFiles& files) {
+    const PictureSize size = files.size;
+    const Palette& palette =
+        lesson.frames.empty() ? kPalette : paletteOf(lesson.frames.front().shown);
     GifTiming timing;
     for (const LessonFrame& frame : lesson.frames) {
         timing.eachFrame.push_back(std::min(
@@ -301,7 +308,7 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
             take(headlessSurface());
         }
     };
-    return exportFrames(draw, dir, error, threads, palette, timing);
+    return exportFrames(draw, dir, error, files.threads, palette, timing);
 }
 
 std::vector<std::string> exportedNames(int frames, int only) {

@@ -71,34 +71,38 @@ struct PictureSize {
     int height = 768;
 };
 
-// The explorer's frames from start (its terms ignored) with 1 ... terms
-// terms, each the start's record (show/start.h) drawn by the frame function
-// that the explorer draws with (show/frame.h), written as the demo's are:
-// frame-01.png ... and fourier.gif; not what it shows once they are done. A
-// start formula must compile as a target.
-// only: where not 0, the one frame with that many terms (terms ignored),
-// written as frame-NN.png alone, without the GIF.
-bool exportExplorerFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                          std::string& error, int threads = 0, const Palette& palette = kPalette,
-                          int only = 0, PictureSize size = PictureSize{});
+// How the frames are written: on so many threads (0: one for each usable
+// core), all of them or the one alone, and at what size. The colours are
+// the record's palette, the light one for print where it says so.
+struct FrameFiles {
+    int threads = 0;
+    bool one = false;  // the last frame alone, as frame-NN.png for its count, without the GIF
+    PictureSize size = PictureSize{};
+};
 
-// The explorer's turning view of the start, its epicycles with terms
-// circles where it shows them, else the phasors of its sum of terms terms,
-// at kPhasorFrames times a period apart, from the interval's start (from
-// s = 0), as the explorer shows them playing; the GIF shows the period in
-// about 4 s and loops without a pause.
+// The explorer's frames of the start's record (show/start.h) with 1 ... its
+// count (shown.h's shownCount: its terms, or a shape's circles), each drawn
+// by the frame function that the explorer draws with (show/frame.h), written
+// as the demo's are: frame-01.png ... and fourier.gif; not what it shows once
+// they are done. A start formula must compile as a target.
+bool exportExplorerFrames(const ExplorerStart& start, const std::filesystem::path& dir,
+                          std::string& error, const FrameFiles& files = FrameFiles{});
+
+// The explorer's turning view of the start, its epicycles with its circles
+// where it shows them, else the phasors of its sum of its terms, at
+// kPhasorFrames times a period apart, from the interval's start (from s = 0),
+// as the explorer shows them playing; the GIF shows the period in about 4 s
+// and loops without a pause. One frame alone is the first.
 inline constexpr int kPhasorFrames = 60;
-// first: the first frame alone, as frame-NN.png for the terms.
-bool exportPhasorFrames(const ExplorerStart& start, int terms, const std::filesystem::path& dir,
-                        std::string& error, int threads = 0, const Palette& palette = kPalette,
-                        bool first = false, PictureSize size = PictureSize{});
+bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path& dir,
+                        std::string& error, const FrameFiles& files = FrameFiles{});
 
 // The lesson's frames (lesson.h), each its record drawn as the explorer shows
 // it playing, written as the demo's are, the GIF showing each for its own
-// time (exportedMs, in whole hundredths of a second, at most 655.35 s).
+// time (exportedMs, in whole hundredths of a second, at most 655.35 s). The
+// files have one palette, the first frame's.
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
-                  int threads = 0, const Palette& palette = kPalette,
-                  PictureSize size = PictureSize{});
+                  const FrameFiles& files = FrameFiles{});
 
 // The export's own files in a folder: frame-NN.png (NN two digits or more)
 // and fourier.gif. A folder that holds any file an export would write is

@@ -118,16 +118,15 @@ int main(int argc, char** argv) {
             done = exportAnimation(request.dir, error, 0, paletteOf(request), wordsOf(shown));
             break;
         case ExportMode::explorerFrames:
-            done = exportExplorerFrames(request.start, shownCount(shown), request.dir, error, 0,
-                                        paletteOf(request), request.frame, request.size);
+            done = exportExplorerFrames(request.start, request.dir, error,
+                                        {.one = request.frame > 0, .size = request.size});
             break;
         case ExportMode::lesson:
-            done = exportLesson(request.lesson, request.dir, error, 0, paletteOf(request),
-                                request.size);
+            done = exportLesson(request.lesson, request.dir, error, {.size = request.size});
             break;
         case ExportMode::phasorFrames:
-            done = exportPhasorFrames(request.start, shownCount(shown), request.dir, error, 0,
-                                      paletteOf(request), request.frame != 0, request.size);
+            done = exportPhasorFrames(request.start, request.dir, error,
+                                      {.one = request.frame > 0, .size = request.size});
             break;
     }
     if (done && request.replace) {

@@ -279,7 +279,7 @@ TEST(ExportChoiceTest, TheExplorersFramesOfAViewAsTheExplorerShowsThem) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "choice";
     std::filesystem::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(startOn(3, "", 1, 2), 3, dir, error)) << error;
+    ASSERT_TRUE(exportExplorerFrames(startOn(3, "", 3, 2), dir, error)) << error;
     // The cube, h halved twice, then two terms more.
     const std::vector<Surface> shown = explorerPictures({'4', ']', ']', kKeyRight, kKeyRight});
     for (int n = 1; n <= 3; ++n) {
@@ -343,9 +343,7 @@ TEST(ExportChoiceTest, PeriodicFramesAreTheExplorersWithE) {
     std::string error;
     ASSERT_TRUE(parseExportArguments(7, argv, request, error)) << error;
     ASSERT_TRUE(request.start.shown.periodic);
-    ASSERT_TRUE(exportExplorerFrames(request.start, request.start.shown.terms, dir, error, 0,
-                                     kPalette, request.frame))
-        << error;
+    ASSERT_TRUE(exportExplorerFrames(request.start, dir, error, {.one = true})) << error;
     const std::vector<Surface> shown = explorerPictures({'6', 'e', kKeyRight, kKeyRight});
     Surface back;
     ASSERT_TRUE(readPalettePng((dir / "frame-03.png").string(), back, error)) << error;
@@ -358,8 +356,8 @@ TEST(ExportChoiceTest, AFrameAtAnotherSizeIsTheExplorersAtThatSize) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "sized";
     std::filesystem::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(ExplorerStart{}, 0, dir, error, 0, kPalette, 5,
-                                     PictureSize{1600, 1200}))
+    ASSERT_TRUE(exportExplorerFrames(startOn(0, "", 5, 0), dir, error,
+                                     {.one = true, .size = PictureSize{1600, 1200}}))
         << error;
     Surface back;
     Surface expected;
@@ -376,9 +374,10 @@ TEST(ExportChoiceTest, TheTextScaleIsTheExplorersChosenOne) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "scaled";
     std::filesystem::remove_all(dir);
     std::string error;
-    ExplorerStart start;
+    ExplorerStart start = startOn(0, "", 5, 0);
     start.shown.chosenTextScale = 3;
-    ASSERT_TRUE(exportExplorerFrames(start, 0, dir, error, 0, kPalette, 5, PictureSize{1600, 1200}))
+    ASSERT_TRUE(
+        exportExplorerFrames(start, dir, error, {.one = true, .size = PictureSize{1600, 1200}}))
         << error;
     resetHeadless();
     setHeadlessWindowSize(1600, 1200);
@@ -416,12 +415,12 @@ TEST(ExportChoiceTest, OneFrameOfEachViewAgainstItsFixture) {
                  {ExplorerView::curves, 15, "line-width-3-step-15.png", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        ExplorerStart start;
+        ExplorerStart start = startOn(0, "", c.terms, 0);
         start.shown.view = c.view;
         start.shown.dotSize = c.dotSize;
         std::string error;
         const std::filesystem::path out = dir / c.fixture;
-        ASSERT_TRUE(exportExplorerFrames(start, 0, out, error, 0, kPalette, c.terms)) << error;
+        ASSERT_TRUE(exportExplorerFrames(start, out, error, {.one = true})) << error;
         const std::filesystem::path file = out / ("frame-" + std::to_string(c.terms) + ".png");
         Surface back;
         Surface expected;
@@ -435,7 +434,7 @@ TEST(ExportChoiceTest, OneFrameOfEachViewAgainstItsFixture) {
     }
     // The phasors' first frame: as the explorer shows them before they turn.
     std::string error;
-    ASSERT_TRUE(exportPhasorFrames(ExplorerStart{}, 5, dir / "phasors", error, 0, kPalette, true))
+    ASSERT_TRUE(exportPhasorFrames(startOn(0, "", 5, 0), dir / "phasors", error, {.one = true}))
         << error;
     Surface back;
     ASSERT_TRUE(readPalettePng((dir / "phasors" / "frame-05.png").string(), back, error)) << error;
@@ -463,12 +462,13 @@ TEST(ExportChoiceTest, LightFilesAreTheSameButForTheirColourTables) {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "light";
     std::filesystem::remove_all(root);
     std::string error;
-    const ExplorerStart pulse = startOn(kOwnTarget, "abs(t) < 0.5 ? 1 : 0", 1, 0);
+    const ExplorerStart pulse = startOn(kOwnTarget, "abs(t) < 0.5 ? 1 : 0", 4, 0);
+    ExplorerStart printed = pulse;
+    printed.shown.light = true;
     ASSERT_TRUE(exportAnimation(root / "screen", error)) << error;
     ASSERT_TRUE(exportAnimation(root / "print", error, 0, kLightPalette)) << error;
-    ASSERT_TRUE(exportExplorerFrames(pulse, 4, root / "screen-pulse", error)) << error;
-    ASSERT_TRUE(exportExplorerFrames(pulse, 4, root / "print-pulse", error, 0, kLightPalette))
-        << error;
+    ASSERT_TRUE(exportExplorerFrames(pulse, root / "screen-pulse", error)) << error;
+    ASSERT_TRUE(exportExplorerFrames(printed, root / "print-pulse", error)) << error;
     constexpr std::size_t kPaletteAt = 8 + 25 + 8;  // signature, IHDR, PLTE's length and type
     constexpr std::size_t kPaletteBytes = 3 * kPaletteSize;
     for (const char* form : {"", "-pulse"}) {
@@ -508,10 +508,9 @@ TEST(ExportChoiceTest, AFunctionsFramesAreThePresetsOfTheSameFormula) {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "function";
     std::filesystem::remove_all(root);
     std::string error;
-    ASSERT_TRUE(exportExplorerFrames(startOn(kOwnTarget, "t^2", 1, 1), 5, root / "own", error))
+    ASSERT_TRUE(exportExplorerFrames(startOn(kOwnTarget, "t^2", 5, 1), root / "own", error))
         << error;
-    ASSERT_TRUE(
-        exportExplorerFrames(startOn(kFirstPreset + 2, "", 1, 1), 5, root / "preset", error))
+    ASSERT_TRUE(exportExplorerFrames(startOn(kFirstPreset + 2, "", 5, 1), root / "preset", error))
         << error;
     for (const char* name : {"frame-01.png", "frame-03.png", "frame-05.png", "fourier.gif"}) {
         EXPECT_EQ(bytesOf(root / "own" / name), bytesOf(root / "preset" / name)) << name;

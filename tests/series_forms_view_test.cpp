@@ -94,7 +94,8 @@ TEST(SeriesFormsViewTest, ThePhasorFramesAreTheExplorersPlayingAndTheGifLoopsThe
     std::filesystem::remove_all(dir);
     std::string error;
     ExplorerStart start;
-    ASSERT_TRUE(exportPhasorFrames(start, 5, dir, error)) << error;
+    start.shown.terms = 5;
+    ASSERT_TRUE(exportPhasorFrames(start, dir, error)) << error;
     // 60 frames and 100 steps a period meet every 3 frames, 5 steps.
     const std::vector<Surface> playing =
         picturesFrom(concat(repeated(kKeyRight, 4), concat({'p', ' '}, repeated(kNoKey, 95))));

@@ -125,8 +125,7 @@ TEST(ShapeDrawingTest, ASvgFilesExportedTurnIsTheExplorers) {
     ASSERT_TRUE(
         parseExportArguments(static_cast<int>(exported.size()), exported.data(), request, error))
         << error;
-    ASSERT_TRUE(exportPhasorFrames(request.start, request.start.shown.circles, out, error))
-        << error;
+    ASSERT_TRUE(exportPhasorFrames(request.start, out, error)) << error;
     const std::vector<const char*> explored{"fourier-explore", "--svg", svg.c_str(), "--terms",
                                             "12"};
     ExploreRequest start;
