@@ -41,7 +41,7 @@ int textScaleNow(const Explorer& explorer) {
 void fitWindow(Explorer& explorer) {
     const PlotFrame before = explorer.work.frame;
     explorer.frame = windowFrame();
-    explorer.textScale = textScaleNow(explorer);
+    explorer.state.shown.textScale = textScaleNow(explorer);
     if (!explorer.work.seriesOf) {
         return;  // nothing is shown yet
     }
@@ -65,8 +65,7 @@ bool fitsWindowTo(Explorer& explorer, int key) {
 
 void redraw(Explorer& explorer) {
     // A link or a lesson may have brought another choice of size.
-    explorer.textScale = textScaleNow(explorer);
-    explorer.state.shown.textScale = explorer.textScale;
+    explorer.state.shown.textScale = textScaleNow(explorer);
     recompute(explorer);
     drawExplorerFrame(explorer.frame, explorer.state, explorer.work,
                       explorer.sound == Sound::noDevice);

@@ -33,7 +33,6 @@ struct ToneShown {
 
 struct Explorer {
     PlotFrame frame{};  // over the whole picture, at the size it is shown
-    int textScale = 1;  // for the size shown, or as chosen: the record's when drawn
     ExplorerState state;
     Sound sound = Sound::unopened;
     ToneShown toneShown;  // what the tone playing was made of
