@@ -64,6 +64,32 @@ bool readSamples(const std::string& value, ExplorerStart& start, std::string& er
     return true;
 }
 
+// The settings' options of one pass, the early ones (the view, the interval)
+// or the others, each refused where the view does not show it.
+bool readSettingOptions(const GivenOptions& given, bool early, ExplorerStart& start,
+                        std::string& error) {
+    for (const SettingRow& row : settingRows()) {
+        const std::string* value = row.option == nullptr ? nullptr : given.value(row.option);
+        const std::string name = row.option == nullptr ? "" : row.option;
+        // --language words the messages, and is read before any of them.
+        if (value == nullptr || row.early != early || name == "--view" || name == "--language") {
+            continue;
+        }
+        // A shape's file counts its circles with --terms, as it always has.
+        const bool circlesAsTerms =
+            name == "--terms" && givesShape(given) && !given.has("--circles");
+        const SettingRow& read = circlesAsTerms ? *settingOfOption("--circles") : row;
+        if (!appliesTo(read, start.shown.view)) {
+            error = notForViewError(name, read, start.shown.view, wordsOf(start.shown));
+            return false;
+        }
+        if (!readOption(read, name, *value, start, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<OptionRow> startOptionRows() {
@@ -103,24 +129,8 @@ bool readStartOptions(const GivenOptions& given, ExplorerStart& start, std::stri
         return false;
     }
     for (const bool early : {true, false}) {
-        for (const SettingRow& row : settingRows()) {
-            const std::string* value = row.option == nullptr ? nullptr : given.value(row.option);
-            const std::string name = row.option == nullptr ? "" : row.option;
-            // --language words the messages, and is read before any of them.
-            if (value == nullptr || row.early != early || name == "--view" ||
-                name == "--language") {
-                continue;
-            }
-            // A shape's file counts its circles with --terms, as it always has.
-            const bool circlesAsTerms = name == "--terms" && shapeFile && !given.has("--circles");
-            const SettingRow& read = circlesAsTerms ? *settingOfOption("--circles") : row;
-            if (!appliesTo(read, start.shown.view)) {
-                error = notForViewError(name, read, start.shown.view, words);
-                return false;
-            }
-            if (!readOption(read, name, *value, start, error)) {
-                return false;
-            }
+        if (!readSettingOptions(given, early, start, error)) {
+            return false;
         }
         // The samples are read on the interval, once it is read.
         if (const std::string* samples = given.value("--samples"); early && samples != nullptr) {

@@ -76,6 +76,17 @@ LinkValues fieldsOf(const std::string& fragment, const Words& words,
     return values;
 }
 
+// Links before the language was one of theirs gave the palette as l=0 or
+// l=1: with p as well, the two say one thing twice.
+void takeOlderPalette(LinkValues& values, const Words& words, std::vector<std::string>& problems) {
+    const auto language = valueOf(values, settingOfLink("l"));
+    if (language != values.end() && (language->second == "0" || language->second == "1") &&
+        valueOf(values, settingOfLink("p")) != values.end()) {
+        problems.push_back(sayWith(words, "p and l=%s both give the palette", {language->second}));
+        values.erase(language);
+    }
+}
+
 }  // namespace
 
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error) {
@@ -92,13 +103,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     // Each value that is wrong is told and left at the start's; the others hold.
     std::vector<std::string> problems;
     LinkValues values = fieldsOf(fragment, words, problems);
-    // Links before the language was one of theirs gave the palette as l=0 or l=1.
-    const auto language = valueOf(values, settingOfLink("l"));
-    if (language != values.end() && (language->second == "0" || language->second == "1") &&
-        valueOf(values, settingOfLink("p")) != values.end()) {
-        problems.push_back(sayWith(words, "p and l=%s both give the palette", {language->second}));
-        values.erase(language);
-    }
+    takeOlderPalette(values, words, problems);
     for (const bool early : {true, false}) {
         for (const SettingRow& row : settingRows()) {
             const auto given = valueOf(values, &row);
