@@ -23,16 +23,21 @@ std::string demoTargetName(const Words& words, std::uint32_t index) {
     return index == 0 ? say(words, "Step Function") : kTargetDisplayNames.at(index);
 }
 
+std::vector<std::string> demoTargetNames(const Words& words) {
+    std::vector<std::string> names;
+    for (std::uint32_t index = 0; index < kTargetCount; ++index) {
+        names.push_back(demoTargetName(words, index));
+    }
+    return names;
+}
+
 int runDemo(const Words& words) {
     const PlotFrame frame = openSceneWindow();
     // Shows while the names are built and the first coefficients computed.
     drawAxes(frame);
 
     // At its own scale, 1, the demo's lines are far enough apart for tall glyphs.
-    std::vector<std::string> targetNames;
-    for (std::uint32_t index = 0; index < kTargetCount; ++index) {
-        targetNames.push_back(demoTargetName(words, index));
-    }
+    const std::vector<std::string> targetNames = demoTargetNames(words);
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {
         beginTarget(series, kMaxTerms);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "i18n/words.h"
 
@@ -15,3 +16,6 @@ int runDemo(const Words& words = Words{});
 // The demo's name of its function index as a person reads it: the step's in
 // words, the others as the formulas that they are.
 std::string demoTargetName(const Words& words, std::uint32_t index);
+
+// The four names, in targetIndex's order: the demo's targetNames.
+std::vector<std::string> demoTargetNames(const Words& words);

@@ -75,10 +75,7 @@ int runDemoAtShownSize(const Words& words) {
     drawAxes(opened);
     followWindowSize();
 
-    std::vector<std::string> targetNames;
-    for (std::uint32_t index = 0; index < kTargetCount; ++index) {
-        targetNames.push_back(demoTargetName(words, index));
-    }
+    const std::vector<std::string> targetNames = demoTargetNames(words);
     FourierSeries series{};
     for (targetIndex = 0; targetIndex < kTargetCount; ++targetIndex) {
         beginTarget(series, kMaxTerms);

@@ -14,6 +14,7 @@
 #include "explorer/explorer_state.h"
 #include "explorer/explorer_texts.h"
 #include "files/png_file.h"
+#include "save_dir_fixture.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 
@@ -189,27 +190,7 @@ TEST(ExplorerTest, PlayingStepsTheDemosSequenceEvery500Ms) {
     EXPECT_EQ(waits[19], -1);
 }
 
-// The explorer saves into the current directory, so each test gets its own.
-class ExplorerSaveTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        // ctest runs each test as a process of its own, side by side.
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("explorer-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
+using ExplorerSaveTest = SaveDirTest;
 
 TEST_F(ExplorerSaveTest, SWritesTheFrameShownAndPrintsItsPath) {
     ::testing::internal::CaptureStdout();

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "cli/explore_arguments.h"
 #include "cli/export_arguments.h"
 #include "explorer/explorer_texts.h"
+#include "save_dir_fixture.h"
 #include "shown_pictures.h"
 #include "window/keys.h"
 
@@ -147,23 +146,7 @@ TEST(ShapeDrawingTest, ASvgFilesExportedTurnIsTheExplorers) {
 
 // A shape's views own their files: S, K and W save the shape's picture, its
 // circles and a drawing's points.
-class ShapeSaveTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("shape-save-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
+using ShapeSaveTest = SaveDirTest;
 
 std::string firstLine(const std::filesystem::path& file) {
     std::ifstream in(file);
