@@ -236,7 +236,10 @@ PageControls pageControls(const ExplorerState& state) {
     controls.fewestText = countWords(words, shown, 1);
     controls.mostText = countWords(words, shown, controls.mostCount);
     controls.series = sayWith(words, "Series: %s", {kindWords(words, shown.kind)});
-    controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
+    // h, where the view shows the series.
+    if (appliesTo(*settingOfOption("--panel-width"), shown.view)) {
+        controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
+    }
     if (state.helpShown) {
         for (const std::string& line : helpLines(words, true)) {
             controls.help += line + "\n";

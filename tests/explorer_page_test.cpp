@@ -46,6 +46,7 @@ TEST(ExplorerPageTest, TheShapesViewsCountTheirCircles) {
     EXPECT_EQ(controls.mostText, "1000 circles");
     EXPECT_EQ(controls.mostCount, 1000);
     EXPECT_EQ(controls.measures, "");
+    EXPECT_EQ(controls.panelWidth, "") << "no h over a shape";
     pagePictures({kKeyEnd});
     EXPECT_EQ(headlessPage().controls.mostText, "99 terms");
     EXPECT_NE(headlessPage().controls.measures, "");
