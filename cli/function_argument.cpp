@@ -52,13 +52,3 @@ bool checkIntervalArgument(const std::string& text, Interval& interval, std::str
     error = locatedError("--interval", text, problem, words);
     return false;
 }
-
-bool checkSeriesArgument(const std::string& text, SeriesKind& kind, std::string& error,
-                         const Words& words) {
-    if (kindOfName(text, kind)) {
-        return true;
-    }
-    error = sayWith(words, "%s: not %s",
-                    {"--series " + text, orList(words, {"full", "sine", "cosine"})});
-    return false;
-}

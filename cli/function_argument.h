@@ -18,7 +18,3 @@ bool checkFunctionArgument(const std::string& text, const Interval& interval, st
 // --interval A,B as parseInterval reads it, its error told as --function's is.
 bool checkIntervalArgument(const std::string& text, Interval& interval, std::string& error,
                            const Words& words = Words{});
-
-// --series full|sine|cosine.
-bool checkSeriesArgument(const std::string& text, SeriesKind& kind, std::string& error,
-                         const Words& words = Words{});

@@ -34,19 +34,6 @@ bool readPointsFile(const std::string& path, std::vector<ClosedCurve>& curves, s
 
 }  // namespace
 
-bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error,
-                     const Words& words) {
-    if (const std::string* order = given.value("--order")) {
-        if (*order != "radius" && *order != "frequency") {
-            error = sayWith(words, "%s: not %s",
-                            {"--order " + *order, orList(words, {"radius", "frequency"})});
-            return false;
-        }
-        byFrequency = *order == "frequency";
-    }
-    return true;
-}
-
 bool givesShape(const GivenOptions& given) {
     return given.count({"--svg", "--points"}) > 0;
 }

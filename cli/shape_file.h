@@ -9,11 +9,6 @@
 #include "analysis/closed_curve.h"
 #include "cli/command_line.h"
 
-// --order radius|frequency, where given: the epicycles' circles largest
-// first or by frequency. False, with why, for another.
-bool readCircleOrder(const GivenOptions& given, bool& byFrequency, std::string& error,
-                     const Words& words = Words{});
-
 // Whether the command line names a shape: --svg or --points.
 bool givesShape(const GivenOptions& given);
 
