@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 #include "analysis/fourier_series.h"
 #include "explorer/explorer_commands.h"
@@ -104,23 +105,18 @@ ExplorerEffect applyTypedKey(ExplorerState& state, int key, const std::string& t
         }
         key = std::tolower(static_cast<unsigned char>(text[0]));
     }
-    if (key == kKeyTextLine) {
-        return ExplorerEffect::apply;
-    }
-    if (key == kKeyIntervalLine) {
-        return ExplorerEffect::applyInterval;
-    }
-    if (key == kKeySamplesFile) {
-        return ExplorerEffect::loadSamples;
-    }
-    if (key == kKeyLink) {
-        return ExplorerEffect::openLink;
-    }
-    if (key == kKeyLessonFile) {
-        return ExplorerEffect::openLesson;
-    }
-    if (key == kKeySvgFile) {
-        return ExplorerEffect::loadSvg;
+    // What the page hands over with a line: its fields, files and links.
+    constexpr std::pair<int, ExplorerEffect> kPageLines[] = {
+        {kKeyTextLine, ExplorerEffect::apply},
+        {kKeyIntervalLine, ExplorerEffect::applyInterval},
+        {kKeySamplesFile, ExplorerEffect::loadSamples},
+        {kKeyLink, ExplorerEffect::openLink},
+        {kKeyLessonFile, ExplorerEffect::openLesson},
+        {kKeySvgFile, ExplorerEffect::loadSvg}};
+    for (const auto& [line, effect] : kPageLines) {
+        if (key == line) {
+            return effect;
+        }
     }
     if (key == kKeyLanguageLine) {
         if (languageOfToken(text) == nullptr || text == state.shown.language) {
