@@ -8,12 +8,14 @@
 
 const char* const kExploreSynopsis =
     "fourier-explore [--target NAME | --function EXPR | --samples FILE]\n"
-    "                [--interval A,B] [--series full|sine|cosine] [--weights W]\n"
+    "                [--interval A,B] [--series KIND] [--weights W]\n"
     "                [--terms N] [--panel-width H] [--exact] [--periodic]\n"
-    "                [--written-sum] [--form F] [--measures] [--view V] [--sound]\n"
-    "                [--light] [--text-scale S] [--line-width W] [--language L]\n"
-    "fourier-explore [--shape NAME | --svg FILE | --points FILE] [--circles N]\n"
-    "                [--order O] [--zoom K] [--view V] [--light] [--language L]\n"
+    "                [--written-sum] [--form F] [--measures] [--view V]\n"
+    "                [--sound] [--light] [--text-scale S] [--line-width W]\n"
+    "                [--language L]\n"
+    "fourier-explore [--shape NAME | --svg FILE | --points FILE]\n"
+    "                [--circles N] [--order O] [--zoom K] [--view V]\n"
+    "                [--light] [--language L]\n"
     "fourier-explore --lesson FILE [--light] [--text-scale S] [--language L]\n"
     "fourier-explore [--language L] --help | --version\n";
 

@@ -34,8 +34,8 @@ const char* const kExportSynopsis =
     "               --coefficients | --convergence [--circles N] [--order O]\n"
     "fourier-export [--light] [--replace] [--line-width W] [--size WxH]\n"
     "               [--text-scale S] [--view V] [--frame N] [--circles N]\n"
-    "               [--order O] [--zoom K] --shape NAME | --svg FILE | --points FILE\n"
-    "               DIR\n"
+    "               [--order O] [--zoom K]\n"
+    "               --shape NAME | --svg FILE | --points FILE DIR\n"
     "fourier-export [--language L] --help | --version\n";
 
 const char* const kExportDetails = toSay(
