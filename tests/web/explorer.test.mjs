@@ -625,6 +625,14 @@ describe('the explorer page', () => {
         'the address keeps the lesson while it plays');
       await (await control(page, 'Pause')).click();
       assert.equal(await canvasHash(page), desktop(['tick', 'space']), 'paused, with its place');
+      // The look and the help are the commands' during the lesson too, its
+      // other buttons idle.
+      assert.equal(await page.$eval('[data-command="periodic"]', (button) => button.disabled), true);
+      await (await control(page, 'Light')).click();
+      assert.equal(await page.$eval('[data-key="l"]', (button) => button.getAttribute('aria-pressed')),
+        'true');
+      assert.equal(await canvasHash(page), desktop(['tick', 'space', 'l']), 'light, in its place');
+      await (await control(page, 'Light')).click();
       await press(page, ['Escape']);
       assert.equal(await page.evaluate(() => window.location.hash), '#f=cube&n=2',
         'left for exploring: the address follows the state');
