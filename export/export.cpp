@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <system_error>
 #include <utility>
@@ -46,7 +47,9 @@ std::string frameName(int frame) {
     return name;
 }
 
-// frame-NN.png, NN two digits or more, or fourier.gif: a file the export writes.
+// A name the export gives a file: frame-NN.png as frameName writes it for a
+// frame from 1 (frame-07.png, frame-100.png; not frame-00.png nor
+// frame-007.png), or fourier.gif.
 bool isExportedName(const std::string& name) {
     const std::string prefix = "frame-";
     const std::string suffix = ".png";
@@ -54,12 +57,43 @@ bool isExportedName(const std::string& name) {
         return true;
     }
     if (name.size() < prefix.size() + 2 + suffix.size() || name.rfind(prefix, 0) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        !name.ends_with(suffix)) {
         return false;
     }
     const std::string digits =
         name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    return digits.find_first_not_of("0123456789") == std::string::npos;
+    constexpr std::size_t kMostDigits = 6;
+    if (digits.size() > kMostDigits ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const int frame = std::stoi(digits);
+    return frame >= 1 && frameName(frame) == name;
+}
+
+// Why the file at path is not one the export wrote, "" where it is: a
+// regular file, not a link, that starts as the export's files of its name do.
+std::string notExportedFile(const std::filesystem::path& path) {
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, failed);
+    if (failed || status.type() == std::filesystem::file_type::not_found) {
+        return "";
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        return "a folder";
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        return "not a regular file";
+    }
+    const bool gif = path.filename() == kGifName;
+    const std::string signature = gif ? "GIF89a" : "\x89PNG\r\n\x1a\n";
+    std::ifstream file(path, std::ios::binary);
+    std::string start(signature.size(), '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (!file || start != signature) {
+        return gif ? "not a GIF file" : "not a PNG file";
+    }
+    return "";
 }
 
 std::string temporaryOf(const std::filesystem::path& path) {
@@ -337,14 +371,54 @@ bool clearForExport(const std::filesystem::path& dir, const std::vector<std::str
     return true;
 }
 
-bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                         std::string& error) {
-    std::error_code failed;
+namespace {
+
+// The export's own earlier files in dir that are not among names.
+std::vector<std::filesystem::path> earlierFiles(const std::filesystem::path& dir,
+                                                const std::vector<std::string>& names,
+                                                std::error_code& failed) {
     std::vector<std::filesystem::path> earlier;
     for (const auto& entry : std::filesystem::directory_iterator(dir, failed)) {
         const std::string name = entry.path().filename().string();
         if (isExportedName(name) && std::find(names.begin(), names.end(), name) == names.end()) {
             earlier.push_back(entry.path());
+        }
+    }
+    return earlier;
+}
+
+}  // namespace
+
+bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                      bool removesEarlier, std::string& error) {
+    std::error_code failed;
+    std::vector<std::filesystem::path> touched;
+    for (const std::string& name : names) {
+        touched.push_back(dir / name);
+    }
+    if (removesEarlier && std::filesystem::is_directory(dir, failed)) {
+        const std::vector<std::filesystem::path> earlier = earlierFiles(dir, names, failed);
+        touched.insert(touched.end(), earlier.begin(), earlier.end());
+    }
+    for (const std::filesystem::path& path : touched) {
+        if (const std::string why = notExportedFile(path); !why.empty()) {
+            error = path.string() + " is " + why +
+                    ", not a file the export wrote: --replace replaces only its own; move it, or "
+                    "give a new folder";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                         std::string& error) {
+    std::error_code failed;
+    std::vector<std::filesystem::path> earlier;
+    for (const std::filesystem::path& path : earlierFiles(dir, names, failed)) {
+        // Only what is still the export's own: a file that became another since goes untouched.
+        if (notExportedFile(path).empty()) {
+            earlier.push_back(path);
         }
     }
     for (const std::filesystem::path& path : earlier) {

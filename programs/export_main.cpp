@@ -72,7 +72,12 @@ int main(int argc, char** argv) {
     const Shown& shown = request.start.shown;
     // Refused before any frame is drawn: the folder holds work of its own.
     const std::vector<std::string> names = namesOf(request);
-    if (!names.empty() && !request.replace && !clearForExport(request.dir, names, error)) {
+    // With --replace, one frame replaces its own file alone; all of them
+    // replace every earlier one of the export's too.
+    const bool removesEarlier = request.replace && request.frame == 0;
+    if (!names.empty() &&
+        !(request.replace ? checkReplaceable(request.dir, names, removesEarlier, error)
+                          : clearForExport(request.dir, names, error))) {
         std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
         return kUsageExit;
     }
@@ -130,7 +135,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (done && request.replace) {
-        done = removeEarlierExport(request.dir, names, error);
+        done = !removesEarlier || removeEarlierExport(request.dir, names, error);
     }
     if (!done) {
         std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());

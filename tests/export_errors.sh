@@ -83,6 +83,52 @@ run "$tool" --replace --coefficients
 check "--replace with a table: exit 2" test "$rc" -eq 2
 check "  says it is for frames" contains "$work/err" "--replace is for frames"
 
+# --replace replaces only the export's own files: a folder, a link or a file
+# that is not a PNG under a frame's name, or not a GIF as fourier.gif, is
+# refused before anything is written, and named; names the export never
+# gives (frame-00.png, frame-007.png) are never touched; one frame leaves
+# the GIF and the other frames.
+# what is in the folder | what is asked | exit | what it names ("" for none)
+replaces=(
+    "frame-03.png/|--replace --terms 5|2|frame-03.png is a folder"
+    "frame-05.png/notes.txt|--replace --terms 5|2|frame-05.png is a folder"
+    "frame-42.png:text|--replace --terms 5|2|frame-42.png is not a PNG file"
+    "fourier.gif:text|--replace --terms 5|2|fourier.gif is not a GIF file"
+    "frame-02.png@notes.txt|--replace --terms 5|2|frame-02.png is not a regular file"
+    "frame-00.png:text|--replace --terms 5|0|"
+    "frame-007.png:text|--replace --terms 5|0|"
+    "frame-42.png:text|--replace --frame 5|0|"
+)
+for case in "${replaces[@]}"; do
+    IFS='|' read -r held args code named <<<"$case"
+    folder=$work/replace
+    rm -rf "$folder"
+    "$tool" --terms 9 "$folder" >/dev/null 2>&1
+    printf 'my notes\n' >"$folder/notes.txt"
+    case $held in
+        */notes.txt) rm -f "$folder/${held%%/*}" && mkdir "$folder/${held%%/*}" &&
+            printf 'mine\n' >"$folder/$held" ;;
+        */) rm -f "$folder/${held%/}" && mkdir "$folder/${held%/}" ;;
+        *:text) rm -f "$folder/${held%%:*}" && printf 'mine\n' >"$folder/${held%%:*}" ;;
+        *@*) rm -f "$folder/${held%%@*}" && ln -s notes.txt "$folder/${held%%@*}" ;;
+    esac
+    kept=$(digest "$folder")
+    # shellcheck disable=SC2086
+    run "$tool" $args "$folder"
+    check "--replace by '$held', '$args': exit $code" test "$rc" -eq "$code"
+    if [ -n "$named" ]; then
+        check "  names it" contains "$work/err" "$folder/$named, not a file the export wrote"
+        check "  writes nothing" test "$(digest "$folder")" = "$kept"
+    else
+        check "  keeps what the export never names" test -f "$folder/${held%%:*}" -a \
+            "$(cat "$folder/${held%%:*}")" = mine
+    fi
+    check "  the user's notes stay" test "$(cat "$folder/notes.txt")" = "my notes"
+done
+run "$tool" --replace --frame 5 "$work/replace"
+check "--replace --frame 5 keeps the GIF and the other frames" \
+    test -f "$work/replace/fourier.gif" -a -f "$work/replace/frame-09.png"
+
 # A full disk: a 64 KiB tmpfs in a private mount namespace holds a few frames only.
 mkdir "$work/tiny"
 if unshare -rm true 2>/dev/null; then
