@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "analysis/formula_target.h"
 
@@ -46,16 +47,20 @@ std::string numberText(double value) {
 
 namespace {
 
+// A UTF-8 byte-order mark, which editors on Windows write first.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Each row of two numbers, as the dialects of parseSamples write them, given
 // to take with its line and texts; take gives nothing or what is wrong with it.
-// The first row may be a header, the names of the columns a and b.
+// The first row may be a header, the names of the columns a and b: a row
+// with no number where a number belongs. A byte-order mark is passed over.
 template <typename Take>
 bool readRows(const std::string& text, const char* a, const char* b, SamplesError& error,
               Take take) {
     int line = 0;
     bool header = false;
     bool anyRow = false;
-    std::size_t from = 0;
+    std::size_t from = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (from < text.size()) {
         std::size_t to = text.find('\n', from);
         if (to == std::string::npos) {
@@ -85,7 +90,7 @@ bool readRows(const std::string& text, const char* a, const char* b, SamplesErro
         }
         double x = 0.0;
         double y = 0.0;
-        if (!header && !anyRow && !numberOf(aText, x)) {
+        if (!header && !anyRow && !numberOf(aText, x) && !numberOf(bText, y)) {
             header = true;  // names for the columns, before the first row
             continue;
         }

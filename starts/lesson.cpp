@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "analysis/formula_target.h"
 #include "analysis/series_choice.h"
@@ -340,7 +341,9 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
     Playing playing{lesson, ExplorerStart{}, presetLibrary(), folder, words};
     keepLook(playing.start.shown, look, Lesson{});
     std::size_t steps = 0;
-    std::size_t start = 0;
+    // A byte-order mark, which editors on Windows write first, is no step.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     for (int number = 1; start <= text.size(); ++number) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) {

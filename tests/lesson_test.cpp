@@ -61,6 +61,9 @@ TEST(LessonTest, StepsPlayOutIntoTheFramesTheyShow) {
          "function t > 0 ? 1 : 0\nterms 4\nwait key\n",
          {{kOwnTarget, 4, 0, true, ""}}},
         {"nothing is a lesson that waits on the start", "", {{0, 1, 0, true, ""}}},
+        {"a byte-order mark, which Windows editors write first, is no step",
+         "\xEF\xBB\xBFsay Ça va\nterms 2\n",
+         {{0, 2, 0, true, "Ça va"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -104,6 +104,13 @@ TEST(SvgFileTest, AFileIsReadWholeWithinItsLimit) {
     std::string error;
     EXPECT_TRUE(readSvgFile(star.string(), curves, error)) << error;
     EXPECT_EQ(curves.size(), 1u);
+    // A byte-order mark first, as Windows editors save it, is passed over.
+    const std::filesystem::path marked = dir / "marked.svg";
+    std::ofstream(marked) << "\xEF\xBB\xBF" << kHead
+                          << "<polygon points=\"50,0 61,35 98,35 68,57 79,91 50,70\"/></svg>";
+    std::vector<ClosedCurve> markedCurves;
+    EXPECT_TRUE(readSvgFile(marked.string(), markedCurves, error)) << error;
+    EXPECT_EQ(markedCurves.size(), 1u);
     const std::filesystem::path large = dir / "large.svg";
     std::ofstream(large) << std::string(kLargestSvgFile + 1, ' ');
     EXPECT_FALSE(readSvgFile(large.string(), curves, error));

@@ -120,6 +120,12 @@ TEST(SamplesTest, BadFilesAreRefusedWithTheLineAndWhatIsWrong) {
          "line 2: f -1.1e150: too large to integrate"},
         {"not a number at all", "-1,0\nnan,1\n1,1\n", "line 2: t is not finite"},
         {"a header after a row", "-1,0\nt,f\n1,1\n", "line 2: t 't' is not a number"},
+        // A byte-order mark, which Windows editors write first, is passed over.
+        {"a byte-order mark and no header", "\xEF\xBB\xBF-1,0\n1,2\n", ""},
+        {"a byte-order mark and a header", "\xEF\xBB\xBFt,f\n-1,0\n1,2\n", ""},
+        // A first row is a header only where it holds no number at all.
+        {"a first row half a number", "x,0\n-1,0\n1,2\n", "line 1: t 'x' is not a number"},
+        {"a first row with a bad number", "-1,O\n1,2\n", "line 1: f 'O' is not a number"},
         {"more than 100000 rows", tooMany, "line 100001: more than 100000 rows"},
     };
     for (const auto& c : cases) {
