@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -392,10 +393,9 @@ std::vector<std::filesystem::path> earlierFiles(const std::filesystem::path& dir
 bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::string>& names,
                       bool removesEarlier, std::string& error) {
     std::error_code failed;
-    std::vector<std::filesystem::path> touched;
-    for (const std::string& name : names) {
-        touched.push_back(dir / name);
-    }
+    std::vector<std::filesystem::path> touched(names.size());
+    std::transform(names.begin(), names.end(), touched.begin(),
+                   [&dir](const std::string& name) { return dir / name; });
     if (removesEarlier && std::filesystem::is_directory(dir, failed)) {
         const std::vector<std::filesystem::path> earlier = earlierFiles(dir, names, failed);
         touched.insert(touched.end(), earlier.begin(), earlier.end());
@@ -414,13 +414,11 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
 bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
                          std::string& error) {
     std::error_code failed;
+    // Only what is still the export's own: a file that became another since goes untouched.
+    const std::vector<std::filesystem::path> found = earlierFiles(dir, names, failed);
     std::vector<std::filesystem::path> earlier;
-    for (const std::filesystem::path& path : earlierFiles(dir, names, failed)) {
-        // Only what is still the export's own: a file that became another since goes untouched.
-        if (notExportedFile(path).empty()) {
-            earlier.push_back(path);
-        }
-    }
+    std::copy_if(found.begin(), found.end(), std::back_inserter(earlier),
+                 [](const std::filesystem::path& path) { return notExportedFile(path).empty(); });
     for (const std::filesystem::path& path : earlier) {
         if (!failed) {
             std::filesystem::remove(path, failed);
