@@ -13,9 +13,11 @@ constexpr double kLeftOutBelow = 1e-5;   // of the largest coefficient
 constexpr int kLargestDenominator = 12;  // of a frequency written as a fraction
 constexpr double kFractionTolerance = 1e-9;
 // An exact coefficient is written as (p/q) pi^m where it is one, to this
-// share of it, q at most kLargestClosedDenominator, m from -2 to 2.
-constexpr double kClosedFormTolerance = 1e-9;
-constexpr long kLargestClosedDenominator = 1000;
+// share of it, |p| and q at most kLargestClosedTerm, m from -2 to 2: a
+// tolerance near the reference values' own accuracy and small p and q, so
+// that a value that is no such number never passes for one.
+constexpr double kClosedFormTolerance = 1e-13;
+constexpr long kLargestClosedTerm = 1000;
 constexpr int kPowersOfPi[] = {0, -1, 1, -2, 2};  // the order a tie in q is settled in
 constexpr double kExactLeftOutBelow = 1e-9;       // of the largest: the exact values' zero
 
@@ -26,7 +28,7 @@ struct ClosedForm {
 };
 
 // |value| as p/q by its continued fraction: the first convergent within the
-// tolerance, q <= kLargestClosedDenominator. For |value| below 500 any
+// tolerance, p and q <= kLargestClosedTerm. For |value| below 500 any
 // fraction that close is a convergent (Legendre: within 1 / (2 q^2) of it),
 // so this is the one with the smallest q.
 bool asRatio(double value, long& p, long& q) {
@@ -42,7 +44,7 @@ bool asRatio(double value, long& p, long& q) {
         const long a = static_cast<long>(whole);
         const long p2 = a * p0 + p1;
         const long q2 = a * q0 + q1;
-        if (q2 > kLargestClosedDenominator) {
+        if (q2 > kLargestClosedTerm || p2 > kLargestClosedTerm) {
             return false;
         }
         if (p2 != 0 && std::abs(static_cast<double>(p2) / static_cast<double>(q2) -
@@ -114,10 +116,15 @@ struct Term {
 };
 
 // A magnitude to 4 significant figures: 0.4244, 1.273, 1.2e-5 or, in LaTeX,
-// 1.2\times10^{-5}.
+// 1.2\times10^{-5}; a whole number as such only where it is one, and where
+// it only rounds to one with its figures, 2.000, so as not to pass for it.
 std::string magnitudeText(double value, bool latex) {
     char text[40];
     std::snprintf(text, sizeof text, "%.4g", std::fabs(value));
+    const bool looksWhole = std::string(text).find_first_of(".e") == std::string::npos;
+    if (looksWhole && std::fabs(value) != std::round(std::fabs(value))) {
+        std::snprintf(text, sizeof text, "%#.4g", std::fabs(value));
+    }
     std::string s = text;
     const std::size_t e = s.find('e');
     if (e == std::string::npos) {
@@ -143,8 +150,14 @@ bool asFraction(double value, long& p, long& q) {
     return false;
 }
 
-// p/q pi (or p/q) times what, written: "3 pi t/2", "\frac{3\pi t}{2}".
-std::string fractionTimes(long p, long q, bool withPi, const std::string& what, bool latex) {
+// p/q pi (or p/q) times what, written: "3 pi t/2", "\frac{3\pi t}{2}". A
+// sum (a shifted variable, "t + pi") is bracketed where a number or pi
+// multiplies it, or a plain text divides it: "pi (t - 1)/2", "(t + pi)/2",
+// but "\frac{t + \pi}{2}" and "t + pi" alone.
+std::string fractionTimes(long p, long q, bool withPi, std::string what, bool latex) {
+    if (what.find(' ') != std::string::npos && (withPi || p != 1 || (q != 1 && !latex))) {
+        what = "(" + what + ")";
+    }
     std::string factor = withPi ? (latex ? "\\pi" : "pi") : "";
     if (!what.empty()) {
         factor += factor.empty() ? what : " " + what;
@@ -179,7 +192,7 @@ std::string argumentText(const ComputedSeries& series, int k, bool latex) {
     std::string variable = "t";
     if (series.origin != 0.0) {
         const std::string shift = valueText(std::abs(series.origin), latex);
-        variable = std::string("(t ") + (series.origin > 0.0 ? "- " : "+ ") + shift + ")";
+        variable = std::string("t ") + (series.origin > 0.0 ? "- " : "+ ") + shift;
     }
     const double frequency = static_cast<double>(k) * series.coefficients.omega;
     long p = 0;
@@ -190,11 +203,33 @@ std::string argumentText(const ComputedSeries& series, int k, bool latex) {
     if (asFraction(frequency, p, q)) {
         return fractionTimes(p, q, false, variable, latex);
     }
+    if (variable.find(' ') != std::string::npos) {
+        variable = "(" + variable + ")";
+    }
     return magnitudeText(frequency, latex) + (latex ? "" : " ") + variable;
 }
 
+// A fraction in LaTeX is bracketed by brackets as tall as it.
 std::string functionText(const char* name, const std::string& argument, bool latex) {
-    return (latex ? std::string("\\") : std::string()) + name + "(" + argument + ")";
+    if (!latex) {
+        return std::string(name) + "(" + argument + ")";
+    }
+    const bool tall = argument.find("\\frac") != std::string::npos;
+    return std::string("\\") + name + (tall ? "\\left(" : "(") + argument +
+           (tall ? "\\right)" : ")");
+}
+
+// The exponent of e for c_j: i times the argument, the number first as a
+// textbook writes it, "3i\pi t", "\frac{3i\pi t}{2}", "-i t".
+std::string exponentText(int j, const std::string& argument, bool latex) {
+    const std::string sign = j < 0 ? "-" : "";
+    if (!latex) {
+        return sign + "i " + argument;
+    }
+    const std::string frac = "\\frac{";
+    const std::size_t from = argument.starts_with(frac) ? frac.size() : 0;
+    const std::size_t digits = argument.find_first_not_of("0123456789.", from);
+    return sign + argument.substr(0, digits) + "i" + argument.substr(digits);
 }
 
 // How the magnitudes are written: to 4 figures, or exact values in closed
@@ -209,7 +244,8 @@ struct Writing {
 std::string coefficientText(double value, const Writing& writing, bool beforeFactor) {
     std::string closed;
     if (!writing.exact || !closedFormText(value, writing.latex, closed)) {
-        return magnitudeText(value, writing.latex);
+        const std::string magnitude = magnitudeText(value, writing.latex);
+        return beforeFactor && magnitude == "1" ? "" : magnitude;
     }
     if (beforeFactor && closed == "1") {
         return "";
@@ -225,10 +261,11 @@ void addTerm(std::vector<Term>& terms, double coefficient, const std::string& fa
     terms.push_back({coefficient < 0.0, factor.empty() ? magnitude : magnitude + gap + factor});
 }
 
+// c before its e^(...): bracketed where it is a fraction, nothing where it is 1.
 std::string complexText(double re, double im, const Writing& writing, bool& negative) {
     if (im == 0.0) {
         negative = re < 0.0;
-        return coefficientText(re, writing, false);
+        return coefficientText(re, writing, true);
     }
     if (re == 0.0) {
         negative = im < 0.0;
@@ -295,9 +332,9 @@ std::string writtenSum(const ComputedSeries& series, int n, SeriesForm form, boo
                 }
                 Term term;
                 term.body = complexText(c.re, c.im, writing, term.negative);
-                const std::string exponent =
-                    (j < 0 ? "-i" : "i") + std::string(latex ? "" : " ") + argument;
-                term.body += latex ? "e^{" + exponent + "}" : " e^(" + exponent + ")";
+                const std::string exponent = exponentText(j, argument, latex);
+                const std::string gap = term.body.empty() || latex ? "" : " ";
+                term.body += latex ? "e^{" + exponent + "}" : gap + "e^(" + exponent + ")";
                 terms.push_back(term);
             }
         }

@@ -101,6 +101,58 @@ TEST(SeriesFormsTest, PhasesAtTheirEdges) {
     EXPECT_EQ(phasorOf(s, 1).amplitude, 2.0);
 }
 
+// As a textbook writes a sum: no coefficient of 1, nor 1i; a shifted
+// argument bracketed once; a real fraction bracketed before e^ as before cos;
+// LaTeX's number first in an exponent, and tall brackets round a fraction.
+TEST(SeriesFormsTest, TheSumAsATextbookWritesIt) {
+    ComputedSeries ones;
+    ones.coefficients.omega = 1.0;
+    ones.coefficients.b[1] = 2.0;
+    ones.coefficients.b[2] = -1.0;
+    ComputedSeries imaginary;
+    imaginary.coefficients.omega = kPi;
+    imaginary.coefficients.b[1] = -2.0;  // c_1 = i, c_-1 = -i
+    imaginary.coefficients.a[3] = 2.0;
+    imaginary.coefficients.b[3] = -2.0;  // c_3 = 1 + i
+    ComputedSeries halfRange;            // a half-range series from -pi, at omega 1
+    halfRange.coefficients.omega = 1.0;
+    halfRange.coefficients.b[1] = 1.0;
+    halfRange.coefficients.b[2] = 0.5;
+    halfRange.origin = -kPi;
+    ComputedSeries fraction;  // c_1 = c_-1 = -2/pi^2
+    fraction.coefficients.omega = kPi;
+    fraction.coefficients.a[1] = -4.0 / (kPi * kPi);
+    const struct {
+        const char* what;
+        const ComputedSeries& series;
+        int n;
+        SeriesForm form;
+        bool latex;
+        bool exact;
+        const char* text;
+    } cases[] = {
+        {"a coefficient of 1", ones, 2, SeriesForm::trigonometric, false, false,
+         "S_2(t) = 2 sin(t) - sin(2 t)"},
+        {"i alone, and 1 + i", imaginary, 3, SeriesForm::complex, false, false,
+         "S_3(t) = i e^(i pi t) - i e^(-i pi t) + (1 + i) e^(i 3 pi t) + (1 - i) e^(-i 3 pi t)"},
+        {"in LaTeX the number first in the exponent", imaginary, 3, SeriesForm::complex, true,
+         false,
+         "S_{3}(t) = ie^{i\\pi t} - ie^{-i\\pi t} + (1 + i)e^{3i\\pi t} + (1 - i)e^{-3i\\pi t}"},
+        {"a shifted argument bracketed once", halfRange, 2, SeriesForm::trigonometric, false, false,
+         "S_2(t) = sin(t + pi) + 0.5 sin(2 (t + pi))"},
+        {"in LaTeX too", halfRange, 1, SeriesForm::trigonometric, true, false,
+         "S_{1}(t) = \\sin(t + \\pi)"},
+        {"a real fraction before e^ in brackets", fraction, 1, SeriesForm::complex, false, true,
+         "S_1(t) = -(2/pi^2) e^(i pi t) - (2/pi^2) e^(-i pi t)"},
+        {"as the trig form writes it", fraction, 1, SeriesForm::trigonometric, false, true,
+         "S_1(t) = -(4/pi^2) cos(pi t)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(writtenSum(c.series, c.n, c.form, c.latex, c.exact), c.text);
+    }
+}
+
 TEST(SeriesFormsTest, TheSumWrittenOut) {
     const ComputedSeries step = seriesOfChoice(builtinChoice(0, kMostHalvings));
     const ComputedSeries demoStep = seriesOfChoice(builtinChoice(0));
@@ -132,18 +184,18 @@ TEST(SeriesFormsTest, TheSumWrittenOut) {
          SeriesForm::amplitudePhase, false,
          "S_2(t) = 0.008333 + 1.273 cos(pi t - 1.558) + 0.01667 cos(2 pi t)"},
         {"a phase that is a fraction of pi", sine, 2, SeriesForm::amplitudePhase, false,
-         "S_2(t) = 2 cos(t - pi/2) + 1 cos(2 t + pi/2)"},
+         "S_2(t) = 2.000 cos(t - pi/2) + 1.000 cos(2 t + pi/2)"},
         {"complex", demoStep, 1, SeriesForm::complex, false,
          "S_1(t) = 0.008333 + (0.008333 - 0.6366i) e^(i pi t) + (0.008333 + 0.6366i) e^(-i pi t)"},
         {"complex, LaTeX", demoStep, 1, SeriesForm::complex, true,
          "S_{1}(t) = 0.008333 + (0.008333 - 0.6366i)e^{i\\pi t} + (0.008333 + 0.6366i)e^{-i\\pi "
          "t}"},
         {"t on [0, pi], sine series: omega 1", sine, 3, SeriesForm::trigonometric, false,
-         "S_3(t) = 2 sin(t) - 1 sin(2 t) + 0.6667 sin(3 t)"},
+         "S_3(t) = 2.000 sin(t) - 1.000 sin(2 t) + 0.6667 sin(3 t)"},
         {"t on [1, 3], cosine series: about 1", shifted, 2, SeriesForm::trigonometric, false,
-         "S_2(t) = 2 - 0.8106 cos(pi (t - 1)/2)"},
-        {"as LaTeX", shifted, 1, SeriesForm::trigonometric, true,
-         "S_{1}(t) = 2 - 0.8106\\cos(\\frac{\\pi (t - 1)}{2})"},
+         "S_2(t) = 2.000 - 0.8106 cos(pi (t - 1)/2)"},
+        {"as LaTeX, its fraction in tall brackets", shifted, 1, SeriesForm::trigonometric, true,
+         "S_{1}(t) = 2.000 - 0.8106\\cos\\left(\\frac{\\pi (t - 1)}{2}\\right)"},
         {"t on [0, 8]: pi t/4", eight, 3, SeriesForm::trigonometric, false, ""},
         {"nothing left", zero, 4, SeriesForm::trigonometric, false, "S_4(t) = 0"},
     };
