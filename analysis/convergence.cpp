@@ -297,27 +297,30 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
     return sum;
 }
 
-// Where the sum passes a jump furthest, beside it within reach: the largest
-// of how far it rises above the higher limit and falls below the lower one,
-// and where.
-void overshootAt(const ComputedSeries& series, int n, const std::vector<double>& w,
-                 const Jump& jump, double reach, double& amount, double& at) {
-    const double higher = std::max(jump.left, jump.right);
-    const double lower = std::min(jump.left, jump.right);
-    const int samples = samplesFor(reach, series.coefficients.period, n, kPeakPoints);
+// Where the sum passes a jump furthest, beside it within reach on each side
+// (left, right): the largest of how far it rises above the function on the
+// jump's higher side and falls below it on the lower one, and where. Against
+// the function itself, not its limit at the jump, so that a function that
+// rises or falls beside its jump lends the sum no overshoot of its own.
+void overshootAt(const SeriesChoice& choice, const ComputedSeries& series, int n,
+                 const std::vector<double>& w, const Jump& jump, const double (&reach)[2],
+                 double& amount, double& at) {
     amount = 0.0;
     at = jump.at;
     for (const int side : {-1, 1}) {
+        const double sideReach = reach[side > 0 ? 1 : 0];
+        const int samples = samplesFor(sideReach, series.coefficients.period, n, kPeakPoints);
         const bool highSide = (side > 0) == (jump.right >= jump.left);
-        const double sign = highSide ? 1.0 : -1.0;  // the sum's excess over its limit, upward
-        const double limit = highSide ? higher : lower;
-        const auto excess = [&](double t) { return sign * (rotatedSum(series, n, w, t) - limit); };
+        const double sign = highSide ? 1.0 : -1.0;  // the sum's excess over f, upward
+        const auto excess = [&](double t) {
+            return sign * (rotatedSum(series, n, w, t) - extensionValue(choice, t));
+        };
         std::vector<double> t;
         std::vector<double> v;
         for (int i = 1; i <= samples; ++i) {
             // Rising, whichever the side, for the peak's neighbours.
             const int place = side > 0 ? i : samples + 1 - i;
-            t.push_back(jump.at + side * (reach * place / samples));
+            t.push_back(jump.at + side * (sideReach * place / samples));
             v.push_back(excess(t.back()));
         }
         const Peak peak = refinedPeak(t, v, excess);
@@ -467,23 +470,26 @@ Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
         const Peak peak = refinedPeak(t, v, [&error](double x) { return std::abs(error(x)); });
         measures.maxError = std::max(measures.maxError, peak.value);
     }
-    // Beside each jump, as far as halfway to the nearest other one.
+    // Beside each jump, on each side as far as halfway to the next jump on
+    // that side, so that the windows meet however the jumps are spaced.
     for (const Jump& jump : jumps) {
         if (!(std::abs(jump.right - jump.left) >= kOvershootJumpShare * basis.range)) {
             continue;
         }
         measures.jump = true;
-        double reach = 0.5 * width;
+        double reach[2] = {0.5 * width, 0.5 * width};  // to the left, to the right
         for (const Jump& other : jumps) {
             if (&other != &jump) {
-                double apart = std::abs(other.at - jump.at);
-                apart = std::min(apart, s.period - apart);  // the extension repeats
-                reach = std::min(reach, 0.5 * apart);
+                // The extension repeats: the other is this far on, to the right.
+                const double ahead =
+                    other.at - jump.at - s.period * std::floor((other.at - jump.at) / s.period);
+                reach[1] = std::min(reach[1], 0.5 * ahead);
+                reach[0] = std::min(reach[0], 0.5 * (s.period - ahead));
             }
         }
         double amount = 0.0;
         double at = 0.0;
-        overshootAt(series, n, w, jump, reach, amount, at);
+        overshootAt(choice, series, n, w, jump, reach, amount, at);
         const double size = std::abs(jump.right - jump.left);
         const double percent = kPercent * amount / size;
         // Of peaks equal to rounding (the step's beside 0 and beside 1), the last.

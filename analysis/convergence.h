@@ -44,7 +44,10 @@ std::vector<Jump> jumpsOf(const SeriesChoice& choice);
 
 struct Measures {
     bool jump = false;              // the extension has one: else no overshoot
-    double overshootPercent = 0.0;  // of the jump's size, the largest over the jumps
+    // At each jump, how far the sum passes f beside it (above it on the
+    // jump's higher side, below it on the lower, as far as halfway to the next
+    // jump on each side), as a share of that jump; the largest over the jumps.
+    double overshootPercent = 0.0;
     double overshootAt = 0.0;       // where the sum passes it furthest
     double l2Error = 0.0;           // sqrt of the mean of (f - S_n)^2 over the interval
     double energyPercent = 0.0;     // 100 (1 - integral (f - S_n)^2 / integral f^2)

@@ -64,6 +64,61 @@ TEST(ConvergenceTest, TheStepsMeasuresWithItsExactCoefficients) {
 // every odd n from 15 (at an even n, whose last harmonic the step lacks, the
 // factors still count it, and it is up to 1.22 % until 26); Fejer's means
 // never pass the jump at all.
+// The overshoot is the sum's at each jump, against the function beside it:
+// a function that rises or falls beside its jump, or takes larger values
+// elsewhere, lends it nothing, and Gibbs's 8.95 % of the jump holds for all.
+// Unevenly spaced jumps are each measured as far as halfway to the next on
+// either side: their windows meet, and a brute-force scan of the sum's excess
+// over f beside them finds no more.
+TEST(ConvergenceTest, TheOvershootIsTheSumsAtItsJump) {
+    const struct {
+        const char* formula;
+        int n;
+        double percent;  // about, 0 for the scan
+    } cases[] = {
+        {"sin(3*t)", 99, 8.95},
+        {"sin(3*t) + t^2/2", 99, 8.95},
+        {"t < -0.6 ? 0 : (t < 0.8 ? 1 : 0)", 99, 0.0},
+        {"t < -0.6 ? 0 : (t < 0.8 ? 1 : 0)", 3, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formula << ", " << c.n << " terms");
+        const SeriesChoice choice = formulaChoice(c.formula);
+        const ComputedSeries series = exactSeries(choice);
+        const std::vector<Jump> jumps = jumpsOf(choice);
+        const Measures measures = measuresOf(choice, series, jumps, c.n, Weights::none);
+        ASSERT_TRUE(measures.jump);
+        if (c.percent > 0.0) {
+            EXPECT_NEAR(measures.overshootPercent, c.percent, 0.1);
+            continue;
+        }
+        // The scan: the sum over f on each jump's higher side, under it on the
+        // lower, over the whole period but the jumps themselves.
+        double largest = 0.0;
+        for (const Jump& jump : jumps) {
+            const double size = std::abs(jump.right - jump.left);
+            for (int i = 1; i < 20000; ++i) {
+                const double t = -1.0 + 2.0 * i / 20000.0;
+                const Jump* nearest = &jumps.front();
+                for (const Jump& other : jumps) {
+                    if (std::abs(other.at - t) < std::abs(nearest->at - t)) {
+                        nearest = &other;
+                    }
+                }
+                if (nearest != &jump || std::abs(t - jump.at) < 1e-9) {
+                    continue;
+                }
+                const bool high = (t > jump.at) == (jump.right >= jump.left);
+                const double excess =
+                    (high ? 1.0 : -1.0) *
+                    (weightedPartialSum(series, c.n, Weights::none, t) - extensionValue(choice, t));
+                largest = std::max(largest, 100.0 * excess / size);
+            }
+        }
+        EXPECT_NEAR(measures.overshootPercent, largest, 1e-3 * largest);
+    }
+}
+
 TEST(ConvergenceTest, SmoothingCuresTheOvershoot) {
     const SeriesChoice step = builtinChoice(0);
     const ComputedSeries series = exactSeries(step);
