@@ -43,15 +43,15 @@ struct Jump {
 std::vector<Jump> jumpsOf(const SeriesChoice& choice);
 
 struct Measures {
-    bool jump = false;              // the extension has one: else no overshoot
+    bool jump = false;  // the extension has one: else no overshoot
     // At each jump, how far the sum passes f beside it (above it on the
     // jump's higher side, below it on the lower, as far as halfway to the next
     // jump on each side), as a share of that jump; the largest over the jumps.
     double overshootPercent = 0.0;
-    double overshootAt = 0.0;       // where the sum passes it furthest
-    double l2Error = 0.0;           // sqrt of the mean of (f - S_n)^2 over the interval
-    double energyPercent = 0.0;     // 100 (1 - integral (f - S_n)^2 / integral f^2)
-    double maxError = 0.0;          // of |f - S_n| over the interval
+    double overshootAt = 0.0;    // where the sum passes it furthest
+    double l2Error = 0.0;        // sqrt of the mean of (f - S_n)^2 over the interval
+    double energyPercent = 0.0;  // 100 (1 - integral (f - S_n)^2 / integral f^2)
+    double maxError = 0.0;       // of |f - S_n| over the interval
 };
 
 // The measures of S_n. The L2 error and the energy are integrals of

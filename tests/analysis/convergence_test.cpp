@@ -4,6 +4,8 @@
 // and samples, and the slopes of the error's decay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -99,12 +101,10 @@ TEST(ConvergenceTest, TheOvershootIsTheSumsAtItsJump) {
             const double size = std::abs(jump.right - jump.left);
             for (int i = 1; i < 20000; ++i) {
                 const double t = -1.0 + 2.0 * i / 20000.0;
-                const Jump* nearest = &jumps.front();
-                for (const Jump& other : jumps) {
-                    if (std::abs(other.at - t) < std::abs(nearest->at - t)) {
-                        nearest = &other;
-                    }
-                }
+                const auto nearer = [t](const Jump& a, const Jump& b) {
+                    return std::abs(a.at - t) < std::abs(b.at - t);
+                };
+                const Jump* nearest = &*std::min_element(jumps.begin(), jumps.end(), nearer);
                 if (nearest != &jump || std::abs(t - jump.at) < 1e-9) {
                     continue;
                 }
