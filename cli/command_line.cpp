@@ -125,3 +125,14 @@ std::string environmentLanguage() {
                                  std::getenv("LC_MESSAGES"), std::getenv("LANG"))
         .token;
 }
+
+bool readCommandLine(int argc, const char* const* argv, const std::vector<OptionRow>& table,
+                     bool takesOperands, Opening& opening, std::string& language,
+                     GivenOptions& given, std::string& error) {
+    opening = openingOf(argc, argv);
+    if (opening != Opening::run) {
+        return readOpeningLanguage(argc, argv, language, error);
+    }
+    return readOptions(argc, argv, table, takesOperands, given, error, wordsOf(language)) &&
+           readLanguageOption(given, language, error);
+}

@@ -48,6 +48,13 @@ bool readOptions(int argc, const char* const* argv, const std::vector<OptionRow>
 // language is left as it is where the option is not given.
 bool readLanguageOption(const GivenOptions& given, std::string& language, std::string& error);
 
+// A program's whole line: its opening, and for a run its options read
+// against table, their messages in language, the caller's, which becomes
+// --language's where that is given. False with the first error.
+bool readCommandLine(int argc, const char* const* argv, const std::vector<OptionRow>& table,
+                     bool takesOperands, Opening& opening, std::string& language,
+                     GivenOptions& given, std::string& error);
+
 // The token of the language the environment asks for (languages.h's
 // languageOfEnvironment, of LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
 std::string environmentLanguage();

@@ -81,8 +81,7 @@ std::vector<OptionRow> exploreOptions() {
 bool onlyLookBeside(const GivenOptions& given) {
     return std::all_of(given.values.begin(), given.values.end(), [](const auto& option) {
         const SettingRow* row = settingOfOption(option.first);
-        return option.first == "--lesson" ||
-               (row != nullptr && row->views == SettingViews::every && option.first != "--view");
+        return option.first == "--lesson" || (row != nullptr && row->look);
     });
 }
 
@@ -92,14 +91,13 @@ bool parseExploreArguments(int argc, const char* const* argv, ExploreRequest& re
                            std::string& error, const std::string& language) {
     request = ExploreRequest{};
     request.start.shown.language = language;
-    request.opening = openingOf(argc, argv);
-    if (request.opening != Opening::run) {
-        return readOpeningLanguage(argc, argv, request.start.shown.language, error);
-    }
     GivenOptions given;
-    if (!readOptions(argc, argv, exploreOptions(), false, given, error, wordsOf(language)) ||
-        !readLanguageOption(given, request.start.shown.language, error)) {
+    if (!readCommandLine(argc, argv, exploreOptions(), false, request.opening,
+                         request.start.shown.language, given, error)) {
         return false;
+    }
+    if (request.opening != Opening::run) {
+        return true;
     }
     const Words words = wordsOf(request.start.shown);
     if (const std::string* lesson = given.value("--lesson")) {

@@ -157,8 +157,7 @@ std::string printedBy(const GivenOptions& given) {
 // text's size, the language): the demo's frames and a lesson's take them.
 bool isLook(const std::string& name) {
     const SettingRow* row = settingOfOption(name);
-    return name == "--size" ||
-           (row != nullptr && row->views == SettingViews::every && name != "--view");
+    return name == "--size" || (row != nullptr && row->look);
 }
 
 // How many of the options given choose what the frames show: any start
@@ -270,10 +269,6 @@ bool readPrinted(const GivenOptions& given, const std::string& option, ExportReq
         error = sayWith(words, "%s prints to standard output and takes no DIR", {option});
         return false;
     }
-    if (given.has("--latex") && option != "--sum") {
-        error = say(words, "--latex is for --sum");
-        return false;
-    }
     if (given.has("--form") && option == "--convergence") {
         error = say(words, "--form is for --sum, --coefficients and frames");
         return false;
@@ -306,14 +301,13 @@ bool parseExportArguments(int argc, const char* const* argv, ExportRequest& requ
     request = ExportRequest{};
     request.start.shown.language = language;
     request.start.shown.terms = kExportedTerms;
-    request.opening = openingOf(argc, argv);
-    if (request.opening != Opening::run) {
-        return readOpeningLanguage(argc, argv, request.start.shown.language, error);
-    }
     GivenOptions given;
-    if (!readOptions(argc, argv, exportOptions(), true, given, error, wordsOf(language)) ||
-        !readLanguageOption(given, request.start.shown.language, error)) {
+    if (!readCommandLine(argc, argv, exportOptions(), true, request.opening,
+                         request.start.shown.language, given, error)) {
         return false;
+    }
+    if (request.opening != Opening::run) {
+        return true;
     }
     const Words words = wordsOf(request.start.shown);
     if (given.count({"--coefficients", "--convergence", "--sum"}) > 1) {

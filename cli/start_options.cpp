@@ -15,21 +15,6 @@ bool takesValue(const SettingRow& row) {
     return row.flag == nullptr || row.onWord != nullptr;
 }
 
-// The view: --view's, else the epicycles where a shape's option is given.
-bool readView(const GivenOptions& given, ExplorerStart& start, std::string& error) {
-    const SettingRow& row = *settingOfOption("--view");
-    if (const std::string* view = given.value("--view")) {
-        SettingProblem problem;
-        if (!readSetting(row, *view, false, start, wordsOf(start.shown), problem)) {
-            error = settingError("--view " + *view, problem, false, wordsOf(start.shown));
-            return false;
-        }
-    } else if (givesShapeOption(given)) {
-        start.shown.view = ExplorerView::epicycles;
-    }
-    return true;
-}
-
 // One setting's option, given as name with value.
 bool readOption(const SettingRow& row, const std::string& name, const std::string& value,
                 ExplorerStart& start, std::string& error) {
@@ -119,8 +104,14 @@ bool readStartOptions(const GivenOptions& given, ExplorerStart& start, std::stri
         error = say(words, "--target, --function and --samples each name the function: give one");
         return false;
     }
-    if (!readView(given, start, error)) {
-        return false;
+    // The view first, which the others are read against: --view's, else the
+    // epicycles where a shape's option is given.
+    if (const std::string* view = given.value("--view")) {
+        if (!readOption(*settingOfOption("--view"), "--view", *view, start, error)) {
+            return false;
+        }
+    } else if (givesShapeOption(given)) {
+        start.shown.view = ExplorerView::epicycles;
     }
     const bool shapeFile = givesShape(given);
     if (shapeFile && !viewRow(start.shown.view).needsEpicycles) {

@@ -149,7 +149,7 @@ bool readInterval(const std::string& value, ExplorerStart& start, const Words& w
     if (!parseInterval(value, interval, error)) {
         return refuse(problem, told(words, describedError(error)), true);
     }
-    if (start.shown.target == kSampledTarget && !start.samples.t.empty()) {
+    if (start.shown.target == kSampledTarget) {
         return refuse(
             problem,
             say(words, "samples cover the interval they were read on: give it before them"), true);
@@ -166,6 +166,17 @@ bool readInterval(const std::string& value, ExplorerStart& start, const Words& w
 
 std::string intervalLinkValue(const Shown& shown) {
     return isDemoInterval(shown.interval) ? "" : percentEncode(intervalText(shown.interval));
+}
+
+// A built-in target or a preset by its slug into shown; false for another text.
+bool takeSlug(const std::string& slug, Shown& shown) {
+    const std::uint32_t target = targetOfSlug(slug);
+    if (target >= kOwnTarget) {
+        return false;
+    }
+    shown.target = target;
+    shown.ownFormula.clear();
+    return true;
 }
 
 // A target's slug, a drawing's code or a formula, which the caller compiles
@@ -190,25 +201,15 @@ bool readFunction(const std::string& value, ExplorerStart& start, const Words& w
         return refuse(problem, say(words, "samples come from a file, which this does not carry"),
                       true);
     }
-    const std::uint32_t target = targetOfSlug(value);
-    if (target < kOwnTarget) {
-        shown.target = target;
-        shown.ownFormula.clear();
-        return true;
+    if (!takeSlug(value, shown)) {
+        startWithFormula(start, value);
     }
-    startWithFormula(start, value);
     return true;
 }
 
 bool readTarget(const std::string& value, ExplorerStart& start, const Words& words,
                 SettingProblem& problem) {
-    const std::uint32_t target = targetOfSlug(value);
-    if (target >= kOwnTarget) {
-        return refuse(problem, orList(words, targetSlugs()));
-    }
-    start.shown.target = target;
-    start.shown.ownFormula.clear();
-    return true;
+    return takeSlug(value, start.shown) || refuse(problem, orList(words, targetSlugs()));
 }
 
 std::string functionLinkValue(const Shown& shown) {
@@ -335,12 +336,13 @@ std::vector<SettingRow> makeSettingRows() {
          .views = V::series,
          .read = readToken<SeriesForm, formOfName, formTokens, &Shown::form>,
          .linkValue = tokenLinkValue<SeriesForm, formName, &Shown::form>},
-        {.link = "p", .lesson = "light", .option = "--light", .flag = &Shown::light},
+        {.link = "p", .lesson = "light", .option = "--light", .flag = &Shown::light, .look = true},
         {.link = "l",
          .lesson = "language",
          .option = "--language",
          .read = readLanguage,
-         .linkValue = languageLinkValue},
+         .linkValue = languageLinkValue,
+         .look = true},
         {.link = "m",
          .lesson = "measures",
          .option = "--measures",
@@ -351,14 +353,16 @@ std::vector<SettingRow> makeSettingRows() {
          .option = "--text-scale",
          .whole = &Shown::chosenTextScale,
          .least = 1,
-         .most = kLargestChosenTextScale},
+         .most = kLargestChosenTextScale,
+         .look = true},
         {.link = "d",
          .lesson = "line-width",
          .option = "--line-width",
          .whole = &Shown::dotSize,
          .least = 1,
          .most = kThickestDots,
-         .fallback = 1},
+         .fallback = 1,
+         .look = true},
         // A page starts no sound before a person asks for it, so no link carries it.
         {.lesson = "sound", .option = "--sound", .views = V::series, .flag = &Shown::soundOn},
         {.link = "o",

@@ -57,6 +57,9 @@ struct SettingRow {
     std::string (*linkValue)(const Shown& shown) = nullptr;
     // Read before the others: what they are read against (the view, the interval).
     bool early = false;
+    // Of the look: the language, the palette, the text's size and the dots,
+    // which the demo's frames and a lesson take beside their own.
+    bool look = false;
 };
 
 // Every setting, in the order a link writes them.

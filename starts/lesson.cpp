@@ -255,7 +255,6 @@ bool playSamples(Playing& playing, const std::string& argument, std::string& err
         return false;
     }
     playing.library.samples = samples;
-    playing.start.samples = samples;
     shown.sampledName = samplesCaption(argument);
     shown.samplesDigest = samplesDigest(samples);
     shown.target = kSampledTarget;
@@ -285,7 +284,7 @@ bool playSetting(Playing& playing, const SettingRow& row, const std::string& key
         error = settingError(given, problem, false, words);
         return false;
     }
-    if (row.views == SettingViews::every && row.flag != &Shown::soundOn && keyword != "view") {
+    if (row.look) {
         playing.lesson.setsLook += row.link;
     }
     playing.changed = true;

@@ -101,10 +101,11 @@ TEST(SeriesFormsTest, PhasesAtTheirEdges) {
     EXPECT_EQ(phasorOf(s, 1).amplitude, 2.0);
 }
 
-// As a textbook writes a sum: no coefficient of 1, nor 1i; a shifted
-// argument bracketed once; a real fraction bracketed before e^ as before cos;
-// LaTeX's number first in an exponent, and tall brackets round a fraction.
-TEST(SeriesFormsTest, TheSumAsATextbookWritesIt) {
+// The sum as a textbook writes it: no coefficient of 1, nor 1i; a value that
+// only rounds to a whole number with its figures; a shifted argument
+// bracketed once; a real fraction bracketed before e^ as before cos; LaTeX's
+// number first in an exponent, and tall brackets round a fraction.
+TEST(SeriesFormsTest, TheSumWrittenOut) {
     ComputedSeries ones;
     ones.coefficients.omega = 1.0;
     ones.coefficients.b[1] = 2.0;
@@ -122,38 +123,6 @@ TEST(SeriesFormsTest, TheSumAsATextbookWritesIt) {
     ComputedSeries fraction;  // c_1 = c_-1 = -2/pi^2
     fraction.coefficients.omega = kPi;
     fraction.coefficients.a[1] = -4.0 / (kPi * kPi);
-    const struct {
-        const char* what;
-        const ComputedSeries& series;
-        int n;
-        SeriesForm form;
-        bool latex;
-        bool exact;
-        const char* text;
-    } cases[] = {
-        {"a coefficient of 1", ones, 2, SeriesForm::trigonometric, false, false,
-         "S_2(t) = 2 sin(t) - sin(2 t)"},
-        {"i alone, and 1 + i", imaginary, 3, SeriesForm::complex, false, false,
-         "S_3(t) = i e^(i pi t) - i e^(-i pi t) + (1 + i) e^(i 3 pi t) + (1 - i) e^(-i 3 pi t)"},
-        {"in LaTeX the number first in the exponent", imaginary, 3, SeriesForm::complex, true,
-         false,
-         "S_{3}(t) = ie^{i\\pi t} - ie^{-i\\pi t} + (1 + i)e^{3i\\pi t} + (1 - i)e^{-3i\\pi t}"},
-        {"a shifted argument bracketed once", halfRange, 2, SeriesForm::trigonometric, false, false,
-         "S_2(t) = sin(t + pi) + 0.5 sin(2 (t + pi))"},
-        {"in LaTeX too", halfRange, 1, SeriesForm::trigonometric, true, false,
-         "S_{1}(t) = \\sin(t + \\pi)"},
-        {"a real fraction before e^ in brackets", fraction, 1, SeriesForm::complex, false, true,
-         "S_1(t) = -(2/pi^2) e^(i pi t) - (2/pi^2) e^(-i pi t)"},
-        {"as the trig form writes it", fraction, 1, SeriesForm::trigonometric, false, true,
-         "S_1(t) = -(4/pi^2) cos(pi t)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(writtenSum(c.series, c.n, c.form, c.latex, c.exact), c.text);
-    }
-}
-
-TEST(SeriesFormsTest, TheSumWrittenOut) {
     const ComputedSeries step = seriesOfChoice(builtinChoice(0, kMostHalvings));
     const ComputedSeries demoStep = seriesOfChoice(builtinChoice(0));
     const ComputedSeries sine = seriesOfChoice(formulaChoice("t", 0, 0.0, kPi, SeriesKind::sine));
@@ -168,6 +137,7 @@ TEST(SeriesFormsTest, TheSumWrittenOut) {
         SeriesForm form;
         bool latex;
         const char* text;
+        bool exact = false;
     } cases[] = {
         {"the step at the finest h, 5 terms", step, 5, SeriesForm::trigonometric, false,
          "S_5(t) = 0.0005208 + 0.001042 cos(pi t) + 1.273 sin(pi t) + 0.001042 cos(2 pi t) + "
@@ -198,10 +168,24 @@ TEST(SeriesFormsTest, TheSumWrittenOut) {
          "S_{1}(t) = 2.000 - 0.8106\\cos\\left(\\frac{\\pi (t - 1)}{2}\\right)"},
         {"t on [0, 8]: pi t/4", eight, 3, SeriesForm::trigonometric, false, ""},
         {"nothing left", zero, 4, SeriesForm::trigonometric, false, "S_4(t) = 0"},
+        {"a coefficient of 1", ones, 2, SeriesForm::trigonometric, false,
+         "S_2(t) = 2 sin(t) - sin(2 t)"},
+        {"i alone, and 1 + i", imaginary, 3, SeriesForm::complex, false,
+         "S_3(t) = i e^(i pi t) - i e^(-i pi t) + (1 + i) e^(i 3 pi t) + (1 - i) e^(-i 3 pi t)"},
+        {"in LaTeX the number first in the exponent", imaginary, 3, SeriesForm::complex, true,
+         "S_{3}(t) = ie^{i\\pi t} - ie^{-i\\pi t} + (1 + i)e^{3i\\pi t} + (1 - i)e^{-3i\\pi t}"},
+        {"a shifted argument bracketed once", halfRange, 2, SeriesForm::trigonometric, false,
+         "S_2(t) = sin(t + pi) + 0.5 sin(2 (t + pi))"},
+        {"in LaTeX too", halfRange, 1, SeriesForm::trigonometric, true,
+         "S_{1}(t) = \\sin(t + \\pi)"},
+        {"a real fraction before e^ in brackets", fraction, 1, SeriesForm::complex, false,
+         "S_1(t) = -(2/pi^2) e^(i pi t) - (2/pi^2) e^(-i pi t)", true},
+        {"as the trig form writes it", fraction, 1, SeriesForm::trigonometric, false,
+         "S_1(t) = -(4/pi^2) cos(pi t)", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = writtenSum(c.series, c.n, c.form, c.latex);
+        const std::string text = writtenSum(c.series, c.n, c.form, c.latex, c.exact);
         if (*c.text != '\0') {
             EXPECT_EQ(text, c.text);
         } else {
