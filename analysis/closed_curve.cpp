@@ -19,39 +19,6 @@ PointBox boxOf(const std::vector<std::vector<Complex>>& lines) {
     return box;
 }
 
-double curveLength(const ClosedCurve& curve) {
-    const std::vector<Complex>& p = curve.points;
-    double length = 0.0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        length += std::abs(p[(i + 1) % p.size()] - p[i]);
-    }
-    return length;
-}
-
-std::vector<Complex> arcLengthSamples(const ClosedCurve& curve, std::size_t m) {
-    const std::vector<Complex>& p = curve.points;
-    const double length = curveLength(curve);
-    std::vector<Complex> samples;
-    samples.reserve(m);
-    std::size_t segment = 0;
-    double start = 0.0;  // the arc length where the segment begins
-    double span = std::abs(p[1 % p.size()] - p[0]);
-    for (std::size_t k = 0; k < m; ++k) {
-        const double at = static_cast<double>(k) * length / static_cast<double>(m);
-        // The last segment takes what rounding leaves past the others.
-        while (segment + 1 < p.size() && start + span <= at) {
-            start += span;
-            ++segment;
-            span = std::abs(p[(segment + 1) % p.size()] - p[segment]);
-        }
-        const Complex from = p[segment];
-        const Complex to = p[(segment + 1) % p.size()];
-        const double share = span > 0.0 ? std::clamp((at - start) / span, 0.0, 1.0) : 0.0;
-        samples.push_back(from + (to - from) * share);
-    }
-    return samples;
-}
-
 void fourierTransform(std::vector<Complex>& values) {
     const std::size_t n = values.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {

@@ -3,10 +3,12 @@
 // turning circles (epicycles) draws, each of radius |c_n| turning n times
 // round while s runs once.
 //
-// A curve is a polyline closed by a straight line from its last point back
-// to its first. It is resampled by arc length to M points, M a power of two,
-// and c_n is the discrete transform of those points over M, for n from -K to
-// K. All of it is IEEE double in the order of operations each function says.
+// A curve runs through its points in order and from the last back to the
+// first, each step a straight line, a Bezier curve or an elliptical arc. It
+// is sampled by arc length along those exact steps, none first cut into
+// chords, to M points, M a power of two, and c_n is the discrete transform of
+// those points over M, for n from -K to K. All of it is IEEE double in the
+// order of operations each function says.
 #pragma once
 
 #include <complex>
@@ -20,8 +22,29 @@ inline constexpr int kMostCircles = 1000;
 // |x|, |y| of a point that a file gives at most: its squares' sums stay finite.
 inline constexpr double kLargestCoordinate = 1e9;
 
+// How a curve runs from one of its points to the next.
+enum class Bend { line, quadratic, cubic, arc };
+
+// The way from a point to the next, for t from 0 to 1: straight; a Bezier
+// curve through control1 (and control2, a cubic's); or the arc of the
+// ellipse centre + axis1 cos(theta) + axis2 sin(theta) for theta from `from`
+// to from + sweep, which any affine map keeps an ellipse's arc.
+struct CurveStep {
+    Bend bend = Bend::line;
+    Complex control1;
+    Complex control2;
+    Complex centre;
+    Complex axis1;
+    Complex axis2;
+    double from = 0.0;
+    double sweep = 0.0;
+};
+
 struct ClosedCurve {
     std::vector<Complex> points;  // in order; the last joins the first
+    // Empty where every step is a line; else steps[i] runs from points[i]
+    // to the next point.
+    std::vector<CurveStep> steps;
 };
 
 // The smallest box that holds every point of the lines, x right, y up;
@@ -34,16 +57,6 @@ struct PointBox {
     bool empty = true;
 };
 PointBox boxOf(const std::vector<std::vector<Complex>>& lines);
-
-// The curve's length, the closing segment included: the sum, in order, of
-// each segment's std::abs.
-double curveLength(const ClosedCurve& curve);
-
-// m points equally spaced along the curve by arc length, the first at its
-// first point: point k at arc length k L / m, on its segment at the share
-// (k L / m - start) / segment of the way. Precondition: at least two points,
-// a length above 0, m > 0.
-std::vector<Complex> arcLengthSamples(const ClosedCurve& curve, std::size_t m);
 
 // The discrete Fourier transform of values, in place: X_j = sum over k of
 // x_k e^{-2 pi i j k / N}, N a power of two, by the iterative radix-2

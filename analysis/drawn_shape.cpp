@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/link_digits.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/formula_target.h"
 
 namespace {

@@ -109,43 +109,158 @@ bool viewportTransform(const std::vector<std::pair<std::string, std::string>>& a
     return true;
 }
 
-}  // namespace
+// Drawing the tree: the shapes in the order a browser paints them.
+struct Painter {
+    const SvgWalk& walk;
+    std::vector<StyleRule> rules;
+    std::vector<std::pair<std::string, std::size_t>> ids;  // in the document's order
+    std::vector<std::string> transforms;                   // round the element, "" for none
+    std::vector<std::size_t> using_;                       // the uses being drawn, innermost last
+    std::vector<SvgElement> shapes;
+    std::size_t drawn = 0;
+    Saying error;
+};
 
-void openSvgElement(SvgWalk& walk, const std::string& name,
-                    std::vector<std::pair<std::string, std::string>> attributes, int line) {
+Saying withLine(const SvgNode& node, const Saying& problem) {
+    Saying said{{saidAbove("line %s, %s: "), {std::to_string(node.line), node.name}}};
+    said.insert(said.end(), problem.begin(), problem.end());
+    return said;
+}
+
+const SvgNode* byId(const Painter& painter, const std::string* href) {
+    if (href == nullptr || href->size() < 2 || (*href)[0] != '#') {
+        return nullptr;
+    }
+    // The first of an id that is given twice, as a browser finds it.
+    const auto found =
+        std::find_if(painter.ids.begin(), painter.ids.end(),
+                     [&href](const auto& pair) { return pair.first == href->substr(1); });
+    return found == painter.ids.end() ? nullptr : &painter.walk.nodes[found->second];
+}
+
+bool paint(Painter& painter, const SvgNode& node, bool visible, bool outermost, bool used);
+
+// A use: its element drawn where it stands, moved by its x and y, a symbol
+// within its width and height.
+bool paintUse(Painter& painter, const SvgNode& node, bool visible) {
+    const std::string* href = attributeOf(node.attributes, "href");
+    const SvgNode* target = byId(painter, href);
+    if (target == nullptr) {
+        return true;  // nothing to draw, as a browser draws nothing
+    }
+    const auto index = static_cast<std::size_t>(target - painter.walk.nodes.data());
+    if (std::find(painter.using_.begin(), painter.using_.end(), index) != painter.using_.end() ||
+        painter.using_.size() >= static_cast<std::size_t>(kDeepestUse)) {
+        painter.error = withLine(node, {{saidAbove("href=\"%s\" uses itself"), {*href}}});
+        return false;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (!viewportLength(node.attributes, "x", 0.0, x, painter.error) ||
+        !viewportLength(node.attributes, "y", 0.0, y, painter.error)) {
+        painter.error = withLine(node, painter.error);
+        return false;
+    }
+    char shift[100];
+    std::snprintf(shift, sizeof shift, "translate(%.17g %.17g)", x, y);
+    painter.transforms.emplace_back(shift);
+    std::string viewport;
+    if (target->name == "symbol") {
+        SvgAttributes box = target->attributes;
+        for (const char* side : {"width", "height"}) {
+            if (const std::string* given = attributeOf(node.attributes, side)) {
+                box.insert(box.begin(), {side, *given});  // found before the symbol's own
+            }
+        }
+        if (!viewportTransform(box, viewport, painter.error)) {
+            painter.error = withLine(*target, painter.error);
+            return false;
+        }
+    }
+    painter.transforms.push_back(viewport);
+    painter.using_.push_back(index);
+    const bool painted = paint(painter, *target, visible, false, true);
+    painter.using_.pop_back();
+    painter.transforms.resize(painter.transforms.size() - 2);
+    return painted;
+}
+
+bool paint(Painter& painter, const SvgNode& node, bool visible, bool outermost, bool used) {
+    if (styleOf(node.name, node.attributes, painter.rules, "display") == "none" ||
+        (defines(node.name) && !(used && node.name == "symbol"))) {
+        return true;
+    }
+    const std::string visibility = styleOf(node.name, node.attributes, painter.rules, "visibility");
+    visible = visibility == "hidden" || visibility == "collapse" ? false
+              : visibility == "visible"                          ? true
+                                                                 : visible;
     std::string transform;
-    if (const std::string* own = attributeOf(attributes, "transform")) {
+    if (const std::string* own = attributeOf(node.attributes, "transform")) {
         transform = *own;
     }
-    if (name == "svg" && walk.error.empty()) {
+    if (node.name == "svg") {
         std::string viewport;
         Saying problem;
-        if (!viewportTransform(attributes, viewport, problem)) {
-            walk.error = {{saidAbove("line %s, %s: "), {std::to_string(line), "svg"}}};
-            walk.error.insert(walk.error.end(), problem.begin(), problem.end());
+        if (!viewportTransform(node.attributes, viewport, problem)) {
+            painter.error = withLine(node, problem);
+            return false;
         }
         // Its own transform applies outside its viewport.
-        transform += (transform.empty() || viewport.empty() ? "" : " ") + viewport;
+        if (!outermost) {
+            transform += (transform.empty() || viewport.empty() ? "" : " ") + viewport;
+        }
     }
-    walk.transforms.push_back(transform);
-    walk.defining.push_back(defines(name));
-    walk.undrawnDepth += walk.defining.back() ? 1 : 0;
-    if (walk.undrawnDepth == 0 && isShape(name)) {
-        SvgElement element{name, std::move(attributes), {}, line};
-        std::copy_if(walk.transforms.begin(), walk.transforms.end(),
-                     std::back_inserter(element.transforms),
-                     [](const std::string& each) { return !each.empty(); });
-        walk.shapes.push_back(std::move(element));
+    if (++painter.drawn > kMostDrawnElements) {
+        painter.error = {
+            {saidAbove("more than %s elements to draw"), {std::to_string(kMostDrawnElements)}}};
+        return false;
+    }
+    painter.transforms.push_back(transform);
+    bool painted = true;
+    if (node.name == "text" && visible) {
+        painter.error = withLine(node, {{saidAbove("convert the text to a path")}});
+        painted = false;
+    } else if (node.name == "use") {
+        painted = paintUse(painter, node, visible);
+    } else if (isShape(node.name)) {
+        if (visible) {
+            SvgElement element{node.name, node.attributes, {}, node.line};
+            std::copy_if(painter.transforms.begin(), painter.transforms.end(),
+                         std::back_inserter(element.transforms),
+                         [](const std::string& each) { return !each.empty(); });
+            painter.shapes.push_back(std::move(element));
+        }
+    } else {
+        for (std::size_t i = 0; painted && i < node.children.size(); ++i) {
+            painted = paint(painter, painter.walk.nodes[node.children[i]], visible, false, used);
+        }
+    }
+    painter.transforms.pop_back();
+    return painted;
+}
+
+}  // namespace
+
+void openSvgElement(SvgWalk& walk, const std::string& name, SvgAttributes attributes, int line) {
+    if (!walk.open.empty()) {
+        walk.nodes[walk.open.back()].children.push_back(walk.nodes.size());
+    } else if (!walk.nodes.empty()) {
+        return;  // one outermost element: a reader gives no other
+    }
+    walk.open.push_back(walk.nodes.size());
+    walk.nodes.push_back({name, std::move(attributes), line, {}, {}});
+}
+
+void addSvgText(SvgWalk& walk, const std::string& text) {
+    if (!walk.open.empty() && walk.nodes[walk.open.back()].name == "style") {
+        walk.nodes[walk.open.back()].text += text;
     }
 }
 
 void closeSvgElement(SvgWalk& walk) {
-    if (walk.defining.empty()) {
-        return;
+    if (!walk.open.empty()) {
+        walk.open.pop_back();
     }
-    walk.undrawnDepth -= walk.defining.back() ? 1 : 0;
-    walk.defining.pop_back();
-    walk.transforms.pop_back();
 }
 
 bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::string& error) {
@@ -156,12 +271,22 @@ bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, std::st
 }
 
 bool curvesOfWalk(const SvgWalk& walk, std::vector<ClosedCurve>& curves, Saying& error) {
-    if (!walk.error.empty()) {
-        error = walk.error;
+    Painter painter{walk, {}, {}, {}, {}, {}, 0, {}};
+    for (std::size_t i = 0; i < walk.nodes.size(); ++i) {
+        const SvgNode& node = walk.nodes[i];
+        if (node.name == "style") {
+            readStyleSheet(node.text, painter.rules);
+        }
+        if (const std::string* id = attributeOf(node.attributes, "id")) {
+            painter.ids.emplace_back(*id, i);
+        }
+    }
+    if (!walk.nodes.empty() && !paint(painter, walk.nodes[0], true, true, false)) {
+        error = painter.error;
         return false;
     }
     std::vector<ClosedCurve> read;
-    if (!curvesOfSvg(walk.shapes, read, error)) {
+    if (!curvesOfSvg(painter.shapes, read, error)) {
         return false;
     }
     if (read.empty()) {
@@ -209,6 +334,10 @@ bool walkOfRecords(const std::string& records, SvgWalk& walk, Saying& error) {
         if (fields[0] == "!" && fields.size() == 2) {
             error = {{saidAbove("not XML: %s"), {fields[1]}}};
             return false;
+        }
+        if (fields[0] == "=" && fields.size() == 2 && open > 0) {
+            addSvgText(walk, fields[1]);
+            continue;
         }
         if (fields[0] == ">" && fields.size() == 1 && open > 0) {
             closeSvgElement(walk);

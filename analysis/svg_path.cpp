@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "analysis/curve_sampling.h"
+
 namespace {
 
 PathError pathError(std::size_t column, const Said& said) {
@@ -124,37 +126,47 @@ struct Pen {
 };
 
 void endSubpath(Pen& pen) {
-    if (pen.open.points.size() >= 2 && curveLength(pen.open) > 0.0) {
-        pen.curves.push_back(std::move(pen.open));
+    ClosedCurve& open = pen.open;
+    // A step back onto the start closes the curve; else a line closes it.
+    if (open.points.size() >= 2 && open.points.back() == open.points.front()) {
+        open.points.pop_back();
+    } else {
+        open.steps.push_back({});
+    }
+    if (std::all_of(open.steps.begin(), open.steps.end(),
+                    [](const CurveStep& step) { return step.bend == Bend::line; })) {
+        open.steps.clear();
+    }
+    if (open.points.size() >= 2 && curveLength(open) > 0.0) {
+        pen.curves.push_back(std::move(open));
     }
     pen.open = ClosedCurve{};
 }
 
-void lineTo(Pen& pen, Complex to) {
+void stepTo(Pen& pen, const CurveStep& step, Complex to) {
+    pen.open.steps.push_back(step);
     pen.open.points.push_back(to);
     pen.at = to;
 }
 
+void lineTo(Pen& pen, Complex to) {
+    stepTo(pen, {}, to);
+}
+
 void cubicTo(Pen& pen, Complex c1, Complex c2, Complex to) {
-    const Complex from = pen.at;
-    for (int i = 1; i <= kCurvePieces; ++i) {
-        const double t = static_cast<double>(i) / kCurvePieces;
-        const double u = 1.0 - t;
-        pen.open.points.push_back(u * u * u * from + 3.0 * u * u * t * c1 + 3.0 * u * t * t * c2 +
-                                  t * t * t * to);
-    }
-    pen.at = to;
+    CurveStep step;
+    step.bend = Bend::cubic;
+    step.control1 = c1;
+    step.control2 = c2;
+    stepTo(pen, step, to);
     pen.control = c2;
 }
 
 void quadraticTo(Pen& pen, Complex c, Complex to) {
-    const Complex from = pen.at;
-    for (int i = 1; i <= kCurvePieces; ++i) {
-        const double t = static_cast<double>(i) / kCurvePieces;
-        const double u = 1.0 - t;
-        pen.open.points.push_back(u * u * from + 2.0 * u * t * c + t * t * to);
-    }
-    pen.at = to;
+    CurveStep step;
+    step.bend = Bend::quadratic;
+    step.control1 = c;
+    stepTo(pen, step, to);
     pen.control = c;
 }
 
@@ -180,13 +192,15 @@ void arcTo(Pen& pen, double rx, double ry, double degrees, bool large, bool swee
     const double x1 = cosPhi * dx + sinPhi * dy;
     const double y1 = -sinPhi * dx + cosPhi * dy;
     const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+    double root = 0.0;  // radii scaled up to fit: the centre is the chord's middle
     if (lambda > 1.0) {
         rx *= std::sqrt(lambda);
         ry *= std::sqrt(lambda);
+    } else {
+        const double numerator = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+        const double denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+        root = std::sqrt(std::max(0.0, numerator / denominator));
     }
-    const double numerator = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
-    const double denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
-    double root = std::sqrt(std::max(0.0, numerator / denominator));
     if (large == sweep) {
         root = -root;
     }
@@ -201,14 +215,14 @@ void arcTo(Pen& pen, double rx, double ry, double degrees, bool large, bool swee
     } else if (!sweep && delta > 0.0) {
         delta -= 2.0 * std::numbers::pi;
     }
-    for (int i = 1; i < kCurvePieces; ++i) {
-        const double theta = theta1 + delta * i / kCurvePieces;
-        const double ex = rx * std::cos(theta);
-        const double ey = ry * std::sin(theta);
-        pen.open.points.push_back({cosPhi * ex - sinPhi * ey + cx, sinPhi * ex + cosPhi * ey + cy});
-    }
-    pen.open.points.push_back(to);  // exactly where the path says
-    pen.at = to;
+    CurveStep step;
+    step.bend = Bend::arc;
+    step.centre = {cx, cy};
+    step.axis1 = {rx * cosPhi, rx * sinPhi};
+    step.axis2 = {-ry * sinPhi, ry * cosPhi};
+    step.from = theta1;
+    step.sweep = delta;
+    stepTo(pen, step, to);  // ending exactly where the path says
 }
 
 // One command and its repeats; the reader stands after its letter.

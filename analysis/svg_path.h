@@ -3,8 +3,9 @@
 // absolute and relative forms, with the implicit repeats (pairs after an M
 // are lines), the arcs' flags written without separators, and numbers as
 // "1e-3", ".5", "-.5.5". Each subpath is one curve, closed by a line back to
-// its start; its Bezier curves and arcs are flattened into kCurvePieces
-// segments each, which the arc-length resampling then evens out.
+// its start; its Bezier curves and arcs are steps of the curve as they are
+// (closed_curve.h), an arc's radii scaled up where they are too small to
+// join its ends, as SVG scales them.
 //
 // Coordinates are the file's user units as written (y down); the caller
 // applies transforms and turns y up.
@@ -17,7 +18,6 @@
 #include "analysis/closed_curve.h"
 #include "analysis/said.h"
 
-inline constexpr int kCurvePieces = 32;  // segments a curve or arc is drawn with
 inline constexpr std::size_t kMostPathCommands = 100000;
 
 struct PathError {

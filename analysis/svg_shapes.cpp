@@ -9,6 +9,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/svg_path.h"
 
 namespace {
@@ -22,6 +23,25 @@ Affine compose(const Affine& m, const Affine& n) {  // m after n
 
 Complex mapped(const Affine& m, Complex z) {
     return {m.a * z.real() + m.c * z.imag() + m.e, m.b * z.real() + m.d * z.imag() + m.f};
+}
+
+Complex turned(const Affine& m, Complex v) {  // a direction: the map without its shift
+    return {m.a * v.real() + m.c * v.imag(), m.b * v.real() + m.d * v.imag()};
+}
+
+// The curve under the map, y then turned up: an arc's centre moves with the
+// points, its axes turn with the directions, and so it stays on its ellipse.
+void placeCurve(ClosedCurve& curve, const Affine& m) {
+    const Affine up = compose(Affine{1, 0, 0, -1, 0, 0}, m);
+    std::transform(curve.points.begin(), curve.points.end(), curve.points.begin(),
+                   [&up](Complex z) { return mapped(up, z); });
+    for (CurveStep& step : curve.steps) {
+        step.control1 = mapped(up, step.control1);
+        step.control2 = mapped(up, step.control2);
+        step.centre = mapped(up, step.centre);
+        step.axis1 = turned(up, step.axis1);
+        step.axis2 = turned(up, step.axis2);
+    }
 }
 
 }  // namespace
@@ -279,10 +299,7 @@ bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurv
             return false;
         }
         for (ClosedCurve& curve : read) {
-            for (Complex& z : curve.points) {
-                const Complex placed = mapped(map, z);
-                z = {placed.real(), -placed.imag()};  // y turned up
-            }
+            placeCurve(curve, map);
             if (!std::isfinite(curveLength(curve))) {
                 error = at({{saidAbove("beyond the largest coordinates")}});
                 return false;

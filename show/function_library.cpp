@@ -58,9 +58,22 @@ std::string samplesDigest(const Samples& samples) {
 void takeOwnShape(Shown& shown, FunctionLibrary& library, std::vector<ClosedCurve> curves,
                   const std::string& name, const std::string& code) {
     std::string bytes;
+    const auto append = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     for (const ClosedCurve& curve : curves) {
         bytes.append(reinterpret_cast<const char*>(curve.points.data()),
                      curve.points.size() * sizeof(Complex));
+        // Field by field, as the record's padding holds no value.
+        for (const CurveStep& step : curve.steps) {
+            bytes += static_cast<char>(step.bend);
+            for (const Complex z :
+                 {step.control1, step.control2, step.centre, step.axis1, step.axis2}) {
+                append(z);
+            }
+            append(step.from);
+            append(step.sweep);
+        }
         bytes += '.';  // where one curve ends
     }
     library.shape = std::move(curves);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/curve_sampling.h"
 #include "show/coefficients_csv.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/fourier_series.h"
 #include "plot/series_curves.h"
 #include "plot/series_frame.h"
@@ -57,7 +58,7 @@ void prepareEpicycles(const Shown& shown, const FunctionLibrary& library, Epicyc
         work.curves.clear();
         for (const ClosedCurve& curve : curves) {
             CurveChain chain;
-            chain.shape = curve.points;
+            chain.shape = curveOutline(curve);
             chain.coefficients = curveCoefficients(arcLengthSamples(curve, kCurveSamples));
             chain.chain =
                 epicyclesOf(chain.coefficients, kMostCircles / 2,

@@ -33,6 +33,11 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char** att
                    static_cast<int>(XML_GetCurrentLineNumber(reading.parser)));
 }
 
+void XMLCALL characters(void* data, const XML_Char* given, int length) {
+    addSvgText(static_cast<Reading*>(data)->walk,
+               std::string(given, static_cast<std::size_t>(length)));
+}
+
 void XMLCALL endElement(void* data, const XML_Char*) {
     closeSvgElement(static_cast<Reading*>(data)->walk);
 }
@@ -52,6 +57,7 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
     reading.parser = parser;
     XML_SetUserData(parser, &reading);
     XML_SetElementHandler(parser, startElement, endElement);
+    XML_SetCharacterDataHandler(parser, characters);
     XML_SetExternalEntityRefHandler(parser, noExternalEntity);
     const bool parsed =
         XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;

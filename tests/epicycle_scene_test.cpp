@@ -11,6 +11,7 @@
 
 #include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
+#include "analysis/curve_sampling.h"
 #include "analysis/shapes.h"
 #include "cli/explore_arguments.h"
 #include "plot/captions.h"

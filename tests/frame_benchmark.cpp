@@ -8,6 +8,7 @@
 
 #include "analysis/closed_curve.h"
 #include "analysis/convergence.h"
+#include "analysis/curve_sampling.h"
 #include "analysis/demo_series.h"
 #include "analysis/expression.h"
 #include "analysis/formula_target.h"

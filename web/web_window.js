@@ -289,6 +289,7 @@ mergeInto(LibraryManager.library, {
       const fields = ['<', element.localName, lines[index++] || 0];
       for (const attribute of element.attributes) fields.push(attribute.localName, attribute.value);
       records.push(fields.join('\x1f'));
+      if (element.localName === 'style') records.push('=\x1f' + element.textContent);
       todo.push(null);
       for (let c = element.children.length - 1; c >= 0; --c) todo.push(element.children[c]);
     }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "analysis/closed_curve.h"
+#include "analysis/curve_sampling.h"
 
 namespace {
 

@@ -34,27 +34,30 @@ TEST(SvgDocumentTest, ViewportsPlaceTheirViewBoxes) {
         Attributes inner;  // a nested svg's, or none
         Box box;
     } cases[] = {
-        {{{"viewBox", "0 0 10 10"},
+        {{},
+         {{"viewBox", "0 0 10 10"},
           {"width", "20"},
           {"height", "40"},
           {"preserveAspectRatio", "none"}},
-         {},
          {0, 0, 20, 40}},
-        {{{"viewBox", "0 0 10 10"}, {"width", "20"}, {"height", "40"}}, {}, {0, 10, 20, 30}},
-        {{{"viewBox", "0 0 10 10"},
+        {{}, {{"viewBox", "0 0 10 10"}, {"width", "20"}, {"height", "40"}}, {0, 10, 20, 30}},
+        {{},
+         {{"viewBox", "0 0 10 10"},
           {"width", "20"},
           {"height", "40"},
           {"preserveAspectRatio", "xMinYMax slice"}},
-         {},
          {0, 0, 40, 40}},
-        {{{"viewBox", "5 5 10 10"}, {"width", "1in"}, {"height", "1in"}}, {}, {-48, -48, 48, 48}},
-        {{{"viewBox", "0 0 10 10"}, {"width", "96"}, {"height", "100%"}}, {}, {0, 0, 96, 96}},
+        {{}, {{"viewBox", "5 5 10 10"}, {"width", "1in"}, {"height", "1in"}}, {-48, -48, 48, 48}},
+        {{}, {{"viewBox", "0 0 10 10"}, {"width", "96"}, {"height", "100%"}}, {0, 0, 96, 96}},
         {{{"viewBox", "0 0 100 100"}},
          {{"x", "5"}, {"y", "6"}, {"width", "20"}, {"height", "20"}, {"viewBox", "0 0 10 10"}},
          {5, 6, 25, 26}},
         {{},
          {{"transform", "translate(1 0)"}, {"viewBox", "0 0 5 5"}, {"width", "10"}},
          {1, 0, 21, 20}},
+        // The outermost's sizes set no scale: the shapes stay in its user units.
+        {{{"viewBox", "0 0 10 10"}, {"width", "100mm"}, {"height", "100mm"}}, {}, {0, 0, 10, 10}},
+        {{{"viewBox", "0 0 10 10"}}, {}, {0, 0, 10, 10}},
     };
     for (const auto& c : cases) {
         SvgWalk walk;

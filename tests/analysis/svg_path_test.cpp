@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/svg_path.h"
 
 namespace {
@@ -48,12 +49,11 @@ TEST(SvgPathTest, EachSubpathIsACurveAndZGoesBackToItsStart) {
     EXPECT_TRUE(curvesOf("").empty());
 }
 
-// The point halfway along the curve or arc that ends the path: its
-// kCurvePieces / 2-th point from the end's.
+// The point halfway along the curve or arc that ends the path, by its t: the
+// outline's kOutlinePieces / 2-th point before the path's last.
 Complex halfway(const std::string& data) {
-    const std::vector<ClosedCurve> curves = curvesOf(data);
-    const std::vector<Complex>& p = curves.at(0).points;
-    return p.at(p.size() - 1 - kCurvePieces / 2);
+    const std::vector<Complex> outline = curveOutline(curvesOf(data).at(0));
+    return outline.at(outline.size() - 1 - kOutlinePieces / 2);
 }
 
 TEST(SvgPathTest, CurvesAndArcsPassWhereTheyShould) {

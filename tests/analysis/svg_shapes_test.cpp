@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_sampling.h"
 #include "analysis/svg_shapes.h"
 
 namespace {
@@ -51,11 +52,11 @@ TEST(SvgShapesTest, TransformListsMapAsSvgComposesThem) {
     }
 }
 
-// The box of all the curves' points: left, right, low, high.
+// The box of all the curves' outlines: left, right, low, high.
 std::vector<double> boxOf(const std::vector<ClosedCurve>& curves) {
     std::vector<double> box{1e300, -1e300, 1e300, -1e300};
     for (const ClosedCurve& curve : curves) {
-        for (const Complex& z : curve.points) {
+        for (const Complex& z : curveOutline(curve)) {
             box = {std::min(box[0], z.real()), std::max(box[1], z.real()),
                    std::min(box[2], z.imag()), std::max(box[3], z.imag())};
         }
@@ -109,17 +110,21 @@ TEST(SvgShapesTest, CirclesEllipsesRoundedCornersAndUnits) {
     const std::vector<ClosedCurve> circle =
         curvesOf({{"circle", {{"cx", "1"}, {"cy", "1"}, {"r", "2"}}, {}, 1}});
     ASSERT_EQ(circle.size(), 1u);
-    for (const Complex& z : circle[0].points) {
-        EXPECT_NEAR(std::abs(z - Complex(1, -1)), 2.0, 1e-9);
+    for (const Complex& z : arcLengthSamples(circle[0], 64)) {
+        EXPECT_NEAR(std::abs(z - Complex(1, -1)), 2.0, 1e-12);
     }
-    EXPECT_NEAR(curveLength(circle[0]), 4.0 * std::numbers::pi, 0.01);
+    EXPECT_NEAR(curveLength(circle[0]), 4.0 * std::numbers::pi, 1e-12);
     const std::vector<ClosedCurve> ellipse =
         curvesOf({{"ellipse", {{"rx", "3"}, {"ry", "1"}}, {}, 1}});
-    EXPECT_EQ(boxOf(ellipse), (std::vector<double>{-3, 3, -1, 1}));
+    const std::vector<double> box = boxOf(ellipse);
+    const std::vector<double> expected{-3, 3, -1, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(box[i], expected[i], 1e-12) << i;
+    }
     // A rect's rx alone rounds its corners both ways.
     const std::vector<ClosedCurve> rounded =
         curvesOf({{"rect", {{"width", "4"}, {"height", "4"}, {"rx", "1"}}, {}, 1}});
-    EXPECT_NEAR(curveLength(rounded[0]), 8 + 2 * std::numbers::pi, 0.01);
+    EXPECT_NEAR(curveLength(rounded[0]), 8 + 2 * std::numbers::pi, 1e-12);
     for (const char* r : {"1in", "96px", "2.54cm", "25.4mm", "72pt", "6pc", "96"}) {
         const std::vector<ClosedCurve> sized = curvesOf({{"circle", {{"r", r}}, {}, 1}});
         EXPECT_NEAR(boxOf(sized)[1], 96.0, 1e-9) << r;
