@@ -1,7 +1,7 @@
 #include "analysis/svg_style.h"
 
+#include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace {
 
@@ -21,6 +21,20 @@ std::string trimmed(const std::string& text) {
     return text.substr(from, to - from);
 }
 
+// The parts of text between separators, empty ones too; no stream, which
+// would bring the whole of iostreams into the page.
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t to = text.find(separator); to != std::string::npos;
+         to = text.find(separator, from)) {
+        parts.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
 std::string withoutComments(const std::string& text) {
     std::string kept;
     for (std::size_t at = 0; at < text.size();) {
@@ -38,8 +52,7 @@ std::string withoutComments(const std::string& text) {
 // "a: b; c: d" as (a, b), (c, d), names in lower case, !important dropped.
 std::vector<std::pair<std::string, std::string>> declarations(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> found;
-    std::istringstream in(text);
-    for (std::string one; std::getline(in, one, ';');) {
+    for (const std::string& one : split(text, ';')) {
         const std::size_t colon = one.find(':');
         if (colon == std::string::npos) {
             continue;
@@ -87,11 +100,13 @@ bool readSelector(const std::string& text, StyleRule& rule) {
 bool hasClass(const SvgAttributes& attributes, const std::string& wanted) {
     for (const auto& [name, value] : attributes) {
         if (name == "class") {
-            std::istringstream words(value);
-            for (std::string word; words >> word;) {
-                if (word == wanted) {
-                    return true;
-                }
+            std::string spaced = value;
+            for (char& c : spaced) {
+                c = std::isspace(static_cast<unsigned char>(c)) != 0 ? ' ' : c;
+            }
+            const std::vector<std::string> words = split(spaced, ' ');
+            if (std::find(words.begin(), words.end(), wanted) != words.end()) {
+                return true;
             }
         }
     }
@@ -128,8 +143,7 @@ void readStyleSheet(const std::string& text, std::vector<StyleRule>& rules) {
         if (!selectors.empty() && selectors[0] == '@') {
             continue;
         }
-        std::istringstream list(selectors);
-        for (std::string one; std::getline(list, one, ',');) {
+        for (const std::string& one : split(selectors, ',')) {
             StyleRule rule;
             if (!readSelector(trimmed(one), rule)) {
                 continue;

@@ -54,7 +54,8 @@ std::string chainsTable(const std::vector<std::vector<Epicycle>>& chains, int ci
 std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles,
                                   CircleOrder order) {
     const bool several = curves.size() > 1;
-    std::string table = several ? "path,circles,l2_error\n" : "circles,l2_error\n";
+    std::string table = several ? "path,circles,l2_error,relative_l2_error\n"
+                                : "circles,l2_error,relative_l2_error\n";
     char row[120];
     for (std::size_t path = 0; path < curves.size(); ++path) {
         std::vector<Complex> c;
@@ -65,7 +66,9 @@ std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int ci
                 std::snprintf(row, sizeof row, "%zu,", path + 1);
                 table += row;
             }
-            std::snprintf(row, sizeof row, "%d,%.17g\n", n, errors[static_cast<std::size_t>(n)]);
+            // Relative to the error of no circle: the RMS radius about the centre.
+            const double error = errors[static_cast<std::size_t>(n)];
+            std::snprintf(row, sizeof row, "%d,%.17g,%.17g\n", n, error, error / errors[0]);
             table += row;
         }
     }

@@ -19,8 +19,9 @@ std::string shapeCoefficientsTable(const std::vector<ClosedCurve>& curves, int c
 // shape's).
 std::string chainsTable(const std::vector<std::vector<Epicycle>>& chains, int circles);
 
-// circles,l2_error for 0 ... circles turning circles, in that order,
-// against the curve's samples.
+// circles,l2_error,relative_l2_error for 0 ... circles turning circles, in
+// that order, against the curve's samples: the error, and its share of the
+// curve's RMS radius about its centre (the error with no circle).
 std::string shapeConvergenceTable(const std::vector<ClosedCurve>& curves, int circles,
                                   CircleOrder order = CircleOrder::radius);
 

@@ -143,8 +143,12 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
         curves > 1
             ? sayWith(words, "circles: %s of %s a curve, %s", {circles, most, say(words, order)})
             : sayWith(words, "circles: %s of %s, %s", {circles, most, say(words, order)}),
-        sayWith(words, "L2 error %s",
-                {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles))})};
+        // The share of the RMS radius about the centre, the error with no
+        // circle, lets shapes of any size be compared.
+        sayWith(words, "L2 error %s, %s%% of the RMS radius",
+                {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles)),
+                 numberText("%.3g", 100.0 * shapeError(frame.work.epicycles, shown.circles) /
+                                        shapeError(frame.work.epicycles, 0))})};
 }
 
 // How close the epicycles are seen, where a zoom is on.

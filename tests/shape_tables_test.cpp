@@ -75,7 +75,7 @@ TEST(ShapeTablesTest, SeveralCurvesAreCountedInAPathColumn) {
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0][0], 1);
     EXPECT_EQ(rows[5][0], 2);
-    EXPECT_EQ(shapeConvergenceTable(two, 1).substr(0, 22), "path,circles,l2_error\n");
+    EXPECT_EQ(shapeConvergenceTable(two, 1).substr(0, 22), "path,circles,l2_error,");
 }
 
 TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
