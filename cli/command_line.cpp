@@ -96,6 +96,13 @@ std::string usageText(const Words& words, const char* lines) {
     return text;
 }
 
+std::string usageAfterError(const Words& words, const char* program, const char* lines, int argc) {
+    if (argc <= 1) {
+        return usageText(words, lines);
+    }
+    return sayWith(words, "Try '%s --help' for more.", {program}) + "\n";
+}
+
 void printOpening(Opening opening, const ProgramWords& program) {
     if (opening == Opening::help) {
         std::fputs(program.synopsis.c_str(), stdout);

@@ -64,6 +64,11 @@ std::string environmentLanguage();
 // as far in as that is wide.
 std::string usageText(const Words& words, const char* lines);
 
+// What follows a refused command line on standard error: the whole usage
+// where nothing was given, else one line that says where it is, so that the
+// error stays in sight.
+std::string usageAfterError(const Words& words, const char* program, const char* lines, int argc);
+
 // What a program's help and its version print, on standard output: its
 // synopsis (usageText's) and its details.
 struct ProgramWords {

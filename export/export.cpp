@@ -37,6 +37,8 @@ namespace {
 // The GIF's delays are whole hundredths of a second: 4 s over 60 frames
 // rounds to 7, a period of 4.2 s.
 const GifTiming kPhasorTiming{7, 7, {}};
+// The whole curve the circles draw stays 2 s before the turn starts again.
+const GifTiming kDrawnCurveTiming{7, 200, {}};
 constexpr int kMsPerCentisecond = 10;
 constexpr int kLongestGifDelay = 65535;  // centiseconds, the format's 16 bits
 constexpr const char* kGifName = "fourier.gif";
@@ -308,16 +310,21 @@ bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path&
         shown.view = ExplorerView::phasors;
     }
     const Palette& palette = paletteOf(shown);
-    const int frames = files.one ? 1 : kPhasorFrames;
+    // Circles draw a curve: its frames keep the trail of the turn so far, and
+    // one more, or the one frame alone, shows the whole curve they draw.
+    const bool drawsCurve = viewRow(shown.view).count == ViewCount::circles;
+    const int frames = files.one ? 1 : kPhasorFrames + (drawsCurve ? 1 : 0);
+    const double first = files.one && drawsCurve ? 1.0 : 0.0;
     const FrameSource draw = framesOf(
         shown, library, size, [&](const PlotFrame& window, ShownWork& work, const auto& take) {
             for (int f = 0; f < frames; ++f) {
-                drawShownFrame(window, shown, work, static_cast<double>(f) / kPhasorFrames);
+                drawShownFrame(window, shown, work, first + static_cast<double>(f) / kPhasorFrames);
                 take(headlessSurface());
             }
         });
     return files.one ? exportOneFrame(draw, dir, frameName(shownCount(shown)), error, palette)
-                     : exportFrames(draw, dir, error, files.threads, palette, kPhasorTiming);
+                     : exportFrames(draw, dir, error, files.threads, palette,
+                                    drawsCurve ? kDrawnCurveTiming : kPhasorTiming);
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,

@@ -92,7 +92,10 @@ bool exportExplorerFrames(const ExplorerStart& start, const std::filesystem::pat
 // where it shows them, else the phasors of its sum of its terms, at
 // kPhasorFrames times a period apart, from the interval's start (from s = 0),
 // as the explorer shows them playing; the GIF shows the period in about 4 s
-// and loops without a pause. One frame alone is the first.
+// and loops without a pause. One frame alone is the first. The epicycles'
+// frames keep the trail of the turn so far, and have one more, the whole
+// curve the circles draw, which the GIF holds for 2 s; their one frame alone
+// is that one.
 inline constexpr int kPhasorFrames = 60;
 bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path& dir,
                         std::string& error, const FrameFiles& files = FrameFiles{});

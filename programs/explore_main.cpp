@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     ExploreRequest request;
     std::string error;
     if (!parseExploreArguments(argc, argv, request, error, environmentLanguage())) {
-        std::fprintf(stderr, "fourier-explore: %s\n%s", printable(error).c_str(),
-                     usageText(wordsOf(request.start.shown), kExploreSynopsis).c_str());
+        std::fprintf(
+            stderr, "fourier-explore: %s\n%s", printable(error).c_str(),
+            usageAfterError(wordsOf(request.start.shown), "fourier-explore", kExploreSynopsis, argc)
+                .c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {

@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
     ExportRequest request;
     std::string error;
     if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
-        std::fprintf(stderr, "fourier-export: %s\n%s", printable(error).c_str(),
-                     usageText(wordsOf(request.start.shown), kExportSynopsis).c_str());
+        std::fprintf(
+            stderr, "fourier-export: %s\n%s", printable(error).c_str(),
+            usageAfterError(wordsOf(request.start.shown), "fourier-export", kExportSynopsis, argc)
+                .c_str());
         return kUsageExit;
     }
     if (request.opening != Opening::run) {

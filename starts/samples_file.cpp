@@ -19,6 +19,22 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Why a file could not be read, in the reader's language where it is one of
+// the usual reasons; else the system's own words.
+std::string whyNotRead(int number, const Words& words) {
+    switch (number) {
+        case ENOENT:
+            return say(words, "there is no such file");
+        case EISDIR:
+            return say(words, "it is a folder, not a file");
+        case EACCES:
+        case EPERM:
+            return say(words, "reading it is not permitted");
+        default:
+            return sayWith(words, "cannot read it: %s", {std::strerror(number)});
+    }
+}
+
 }  // namespace
 
 bool readTextFile(const std::string& path, std::size_t most, std::string& text, std::string& error,
@@ -26,7 +42,7 @@ bool readTextFile(const std::string& path, std::size_t most, std::string& text, 
     text.clear();
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        error = sayWith(words, "cannot read it: %s", {std::strerror(errno)});
+        error = whyNotRead(errno, words);
         return false;
     }
     char block[kReadBlock];
@@ -37,7 +53,7 @@ bool readTextFile(const std::string& path, std::size_t most, std::string& text, 
         }
     }
     if (std::ferror(file.get()) != 0) {
-        error = sayWith(words, "cannot read it: %s", {std::strerror(errno)});
+        error = whyNotRead(errno, words);  // a folder opens, and fails at its first read
         return false;
     }
     return true;

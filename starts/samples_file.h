@@ -15,8 +15,9 @@ bool readSamplesArgument(const std::string& path, const Interval& interval, Samp
                          std::string& error, const Words& words = Words{});
 
 // The text of a user's file, read until more than most bytes are in (the
-// caller refuses what is longer). False, with "cannot read it: " and why,
-// where it cannot be read.
+// caller refuses what is longer). False, with why where it cannot be read:
+// "there is no such file", "it is a folder, not a file", "reading it is not
+// permitted", or "cannot read it: " and the system's reason.
 bool readTextFile(const std::string& path, std::size_t most, std::string& text, std::string& error,
                   const Words& words = Words{});
 

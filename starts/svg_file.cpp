@@ -3,10 +3,10 @@
 #include <expat.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "analysis/svg_document.h"
 #include "show/told.h"
+#include "starts/samples_file.h"
 
 namespace {
 
@@ -79,21 +79,21 @@ bool readSvgText(const std::string& text, std::vector<ClosedCurve>& curves, std:
 
 bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std::string& error,
                  const Words& words) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": " + say(words, "cannot be read");
+    std::string text;
+    std::string problem;
+    if (!readTextFile(path, kLargestSvgFile, text, problem, words)) {
+        error = path + ": " + problem;
         return false;
     }
-    std::string text;
-    text.resize(kLargestSvgFile + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > kLargestSvgFile) {
         error = path + ": " +
                 sayWith(words, "larger than %s MB", {std::to_string(kLargestSvgFile >> 20)});
         return false;
     }
-    std::string problem;
+    if (text.compare(0, 2, "\x1f\x8b") == 0) {  // gzip's mark: an .svgz
+        error = path + ": " + say(words, "it is compressed SVG (.svgz): save it as plain SVG");
+        return false;
+    }
     if (!readSvgText(text, curves, problem, words)) {
         error = path + ": " + problem;
         return false;

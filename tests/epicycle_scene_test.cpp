@@ -144,7 +144,7 @@ TEST(EpicycleSceneTest, AFilesShapeOfSeveralCurves) {
     EXPECT_EQ(error, "--order size: not radius or frequency");
     const std::vector<const char*> none{"fourier-explore", "--svg", "/nonexistent.svg"};
     EXPECT_FALSE(parseExploreArguments(static_cast<int>(none.size()), none.data(), request, error));
-    EXPECT_EQ(error, "--svg /nonexistent.svg: cannot be read");
+    EXPECT_EQ(error, "--svg /nonexistent.svg: there is no such file");
 }
 
 // J plots the shape's error against the circles: a square's corners make it

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A bad --function, as fourier-explore and fourier-export tell it: the message
-# with its column, the expression, a ^ under the column, the usage, exit 2,
+# with its column, the expression, a ^ under the column, where the usage is, exit 2,
 # within 2 s, also where the formula once hung them; and the explorer tells it
 # before it needs a display; and a bad --samples file.
 #
@@ -15,7 +15,7 @@ source "$(dirname "$0")/checks.sh"
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # expect_error EXPR LINE...: both programs refuse EXPR with exit 2, printing
-# "PROGRAM: " before the first LINE, then the others, then their usage.
+# "PROGRAM: " before the first LINE, then the others, then where their usage is.
 expect_error() {
     local expr=$1
     shift
@@ -35,7 +35,7 @@ expect_error() {
         check "  within 2 s (${took} ms)" test "$took" -le 2000
         head -n $# "$work/err" >"$work/head"
         check "  says: $1" cmp -s "$work/head" "$work/expected"
-        check "  then its usage" grep -q "^usage: $name" "$work/err"
+        check "  then where its usage is" test "$(tail -n 1 "$work/err")" = "Try '$name --help' for more."
         check "  and nothing on stdout" test ! -s "$work/out.txt"
     done
     check "  no frames written" test ! -e "$work/out"
@@ -82,7 +82,7 @@ for fast in 'sin(1000*t)' 'sin(20000*t)'; do
 done
 
 # expect_refused LINE ARGS...: both programs refuse ARGS with exit 2, printing
-# "PROGRAM: LINE" first, then their usage.
+# "PROGRAM: LINE" first, then where their usage is.
 expect_refused() {
     local line=$1
     shift
@@ -95,7 +95,7 @@ expect_refused() {
         env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" "${args[@]}" >"$work/out.txt" 2>"$work/err"
         check "$name $*: exit 2" test $? -eq 2
         check "  says: $line" test "$(head -n 1 "$work/err")" = "$name: $line"
-        check "  then its usage" grep -q "^usage: $name" "$work/err"
+        check "  then where its usage is" test "$(tail -n 1 "$work/err")" = "Try '$name --help' for more."
     done
 }
 
@@ -149,7 +149,9 @@ for program in "$explore" "$export_tool"; do
     env -u DISPLAY "$program" --samples "$work/missing.csv" $([ "$program" = "$export_tool" ] && echo "$work/out") \
         >"$work/out.txt" 2>"$work/err"
     check "$name --samples of a missing file: exit 2" test $? -eq 2
-    check "  says why" grep -qF "cannot read it: No such file or directory" "$work/err"
+    check "  says why" grep -qxF "$name: --samples $work/missing.csv: there is no such file" "$work/err"
+    check "  then one line on where the usage is" test "$(sed -n 2p "$work/err")" = "Try '$name --help' for more."
+    check "  and no more" test "$(wc -l <"$work/err")" -eq 2
 done
 # Samples measured over [0, 8], as a spreadsheet writes them: refused on the
 # demo's interval, taken on theirs.

@@ -130,7 +130,7 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"panel-width 0.3\n", "line 1: panel-width 0.3: not one of 0.2, 0.1, 0.05"},
         {"interval 0,pi\npanel-width pi/600\n",
          "line 2: panel-width pi/600: not one of 0.314159 (pi/10)"},
-        {"samples none.csv\n", "line 1: samples none.csv: cannot read it"},
+        {"samples none.csv\n", "line 1: samples none.csv: there is no such file"},
         {"periodic yes\n", "line 1: periodic yes: not on or off"},
         {"exact maybe\n", "line 1: exact maybe: not on or off"},
         {"series\n", "line 1: series: not full, sine or cosine"},
@@ -207,7 +207,7 @@ TEST(LessonTest, SamplesAreReadBesideTheLessonFile) {
     EXPECT_NE(error.find("bad.lesson: line 2: interval 0,1: samples cover"), std::string::npos)
         << error;
     EXPECT_FALSE(readLessonFile((dir / "none.lesson").string(), lesson, error));
-    EXPECT_NE(error.find("none.lesson: cannot read it"), std::string::npos) << error;
+    EXPECT_NE(error.find("none.lesson: there is no such file"), std::string::npos) << error;
 }
 
 // The demo's own sequence as a lesson: the export writes the demo's files,

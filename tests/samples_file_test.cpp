@@ -42,14 +42,16 @@ TEST(SamplesFileTest, SamplesOfAbsDrawTheFormulasFrames) {
     }
 }
 
-TEST(SamplesFileTest, AFileThatCannotBeReadIsToldWithItsPath) {
-    Samples samples;
-    std::string error;
-    EXPECT_FALSE(readSamplesArgument("/nonexistent/samples.csv", Interval{}, samples, error));
-    EXPECT_EQ(error.rfind("--samples /nonexistent/samples.csv: cannot read it: ", 0), 0u) << error;
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir());
-    EXPECT_FALSE(readSamplesArgument(dir.string(), Interval{}, samples, error));
-    EXPECT_NE(error.find("cannot read it"), std::string::npos) << error;
+TEST(SamplesFileTest, AFileThatCannotBeReadIsToldWithItsPathAndWhy) {
+    const std::string dir = std::filesystem::path(::testing::TempDir()).string();
+    for (const auto& [path, why] :
+         {std::pair{std::string("/nonexistent/samples.csv"), std::string("there is no such file")},
+          std::pair{dir, std::string("it is a folder, not a file")}}) {
+        Samples samples;
+        std::string error;
+        EXPECT_FALSE(readSamplesArgument(path, Interval{}, samples, error));
+        EXPECT_EQ(error, "--samples " + path + ": " + why);
+    }
     EXPECT_EQ(samplesCaption("/data/scope/run-3.csv"), "samples of run-3.csv");
 }
 

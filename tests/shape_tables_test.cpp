@@ -167,7 +167,7 @@ TEST(ShapeTablesTest, TheCommandLinesOfAShape) {
          false,
          ExportMode::demo,
          0,
-         "--svg /nonexistent/a.svg: cannot be read"},
+         "--svg /nonexistent/a.svg: there is no such file"},
         {{"--points", bad.c_str(), "--coefficients"},
          false,
          ExportMode::demo,

@@ -178,7 +178,11 @@ TEST(SvgFileTest, AFileIsReadWholeWithinItsLimit) {
     EXPECT_FALSE(readSvgFile(large.string(), curves, error));
     EXPECT_EQ(error, large.string() + ": larger than 4 MB");
     EXPECT_FALSE(readSvgFile((dir / "none.svg").string(), curves, error));
-    EXPECT_EQ(error, (dir / "none.svg").string() + ": cannot be read");
+    EXPECT_EQ(error, (dir / "none.svg").string() + ": there is no such file");
+    const std::filesystem::path packed = dir / "packed.svgz";
+    std::ofstream(packed) << "\x1f\x8b\x08" << std::string(20, '\0');
+    EXPECT_FALSE(readSvgFile(packed.string(), curves, error));
+    EXPECT_EQ(error, packed.string() + ": it is compressed SVG (.svgz): save it as plain SVG");
     std::filesystem::remove_all(dir);
 }
 
