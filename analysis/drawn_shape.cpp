@@ -14,6 +14,8 @@ namespace {
 constexpr int kDigitsPerCoordinate = 2;
 constexpr std::size_t kDigitsPerPoint = 2 * kDigitsPerCoordinate;
 constexpr char kStrokeSeparator = '.';
+constexpr std::size_t kCodeHead = 1 + 2 * kDigitsPerCoordinate;  // the mark, the length, the check
+constexpr int kDigitValues = 64;
 
 struct GridPoint {
     int x = 0;
@@ -95,6 +97,43 @@ std::string codeOf(const std::vector<std::vector<GridPoint>>& strokes, double to
     return code;
 }
 
+// Fletcher's check of the digits and separators, each its place among the
+// digits (a separator 64): two sums mod 64, as one 12-bit value.
+int checkOf(const std::string& body) {
+    int first = 0;
+    int second = 0;
+    for (const char c : body) {
+        const char* digit = std::strchr(kLinkDigits, c);
+        const int value =
+            digit == nullptr || c == '\0' ? kDigitValues : static_cast<int>(digit - kLinkDigits);
+        first = (first + value) % kDigitValues;
+        second = (second + first) % kDigitValues;
+    }
+    return (second << kLinkDigitBits) | first;
+}
+
+// The value of two digits, or -1.
+int twoDigits(const std::string& code, std::size_t at) {
+    int value = 0;
+    for (std::size_t d = at; d < at + kDigitsPerCoordinate; ++d) {
+        const char* digit = std::strchr(kLinkDigits, code[d]);
+        if (digit == nullptr || code[d] == '\0') {
+            return -1;
+        }
+        value = (value << kLinkDigitBits) | static_cast<int>(digit - kLinkDigits);
+    }
+    return value;
+}
+
+std::string headed(const std::string& body) {
+    std::string code(1, kShapeCodeMark);
+    writeCoordinate(code, static_cast<int>(body.size()));
+    writeCoordinate(code, checkOf(body));
+    return code + body;
+}
+
+bool curvesOfBody(const std::string& code, std::vector<ClosedCurve>& curves);
+
 }  // namespace
 
 std::string shapeCode(const std::vector<std::vector<Complex>>& strokes) {
@@ -128,15 +167,35 @@ std::string shapeCode(const std::vector<std::vector<Complex>>& strokes) {
         return "";
     }
     std::string code = codeOf(grid, 0.0);
-    for (double tolerance = 1.0; code.size() > kLongestShapeCode; tolerance *= 2.0) {
+    for (double tolerance = 1.0; code.size() + kCodeHead > kLongestShapeCode; tolerance *= 2.0) {
         code = codeOf(grid, tolerance);
     }
-    return code;
+    return headed(code);
 }
 
-bool curvesOfShapeCode(const std::string& code, std::vector<ClosedCurve>& curves) {
+ShapeCodeRead readShapeCode(const std::string& code, std::vector<ClosedCurve>& curves) {
     curves.clear();
     if (code.empty() || code.size() > kLongestShapeCode) {
+        return ShapeCodeRead::wrong;
+    }
+    if (code[0] != kShapeCodeMark) {
+        return curvesOfBody(code, curves) ? ShapeCodeRead::read : ShapeCodeRead::wrong;
+    }
+    if (code.size() < kCodeHead) {
+        return ShapeCodeRead::cut;
+    }
+    const std::string body = code.substr(kCodeHead);
+    if (twoDigits(code, 1) != static_cast<int>(body.size()) ||
+        twoDigits(code, 1 + kDigitsPerCoordinate) != checkOf(body)) {
+        return ShapeCodeRead::cut;
+    }
+    return curvesOfBody(body, curves) ? ShapeCodeRead::read : ShapeCodeRead::wrong;
+}
+
+namespace {
+
+bool curvesOfBody(const std::string& code, std::vector<ClosedCurve>& curves) {
+    if (code.empty()) {
         return false;
     }
     std::size_t from = 0;
@@ -170,3 +229,5 @@ bool curvesOfShapeCode(const std::string& code, std::vector<ClosedCurve>& curves
     }
     return true;
 }
+
+}  // namespace

@@ -9,6 +9,11 @@
 // write more, each stroke is thinned (Ramer-Douglas-Peucker on the grid) at
 // a tolerance of 1, 2, 4, ... steps until the whole fits, so that corners
 // stay and straight runs lose their points first.
+//
+// It begins with kShapeCodeMark and two digits each for the length of what
+// follows and for a check of it (Fletcher's two sums of its digits, mod 64),
+// so that a link cut short, or a digit changed, is told and not drawn. A
+// code without the mark, as links had before, is read as it is.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +24,17 @@
 
 inline constexpr int kShapeLevels = 4096;
 inline constexpr std::size_t kLongestShapeCode = 2048;  // characters: 2 KB
+inline constexpr char kShapeCodeMark = '~';
 
 // The strokes' code, "" where no stroke has two points apart on the grid.
 std::string shapeCode(const std::vector<std::vector<Complex>>& strokes);
 
-// The code's strokes, a closed curve each, in the grid's units; false for a
-// code that is not one: not in the digits, a stroke of fewer than two
-// points apart, nothing at all, or longer than kLongestShapeCode.
-bool curvesOfShapeCode(const std::string& code, std::vector<ClosedCurve>& curves);
+// The code's strokes, a closed curve each, in the grid's units; cut for a
+// code whose length or check is not its own; wrong for one that is not a
+// code: not in the digits, a stroke of fewer than two points apart, nothing
+// at all, or longer than kLongestShapeCode.
+enum class ShapeCodeRead { read, cut, wrong };
+ShapeCodeRead readShapeCode(const std::string& code, std::vector<ClosedCurve>& curves);
+inline bool curvesOfShapeCode(const std::string& code, std::vector<ClosedCurve>& curves) {
+    return readShapeCode(code, curves) == ShapeCodeRead::read;
+}

@@ -369,6 +369,8 @@ int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     explorer.state.onPage = hasPage();
     fitWindow(explorer);
     startAt(explorer, start);
+    recompute(explorer);
+    updateSound(explorer);  // a start with its sound on is heard from the first picture
     redraw(explorer);
     showLink(explorer);
     showPage(explorer);

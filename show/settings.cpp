@@ -247,7 +247,13 @@ bool readShape(const std::string& value, ExplorerStart& start, const Words& word
     if (value.rfind(kDrawingPrefix, 0) == 0) {
         const std::string code = value.substr(std::strlen(kDrawingPrefix));
         std::vector<ClosedCurve> drawnShape;
-        if (!curvesOfShapeCode(code, drawnShape)) {
+        const ShapeCodeRead read = readShapeCode(code, drawnShape);
+        if (read == ShapeCodeRead::cut) {
+            return refuse(problem,
+                          say(words, "the drawn shape's code is cut short: copy the whole link"),
+                          true);
+        }
+        if (read != ShapeCodeRead::read) {
             return refuse(problem, say(words, "not a drawn shape's code"), true);
         }
         start.shown.drawnShapeCode = code;

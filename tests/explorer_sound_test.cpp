@@ -71,6 +71,15 @@ TEST(ExplorerSoundTest, WithoutADeviceItSaysSoOnceAndGoesOnSilent) {
     EXPECT_FALSE(drewText("sound: 220 Hz"));
 }
 
+TEST(ExplorerSoundTest, AStartWithItsSoundOnIsHeardBeforeAnyKey) {
+    ExplorerStart start;
+    start.shown.soundOn = true;
+    picturesFrom({}, start);
+    ASSERT_EQ(playedTones().size(), 1u);
+    EXPECT_EQ(playedTones()[0].sines, stepTone(start.shown.terms).sines);
+    EXPECT_TRUE(drewText("sound: 220 Hz"));
+}
+
 TEST(ExplorerSoundTest, TheSoundStartsOffAndLeavesTheFramesAsTheyAre) {
     const std::vector<Surface> demo = demoFrames();
     const std::vector<Surface> shown = explorerPictures({'a', 'a'});

@@ -43,6 +43,12 @@ TEST(ShapeDrawingTest, DrawnStrokesAreTheShapeThatItsLinkCarries) {
     EXPECT_EQ(headlessPage().shownState, "f=step&n=1&o=square&c=20&v=epicycles");
     picturesFrom(concat(concat(keys, {kKeyReturn}), {kKeyUp, kKeyDown}));
     EXPECT_EQ(headlessPage().shownState, link);
+    // Cut short, the link is refused with why.
+    const std::string cut = link.substr(0, link.find("&c=") - 8);
+    picturesFrom({}, ExplorerStart{}, cut);
+    EXPECT_EQ(headlessPage().shownError,
+              "link: " + cut.substr(cut.find("o=")) +
+                  ": the drawn shape's code is cut short: copy the whole link");
 }
 
 TEST(ShapeDrawingTest, NothingDrawnIsNoShapeAndEscapeKeepsTheOneShown) {

@@ -18,7 +18,8 @@ TEST(DrawnShapeTest, PointsGoOnTheGridOfTheBoxAndBackAsTheSameCode) {
     const std::vector<std::vector<Complex>> strokes{
         {{-1.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {-1.0, 0.0}}, {{0.0, 0.5}, {0.5, 0.5}}};
     const std::string code = shapeCode(strokes);
-    EXPECT_EQ(code, "AAAA__AA__gA.gAQAv_QA");  // 4095 is "__", 2048 "gA", 1024 "QA"
+    // Its length (21 is "AV") and check, then the points: 4095 is "__", 2048 "gA", 1024 "QA".
+    EXPECT_EQ(code, "~AVfKAAAA__AA__gA.gAQAv_QA");
     std::vector<ClosedCurve> curves;
     ASSERT_TRUE(curvesOfShapeCode(code, curves));
     ASSERT_EQ(curves.size(), 2u);
@@ -76,7 +77,22 @@ TEST(DrawnShapeTest, CodesThatAreNotOne) {
           std::string(kLongestShapeCode + 4, 'A')}) {
         EXPECT_FALSE(curvesOfShapeCode(code, curves)) << code;
     }
-    EXPECT_TRUE(curvesOfShapeCode("AAAABBBB", curves));
+    EXPECT_TRUE(curvesOfShapeCode("AAAABBBB", curves)) << "as links had them before";
+}
+
+// A link cut short, or with a digit changed, is told as cut: its length or
+// its check is not its own.
+TEST(DrawnShapeTest, ACodeCutShortOrChangedIsTold) {
+    const std::string code = "~AVfKAAAA__AA__gA.gAQAv_QA";
+    std::vector<ClosedCurve> curves;
+    EXPECT_EQ(readShapeCode(code, curves), ShapeCodeRead::read);
+    std::string changed = code;
+    changed[10] = 'B';
+    for (const std::string& bad :
+         {code.substr(0, code.size() - 4), code.substr(0, 17), code.substr(0, 3), changed}) {
+        EXPECT_EQ(readShapeCode(bad, curves), ShapeCodeRead::cut) << bad;
+        EXPECT_TRUE(curves.empty());
+    }
 }
 
 }  // namespace

@@ -533,7 +533,7 @@ describe('the explorer page', () => {
       await (await control(page, 'Use drawing')).click();
       assert.equal(await canvasHash(page), desktopAfter([...keys, 'Return']));
       const hash = await page.evaluate(() => window.location.hash);
-      assert.match(hash, /^#f=step&n=1&o=drawing:[A-Za-z0-9_.-]+&c=20&v=epicycles$/);
+      assert.match(hash, /^#f=step&n=1&o=drawing:~[A-Za-z0-9_.-]+&c=20&v=epicycles$/);
       const linked = await openExplorer({ url: `${pageUrl}${hash}`, label: 'shape: your drawing' });
       assert.equal(await canvasHash(linked), await canvasHash(page), 'the link keeps the shape');
       // The wheel zooms on the tip, a step a notch, as Z does.
