@@ -46,11 +46,29 @@ LinkValues::const_iterator valueOf(const LinkValues& values, const SettingRow* r
                         [row](const auto& value) { return value.first == row; });
 }
 
+// A bad link's message names its first few problems, each quoting at most
+// so much of what it was given: a long link's stays a few lines.
+constexpr std::size_t kProblemsTold = 5;
+constexpr std::size_t kLongestQuote = 40;  // bytes
+
+// Text as a message quotes it: cut, at a character's start, past kLongestQuote.
+std::string quoted(const std::string& text) {
+    if (text.size() <= kLongestQuote) {
+        return text;
+    }
+    std::size_t cut = kLongestQuote;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // within a UTF-8 character
+    }
+    return text.substr(0, cut) + "...";
+}
+
 // Each field of the fragment as its row's value; what is not one into
-// problems.
+// problems. The names a link takes are listed once, at the first unknown.
 LinkValues fieldsOf(const std::string& fragment, const Words& words,
                     std::vector<std::string>& problems) {
     LinkValues values;
+    bool namesTold = false;
     std::size_t from = 0;
     while (from <= fragment.size()) {
         std::size_t to = fragment.find('&', from);
@@ -63,10 +81,12 @@ LinkValues fieldsOf(const std::string& fragment, const Words& words,
         const std::string key = field.substr(0, equals);
         std::string value;
         if (equals == std::string::npos || !percentDecode(field.substr(equals + 1), value)) {
-            problems.push_back(sayWith(words, "'%s' is not name=value", {field}));
+            problems.push_back(sayWith(words, "'%s' is not name=value", {quoted(field)}));
         } else if (const SettingRow* row = settingOfLink(key); row == nullptr) {
-            problems.push_back(sayWith(words, "unknown name '%s'; the names are %s",
-                                       {key, andList(words, linkKeys())}));
+            problems.push_back(namesTold ? sayWith(words, "unknown name '%s'", {quoted(key)})
+                                         : sayWith(words, "unknown name '%s'; the names are %s",
+                                                   {quoted(key), andList(words, linkKeys())}));
+            namesTold = true;
         } else if (valueOf(values, row) != values.end()) {
             problems.push_back(sayWith(words, "%s is given twice", {key}));
         } else {
@@ -110,7 +130,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
             SettingProblem problem;
             if (row.early == early && given != values.end() &&
                 !readSetting(row, given->second, true, start, words, problem)) {
-                problems.push_back(settingError(std::string(row.link) + "=" + given->second,
+                problems.push_back(settingError(std::string(row.link) + "=" + quoted(given->second),
                                                 problem, true, words));
             }
         }
@@ -119,8 +139,12 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
         return true;
     }
     std::string joined;
-    for (const std::string& problem : problems) {
-        joined += (joined.empty() ? "" : "; ") + problem;
+    for (std::size_t i = 0; i < problems.size() && i < kProblemsTold; ++i) {
+        joined += (joined.empty() ? "" : "; ") + problems[i];
+    }
+    if (problems.size() > kProblemsTold) {
+        joined +=
+            "; " + sayWith(words, "and %s more", {std::to_string(problems.size() - kProblemsTold)});
     }
     error = sayWith(words, "link: %s", {joined});
     return false;

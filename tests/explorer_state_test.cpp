@@ -607,6 +607,19 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
               "link: v=spectrum is not curves, coefficients, convergence, phasors, epicycles or "
               "circle-errors; e=yes is not 0 or 1; r=2 is not 0 or 1; y=polar is not trig, "
               "amplitude-phase or complex; z=7 is not a whole number from 1 to 6");
+    // A long bad link's message names its first problems, each quoted short.
+    std::string bad = "n=" + std::string(70000, '9');
+    for (int i = 0; i < 200; ++i) {
+        bad += "&q" + std::to_string(i) + "=1&junk" + std::to_string(i);
+    }
+    EXPECT_FALSE(parseStateLink(bad, start, error));
+    EXPECT_LT(error.size(), 400u) << error;
+    EXPECT_EQ(error.rfind("link: unknown name 'q0'; the names are f, n,", 0), 0u) << error;
+    EXPECT_NE(error.find("; 'junk0' is not name=value; unknown name 'q1'; "), std::string::npos)
+        << error;
+    EXPECT_EQ(error.substr(error.size() - 14), "; and 396 more") << error;
+    EXPECT_FALSE(parseStateLink("n=" + std::string(70000, '9'), start, error));
+    EXPECT_EQ(error, "link: n=" + std::string(40, '9') + "... is not a whole number from 1 to 99");
 }
 
 TEST(ExplorerStateTest, TheCommandLineAsStarts) {
