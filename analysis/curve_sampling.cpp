@@ -14,6 +14,10 @@ constexpr double kPieceAgreement = 1e-15;
 // and past this its pieces are far below what the samples can tell.
 constexpr int kDeepestHalving = 30;
 constexpr int kMostNewtonSteps = 60;
+// Newton's method stops on a step this share of its piece: rounding leaves
+// the arc length's own error about there, and the next steps would only
+// go back and forth by an ulp.
+constexpr double kLeastNewtonStep = 1e-15;
 
 struct StepAt {
     Complex from;
@@ -126,10 +130,11 @@ double parameterAt(const StepAt& at, const Piece& piece, double wanted) {
         if (!(next >= low && next <= high)) {
             next = 0.5 * (low + high);
         }
-        if (next == t) {
+        const bool settled = std::abs(next - t) <= kLeastNewtonStep * (piece.t1 - piece.t0);
+        t = next;
+        if (settled) {
             break;
         }
-        t = next;
     }
     return t;
 }

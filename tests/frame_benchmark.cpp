@@ -16,6 +16,7 @@
 #include "analysis/reference.h"
 #include "analysis/series_choice.h"
 #include "analysis/shapes.h"
+#include "analysis/svg_path.h"
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "explorer/explorer_frame.h"
@@ -207,6 +208,25 @@ void curveSeries(benchmark::State& state) {
     state.counters["circles"] = 2 * (kMostCircles / 2);
 }
 BENCHMARK(curveSeries)->Unit(benchmark::kMillisecond);
+
+// The same of curved steps, sampled on the curve: a circle of two arcs, and a
+// blob of two cubic Bezier pieces, by Gauss-Legendre lengths and Newton's
+// method for each sample.
+void curvedSeries(benchmark::State& state) {
+    const char* data = state.range(0) == 0 ? "M1 0 A1 1 0 0 1 -1 0 A1 1 0 0 1 1 0 Z"
+                                           : "M0 0 C1 2 3 2 4 0 C5 -2 -1 -2 0 0 Z";
+    std::vector<ClosedCurve> curves;
+    PathError error;
+    readPathData(data, curves, error);
+    for (auto _ : state) {
+        const std::vector<Complex> c =
+            curveCoefficients(arcLengthSamples(curves.at(0), kCurveSamples));
+        const std::vector<Epicycle> chain = epicyclesOf(c, kMostCircles / 2, CircleOrder::radius);
+        benchmark::DoNotOptimize(chainErrors(c, chain).back());
+    }
+    state.SetLabel(state.range(0) == 0 ? "two arcs" : "two cubic pieces");
+}
+BENCHMARK(curvedSeries)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One frame of the epicycles at 1024 x 768: the heart's 1,000 circles and
 // their radii at s = 0.3, over the shape and a trail of 154 points; as a
