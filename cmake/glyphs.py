@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""glyphs.py OUT PCF2BDF HALF.pcf.gz FULL.pcf.gz CATALOG.po...: writes OUT, the C++ table of
-the glyphs past ASCII that the catalogs' translations use (raster/glyphs.h),
-so that the programs and the pages carry those glyphs alone. A Latin-1
-letter that the packaged 8 x 8 font has (its code page 437) is drawn from it,
-as ASCII is; any other comes from the fonts, 8 x 16 where HALF has it, else
-16 x 16 from FULL, each read as BDF through PCF2BDF. A character that none
-has fails the build, named."""
+"""glyphs.py OUT SET PCF2BDF HALF.pcf.gz FULL.pcf.gz CATALOG.po...: writes OUT, the C++
+table of the glyphs that lines past ASCII are drawn with (raster/glyphs.h),
+8 x 16 where HALF has the character, else 16 x 16 from FULL, each font read as
+BDF through PCF2BDF. SET is "all", every glyph of the two fonts in the Basic
+Multilingual Plane, for the desktop and the export; "catalog", ASCII and the
+catalogs' characters alone, for the demo's page, which says nothing else; or
+"page", what the explorer's page carries: ASCII, Latin-1 and Latin Extended-A, general punctuation, Greek,
+Cyrillic, CJK punctuation and full-width forms, the 3,755 common Chinese
+characters of GB 2312's first level, and every character the catalogs use.
+A catalog's character that neither font has fails the build, named."""
 import gzip
 import os
 import re
@@ -76,44 +79,73 @@ def read_font(pcf2bdf, path):
     return glyphs
 
 
+# The page's blocks, first and last code point of each.
+PAGE_BLOCKS = [
+    (0x20, 0x7E),      # ASCII, as a line past it draws it
+    (0xA0, 0x17F),     # Latin-1 and Latin Extended-A
+    (0x370, 0x3FF),    # Greek
+    (0x400, 0x4FF),    # Cyrillic
+    (0x2000, 0x206F),  # general punctuation
+    (0x3000, 0x303F),  # CJK punctuation
+    (0xFF00, 0xFFEF),  # full-width forms
+]
+
+
+def common_chinese():
+    """GB 2312's first level, its 3,755 most common characters, rows 16 to 55."""
+    found = set()
+    for lead in range(0xB0, 0xD8):
+        for trail in range(0xA1, 0xFF):
+            try:
+                found.add(bytes([lead, trail]).decode('gb2312'))
+            except UnicodeDecodeError:
+                pass
+    return found
+
+
 def main():
-    out, pcf2bdf, half_path, full_path = sys.argv[1:5]
-    catalogs = sys.argv[5:]
-    wanted = {}
+    out, chosen, pcf2bdf, half_path, full_path = sys.argv[1:6]
+    catalogs = sys.argv[6:]
+    half = read_font(pcf2bdf, half_path)
+    full = read_font(pcf2bdf, full_path)
+    needed = {}  # the catalogs' characters, which must have glyphs
     for catalog in catalogs:
         for ch in catalog_characters(catalog):
             if ord(ch) >= 0x80:
-                wanted.setdefault(ch, catalog)
-    half = read_font(pcf2bdf, half_path)
-    full = read_font(pcf2bdf, full_path)
+                needed.setdefault(ch, catalog)
+    if chosen == 'all':
+        codes = {code for code in set(half) | set(full) if 0x20 <= code < 0x10000}
+    elif chosen == 'catalog':
+        codes = set(range(0x20, 0x7F))
+    else:
+        codes = {code for first, last in PAGE_BLOCKS for code in range(first, last + 1)}
+        codes |= {ord(ch) for ch in common_chinese()}
+    codes |= {ord(ch) for ch in needed}
     rows = []
     missing = []
-    for ch in sorted(wanted):
-        code = ord(ch)
-        if 0xA0 <= code <= 0xFF:
-            try:
-                rows.append(f'    {{0x{code:04X}, 1, {ch.encode("cp437")[0]}, {{}}}},')
-                continue
-            except UnicodeEncodeError:
-                pass
+    for code in sorted(codes):
+        ch = chr(code)
         if code in half and half[code][0] == 8:
             cells, glyph = 1, half[code][1]
         elif code in full and full[code][0] == 16:
             cells, glyph = 2, full[code][1]
         else:
-            missing.append(f'U+{code:04X} {ch} (in {wanted[ch]})')
+            if ch in needed:
+                missing.append(f'U+{code:04X} {ch} (in {needed[ch]})')
             continue
         data = []
         for row in glyph:
             data.extend([row >> 8, row & 0xFF] if cells == 2 else [row])
-        rows.append(f'    {{0x{code:04X}, {cells}, -1, {{{", ".join(str(b) for b in data)}}}}},')
+        while data and data[-1] == 0:
+            data.pop()  # the rest are 0, as C++ fills them
+        rows.append(f'{{0x{code:04X},{cells},{{{",".join(str(b) for b in data)}}}}},')
     if missing:
         sys.exit('glyphs.py: no glyph for ' + ', '.join(missing))
     with open(out, 'w', encoding='utf-8') as file:
         file.write('// Made by cmake/glyphs.py from the catalogs: not to be edited.\n'
                    '#include "raster/glyphs.h"\n\n'
                    'const BuiltGlyph kBuiltGlyphs[] = {\n' + '\n'.join(rows) +
-                   '\n    {0x110000, 0, -1, {}},  // past the last\n};\n'
+                   '\n{0x110000, 0, {}},  // past the last\n};\n'
                    f'const int kBuiltGlyphCount = {len(rows)};\n')
 
 

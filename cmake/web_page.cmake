@@ -111,11 +111,11 @@ function(add_web_page name main ended replay controls)
 endfunction()
 
 add_web_page(fourier-demo programs/demo_page_main.cpp
-             "The demonstration has ended." "Play again" "" demo scene)
+             "The demonstration has ended." "Play again" "" demo scene glyphs_catalog)
 add_web_page(fourier-explore programs/explore_page_main.cpp
              "The explorer has closed." "Open it again"
-             ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files)
-# Within 260 KB as one file (see the top CMakeLists.txt), with the smaller of
+             ${PROJECT_SOURCE_DIR}/web/web_explore_controls.html explorer web_files glyphs_page)
+# Within 400 KB as one file (see the top CMakeLists.txt), with the smaller of
 # Emscripten's allocators: the explorer allocates a little a key, never a
 # frame. Its formula field hands lines to the program, its canvas the pointer
 # and its file picker samples (web_window.cpp, web_window.js). Its picture is

@@ -1,15 +1,17 @@
-// The glyphs past ASCII: those of the characters that the catalogs use,
-// built in at build time (cmake/glyphs.py) from the packaged 8 x 8 font
-// where it has the letter (its code page 437), else from the efont-unicode
-// bitmaps, 8 x 16 a cell or 16 x 16 two cells. ASCII is the 8 x 8 font's.
+// The glyphs of the lines past ASCII, built in at build time
+// (cmake/glyphs.py) from the efont-unicode bitmaps, 8 x 16 a cell or 16 x 16
+// two cells: every one of the Basic Multilingual Plane on the desktop, the
+// scripts a class may type on the pages, and on both every character the
+// catalogs use. A line of ASCII alone keeps the packaged 8 x 8 font; a line
+// with any other character is drawn wholly in these, ASCII too, so that a
+// line has one typeface.
 #pragma once
 
 #include <cstdint>
 
 struct BuiltGlyph {
     std::uint32_t code;     // its Unicode code point; ascending
-    int cells;              // 1, or 2 for a wide glyph
-    int codePage;           // the 8 x 8 font's glyph, or -1 for the rows below
+    std::uint8_t cells;     // 1, or 2 for a wide glyph
     std::uint8_t rows[32];  // 16 rows top first, a byte a cell, the leftmost pixel highest
 };
 
@@ -20,4 +22,6 @@ extern const int kBuiltGlyphCount;
 const BuiltGlyph* builtGlyph(std::uint32_t code);
 
 inline constexpr int kTallGlyphRows = 16;  // a tall glyph's rows, as a line with one is high
-inline constexpr int kBaselineDrop = 7;    // rows the 8 x 8 glyphs sit lower in such a line
+// Rows an 8 x 8 cell sits lower in a tall line to share its baseline, for
+// what is drawn beside the text: a cursor, a mark under a column.
+inline constexpr int kBaselineDrop = 7;

@@ -193,35 +193,43 @@ void paintTallGlyph(Surface& surface, Wide x, Wide y, const BuiltGlyph& glyph, W
     paintBits(surface, x, y, rows, kTallGlyphRows, kGlyphSize * glyph.cells, scale, index);
 }
 
+// A character with no glyph: the outline of a box in its cells, which no
+// character's glyph is, where "?" would pass for one.
+void paintMissingGlyph(Surface& surface, Wide x, Wide y, int cells, Wide scale,
+                       std::uint8_t index) {
+    std::uint32_t rows[kTallGlyphRows] = {};
+    const int width = kGlyphSize * cells;
+    const std::uint32_t sides = (1u << (width - 2)) | 2u;  // a column in from each side
+    for (int row = 2; row <= 13; ++row) {
+        rows[row] = sides;
+    }
+    rows[2] = rows[13] = ((1u << (width - 1)) - 1u) & ~1u;
+    paintBits(surface, x, y, rows, kTallGlyphRows, width, scale, index);
+}
+
 }  // namespace
 
 void paintText(Surface& surface, int x, int y, const char* text, int colour, int scale) {
     const std::uint8_t index = paletteIndex(colour);
     const Wide cell = Wide{kGlyphSize} * scale;
+    // One typeface to a line: past ASCII, all of it in the tall glyphs.
     const bool tall = textHasTallGlyph(text);
     const Wide height = Wide{tall ? kTallGlyphRows : kGlyphSize} * scale;
-    // In a line with a tall glyph the small ones sit on its baseline.
-    const Wide drop = Wide{tall ? kBaselineDrop : 0} * scale;
     if (Wide{y} + height <= 0 || y >= surface.height) {
         return;
     }
-    const Wide smallY = Wide{y} + drop;
     for (const PlacedCharacter& placed : placedCharacters(text, textRuns(text))) {
         const Wide cellX = Wide{x} + cell * placed.cell;
         if (cellX >= surface.width || cellX + cell * placed.cells <= 0) {
             continue;
         }
         const std::uint32_t code = placed.code;
-        const BuiltGlyph* glyph = placed.glyph;
-        if (code < 0x80 || (code & kRawByte) != 0) {
-            paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(code), scale, index);
-        } else if (glyph == nullptr) {
-            paintSmallGlyph(surface, cellX, smallY, '?', scale, index);
-        } else if (glyph->codePage >= 0) {
-            paintSmallGlyph(surface, cellX, smallY, static_cast<unsigned char>(glyph->codePage),
-                            scale, index);
-        } else {
-            paintTallGlyph(surface, cellX, y, *glyph, scale, index);
+        if (!tall) {
+            paintSmallGlyph(surface, cellX, y, static_cast<unsigned char>(code), scale, index);
+        } else if (placed.glyph != nullptr) {
+            paintTallGlyph(surface, cellX, y, *placed.glyph, scale, index);
+        } else if (code != ' ') {
+            paintMissingGlyph(surface, cellX, y, placed.cells, scale, index);
         }
     }
 }

@@ -32,15 +32,27 @@ std::uint32_t nextCharacter(std::string_view text, std::size_t& at) {
     return code;
 }
 
-// The built-in glyph of a character past ASCII, or nullptr: for ASCII, a
-// byte that begins no character, or a character with none.
+// The built-in glyph of a character, or nullptr: for a byte that begins no
+// character, or a character with none.
 const BuiltGlyph* glyphOf(std::uint32_t code) {
-    return code >= 0x80 && (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+    return (code & kRawByte) == 0 ? builtGlyph(code) : nullptr;
+}
+
+// Where East Asian text is wide: a character of these with no glyph still
+// takes two cells, as its glyph would.
+bool wideBlock(std::uint32_t code) {
+    return (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+           (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+           (code >= 0xFFE0 && code <= 0xFFE6);
 }
 
 int cellsOfCharacter(std::uint32_t code) {
-    const BuiltGlyph* glyph = glyphOf(code);
-    return glyph != nullptr ? glyph->cells : 1;
+    if (code < 0x80 || (code & kRawByte) != 0) {
+        return 1;
+    }
+    const BuiltGlyph* glyph = builtGlyph(code);
+    return glyph != nullptr ? glyph->cells : wideBlock(code) ? 2 : 1;
 }
 
 // The scripts whose runs are laid out apart, by their blocks of code points;
@@ -101,8 +113,7 @@ std::vector<PlacedCharacter> placedCharacters(std::string_view text,
         const int runStart = cell;
         for (std::size_t at = run.begin; at < run.end;) {
             const std::uint32_t code = nextCharacter(text, at);
-            const BuiltGlyph* glyph = glyphOf(code);
-            placed.push_back({code, glyph, cell, glyph != nullptr ? glyph->cells : 1});
+            placed.push_back({code, glyphOf(code), cell, cellsOfCharacter(code)});
             cell += placed.back().cells;
         }
         if (run.direction == TextDirection::rightToLeft) {
@@ -117,8 +128,8 @@ std::vector<PlacedCharacter> placedCharacters(std::string_view text,
 bool textHasTallGlyph(const char* text) {
     const std::string_view line(text);
     for (std::size_t at = 0; at < line.size();) {
-        const BuiltGlyph* glyph = glyphOf(nextCharacter(line, at));
-        if (glyph != nullptr && glyph->codePage < 0) {
+        const std::uint32_t code = nextCharacter(line, at);
+        if (code >= 0x80 && (code & kRawByte) == 0) {
             return true;
         }
     }

@@ -29,7 +29,7 @@ inline constexpr std::uint32_t kRawByte = 0x80000000u;  // set in a byte that be
 
 struct PlacedCharacter {
     std::uint32_t code;       // its code point, or a byte that begins none with kRawByte set
-    const BuiltGlyph* glyph;  // its built-in glyph; nullptr for ASCII, such a byte, or none
+    const BuiltGlyph* glyph;  // its built-in glyph; nullptr for such a byte, or none
     int cell;                 // its first cell, from the line's left
     int cells;                // 1, or 2 for a wide glyph
 };
@@ -39,7 +39,9 @@ struct PlacedCharacter {
 std::vector<PlacedCharacter> placedCharacters(std::string_view text,
                                               const std::vector<TextRun>& runs);
 
-// Whether the text holds a glyph that makes its line kTallGlyphRows high.
+// Whether the text holds a character past ASCII, which makes its line one of
+// tall glyphs, kTallGlyphRows high. A byte that begins no character does
+// not: a line of ASCII and such bytes keeps the 8 x 8 font.
 bool textHasTallGlyph(const char* text);
 
 // The cells that the text takes: one a character, two a wide glyph.

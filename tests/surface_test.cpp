@@ -192,59 +192,69 @@ TEST(SurfaceTest, TextCellsRunRightFromTheTopLeftCornerOverTheBackground) {
     EXPECT_EQ(pixelAt(surface, 3 + 3 * kGlyphSize, 2), 1) << "nothing after the last cell";
 }
 
-// UTF-8 past ASCII: a Latin-1 letter that the 8 x 8 font has is its glyph
-// there, in the line's 8 rows; a wide glyph takes two cells, and with it the
-// line is 16 rows high, the small glyphs dropped to its baseline; a
-// character with no glyph is '?'.
-TEST(SurfaceTest, CharactersPastAsciiTakeTheirGlyphsAndCells) {
+// UTF-8 past ASCII: a line with any character past it is drawn wholly in
+// the tall glyphs, ASCII too, 16 rows high, one typeface; a wide glyph takes
+// two cells; a character with no glyph is a box, never '?'. A line of ASCII
+// keeps the 8 x 8 font.
+TEST(SurfaceTest, ALinePastAsciiIsOneTypefaceOfTallGlyphs) {
     const auto pixels = [](const char* text) {
         Surface surface = blank(64, 24);
         paintText(surface, 0, 0, text, 15);
         return surface;
     };
-    const auto sameCell = [](const Surface& a, int aCell, int aTop, const Surface& b, int bCell,
-                             int bTop) {
-        for (int row = 0; row < kGlyphSize; ++row) {
-            for (int column = 0; column < kGlyphSize; ++column) {
-                if (pixelAt(a, aCell * kGlyphSize + column, aTop + row) !=
-                    pixelAt(b, bCell * kGlyphSize + column, bTop + row)) {
+    // The glyph's own rows, as its cells should show them.
+    const auto glyphAt = [](const Surface& surface, int cell, std::uint32_t code) {
+        const BuiltGlyph* glyph = builtGlyph(code);
+        if (glyph == nullptr) {
+            return false;
+        }
+        const int width = kGlyphSize * glyph->cells;
+        for (int row = 0; row < kTallGlyphRows; ++row) {
+            const std::uint32_t bits =
+                glyph->cells == 2
+                    ? (std::uint32_t{glyph->rows[2 * row]} << 8) | glyph->rows[2 * row + 1]
+                    : glyph->rows[row];
+            for (int column = 0; column < width; ++column) {
+                const bool set = ((bits >> (width - 1 - column)) & 1u) != 0;
+                if ((pixelAt(surface, cell * kGlyphSize + column, row) != 0) != set) {
                     return false;
                 }
             }
         }
         return true;
     };
-    // é is the 8 x 8 font's byte 0x82 (code page 437), in one cell.
     const Surface latin = pixels(
         "F\xc3\xa9"
         "F");
-    EXPECT_TRUE(sameCell(latin, 1, 0, pixels("F\x82"), 1, 0));
-    EXPECT_TRUE(sameCell(latin, 2, 0, pixels("F"), 0, 0)) << "the F after it in the third cell";
-    // 傅 (of 傅里叶) is two cells wide and 16 rows: the F after it is in
-    // the fourth cell, dropped to the baseline.
+    EXPECT_TRUE(glyphAt(latin, 0, 'F')) << "the F beside it in the tall glyphs too";
+    EXPECT_TRUE(glyphAt(latin, 1, 0xE9));
+    EXPECT_TRUE(glyphAt(latin, 2, 'F'));
+    EXPECT_FALSE(glyphAt(pixels("F"), 0, 'F')) << "a line of ASCII keeps the 8 x 8 font";
+    // 傅 (of 傅里叶) is two cells wide: the F after it is in the fourth cell.
     ASSERT_NE(builtGlyph(0x5085), nullptr);
     EXPECT_EQ(builtGlyph(0x5085)->cells, 2);
     const Surface wide = pixels(
         "F\xe5\x82\x85"
         "F");
-    EXPECT_TRUE(sameCell(wide, 0, kBaselineDrop, pixels("F"), 0, 0));
-    EXPECT_TRUE(sameCell(wide, 3, kBaselineDrop, pixels("F"), 0, 0));
-    int tallRows = 0;
-    for (int y = kTallGlyphRows; y < 24; ++y) {
-        for (int x = kGlyphSize; x < 3 * kGlyphSize; ++x) {
-            tallRows += pixelAt(wide, x, y) != 0 ? 1 : 0;
+    EXPECT_TRUE(glyphAt(wide, 1, 0x5085));
+    EXPECT_TRUE(glyphAt(wide, 3, 'F'));
+    // A character no font has, U+E000 of the private use area, is a box of
+    // one cell, and the F after it in the next.
+    ASSERT_EQ(builtGlyph(0xE000), nullptr);
+    const Surface missing = pixels(
+        "\xee\x80\x80"
+        "F");
+    EXPECT_NE(pixelAt(missing, 1, 2), 0);
+    EXPECT_NE(pixelAt(missing, 6, 13), 0);
+    EXPECT_EQ(pixelAt(missing, 4, 7), 0) << "a box, hollow";
+    EXPECT_TRUE(glyphAt(missing, 1, 'F'));
+    for (const Surface& surface : {latin, wide, missing}) {
+        for (int x = 0; x < 64; ++x) {
+            for (int y = kTallGlyphRows; y < 24; ++y) {
+                EXPECT_EQ(pixelAt(surface, x, y), 0) << "16 rows at the most";
+            }
         }
     }
-    EXPECT_EQ(tallRows, 0) << "16 rows at the most";
-    EXPECT_NE(pixelAt(pixels("\xe5\x82\x85"), 15, 2), 0) << "its right cell painted too";
-    // U+263A has no glyph built in: '?', one cell.
-    EXPECT_EQ(builtGlyph(0x263A), nullptr);
-    EXPECT_TRUE(sameCell(pixels("\xe2\x98\xba"
-                                "F"),
-                         0, 0, pixels("?"), 0, 0));
-    EXPECT_TRUE(sameCell(pixels("\xe2\x98\xba"
-                                "F"),
-                         1, 0, pixels("F"), 0, 0));
 }
 
 TEST(SurfaceTest, ColoursAreTakenModulo16) {

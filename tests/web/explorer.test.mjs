@@ -446,10 +446,11 @@ describe('the explorer page', () => {
     await page.close();
   });
 
-  // Every language's catalog and glyphs are in it, every word of the page
-  // translated: 258 KB.
-  test('the page is one file of at most 260 KB', () => {
-    assert.ok(fs.statSync(pagePath).size <= 260000, `${fs.statSync(pagePath).size} bytes`);
+  // Every language's catalog is in it, every word of the page translated,
+  // and the glyphs of every script a class may type, 3,755 Chinese
+  // characters among them.
+  test('the page is one file of at most 400 KB', () => {
+    assert.ok(fs.statSync(pagePath).size <= 400000, `${fs.statSync(pagePath).size} bytes`);
   });
 
   test('D and a drag with the mouse or a finger draw the function; Enter uses it', async () => {
