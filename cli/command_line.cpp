@@ -117,13 +117,14 @@ bool readLanguageOption(const GivenOptions& given, std::string& language, std::s
     if (token == nullptr) {
         return true;
     }
-    if (languageOfToken(*token) == nullptr) {
+    const LanguageRow* row = languageOfLocale(*token);
+    if (row == nullptr) {
         // Said in the language in force before it, the environment's.
         error = sayWith(wordsOf(language), "%s: not one of %s",
                         {"--language " + *token, andList(wordsOf(language), languageTokens())});
         return false;
     }
-    language = *token;
+    language = row->token;
     return true;
 }
 

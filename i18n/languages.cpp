@@ -1,6 +1,7 @@
 #include "i18n/languages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -25,9 +26,17 @@ int onlyOne(long) {
 
 constexpr const char* kTwoForms = "nplurals=2; plural=(n != 1);";
 
-// The locale's language and country, "de_AT" of "de_AT.UTF-8@euro".
+// The locale's language and country as gettext names them, "de_AT" of
+// "de_AT.UTF-8@euro", of "de-at" as a browser writes it, or of "DE_at".
 std::string languageAndCountry(const std::string& locale) {
-    return locale.substr(0, locale.find_first_of(".@"));
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    std::replace(name.begin(), name.end(), '-', '_');
+    const std::size_t country = name.find('_');
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        name[i] = static_cast<char>(i < country ? std::tolower(c) : std::toupper(c));
+    }
+    return name;
 }
 
 // The row that serves the locale entry, tried as ll_CC and then as ll.
@@ -81,6 +90,13 @@ const LanguageRow* languageOfToken(std::string_view token) {
     return found == rows.end() ? nullptr : &*found;
 }
 
+const LanguageRow* languageOfLocale(std::string_view name) {
+    if (const LanguageRow* row = languageOfToken(name)) {
+        return row;
+    }
+    return name.empty() ? nullptr : rowServing(std::string(name));
+}
+
 std::vector<std::string> languageTokens() {
     const std::vector<LanguageRow>& rows = languageRows();
     std::vector<std::string> tokens(rows.size());
@@ -94,8 +110,9 @@ const LanguageRow& languageOfEnvironment(const char* language, const char* lcAll
     const LanguageRow& english = languageRows().front();
     const char* locale = set(lcAll) ? lcAll : set(lcMessages) ? lcMessages : set(lang) ? lang : "";
     const std::string chosen = languageAndCountry(locale);
-    if (chosen.empty() || chosen == "C" || chosen == "POSIX") {
-        return english;  // as gettext, which then reads no LANGUAGE
+    if (chosen.empty() || chosen == "c" ||
+        chosen == "posix") {  // as languageAndCountry writes them
+        return english;       // as gettext, which then reads no LANGUAGE
     }
     return languageOfPreferences((set(language) ? std::string(language) + ":" : "") + locale);
 }

@@ -22,6 +22,11 @@ const std::vector<LanguageRow>& languageRows();
 // The row whose token is token, or nullptr.
 const LanguageRow* languageOfToken(std::string_view token);
 
+// The row that a locale's name asks for, as gettext resolves it: a token
+// itself, or "de_DE.UTF-8", "pt-BR", "ZH_cn" as ll_CC and then as ll, in any
+// case; nullptr where no row serves it.
+const LanguageRow* languageOfLocale(std::string_view name);
+
 // The tokens of every language, for a message that lists them (words.h's
 // andList: "en, de, es, fr, pt_BR, el, ru and zh").
 std::vector<std::string> languageTokens();

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) != "--language") {
             continue;
         }
-        language = i + 1 < argc ? languageOfToken(argv[i + 1]) : nullptr;
+        language = i + 1 < argc ? languageOfLocale(argv[i + 1]) : nullptr;
         if (language == nullptr) {
             // Said in the environment's language, as the other programs say it.
             const Words words = wordsOf(environment.token);

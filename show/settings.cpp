@@ -129,10 +129,11 @@ bool readLanguage(const std::string& value, ExplorerStart& start, const Words& w
         start.shown.light = value == "1";
         return true;
     }
-    if (languageOfToken(value) == nullptr) {
+    const LanguageRow* row = languageOfLocale(value);
+    if (row == nullptr) {
         return refuse(problem, sayWith(words, "one of %s", {andList(words, languageTokens())}));
     }
-    start.shown.language = value;
+    start.shown.language = row->token;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/languages.h"
 #include "show/views.h"
 
 std::string stateLink(const Shown& shown) {
@@ -107,6 +108,23 @@ void takeOlderPalette(LinkValues& values, const Words& words, std::vector<std::s
     }
 }
 
+// The language a link's own l= names, where it names one: its problems are
+// told in it, as the page that it opens will speak.
+std::string linksLanguage(const std::string& fragment, const std::string& inForce) {
+    for (std::size_t from = 0; from <= fragment.size();) {
+        const std::size_t to = std::min(fragment.find('&', from), fragment.size());
+        const std::string field = fragment.substr(from, to - from);
+        std::string value;
+        if (field.rfind("l=", 0) == 0 && percentDecode(field.substr(2), value)) {
+            if (const LanguageRow* row = languageOfLocale(value)) {
+                return row->token;
+            }
+        }
+        from = to + 1;
+    }
+    return inForce;
+}
+
 }  // namespace
 
 bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::string& error) {
@@ -115,7 +133,7 @@ bool parseStateLink(const std::string& fragment, ExplorerStart& start, std::stri
     const std::string inForce = start.shown.language;
     start = ExplorerStart{};
     start.shown.language = inForce;
-    const Words words = wordsOf(inForce);
+    const Words words = wordsOf(linksLanguage(fragment, inForce));
     error.clear();
     if (fragment.empty()) {
         return true;

@@ -72,6 +72,28 @@ TEST(CatalogTest, EachPluralRuleIsTheOneItsHeaderWrites) {
     EXPECT_STREQ(languageRows().front().token, "en") << "English first: the program's own words";
 }
 
+// A locale's name as gettext and browsers write it, resolved as gettext
+// resolves it: --language, LANGUAGE and a link's l= all take these.
+TEST(CatalogTest, LocaleNamesAreTheirLanguages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "de"},          {"de_DE.UTF-8", "de"}, {"de-AT", "de"},         {"DE", "de"},
+        {"pt_BR", "pt_BR"},    {"pt-BR", "pt_BR"},    {"pt-br", "pt_BR"},      {"pt_PT", "pt_BR"},
+        {"zh_CN", "zh"},       {"zh-Hans", "zh"},     {"ZH_cn.gb18030", "zh"}, {"fr_CA@euro", "fr"},
+        {"el_GR.UTF-8", "el"}, {"ru-RU", "ru"},       {"xx", nullptr},         {"", nullptr},
+        {"C", nullptr},        {"_DE", nullptr},
+    };
+    for (const auto& [name, token] : cases) {
+        const LanguageRow* row = languageOfLocale(name);
+        if (token == nullptr) {
+            EXPECT_EQ(row, nullptr) << name;
+        } else {
+            ASSERT_NE(row, nullptr) << name;
+            EXPECT_STREQ(row->token, token) << name;
+        }
+    }
+    EXPECT_STREQ(languageOfPreferences("pt-BR:en").token, "pt_BR") << "a browser's list";
+}
+
 // A catalog compiled here reads back as msgfmt's: a plural's forms, a
 // context, UTF-8, and what it leaves out.
 TEST(CatalogTest, ACatalogCompiledHere) {

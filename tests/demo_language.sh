@@ -10,7 +10,7 @@ source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 languages="en, de, es, fr, pt_BR, el, ru and zh"
-for given in "xx" "" "DE"; do
+for given in "xx" "" "C"; do
     if [ -n "$given" ]; then args=(--language "$given"); else args=(--language); fi
     env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C \
         SDL_VIDEODRIVER=x11 "$demo" "${args[@]}" 2>"$work/err"

@@ -618,6 +618,12 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     EXPECT_NE(error.find("; 'junk0' is not name=value; unknown name 'q1'; "), std::string::npos)
         << error;
     EXPECT_EQ(error.substr(error.size() - 14), "; and 396 more") << error;
+    // Told in the link's own language, as the page it opens speaks.
+    start.shown.language = "en";
+    EXPECT_FALSE(parseStateLink("q=1&l=de-DE", start, error));
+    EXPECT_EQ(error.rfind("Link: unbekannter Name 'q'; die Namen sind f, n,", 0), 0u) << error;
+    EXPECT_EQ(start.shown.language, "de");
+    start.shown.language = "en";
     EXPECT_FALSE(parseStateLink("n=" + std::string(70000, '9'), start, error));
     EXPECT_EQ(error, "link: n=" + std::string(40, '9') + "... is not a whole number from 1 to 99");
 }
