@@ -32,7 +32,7 @@ std::vector<std::string> demoTargetNames(const Words& words) {
 }
 
 int runDemo(const Words& words) {
-    const PlotFrame frame = openSceneWindow();
+    const PlotFrame frame = openSceneWindow(kSceneWidth, kSceneHeight, words);
     // Shows while the names are built and the first coefficients computed.
     drawAxes(frame);
 

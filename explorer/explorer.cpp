@@ -364,7 +364,8 @@ bool playLessonWaiting(Explorer& explorer, Pacing& pacing) {
 
 int runExplorer(const ExplorerStart& start, const Lesson* lesson) {
     Explorer explorer;
-    openSceneWindow();  // fitWindow takes its frame, at the size it is shown
+    // fitWindow takes its frame, at the size it is shown.
+    openSceneWindow(kSceneWidth, kSceneHeight, wordsOf(start.shown));
     followWindowSize();
     explorer.state.onPage = hasPage();
     fitWindow(explorer);

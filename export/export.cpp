@@ -74,19 +74,24 @@ bool isExportedName(const std::string& name) {
     return frame >= 1 && frameName(frame) == name;
 }
 
-// Why the file at path is not one the export wrote, "" where it is: a
-// regular file, not a link, that starts as the export's files of its name do.
-std::string notExportedFile(const std::filesystem::path& path) {
+// Why the file at path is not one the export wrote, as a message of its
+// path, nullptr where it is: a regular file, not a link, that starts as the
+// export's files of its name do.
+const char* notExportedFile(const std::filesystem::path& path) {
     std::error_code failed;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, failed);
     if (failed || status.type() == std::filesystem::file_type::not_found) {
-        return "";
+        return nullptr;
     }
     if (status.type() == std::filesystem::file_type::directory) {
-        return "a folder";
+        return toSay(
+            "%s is a folder, not a file the export wrote: --replace replaces only its own; move "
+            "it, or give a new folder");
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        return "not a regular file";
+        return toSay(
+            "%s is not a regular file, not a file the export wrote: --replace replaces only its "
+            "own; move it, or give a new folder");
     }
     const bool gif = path.filename() == kGifName;
     const std::string signature = gif ? "GIF89a" : "\x89PNG\r\n\x1a\n";
@@ -94,9 +99,14 @@ std::string notExportedFile(const std::filesystem::path& path) {
     std::string start(signature.size(), '\0');
     file.read(start.data(), static_cast<std::streamsize>(start.size()));
     if (!file || start != signature) {
-        return gif ? "not a GIF file" : "not a PNG file";
+        return gif ? toSay(
+                         "%s is not a GIF file, not a file the export wrote: --replace replaces "
+                         "only its own; move it, or give a new folder")
+                   : toSay(
+                         "%s is not a PNG file, not a file the export wrote: --replace replaces "
+                         "only its own; move it, or give a new folder");
     }
-    return "";
+    return nullptr;
 }
 
 std::string temporaryOf(const std::filesystem::path& path) {
@@ -366,13 +376,14 @@ std::vector<std::string> exportedNames(int frames, int only) {
 }
 
 bool clearForExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                    std::string& error) {
+                    std::string& error, const Words& words) {
     for (const std::string& name : names) {
         std::error_code failed;
         if (std::filesystem::exists(dir / name, failed)) {
-            error = (dir / name).string() +
-                    " is there already: the export replaces no file; give a new folder, or "
-                    "--replace to replace its own earlier files there";
+            error = sayWith(words,
+                            "%s is there already: the export replaces no file; give a new folder, "
+                            "or --replace to replace its own earlier files there",
+                            {(dir / name).string()});
             return false;
         }
     }
@@ -398,7 +409,7 @@ std::vector<std::filesystem::path> earlierFiles(const std::filesystem::path& dir
 }  // namespace
 
 bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                      bool removesEarlier, std::string& error) {
+                      bool removesEarlier, std::string& error, const Words& words) {
     std::error_code failed;
     std::vector<std::filesystem::path> touched(names.size());
     std::transform(names.begin(), names.end(), touched.begin(),
@@ -408,10 +419,8 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
         touched.insert(touched.end(), earlier.begin(), earlier.end());
     }
     for (const std::filesystem::path& path : touched) {
-        if (const std::string why = notExportedFile(path); !why.empty()) {
-            error = path.string() + " is " + why +
-                    ", not a file the export wrote: --replace replaces only its own; move it, or "
-                    "give a new folder";
+        if (const char* why = notExportedFile(path)) {
+            error = sayWith(words, why, {path.string()});
             return false;
         }
     }
@@ -424,8 +433,9 @@ bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std
     // Only what is still the export's own: a file that became another since goes untouched.
     const std::vector<std::filesystem::path> found = earlierFiles(dir, names, failed);
     std::vector<std::filesystem::path> earlier;
-    std::copy_if(found.begin(), found.end(), std::back_inserter(earlier),
-                 [](const std::filesystem::path& path) { return notExportedFile(path).empty(); });
+    std::copy_if(
+        found.begin(), found.end(), std::back_inserter(earlier),
+        [](const std::filesystem::path& path) { return notExportedFile(path) == nullptr; });
     for (const std::filesystem::path& path : earlier) {
         if (!failed) {
             std::filesystem::remove(path, failed);

@@ -118,14 +118,14 @@ std::vector<std::string> exportedNames(int frames, int only = 0);
 // False, with "DIR/frame-01.png is there already: ..." in error, where dir
 // holds one of names.
 bool clearForExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                    std::string& error);
+                    std::string& error, const Words& words = Words{});
 // Before an export with --replace: false, with "DIR/frame-03.png is a folder,
 // not a file the export wrote: ..." in error, where a file it would replace
 // (names), or, with removesEarlier, one of its earlier files it would
 // remove, is not the export's own: a folder, a link, or a file that does
 // not start as a PNG or a GIF does.
 bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                      bool removesEarlier, std::string& error);
+                      bool removesEarlier, std::string& error, const Words& words = Words{});
 // Removes the export's own files in dir that are not among names, once an
 // export with --replace has written those; no other file is touched.
 bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,

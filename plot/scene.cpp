@@ -22,7 +22,14 @@ constexpr double kIntervalEnd = 1.0;
 
 }  // namespace
 
-PlotFrame openSceneWindow(int width, int height) {
+PlotFrame openSceneWindow(int width, int height, const Words& words) {
+    // TRANSLATORS: said when the programs cannot open their window; %s is why.
+    setWindowWords({say(words, "cannot open a window: %s"), say(words, "no display found (%s)"),
+                    say(words, "DISPLAY is not set"),
+                    // TRANSLATORS: %s is the variable and its value, "DISPLAY :0".
+                    say(words, "cannot reach %s"),
+                    // TRANSLATORS: %s is a name of SDL's, such as "offscreen".
+                    say(words, "only the '%s' video driver started")});
     openWindow(width, height, kWindowTitle, kWindowLeft, kWindowTop, false, true);
     return windowFrame();
 }

@@ -14,8 +14,10 @@ inline constexpr int kSceneWidth = 1024;  // pixels: the demo's window
 inline constexpr int kSceneHeight = 768;
 
 // Opens the window, 1024 x 768 unless told, at (0, 0) and returns the plot
-// frame over it (windowFrame).
-PlotFrame openSceneWindow(int width = kSceneWidth, int height = kSceneHeight);
+// frame over it (windowFrame); where it cannot open, that is told in the
+// words' language.
+PlotFrame openSceneWindow(int width = kSceneWidth, int height = kSceneHeight,
+                          const Words& words = Words{});
 
 // The plot frame over the whole picture as it is now: world -4 ... 4 by
 // -3 ... 3, the screen from maxColumn and maxRow, asked once each, in that

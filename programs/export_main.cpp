@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
     // replace every earlier one of the export's too.
     const bool removesEarlier = request.replace && request.frame == 0;
     if (!names.empty() &&
-        !(request.replace ? checkReplaceable(request.dir, names, removesEarlier, error)
-                          : clearForExport(request.dir, names, error))) {
+        !(request.replace
+              ? checkReplaceable(request.dir, names, removesEarlier, error, wordsOf(shown))
+              : clearForExport(request.dir, names, error, wordsOf(shown)))) {
         std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());
         return kUsageExit;
     }

@@ -4,6 +4,7 @@
 
 #include "raster/palette.h"
 #include "raster/surface.h"
+#include "window/window.h"
 
 // The operations of window.h, as a backend sees them reported.
 enum class GfxOp {
@@ -35,6 +36,7 @@ struct WindowState {
     bool tallTextLines = false;  // setTallTextLines
     bool followsWindow = false;  // followWindowSize was called
     bool changed = true;         // drawn on since the window last showed it
+    WindowWords words;           // setWindowWords: what a failure to open says
 };
 
 // The one window's state, owned by the shared drawing code.

@@ -76,10 +76,16 @@ SdlWindow& sdl() {
     return state;
 }
 
+// A window's words with its one %s filled.
+std::string worded(const std::string& format, const std::string& value) {
+    const std::size_t at = format.find("%s");
+    return at == std::string::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
+}
+
 [[noreturn]] void failToOpen(const std::string& why) {
     // The name the program was started by: the demo and the explorer share this.
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name,
-                 why.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                 worded(windowState().words.cannotOpen, why).c_str());
     SDL_Quit();
     std::exit(1);
 }
@@ -96,18 +102,19 @@ bool isDisplayDriver(const char* driver) {
 
 // Why no display could be had; driver is the one SDL settled on, if any.
 std::string noDisplayReason(const char* driver) {
+    const WindowWords& words = windowState().words;
     std::string causes;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         if (isSet(variable)) {
-            causes += std::string(causes.empty() ? "" : ", ") + "cannot reach " + variable + " " +
-                      std::getenv(variable);
+            causes +=
+                (causes.empty() ? "" : ", ") +
+                worded(words.cannotReach, std::string(variable) + " " + std::getenv(variable));
         }
     }
     if (causes.empty()) {
-        causes = std::string("only the '") + (driver != nullptr ? driver : "none") +
-                 "' video driver started";
+        causes = worded(words.onlyDriver, driver != nullptr ? driver : "none");
     }
-    return "no display found (" + causes + ")";
+    return worded(words.noDisplay, causes);
 }
 
 #ifdef FOURIER_HAS_XLIB
@@ -262,7 +269,7 @@ int openWindow(int width, int height, const char* title, int left, int top, bool
     // an invisible off-screen driver.
     if (kDisplayNamedByEnvironment && !isSet("SDL_VIDEODRIVER")) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-            failToOpen("no display found (DISPLAY is not set)");
+            failToOpen(worded(windowState().words.noDisplay, windowState().words.displayNotSet));
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !isSet("DISPLAY")          ? "wayland"
                                           : isSet("WAYLAND_DISPLAY") ? "x11,wayland"

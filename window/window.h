@@ -42,6 +42,18 @@
 // have no effect. Only one window exists; a second call reopens it.
 int openWindow(int width, int height, const char* title, int left, int top, bool flagA, bool flagB);
 
+// The words that a window which cannot open is told with on standard error,
+// in the reader's language: English until set. Each is a printf format of
+// one %s: the reason, the variable with its value, the driver.
+struct WindowWords {
+    std::string cannotOpen = "cannot open a window: %s";
+    std::string noDisplay = "no display found (%s)";
+    std::string displayNotSet = "DISPLAY is not set";
+    std::string cannotReach = "cannot reach %s";
+    std::string onlyDriver = "only the '%s' video driver started";
+};
+void setWindowWords(const WindowWords& words);
+
 // The largest column and row index of the surface (width - 1, height - 1).
 int maxColumn();
 int maxRow();

@@ -30,7 +30,9 @@ void setShownPalette(const Palette& palette) {
 
 WindowState& startWindowState(int width, int height) {
     WindowState& state = windowState();
+    const WindowWords words = state.words;  // set before the window, for its failure
     state = WindowState{};
+    state.words = words;
     resizeSurface(state.surface, width, height);
     return state;
 }
@@ -81,6 +83,10 @@ void setTextScale(int scale) {
 
 int textScale() {
     return windowState().textScale;
+}
+
+void setWindowWords(const WindowWords& words) {
+    windowState().words = words;
 }
 
 int textCell() {
