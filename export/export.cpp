@@ -418,11 +418,12 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
         const std::vector<std::filesystem::path> earlier = earlierFiles(dir, names, failed);
         touched.insert(touched.end(), earlier.begin(), earlier.end());
     }
-    for (const std::filesystem::path& path : touched) {
-        if (const char* why = notExportedFile(path)) {
-            error = sayWith(words, why, {path.string()});
-            return false;
-        }
+    const auto foreign = std::find_if(
+        touched.begin(), touched.end(),
+        [](const std::filesystem::path& path) { return notExportedFile(path) != nullptr; });
+    if (foreign != touched.end()) {
+        error = sayWith(words, notExportedFile(*foreign), {foreign->string()});
+        return false;
     }
     return true;
 }
