@@ -68,11 +68,12 @@ std::string shapeNotLinked(const Words& words) {
 
 std::string measuresWords(const Words& words, int terms, const Measures& measures) {
     const std::string overshoot =
-        measures.jump
-            ? sayWith(words, "overshoot %s %%", {numberText("%.1f", measures.overshootPercent)})
-            : say(words, "no jump");
-    return sayCount(words, "%s term, %s, energy %s %%", "%s terms, %s, energy %s %%", terms,
-                    {std::to_string(terms), overshoot, numberText("%.1f", measures.energyPercent)});
+        measures.jump ? sayWith(words, "overshoot %s%%",
+                                {numberSaid(words, "%.1f", measures.overshootPercent)})
+                      : say(words, "no jump");
+    return sayCount(
+        words, "%s term, %s, energy %s%%", "%s terms, %s, energy %s%%", terms,
+        {std::to_string(terms), overshoot, numberSaid(words, "%.1f", measures.energyPercent)});
 }
 
 namespace {
@@ -238,7 +239,7 @@ PageControls pageControls(const ExplorerState& state) {
     controls.series = sayWith(words, "Series: %s", {kindWords(words, shown.kind)});
     // h, where the view shows the series.
     if (appliesTo(*settingOfOption("--panel-width"), shown.view)) {
-        controls.panelWidth = "h = " + numberText("%g", panelWidth(shown));
+        controls.panelWidth = "h = " + numberSaid(words, "%g", panelWidth(shown));
     }
     if (state.helpShown) {
         for (const std::string& line : helpLines(words, true)) {

@@ -56,7 +56,8 @@ Words wordsOf(std::string_view token) {
     const std::span<const BuiltInLanguage> languages = builtInCatalogs().languages;
     for (std::size_t i = 0; i < languages.size(); ++i) {
         if (token == languages[i].token) {
-            return {compiled[i], languageOfToken(token)->plural};
+            const LanguageRow* row = languageOfToken(token);
+            return {compiled[i], row->plural, row->decimalPoint};
         }
     }
     return {};

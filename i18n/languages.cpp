@@ -62,23 +62,30 @@ bool set(const char* value) {
 
 const std::vector<LanguageRow>& languageRows() {
     static const std::vector<LanguageRow> rows{
-        {"en", "English", {"en", nullptr}, kTwoForms, oneOrMore},
-        {"de", "Deutsch", {"de", nullptr}, kTwoForms, oneOrMore},
-        {"es", "Español", {"es", nullptr}, kTwoForms, oneOrMore},
-        {"fr", "Français", {"fr", nullptr}, "nplurals=2; plural=(n > 1);", aboveOne},
+        {"en", "English", {"en", nullptr}, kTwoForms, oneOrMore, '.'},
+        {"de", "Deutsch", {"de", nullptr}, kTwoForms, oneOrMore, ','},
+        {"es", "Español", {"es", nullptr}, kTwoForms, oneOrMore, ','},
+        {"fr", "Français", {"fr", nullptr}, "nplurals=2; plural=(n > 1);", aboveOne, ','},
         {"pt_BR",
          "Português (Brasil)",
          {"pt_BR", "pt", nullptr},
          "nplurals=2; plural=(n > 1);",
-         aboveOne},
-        {"el", "Ελληνικά", {"el", nullptr}, kTwoForms, oneOrMore},
+         aboveOne,
+         ','},
+        {"el", "Ελληνικά", {"el", nullptr}, kTwoForms, oneOrMore, ','},
         {"ru",
          "Русский",
          {"ru", nullptr},
          "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
          "n%100>=20) ? 1 : 2);",
-         slavic},
-        {"zh", "简体中文", {"zh_CN", "zh_SG", "zh", nullptr}, "nplurals=1; plural=0;", onlyOne},
+         slavic,
+         ','},
+        {"zh",
+         "简体中文",
+         {"zh_CN", "zh_SG", "zh", nullptr},
+         "nplurals=1; plural=0;",
+         onlyOne,
+         '.'},
     };
     return rows;
 }

@@ -15,6 +15,7 @@ struct LanguageRow {
     const char* locales[4];   // "ll_CC" or "ll" that it serves, in order; nullptr ends them
     const char* pluralForms;  // as its catalog's header has it
     int (*plural)(long n);    // the form of n, 0 for the first
+    char decimalPoint;        // as a number a person reads is written: '.' or ','
 };
 
 const std::vector<LanguageRow>& languageRows();

@@ -1,6 +1,8 @@
 #include "i18n/words.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 #include "i18n/catalog.h"
 
@@ -108,4 +110,12 @@ std::string sayCount(const Words& words, const char* one, const char* many, long
         return filledIn(n == 1 ? one : many, parts);
     }
     return filledIn(translatedPlural(words.catalog, one, many, words.plural(n)), parts);
+}
+
+std::string numberSaid(const Words& words, const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    std::string said = text;
+    std::replace(said.begin(), said.end(), '.', words.decimalPoint);
+    return said;
 }

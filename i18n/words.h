@@ -20,7 +20,13 @@
 struct Words {
     std::string_view catalog;         // "" for English
     int (*plural)(long n) = nullptr;  // the form of n (languages.h); nullptr for English's
+    char decimalPoint = '.';          // the language's, in a number a person reads
 };
+
+// A number as a person reads it in the words' language: printf's format of
+// value, its decimal point the language's ("9,04" in German). Files, links
+// and formulas keep the point and do not use this.
+std::string numberSaid(const Words& words, const char* format, double value);
 
 // The message in the words' language: its translation, or itself.
 std::string say(const Words& words, const char* message);

@@ -31,12 +31,6 @@ constexpr std::array<const char*, kTargetCount> kBuiltinFormulas{
 
 }  // namespace
 
-std::string numberText(const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string nameSaid(const Words& words, const std::string& name) {
     constexpr std::string_view kSamplesOf = "samples of ";
     if (name == kDrawnShapeName) {
@@ -119,10 +113,8 @@ std::vector<std::string> sumLines(const std::string& written, int cells, int mos
     return lines;
 }
 
-std::string phasorCaption(double t) {
-    char line[48];
-    std::snprintf(line, sizeof line, "t = %.4g", t);
-    return line;
+std::string phasorCaption(const Words& words, double t) {
+    return "t = " + numberSaid(words, "%.4g", t);
 }
 
 std::string weightsCaption(const Words& words, Weights weights) {
@@ -141,18 +133,18 @@ std::string measuresLine(const Words& words, const Measures& measures) {
     std::string overshoot = say(words, "no jump");
     if (measures.jump && measures.overshootPercent > 0.0) {
         overshoot = sayWith(words, "overshoot %s%% at t = %s",
-                            {numberText("%.3g", measures.overshootPercent),
-                             numberText("%.3g", measures.overshootAt)});
+                            {numberSaid(words, "%.3g", measures.overshootPercent),
+                             numberSaid(words, "%.3g", measures.overshootAt)});
     } else if (measures.jump) {
         overshoot = sayWith(words, "overshoot %s%%", {"0"});
     }
     return sayWith(words, "%s   L2 error %s   energy %s%%",
-                   {overshoot, numberText("%.3g", measures.l2Error),
-                    numberText("%.3g", measures.energyPercent)});
+                   {overshoot, numberSaid(words, "%.3g", measures.l2Error),
+                    numberSaid(words, "%.3g", measures.energyPercent)});
 }
 
 std::string slopeCaption(const Words& words, double slope) {
-    return sayWith(words, "L2 error ~ n^%s", {numberText("%.2f", slope)});
+    return sayWith(words, "L2 error ~ n^%s", {numberSaid(words, "%.2f", slope)});
 }
 
 std::string panelWidthCaption(const Shown& shown) {
@@ -162,13 +154,14 @@ std::string panelWidthCaption(const Shown& shown) {
     if (panelWidth(shown) == kSimpsonPanelWidth) {
         return "";
     }
-    return sayWith(wordsOf(shown), "Simpson panel width h = %s",
-                   {numberText("%g", panelWidth(shown))});
+    const Words words = wordsOf(shown);
+    return sayWith(words, "Simpson panel width h = %s",
+                   {numberSaid(words, "%g", panelWidth(shown))});
 }
 
 std::string errorCaption(const Words& words, const CoefficientError& error, int n) {
     return sayWith(words, "largest |computed - reference| for k <= %s: %s (%s)",
-                   {std::to_string(n), numberText("%.3g", error.largest),
+                   {std::to_string(n), numberSaid(words, "%.3g", error.largest),
                     (error.ofB ? "b_" : "a_") + std::to_string(error.k)});
 }
 
@@ -176,9 +169,10 @@ std::string coarseNote(const Shown& shown, const CoefficientError& error) {
     if (shown.exact || !(error.largest > kCoarseShare * error.largestReference)) {
         return "";
     }
-    return sayCount(wordsOf(shown), "h = %s is too coarse for %s term",
-                    "h = %s is too coarse for %s terms", shown.terms,
-                    {numberText("%g", panelWidth(shown)), std::to_string(shown.terms)});
+    const Words words = wordsOf(shown);
+    return sayCount(words, "h = %s is too coarse for %s term", "h = %s is too coarse for %s terms",
+                    shown.terms,
+                    {numberSaid(words, "%g", panelWidth(shown)), std::to_string(shown.terms)});
 }
 
 std::string coarseWarning(const Shown& shown, const CoefficientError& error) {
@@ -195,9 +189,9 @@ std::string referenceCaption(const Words& words, const ReferenceCoefficients& re
     if (!std::isfinite(reference.errorBound)) {
         return say(words, "reference values not reached: f(t) is not finite somewhere");
     }
-    return sayWith(
-        words, "reference values only to within %s, not %s",
-        {numberText("%.2g", reference.errorBound), numberText("%g", kReferenceTolerance)});
+    return sayWith(words, "reference values only to within %s, not %s",
+                   {numberSaid(words, "%.2g", reference.errorBound),
+                    numberSaid(words, "%g", kReferenceTolerance)});
 }
 
 std::string noticeShown(const std::string& notice, int cells) {
@@ -231,5 +225,6 @@ std::string soundCaption(const Shown& shown, bool noDevice) {
     if (noDevice) {
         return say(wordsOf(shown), "sound: no device");
     }
-    return sayWith(wordsOf(shown), "sound: %s Hz", {numberText("%g", kToneHz)});
+    const Words words = wordsOf(shown);
+    return sayWith(words, "sound: %s Hz", {numberSaid(words, "%g", kToneHz)});
 }

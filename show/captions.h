@@ -11,10 +11,6 @@
 #include "analysis/reference.h"
 #include "show/shown.h"
 
-// A number as the format ("%.3g", one conversion of a double) prints it,
-// with the decimal point the formula language reads, in every language.
-std::string numberText(const char* format, double value);
-
 // The target's formula as text: a preset's, the user's, or the built-ins'
 // written in the language, in their own order of operations.
 std::string formulaOf(const Shown& shown, std::uint32_t target);
@@ -34,7 +30,7 @@ inline constexpr int kSumLines = 4;
 std::vector<std::string> sumLines(const std::string& written, int cells, int most = kSumLines);
 
 // The phasor view's caption line: where the phasors are, "t = 0.25".
-std::string phasorCaption(double t);
+std::string phasorCaption(const Words& words, double t);
 
 // The caption line of the weights: "Lanczos sigma factors", "Fejer means",
 // or "" for none.

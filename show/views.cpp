@@ -110,7 +110,7 @@ void drawConvergence(const ViewFrame& frame, int right) {
 }
 
 std::vector<std::string> phasorsCaptions(const ViewFrame& frame) {
-    return {phasorCaption(phasorTime(frame.work.choice, frame.fraction))};
+    return {phasorCaption(wordsOf(frame.shown), phasorTime(frame.work.choice, frame.fraction))};
 }
 
 std::vector<std::string> seriesNames(const ViewFrame& frame) {
@@ -146,9 +146,10 @@ std::vector<std::string> epicycleNames(const ViewFrame& frame) {
         // The share of the RMS radius about the centre, the error with no
         // circle, lets shapes of any size be compared.
         sayWith(words, "L2 error %s, %s%% of the RMS radius",
-                {numberText("%.3g", shapeError(frame.work.epicycles, shown.circles)),
-                 numberText("%.3g", 100.0 * shapeError(frame.work.epicycles, shown.circles) /
-                                        shapeError(frame.work.epicycles, 0))})};
+                {numberSaid(words, "%.3g", shapeError(frame.work.epicycles, shown.circles)),
+                 numberSaid(words, "%.3g",
+                            100.0 * shapeError(frame.work.epicycles, shown.circles) /
+                                shapeError(frame.work.epicycles, 0))})};
 }
 
 // How close the epicycles are seen, where a zoom is on.
@@ -200,9 +201,11 @@ constexpr int kCircleSlopeFrom = 10;
 constexpr int kCircleSlopeTo = 100;
 
 std::vector<std::string> circleErrorCaptions(const ViewFrame& frame) {
-    return {sayWith(wordsOf(frame.shown), "L2 error ~ circles^%s",
-                    {numberText("%.2f", logLogSlope(shapeErrors(frame.work.epicycles),
-                                                    kCircleSlopeFrom, kCircleSlopeTo))})};
+    const Words words = wordsOf(frame.shown);
+    return {sayWith(words, "L2 error ~ circles^%s",
+                    {numberSaid(words, "%.2f",
+                                logLogSlope(shapeErrors(frame.work.epicycles), kCircleSlopeFrom,
+                                            kCircleSlopeTo))})};
 }
 
 void drawCircleErrors(const ViewFrame& frame, int right) {

@@ -12,6 +12,7 @@
 #include "i18n/catalog.h"
 #include "i18n/languages.h"
 #include "i18n/words.h"
+#include "show/captions.h"
 
 namespace {
 
@@ -173,3 +174,28 @@ TEST(CatalogTest, TheLanguageTheEnvironmentAsksFor) {
 }
 
 }  // namespace
+
+// Numbers a person reads in each language's way: its decimal point and its
+// space before %, in the measures line; files and links keep the point.
+TEST(CatalogTest, NumbersAreWrittenAsEachLanguageWritesThem) {
+    Measures measures;
+    measures.jump = true;
+    measures.overshootPercent = 8.949;
+    measures.overshootAt = 0.94;
+    measures.l2Error = 0.354;
+    measures.energyPercent = 97.5;
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "overshoot 8.95% at t = 0.94   L2 error 0.354   energy 97.5%"},
+        {"de", "Überschwingen 8,95 % bei t = 0,94   L2-Fehler 0,354   Energie 97,5 %"},
+        {"fr", "dépassement 8,95 % en t = 0,94   erreur L2 0,354   énergie 97,5 %"},
+        {"pt_BR", "sobressinal 8,95% em t = 0,94   erro L2 0,354   energia 97,5%"},
+        {"zh", "过冲 8.95% 于 t = 0.94   L2 误差 0.354   能量 97.5%"},
+    };
+    for (const auto& [language, line] : cases) {
+        EXPECT_EQ(measuresLine(wordsOf(language), measures), line) << language;
+    }
+    for (const LanguageRow& row : languageRows()) {
+        const std::string said = numberSaid(wordsOf(row.token), "%.3g", -0.125);
+        EXPECT_EQ(said, std::string("-0") + row.decimalPoint + "125") << row.token;
+    }
+}

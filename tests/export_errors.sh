@@ -158,4 +158,13 @@ check "no permission: exit 1" test "$rc" -eq 1
 check "  says the path and the reason" contains "$work/err" "Permission denied"
 contains "$work/err" "$work/locked" || check "  names the path" false
 check "  leaves nothing behind" empty_dir "$work/locked"
+
+# Tables and sums keep the point in every language: they are read by programs.
+for form in --coefficients --convergence "--sum --latex"; do
+    # shellcheck disable=SC2086
+    "$tool" $form --terms 3 >"$work/en.txt" 2>/dev/null
+    # shellcheck disable=SC2086
+    "$tool" --language de $form --terms 3 >"$work/de.txt" 2>/dev/null
+    check "$form in German is the English, point for point" cmp -s "$work/en.txt" "$work/de.txt"
+done
 checks_passed
