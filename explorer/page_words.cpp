@@ -20,6 +20,8 @@ constexpr PageWordRow kPageWords[] = {
     {"taps-hint", toSay("tap \u2212 and + for terms, Next for the function, Help")},
     {"help-box", toSay("Help")},
     {"copy-latex", toSay("Copy LaTeX")},
+    // TRANSLATORS: the name of the box that holds the partial sum written out.
+    {"sum-box", toSay("The sum written out")},
     {"function-group", toSay("Function")},
     {"load-samples", toSay("Load samples")},
     {"load-svg", toSay("Load SVG")},

@@ -20,7 +20,7 @@ void pageShowControls(const char* playText, const char* terms, int mostCount,
                       const char* fewestText, const char* mostText, const char* panelWidth,
                       const char* idleKeys, const char* pressedKeys, const char* series,
                       const char* weights, const char* measures, const char* form, const char* sum,
-                      const char* sumLatex, const char* help, const char* words);
+                      const char* sumLatex, const char* help, const char* words, int playing);
 }
 
 std::string linkedState() {
@@ -101,5 +101,5 @@ void showControls(const PageControls& controls) {
                      controls.panelWidth.c_str(), idle.c_str(), pressed.c_str(),
                      controls.series.c_str(), controls.weights.c_str(), controls.measures.c_str(),
                      controls.form.c_str(), controls.sum.c_str(), controls.sumLatex.c_str(),
-                     controls.help.c_str(), controls.words.c_str());
+                     controls.help.c_str(), controls.words.c_str(), controls.playing ? 1 : 0);
 }

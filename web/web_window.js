@@ -405,7 +405,23 @@ mergeInto(LibraryManager.library, {
 
   // The buttons in their places (page.h's PageButton), a line each:
   // place, key, text, accessible name and 1 for a switch, tab-separated.
-  pageShowButtons__deps: ['$pageShowPressed'],
+  // A live region's words, shown at once: a screen reader speaks them only
+  // when they settle, not while the picture plays (the phasors change 25
+  // times a second), and the state that playing pauses on is spoken.
+  $liveText: function (element, value, playing) {
+    const live = playing ? 'off' : 'polite';
+    if (element.getAttribute('aria-live') !== live) element.setAttribute('aria-live', live);
+    if (element.textContent !== value) element.textContent = value;
+  },
+
+  // An accessible name that holds the visible words, first, as speech input
+  // and a screen reader's user expect: "Back: Previous function".
+  $holdsShown: function (shown, name) {
+    if (name === '' || name.toLowerCase().indexOf(shown.toLowerCase()) >= 0) return name;
+    return shown + ': ' + name;
+  },
+
+  pageShowButtons__deps: ['$pageShowPressed', '$holdsShown'],
   pageShowButtons: function (buttons) {
     UTF8ToString(buttons).split('\n').filter((line) => line !== '').forEach(function (line) {
       const [place, key, text, name, toggles] = line.split('\t');
@@ -413,7 +429,7 @@ mergeInto(LibraryManager.library, {
       if (!button) return;
       button.dataset.key = key;
       button.textContent = text;
-      if (name !== '') button.setAttribute('aria-label', name);
+      if (name !== '') button.setAttribute('aria-label', holdsShown(text, name));
       if (toggles === '1' && !button.hasAttribute('aria-pressed')) {
         button.setAttribute('aria-pressed', 'false');
       }
@@ -437,9 +453,10 @@ mergeInto(LibraryManager.library, {
 
   // The buttons' state (page.h's PageControls): pressed holds the keys of
   // the switches that are on, a line each.
-  pageShowControls__deps: ['$pageLayout', '$pageShowPressed'],
+  pageShowControls__deps: ['$pageLayout', '$pageShowPressed', '$holdsShown', '$liveText'],
   // The page's own words (page.h's PageWord), a line each: place and text,
   // tab-separated; the page's lang with them.
+  pageShowWords__deps: ['$holdsShown'],
   pageShowWords: function (words, language) {
     UTF8ToString(words).split('\n').filter((line) => line !== '').forEach(function (line) {
       const [place, text] = line.split('\t');
@@ -449,7 +466,9 @@ mergeInto(LibraryManager.library, {
         if (element.textContent !== text) element.textContent = text;
       });
       document.querySelectorAll('[data-name-word="' + place + '"]').forEach(function (element) {
-        element.setAttribute('aria-label', text);
+        // A control's name holds the words it shows; a group's or a box's is its own.
+        const shown = element.matches('button, label') ? element.textContent.trim() : '';
+        element.setAttribute('aria-label', shown === '' ? text : holdsShown(shown, text));
       });
       if (place === 'title') document.title = text;
     });
@@ -474,7 +493,8 @@ mergeInto(LibraryManager.library, {
   },
 
   pageShowControls: function (playText, terms, mostCount, fewestText, mostText, panelWidth,
-    idleKeys, pressed, series, weights, measuresWords, form, sum, sumLatex, help, captionWords) {
+    idleKeys, pressed, series, weights, measuresWords, form, sum, sumLatex, help, captionWords,
+    playing) {
     const play = document.getElementById('play');
     if (!play) return;
     // Only what changed is touched: each change is style and layout for the browser.
@@ -486,9 +506,11 @@ mergeInto(LibraryManager.library, {
     };
     text(play, UTF8ToString(playText));
     // The kind is in the picture's caption; the button's name says it too.
-    attribute(document.getElementById('series'), 'aria-label', UTF8ToString(series));
-    attribute(document.getElementById('smoothing'), 'aria-label', UTF8ToString(weights));
-    attribute(document.getElementById('form'), 'aria-label', UTF8ToString(form));
+    const named = [['series', series], ['smoothing', weights], ['form', form]];
+    named.forEach(function (pair) {
+      const button = document.getElementById(pair[0]);
+      attribute(button, 'aria-label', holdsShown(button.textContent.trim(), UTF8ToString(pair[1])));
+    });
     // The sum written out, as text to select, and its LaTeX for the button.
     const sumBox = document.getElementById('sum-box');
     const sumText = UTF8ToString(sum);
@@ -497,10 +519,8 @@ mergeInto(LibraryManager.library, {
     if (sumShown.textContent !== sumText) sumShown.textContent = sumText;
     const latex = UTF8ToString(sumLatex);
     if (sumBox.dataset.latex !== latex) sumBox.dataset.latex = latex;
-    text(document.getElementById('words'), UTF8ToString(captionWords));
-    const measures = document.getElementById('measures');
-    const words = UTF8ToString(measuresWords);
-    if (measures.textContent !== words) measures.textContent = words;
+    liveText(document.getElementById('words'), UTF8ToString(captionWords), playing !== 0);
+    liveText(document.getElementById('measures'), UTF8ToString(measuresWords), playing !== 0);
     // The help as the page's own text, over the picture, while it is shown:
     // each line's columns (keys, what they do, buttons) flow at any width.
     const helpText = UTF8ToString(help);

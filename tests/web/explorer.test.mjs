@@ -11,7 +11,7 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  advanceFrames, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter,
+  advanceFrames, axeViolations, canvasHash, canvasLabel, control, differingPixels, explorerHashAfter,
   glyphCssPx, kExplorerViewport, kHeight, kWidth, pictureMeasures,
   openOnVirtualClock, pagePath, pageState, pageUrl, pictureHash, useBrowserAndDesktopFrames,
 } from './harness.mjs';
@@ -365,17 +365,23 @@ describe('the explorer page', () => {
     const page = await openExplorer();
     const live = () => page.$eval('#measures', (element) =>
       ({ text: element.textContent, live: element.getAttribute('aria-live') }));
-    assert.deepEqual(await live(), { text: '1 term, overshoot 14.1 %, energy 81.0 %', live: 'polite' });
+    assert.deepEqual(await live(), { text: '1 term, overshoot 14.1%, energy 81.0%', live: 'polite' });
     await press(page, Array(14).fill('ArrowRight'));
-    assert.equal((await live()).text, '15 terms, overshoot 10.5 %, energy 97.3 %');
+    assert.equal((await live()).text, '15 terms, overshoot 10.5%, energy 97.3%');
     await (await control(page, 'Smoothing: none')).click();
     assert.ok(await control(page, 'Smoothing: lanczos'), 'the button names the weights');
-    assert.equal((await live()).text, '15 terms, overshoot 1.4 %, energy 96.1 %');
+    assert.equal((await live()).text, '15 terms, overshoot 1.4%, energy 96.1%');
     assert.equal(await page.evaluate(() => window.location.hash), '#f=step&n=15&w=lanczos');
     await (await control(page, 'Convergence')).click();
     assert.equal(await page.$eval('[data-key="v"]', (b) => b.getAttribute('aria-pressed')), 'true');
     const keys = [...Array(14).fill('ArrowRight'), 'g', 'v'];
     assert.equal(await canvasHash(page), desktopAfter(keys), 'the desktop\'s G and V');
+    // While the picture plays the line is not spoken; the state it pauses on is.
+    await (await control(page, 'Play')).click();
+    await advanceFrames(page, 2);
+    assert.equal((await live()).live, 'off');
+    await (await control(page, 'Pause')).click();
+    assert.equal((await live()).live, 'polite');
     await page.close();
   });
 
@@ -444,6 +450,22 @@ describe('the explorer page', () => {
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
       'no sideways scroll');
     await page.close();
+  });
+
+  test('in every language, axe-core finds no violation, each control named with its words', async () => {
+    for (const language of ['en', 'de', 'es', 'fr', 'pt_BR', 'el', 'ru', 'zh']) {
+      const page = await openExplorer({ url: `${pageUrl}#l=${language}`, label: 'f(t) = ' });
+      assert.deepEqual(await axeViolations(page, { experimental: true }), [], language);
+      // The Language control is a finger's target, among the first controls.
+      const box = await page.$eval('#language', (select) => {
+        const { width, height } = select.getBoundingClientRect();
+        const first = document.querySelector('#controls').firstElementChild;
+        return { width, height, first: first.className };
+      });
+      assert.ok(box.width >= 44 && box.height >= 44, `${language}: ${JSON.stringify(box)}`);
+      assert.equal(box.first, 'language');
+      await page.close();
+    }
   });
 
   // Every language's catalog is in it, every word of the page translated,
@@ -685,7 +707,7 @@ describe('the explorer page', () => {
       assert.equal(shown.lang, 'de');
       assert.equal(shown.chosen, 'de');
       assert.equal(shown.play, 'Abspielen');
-      assert.equal(shown.next, 'Nächste Funktion');
+      assert.equal(shown.next, 'Weiter: Nächste Funktion');
       assert.equal(shown.group, 'Glieder');
       assert.match(shown.picture, /^f\(t\) = Sprungfunktion; Arbeitsintervall der Reihe/);
       assert.deepEqual(shown.choices,

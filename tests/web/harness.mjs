@@ -330,16 +330,20 @@ export async function advanceFrames(page, count = 1) {
 }
 
 // axe-core's audit of the page as it stands: each violation's rule, impact
-// and elements. The audit's own timers run on the real clock.
-export async function axeViolations(page) {
+// and elements. The audit's own timers run on the real clock. With
+// experimental, its experimental rules run too: that a control's name holds
+// the words it shows among them.
+export async function axeViolations(page, { experimental = false } = {}) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
     await page.addScriptTag({ content: axe.source });
   }
-  return page.evaluate(async () => {
+  return page.evaluate(async (withExperimental) => {
     const virtual = window.setTimeout;
     if (window.virtualClock) window.setTimeout = window.virtualClock.realSetTimeout;
     try {
-      const { violations } = await window.axe.run(document);
+      const options = withExperimental
+        ? { rules: { 'label-content-name-mismatch': { enabled: true } } } : {};
+      const { violations } = await window.axe.run(document, options);
       return violations.map((violation) => ({
         id: violation.id, impact: violation.impact,
         nodes: violation.nodes.map((node) => node.target.join(' ')),
@@ -347,5 +351,5 @@ export async function axeViolations(page) {
     } finally {
       window.setTimeout = virtual;
     }
-  });
+  }, experimental);
 }
