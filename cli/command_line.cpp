@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/terminal_text.h"
 #include "cli/version.h"
 #include "i18n/languages.h"
 #include "raster/text_layout.h"
@@ -98,15 +99,14 @@ std::string usageText(const Words& words, const char* lines) {
 
 std::string usageAfterError(const Words& words, const char* program, const char* lines, int argc) {
     if (argc <= 1) {
-        return usageText(words, lines);
+        return wrappedToColumns(usageText(words, lines));
     }
     return sayWith(words, "Try '%s --help' for more.", {program}) + "\n";
 }
 
 void printOpening(Opening opening, const ProgramWords& program) {
     if (opening == Opening::help) {
-        std::fputs(program.synopsis.c_str(), stdout);
-        std::fputs(program.details.c_str(), stdout);
+        std::fputs(wrappedToColumns(program.synopsis + program.details).c_str(), stdout);
     } else if (opening == Opening::version) {
         std::printf("%s %s\n", program.name.c_str(), kVersion);
     }

@@ -169,6 +169,16 @@ check "--terms 0: exit 2" test $? -eq 2
 check "  says why" grep -q "^fourier-explore: --terms 0: not a whole number from 1 to 99$" "$work/err"
 env -u DISPLAY "$explore" --help >"$work/out.txt" 2>"$work/err"
 check "--help: exit 0, the usage on stdout" grep -q "^usage: fourier-explore \[--target NAME | --function EXPR | --samples FILE\]$" "$work/out.txt"
+# In every language the help fits a terminal of 80 columns, a wide
+# character two of them.
+for language in en de es fr pt_BR el ru zh; do
+    for program in "$explore" "$export_tool"; do
+        env -u DISPLAY "$program" --language "$language" --help >"$work/out.txt" 2>&1
+        widest=$(LC_ALL=C.UTF-8 wc -L <"$work/out.txt")
+        check "$(basename "$program") --language $language --help: within 80 columns ($widest)" \
+            test "$widest" -le 80
+    done
+done
 env -u DISPLAY "$explore" --version >"$work/out.txt" 2>"$work/err"
 check "--version" grep -qxE 'fourier-explore [0-9]+\.[0-9]+\.[0-9]+' "$work/out.txt"
 env -u DISPLAY "$explore" --function 'abs(t)' >"$work/out.txt" 2>"$work/err"
