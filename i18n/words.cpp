@@ -80,9 +80,11 @@ std::string listed(const Words& words, const std::vector<std::string>& tokens, c
     if (tokens.empty()) {
         return "";
     }
+    // TRANSLATORS: between the items of a list, all but the last two: "en, de, es and zh".
+    const std::string between = say(words, ", ");
     std::string head = tokens.front();
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
-        head += ", " + tokens[i];
+        head += between + tokens[i];
     }
     return tokens.size() == 1 ? head : sayWith(words, last, {head, tokens.back()});
 }

@@ -41,7 +41,7 @@ describe('frames', () => {
     async () => {
       for (const [languages, label] of [
         [['sv-SE', 'de-DE', 'en'], 'f(t) = Sprungfunktion; Arbeitsintervall der Reihe: [-1,1]; ' +
-          'Anzahl der Fourier-Terme = 1'],
+          'Anzahl der Fourier-Glieder = 1'],
         [['zh-CN'], 'f(t) = 阶跃函数; 级数工作区间：[-1,1]; 傅里叶级数项数 = 1'],
       ]) {
         const page = await openOnVirtualClock(shared.browser, { languages, label: 'f(t) = ' });
