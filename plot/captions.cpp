@@ -57,6 +57,19 @@ std::string fittedCaption(const std::string& text, int right) {
     if (cells <= static_cast<int>(cut.size())) {
         return cut.substr(0, static_cast<std::size_t>(std::max(cells, 0)));
     }
+    // A value at the end, after "= " or ": ", is kept whole: the words before
+    // it give way, "Number of Fourier ... = 15".
+    for (const char* mark : {" = ", ": "}) {
+        const std::size_t at = text.rfind(mark);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string value = text.substr(at);
+        const int room = cells - static_cast<int>(cut.size()) - textCells(value);
+        if (room > 0 && textCells(value) <= cells / 2) {
+            return textWithinCells(text.substr(0, at), room) + cut + value;
+        }
+    }
     return textWithinCells(text, cells - static_cast<int>(cut.size())) + cut;
 }
 

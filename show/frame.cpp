@@ -14,9 +14,50 @@
 
 namespace {
 
-constexpr int kFirstCaptionLine = 3;    // under the demo's three
-constexpr int kLargestDot = 3;          // pixels
-constexpr int kCaptionRoomShareOf = 3;  // over a chart, captions end in the top third
+constexpr int kFirstCaptionLine = 3;         // under the demo's three
+constexpr int kLargestDot = 3;               // pixels
+constexpr int kCaptionRoomShareOf = 3;       // over a chart, captions end in the top third
+constexpr const char* kMeasuresGap = "   ";  // between a line's measures: where it breaks first
+
+// A caption wider than its cells as lines that fit, each broken at a gap
+// between measures where one fits, else at a space, and only where a word
+// alone is wider, within it: a value is never what is cut.
+void wrapCaption(const std::string& caption, int cells, std::vector<std::string>& lines) {
+    std::string rest = caption;
+    while (textCells(rest) > cells && cells > 0) {
+        const std::size_t fits = textWithinCells(rest, cells).size();
+        std::size_t cut = rest.rfind(kMeasuresGap, fits);
+        if (cut == std::string::npos || cut == 0) {
+            cut = rest.rfind(' ', fits);
+        }
+        // A space beside '=' holds a name to its value: "t = 0.94" stays whole.
+        const auto holds = [&rest](std::size_t at) {
+            return rest[at - 1] == '=' || (at + 1 < rest.size() && rest[at + 1] == '=');
+        };
+        while (cut != std::string::npos && cut > 0 && holds(cut)) {
+            cut = rest.rfind(' ', cut - 1);
+        }
+        if (cut == std::string::npos || cut == 0) {
+            lines.push_back(rest.substr(0, fits));
+            rest = rest.substr(fits);
+            continue;
+        }
+        lines.push_back(rest.substr(0, cut));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? "" : rest.substr(next);
+    }
+    if (!rest.empty() || lines.empty()) {
+        lines.push_back(rest);
+    }
+}
+
+std::vector<std::string> wrappedCaptions(const std::vector<std::string>& captions, int cells) {
+    std::vector<std::string> lines;
+    for (const std::string& caption : captions) {
+        wrapCaption(caption, cells, lines);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -92,8 +133,9 @@ std::vector<std::string> shownCaptions(const ViewRow& view, const ViewFrame& fra
     const Shown& shown = frame.shown;
     const ShownWork& work = frame.work;
     CaptionTexts texts = captionTexts(view, frame, lines, right);
-    std::vector<std::string>& captions = texts.before;
-    const std::vector<std::string>& after = texts.after;
+    // Too long for the picture, a line wraps before anything is cut.
+    std::vector<std::string> captions = wrappedCaptions(texts.before, captionCells(right));
+    const std::vector<std::string> after = wrappedCaptions(texts.after, captionCells(right));
     // Where the room runs out the sum gives way first, its last lines
     // shortened to " ..."; then the lines from the end.
     const int room = roomyLines(view, frame.window) - kFirstCaptionLine;

@@ -73,6 +73,50 @@ TEST(TablesTest, AViewIsDrawnFromItsRowAlone) {
     EXPECT_TRUE(drewText(measuresLine(Words{}, shownMeasures(shown, work)))) << "and the record's";
 }
 
+// A measures line too long for a small picture wraps between its measures,
+// in every language: each measure whole on one line, nothing cut; and the
+// lines above it that are cut keep their values.
+TEST(TablesTest, ALongLineWrapsBetweenItsMeasuresAndNothingIsCut) {
+    for (const char* language : {"en", "de", "fr", "el", "ru"}) {
+        resetHeadless();
+        setRecording(true);
+        const PlotFrame window = openSceneWindow(390, 292);
+        Shown shown;
+        shown.terms = 7;
+        shown.measuresShown = true;
+        shown.language = language;
+        ShownWork work;
+        workOut(shown, presetLibrary(), window, work);
+        drawShownFrame(window, shown, work, 0.0);
+        const std::string whole = measuresLine(wordsOf(language), shownMeasures(shown, work));
+        // The line's words in order, its gaps and breaks one space each.
+        const auto spaced = [](std::string text) {
+            for (std::size_t gap; (gap = text.find("  ")) != std::string::npos;) {
+                text.erase(gap, 1);
+            }
+            return text;
+        };
+        std::string drawn;
+        bool valueWithName = false;
+        for (const GfxCall& call : recordedCalls()) {
+            if (call.op == GfxOp::drawText && call.text.size() > 3 &&
+                spaced(whole).find(spaced(call.text)) != std::string::npos) {
+                drawn += (drawn.empty() ? "" : " ") + spaced(call.text);
+                valueWithName = valueWithName || call.text.find("t = 0") != std::string::npos;
+            }
+        }
+        EXPECT_EQ(drawn, spaced(whole)) << language << ": the whole line, over lines";
+        EXPECT_TRUE(valueWithName) << language << ": t and its value on one line";
+        const std::string terms = "... = 7";
+        EXPECT_TRUE(std::any_of(recordedCalls().begin(), recordedCalls().end(),
+                                [&terms](const GfxCall& call) {
+                                    return call.op == GfxOp::drawText && call.text.size() > 7 &&
+                                           call.text.substr(call.text.size() - 7) == terms;
+                                }))
+            << language << ": the terms' count kept";
+    }
+}
+
 TEST(TablesTest, AFramesWordsAreWholeAndASmallPictureLeavesTheSayLineAndSumToThePage) {
     resetHeadless();
     const PlotFrame window = openSceneWindow(390, 292);
