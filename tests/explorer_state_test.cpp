@@ -621,7 +621,7 @@ TEST(ExplorerStateTest, TheLinkCarriesTheStateAndReadsBack) {
     // Told in the link's own language, as the page it opens speaks.
     start.shown.language = "en";
     EXPECT_FALSE(parseStateLink("q=1&l=de-DE", start, error));
-    EXPECT_EQ(error.rfind("Link: unbekannter Name 'q'; die Namen sind f, n,", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("Link: unbekannter Name „q“; die Namen sind f, n,", 0), 0u) << error;
     EXPECT_EQ(start.shown.language, "de");
     start.shown.language = "en";
     EXPECT_FALSE(parseStateLink("n=" + std::string(70000, '9'), start, error));

@@ -48,7 +48,7 @@ TEST(WordsTest, TheFormulaLanguagesMessagesAreTold) {
     ASSERT_FALSE(compileTargetOn("sin(|t|", Interval{}, expression, error));
     EXPECT_EQ(describeTargetError(error), "column 5: unexpected '|': write abs(t) for |t|");
     EXPECT_EQ(told(wordsOf("de"), describedTargetError(error)),
-              "Spalte 5: unerwartetes '|': schreiben Sie abs(t) für |t|");
+              "Spalte 5: unerwartetes „|“: schreiben Sie abs(t) für |t|");
     ASSERT_FALSE(compileTargetOn("1/t", Interval{}, expression, error));
     EXPECT_EQ(told(wordsOf("fr"), describedTargetError(error)), "f(t) n'est pas finie en t = 0");
     SamplesError samples;
