@@ -78,7 +78,8 @@ std::string measuresWords(const Words& words, int terms, const Measures& measure
 
 namespace {
 
-constexpr int kKeysColumn = 17;  // characters
+constexpr int kKeysColumn = 17;  // characters, at least: wider where a language's keys are
+constexpr int kColumnGap = 2;    // spaces, which the page splits the columns at
 
 std::string whatOf(const Words& words, const CommandRow& row, bool onPage) {
     return say(words, onPage && row.pageHelpWords != nullptr ? row.pageHelpWords : row.helpWords);
@@ -108,9 +109,15 @@ std::string padded(std::string text, int cells) {
 }  // namespace
 
 std::vector<std::string> helpLines(const Words& words, bool onPage) {
+    // Each column as wide as its widest cell and a gap, so that no language's
+    // words run into the next column's.
+    int keysColumn = kKeysColumn;
     int whatColumn = 0;
     for (const CommandRow& row : commandRows()) {
-        whatColumn = std::max(whatColumn, textCells(whatOf(words, row, onPage)) + 2);
+        if (row.helpKeys[0] != '\0') {
+            keysColumn = std::max(keysColumn, textCells(say(words, row.helpKeys)) + kColumnGap);
+        }
+        whatColumn = std::max(whatColumn, textCells(whatOf(words, row, onPage)) + kColumnGap);
     }
     std::vector<std::string> lines{onPage ? say(words, "Keys and buttons") : say(words, "Keys")};
     for (const CommandRow& row : commandRows()) {
@@ -118,10 +125,10 @@ std::vector<std::string> helpLines(const Words& words, bool onPage) {
             continue;  // only the page offers it
         }
         std::string line =
-            padded(row.helpKeys[0] == '\0' ? "" : say(words, row.helpKeys), kKeysColumn) +
+            padded(row.helpKeys[0] == '\0' ? "" : say(words, row.helpKeys), keysColumn) +
             whatOf(words, row, onPage);
         if (const std::string means = meansOf(words, row); onPage && !means.empty()) {
-            line = padded(line, kKeysColumn + whatColumn) + means;
+            line = padded(line, keysColumn + whatColumn) + means;
         }
         lines.push_back(line);
     }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "cli/explore_arguments.h"
+#include "explorer/explorer_commands.h"
 #include "explorer/explorer_state.h"
 #include "explorer/explorer_texts.h"
+#include "i18n/languages.h"
 #include "plot/text_scale.h"
 #include "starts/state_link.h"
 #include "window/keys.h"
+#include "window/window.h"
 
 namespace {
 
@@ -256,6 +259,37 @@ TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {
     }
     for (const std::string& line : page) {
         EXPECT_LE(line.size(), 120U) << line;  // 8-pixel characters across 1024 pixels, padded
+    }
+}
+
+// In every language each row of the help is its keys, its words and the
+// page's buttons, each column apart from the next by two spaces at least,
+// however long a language's keys are: nothing runs together.
+TEST(ExplorerStateTest, TheHelpsRowsKeepTheirColumnsInEveryLanguage) {
+    for (const LanguageRow& language : languageRows()) {
+        const Words words = wordsOf(language.token);
+        for (const bool onPage : {false, true}) {
+            const std::vector<std::string> lines = helpLines(words, onPage);
+            std::size_t column = std::string::npos;
+            for (const CommandRow& row : commandRows()) {
+                if (row.helpKeys[0] == '\0') {
+                    continue;
+                }
+                const std::string keys = say(words, row.helpKeys);
+                const auto line = std::find_if(
+                    lines.begin(), lines.end(),
+                    [&](const std::string& l) { return l.rfind(keys + "  ", 0) == 0; });
+                ASSERT_NE(line, lines.end()) << language.token << ": " << keys;
+                // The words start in one column for every row.
+                const std::size_t wordsAt = line->find_first_not_of(' ', keys.size());
+                const std::size_t cells =
+                    static_cast<std::size_t>(textCells(line->substr(0, wordsAt)));
+                if (column == std::string::npos) {
+                    column = cells;
+                }
+                EXPECT_EQ(cells, column) << language.token << ": " << *line;
+            }
+        }
     }
 }
 

@@ -528,17 +528,34 @@ mergeInto(LibraryManager.library, {
     if (helpBox.hidden !== (helpText === '')) helpBox.hidden = helpText === '';
     if (helpBox.dataset.text !== helpText) {
       helpBox.dataset.text = helpText;
-      helpBox.replaceChildren(...helpText.split('\n').filter((line) => line !== '')
-        .map(function (line) {
+      // A table of its rows, keys, words and buttons, each column as wide as
+      // its words need; a line of one cell, a paragraph.
+      const parts = [];
+      let table = null;
+      helpText.split('\n').filter((line) => line !== '').forEach(function (line) {
+        const cells = line.split(/ {2,}/);
+        if (cells.length === 1) {
           const paragraph = document.createElement('p');
-          const cells = line.split(/ {2,}/);
-          cells.forEach(function (cell, i) {
-            const part = document.createElement(i === 0 && cells.length > 1 ? 'b' : 'span');
-            part.textContent = (i > 0 ? ' ' : '') + (i === 2 ? '(' + cell + ')' : cell);
-            paragraph.appendChild(part);
-          });
-          return paragraph;
-        }));
+          paragraph.textContent = line;
+          parts.push(paragraph);
+          table = null;
+          return;
+        }
+        if (!table) {
+          table = document.createElement('table');
+          parts.push(table);
+        }
+        const row = table.insertRow();
+        cells.forEach(function (cell, i) {
+          // A row's keys head it; a row the page alone offers has none.
+          const heads = i === 0 && cell !== '';
+          const part = document.createElement(heads ? 'th' : 'td');
+          if (heads) part.scope = 'row';
+          part.textContent = cell;
+          row.appendChild(part);
+        });
+      });
+      helpBox.replaceChildren(...parts);
     }
     // The view's count: terms, or a shape's circles (views.h).
     const termsText = UTF8ToString(terms);

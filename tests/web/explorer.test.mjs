@@ -181,7 +181,7 @@ describe('the explorer page', () => {
         .every((v, i) => Math.abs(v - [picture.left, picture.top, picture.width,
           picture.height][i]) < 1) };
     });
-    assert.match(shown.text, /Right, Left one term more, one term less \(1 \.\.\. 99\)/);
+    assert.match(shown.text, /Right, Left\s+one term more, one term less \(1 \.\.\. 99\)/);
     assert.ok(shown.over, 'over the picture');
     await page.click('#help');
     await page.waitForFunction(() => document.getElementById('help').hidden);
