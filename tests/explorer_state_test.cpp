@@ -268,8 +268,8 @@ TEST(ExplorerStateTest, ThePagesHelpNamesTheButtonsAndFitsThePicture) {
 TEST(ExplorerStateTest, TheHelpsRowsKeepTheirColumnsInEveryLanguage) {
     for (const LanguageRow& language : languageRows()) {
         const Words words = wordsOf(language.token);
-        for (const bool onPage : {false, true}) {
-            const std::vector<std::string> lines = helpLines(words, onPage);
+        for (const bool forPage : {false, true}) {
+            const std::vector<std::string> lines = helpLines(words, forPage);
             std::size_t column = std::string::npos;
             for (const CommandRow& row : commandRows()) {
                 if (row.helpKeys[0] == '\0') {
