@@ -594,7 +594,7 @@ std::string describeError(const ExpressionError& error) {
 }
 
 Saying describedError(const ExpressionError& error) {
-    Saying said{{saidAbove("column %s: "), {std::to_string(error.column)}}};
+    Saying said{{saidAbove("column %s: %s"), {std::to_string(error.column)}}};
     const Saying message = errorSaying(error);
     said.insert(said.end(), message.begin(), message.end());
     return said;

@@ -19,10 +19,27 @@ std::string saidText(const Said& said) {
     return text;
 }
 
+std::size_t placesOf(const char* format) {
+    std::size_t places = 0;
+    for (const char* c = format; *c != '\0'; ++c) {
+        if (c[0] == '%' && (c[1] == 's' || c[1] == '%')) {
+            places += c[1] == 's' ? 1 : 0;
+            ++c;
+        }
+    }
+    return places;
+}
+
 std::string saidText(const Saying& saying) {
     std::string text;
-    for (const Said& said : saying) {
-        text += saidText(said);
+    for (auto said = saying.rbegin(); said != saying.rend(); ++said) {
+        if (placesOf(said->format) == said->parts.size() + 1) {
+            Said whole = *said;
+            whole.parts.push_back(text);
+            text = saidText(whole);
+        } else {
+            text = saidText(*said) + text;
+        }
     }
     return text;
 }

@@ -24,4 +24,9 @@ using Saying = std::vector<Said>;
 
 // The English: each format's %s filled in from its parts in turn, %% as %.
 std::string saidText(const Said& said);
+// A Saying's pieces in order; one whose format has a %s more than its parts
+// holds what follows it there ("line %s: %s"), as its language orders them.
 std::string saidText(const Saying& saying);
+
+// The %s places of a format, "%%" not among them.
+std::size_t placesOf(const char* format);

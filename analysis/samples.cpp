@@ -179,7 +179,7 @@ std::string describeSamplesError(const SamplesError& error) {
 Saying describedSamplesError(const SamplesError& error) {
     Saying said;
     if (error.line > 0) {
-        said.push_back({saidAbove("line %s: "), {std::to_string(error.line)}});
+        said.push_back({saidAbove("line %s: %s"), {std::to_string(error.line)}});
     }
     said.insert(said.end(), error.said.begin(), error.said.end());
     return said;

@@ -122,7 +122,7 @@ struct Painter {
 };
 
 Saying withLine(const SvgNode& node, const Saying& problem) {
-    Saying said{{saidAbove("line %s, %s: "), {std::to_string(node.line), node.name}}};
+    Saying said{{saidAbove("line %s, %s: %s"), {std::to_string(node.line), node.name}}};
     said.insert(said.end(), problem.begin(), problem.end());
     return said;
 }

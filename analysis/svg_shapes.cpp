@@ -269,7 +269,8 @@ bool parseTransform(const std::string& text, Affine& map, Saying& error) {
 bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurve>& curves,
                  Saying& error) {
     for (const SvgElement& element : elements) {
-        const Said where{saidAbove("line %s, %s: "), {std::to_string(element.line), element.name}};
+        const Said where{saidAbove("line %s, %s: %s"),
+                         {std::to_string(element.line), element.name}};
         const auto at = [&where](const Saying& problem) {
             Saying said{where};
             said.insert(said.end(), problem.begin(), problem.end());
@@ -293,7 +294,7 @@ bool curvesOfSvg(const std::vector<SvgElement>& elements, std::vector<ClosedCurv
         std::vector<ClosedCurve> read;
         PathError pathError;
         if (!readPathData(data, read, pathError)) {
-            Saying said{{saidAbove("d: column %s: "), {std::to_string(pathError.column)}}};
+            Saying said{{saidAbove("d: column %s: %s"), {std::to_string(pathError.column)}}};
             said.insert(said.end(), pathError.said.begin(), pathError.said.end());
             error = at(said);
             return false;

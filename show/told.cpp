@@ -6,9 +6,16 @@ std::string told(const Words& words, const Said& said) {
 }
 
 std::string told(const Words& words, const Saying& saying) {
+    // From the end: a piece that holds the rest fills its last %s with it.
     std::string text;
-    for (const Said& said : saying) {
-        text += told(words, said);
+    for (auto said = saying.rbegin(); said != saying.rend(); ++said) {
+        if (placesOf(said->format) == said->parts.size() + 1) {
+            Said whole = *said;
+            whole.parts.push_back(text);
+            text = told(words, whole);
+        } else {
+            text = told(words, *said) + text;
+        }
     }
     return text;
 }

@@ -343,6 +343,7 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
     // A byte-order mark, which editors on Windows write first, is no step.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    int lastStepLine = 0;
     for (int number = 1; start <= text.size(); ++number) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) {
@@ -350,14 +351,17 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
         }
         const std::string raw = text.substr(start, end - start);
         start = end + 1;
-        const std::string where = sayWith(words, "line %s: ", {std::to_string(number)});
+        // The problem within the message of its line, as a language orders them.
+        const auto at = [&words, number](const std::string& problem) {
+            return sayWith(words, "line %s: %s", {std::to_string(number), problem});
+        };
         if (!isUtf8(raw)) {
-            error = where + say(words, "not UTF-8 text");
+            error = at(say(words, "not UTF-8 text"));
             return false;
         }
         if (characterCount(raw) > kLongestLessonLine) {
-            error = where + sayWith(words, "longer than %s characters",
-                                    {std::to_string(kLongestLessonLine)});
+            error = at(
+                sayWith(words, "longer than %s characters", {std::to_string(kLongestLessonLine)}));
             return false;
         }
         const std::string line = trimmed(raw);
@@ -365,22 +369,23 @@ bool parseLesson(const std::string& text, const std::string& folder, Lesson& les
             continue;
         }
         if (++steps > kMostLessonSteps) {
-            error =
-                where + sayWith(words, "more than %s steps", {std::to_string(kMostLessonSteps)});
+            error = at(sayWith(words, "more than %s steps", {std::to_string(kMostLessonSteps)}));
             return false;
         }
+        lastStepLine = number;
         const std::size_t space = line.find_first_of(" \t");
         const std::string keyword = line.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : trimmed(line.substr(space));
         std::string problem;
         if (!playStep(playing, line, keyword, argument, problem)) {
-            error = where + printable(problem);
+            error = at(printable(problem));
             return false;
         }
     }
     // What the last steps changed is the lesson's end: shown until a key.
     if (playing.changed && !addFrame(playing, 0, true, error)) {
-        error = sayWith(words, "line %s: ", {std::to_string(steps)}) + error;
+        // Told at the line of the last step, whose change the frame shows.
+        error = sayWith(words, "line %s: %s", {std::to_string(lastStepLine), error});
         return false;
     }
     if (text.size() <= kLongestLinkedLesson) {

@@ -131,6 +131,11 @@ TEST(LessonTest, ABadLessonIsRefusedWithItsLine) {
         {"interval 0,pi\npanel-width pi/600\n",
          "line 2: panel-width pi/600: not one of 0.314159 (pi/10)"},
         {"samples none.csv\n", "line 1: samples none.csv: there is no such file"},
+        // The last frame's fault is told at its step's line, past blanks and comments.
+        {"# the whole period\n\nterms 1..99 every 1s\n\n# and more\nterms 1..99 every 1s\n"
+         "terms 1..99 every 1s\n\n# the last\nterms 1..99 every 1s\nterms 1..99 every 1s\n"
+         "terms 1..5 every 1s\n\nterms 3\n",
+         "line 14: more than 500 frames"},
         {"periodic yes\n", "line 1: periodic yes: not on or off"},
         {"exact maybe\n", "line 1: exact maybe: not on or off"},
         {"series\n", "line 1: series: not full, sine or cosine"},
