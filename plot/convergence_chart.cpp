@@ -36,9 +36,12 @@ constexpr double kLanczosLimitPercent = 1.2;
 std::string limitsLegend(const Words& words, Weights weights) {
     switch (weights) {
         case Weights::none:
-            return say(words, "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949 %");
+            return sayWith(words, "overshoot %% (cyan); dashed: Wilbraham-Gibbs limit %s%%",
+                           {numberSaid(words, "%g", kGibbsLimitPercent)});
         case Weights::lanczos:
-            return say(words, "overshoot % (cyan); dashed: Gibbs 8.949 %, Lanczos about 1.2 %");
+            return sayWith(words, "overshoot %% (cyan); dashed: Gibbs %s%%, Lanczos about %s%%",
+                           {numberSaid(words, "%g", kGibbsLimitPercent),
+                            numberSaid(words, "%g", kLanczosLimitPercent)});
         case Weights::fejer:
             break;
     }

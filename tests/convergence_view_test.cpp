@@ -65,8 +65,8 @@ TEST(ConvergenceViewTest, TheOvershootPanelAndItsLimits) {
         Weights weights;
         const char* legend;  // "" for no panel
     } cases[] = {
-        {0, Weights::none, "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949 %"},
-        {0, Weights::lanczos, "overshoot % (cyan); dashed: Gibbs 8.949 %, Lanczos about 1.2 %"},
+        {0, Weights::none, "overshoot % (cyan); dashed: Wilbraham-Gibbs limit 8.949%"},
+        {0, Weights::lanczos, "overshoot % (cyan); dashed: Gibbs 8.949%, Lanczos about 1.2%"},
         {0, Weights::fejer, "overshoot % (cyan) against n"},
         {kFirstPreset, Weights::none, ""},  // the triangle
     };

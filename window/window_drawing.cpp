@@ -69,7 +69,11 @@ void drawFilledEllipse(int cx, int cy, int rx, int ry) {
 void drawText(int x, int y, const char* text) {
     WindowState& state = windowState();
     noteCall(GfxOp::drawText, x, y, state.textScale, 0, text);  // the scale, for the text's box
-    paintText(state.surface, x, y, text, state.drawColor, state.textScale);
+    // Among tall lines a line of ASCII sits on their baseline: the lines are
+    // evenly spaced, baseline to baseline, whatever their script.
+    const int drop =
+        state.tallTextLines && !textHasTallGlyph(text) ? kBaselineDrop * state.textScale : 0;
+    paintText(state.surface, x, y + drop, text, state.drawColor, state.textScale);
     state.changed = true;
 }
 
