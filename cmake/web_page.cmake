@@ -16,7 +16,7 @@ set(FOURIER_PAGE_TEMPLATE ${PROJECT_SOURCE_DIR}/web/web_page.html.in)
 
 # The page's own scripts as they go into the pages: compressed, their local
 # names shortened, by Debian's terser. Emscripten only takes out their
-# whitespace, and the explorer's page must stay within 260 KB.
+# whitespace, and the explorer's page must stay within 400 KB.
 find_program(TERSER terser REQUIRED)
 set(FOURIER_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_window.js)
 set(FOURIER_SOUND_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/page-scripts/web_sound.js)
