@@ -15,7 +15,8 @@ namespace {
 // text as it is shown, its control bytes written out (printable.h).
 std::string locatedError(const char* what, const std::string& text, const ExpressionError& problem,
                          const Words& words) {
-    std::string error = std::string(what) + ": " + told(words, describedTargetError(problem));
+    std::string error =
+        sayWith(words, "%s: %s", {what, told(words, describedTargetError(problem))});
     if (problem.column > 0) {
         const auto column = static_cast<std::size_t>(problem.column - 1);
         const std::size_t within = std::min(column, text.size());

@@ -55,7 +55,7 @@ bool readShapeArguments(const GivenOptions& given, std::vector<ClosedCurve>& cur
     }
     const std::string* points = given.value("--points");
     if (!readPointsFile(*points, curves, error, words)) {
-        error = "--points " + *points + ": " + error;
+        error = sayWith(words, "%s: %s", {"--points " + *points, error});
         return false;
     }
     name = std::filesystem::path(*points).filename().string();

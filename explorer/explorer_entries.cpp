@@ -282,7 +282,8 @@ ExplorerEffect loadSvgRecords(Explorer& explorer, const std::string& file) {
         error = told(words, said);
     }
     if (!error.empty()) {
-        showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
+        showFormula(formulaOf(state.shown, state.shown.target),
+                    sayWith(wordsOf(state.shown), "%s: %s", {name, error}));
         return ExplorerEffect::nothing;
     }
     takeOwnShape(state.shown, explorer.library, std::move(curves), name, "");
@@ -301,7 +302,8 @@ ExplorerEffect loadSamples(Explorer& explorer, const std::string& file) {
     Samples samples;
     std::string error;
     if (!parseSamplesText(content, state.shown.interval, samples, error, wordsOf(state.shown))) {
-        showFormula(formulaOf(state.shown, state.shown.target), name + ": " + error);
+        showFormula(formulaOf(state.shown, state.shown.target),
+                    sayWith(wordsOf(state.shown), "%s: %s", {name, error}));
         return ExplorerEffect::nothing;
     }
     takeSamples(explorer, samples, samplesCaption(name));
@@ -351,7 +353,7 @@ ExplorerEffect openLessonFile(Explorer& explorer, const std::string& file) {
     if (!parseLesson(content, "", lesson, error, wordsOf(explorer.state.shown),
                      explorer.state.shown)) {
         showFormula(formulaOf(explorer.state.shown, explorer.state.shown.target),
-                    name + ": " + error);
+                    sayWith(wordsOf(explorer.state.shown), "%s: %s", {name, error}));
         return ExplorerEffect::nothing;
     }
     explorer.lessonToPlay = std::move(lesson);

@@ -401,16 +401,17 @@ bool readLessonFile(const std::string& path, Lesson& lesson, std::string& error,
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
     if (!readTextFile(path, kLargestLessonFile, text, problem, words)) {
-        error = path + ": " + problem;
+        error = sayWith(words, "%s: %s", {path, problem});
         return false;
     }
     if (text.size() > kLargestLessonFile) {
-        error = path + ": " +
-                sayWith(words, "larger than %s KB", {std::to_string(kLargestLessonFile >> 10)});
+        error = sayWith(words, "%s: %s",
+                        {path, sayWith(words, "larger than %s KB",
+                                       {std::to_string(kLargestLessonFile >> 10)})});
         return false;
     }
     if (!parseLesson(text, folder, lesson, problem, words, look)) {
-        error = path + ": " + problem;
+        error = sayWith(words, "%s: %s", {path, problem});
         return false;
     }
     return true;

@@ -69,7 +69,7 @@ bool readSamplesFile(const std::string& path, const Interval& interval, Samples&
 bool readSamplesArgument(const std::string& path, const Interval& interval, Samples& samples,
                          std::string& error, const Words& words) {
     if (!readSamplesFile(path, interval, samples, error, words)) {
-        error = "--samples " + path + ": " + error;
+        error = sayWith(words, "%s: %s", {"--samples " + path, error});
         return false;
     }
     return true;

@@ -82,20 +82,22 @@ bool readSvgFile(const std::string& path, std::vector<ClosedCurve>& curves, std:
     std::string text;
     std::string problem;
     if (!readTextFile(path, kLargestSvgFile, text, problem, words)) {
-        error = path + ": " + problem;
+        error = sayWith(words, "%s: %s", {path, problem});
         return false;
     }
     if (text.size() > kLargestSvgFile) {
-        error = path + ": " +
-                sayWith(words, "larger than %s MB", {std::to_string(kLargestSvgFile >> 20)});
+        error = sayWith(
+            words, "%s: %s",
+            {path, sayWith(words, "larger than %s MB", {std::to_string(kLargestSvgFile >> 20)})});
         return false;
     }
     if (text.compare(0, 2, "\x1f\x8b") == 0) {  // gzip's mark: an .svgz
-        error = path + ": " + say(words, "it is compressed SVG (.svgz): save it as plain SVG");
+        error = sayWith(words, "%s: %s",
+                        {path, say(words, "it is compressed SVG (.svgz): save it as plain SVG")});
         return false;
     }
     if (!readSvgText(text, curves, problem, words)) {
-        error = path + ": " + problem;
+        error = sayWith(words, "%s: %s", {path, problem});
         return false;
     }
     return true;
