@@ -209,17 +209,13 @@ bool curvesOfBody(const std::string& code, std::vector<ClosedCurve>& curves) {
         }
         ClosedCurve curve;
         for (std::size_t at = from; at < to; at += kDigitsPerPoint) {
-            int values[2] = {0, 0};
-            for (std::size_t d = 0; d < kDigitsPerPoint; ++d) {
-                const char* digit = std::strchr(kLinkDigits, code[at + d]);
-                if (digit == nullptr || code[at + d] == '\0') {
-                    return false;
-                }
-                int& value = values[d / kDigitsPerCoordinate];
-                value = (value << kLinkDigitBits) | static_cast<int>(digit - kLinkDigits);
+            const int x = twoDigits(code, at);
+            const int y = twoDigits(code, at + kDigitsPerCoordinate);
+            if (x < 0 || y < 0) {
+                return false;
             }
-            curve.points.emplace_back(static_cast<double>(values[0]) / (kShapeLevels - 1),
-                                      static_cast<double>(values[1]) / (kShapeLevels - 1));
+            curve.points.emplace_back(static_cast<double>(x) / (kShapeLevels - 1),
+                                      static_cast<double>(y) / (kShapeLevels - 1));
         }
         if (!(curveLength(curve) > 0.0)) {
             return false;

@@ -31,15 +31,5 @@ std::size_t placesOf(const char* format) {
 }
 
 std::string saidText(const Saying& saying) {
-    std::string text;
-    for (auto said = saying.rbegin(); said != saying.rend(); ++said) {
-        if (placesOf(said->format) == said->parts.size() + 1) {
-            Said whole = *said;
-            whole.parts.push_back(text);
-            text = saidText(whole);
-        } else {
-            text = saidText(*said) + text;
-        }
-    }
-    return text;
+    return joinedSaying(saying, [](const Said& said) { return saidText(said); });
 }

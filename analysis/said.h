@@ -30,3 +30,21 @@ std::string saidText(const Saying& saying);
 
 // The %s places of a format, "%%" not among them.
 std::size_t placesOf(const char* format);
+
+// A Saying put together with tell, which words one piece: from the end, a
+// piece with a %s more than its parts filled with what follows it, the
+// others followed by it. saidText's English and told's language share it.
+template <typename Tell>
+std::string joinedSaying(const Saying& saying, Tell tell) {
+    std::string text;
+    for (auto said = saying.rbegin(); said != saying.rend(); ++said) {
+        if (placesOf(said->format) == said->parts.size() + 1) {
+            Said whole = *said;
+            whole.parts.push_back(text);
+            text = tell(whole);
+        } else {
+            text = tell(*said) + text;
+        }
+    }
+    return text;
+}

@@ -14,7 +14,7 @@ constexpr int kHeartSamples = 256;
 constexpr double kHeartScale = 1.0 / 17.0;  // the curve's 16 and 13 units to within 1
 
 ClosedCurve square() {
-    return {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    return {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, {}};
 }
 
 // Its points up, outer and inner corners in turn, anticlockwise.
@@ -59,7 +59,8 @@ ClosedCurve letterF() {
              {-0.25, 0.55},
              {-0.5, 0.55},
              {-0.5, 0.3},
-             {-0.25, 0.3}}};
+             {-0.25, 0.3}},
+            {}};
 }
 
 }  // namespace

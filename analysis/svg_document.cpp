@@ -21,13 +21,6 @@ bool isShape(const std::string& name) {
     return oneOf(name, {"path", "polygon", "polyline", "rect", "circle", "ellipse"});
 }
 
-const std::string* attributeOf(const std::vector<std::pair<std::string, std::string>>& attributes,
-                               const char* name) {
-    const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                    [name](const auto& pair) { return pair.first == name; });
-    return found == attributes.end() ? nullptr : &found->second;
-}
-
 // A length of the viewport, or fallback where none is given or it is a
 // percentage, which would need the page round the drawing.
 bool viewportLength(const std::vector<std::pair<std::string, std::string>>& attributes,
@@ -304,19 +297,6 @@ namespace {
 constexpr char kRecordSeparator = '\x1e';
 constexpr char kFieldSeparator = '\x1f';
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t to = text.find(separator, from);
-        parts.push_back(text.substr(from, to - from));
-        if (to == std::string::npos) {
-            return parts;
-        }
-        from = to + 1;
-    }
-}
-
 }  // namespace
 
 bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error) {
@@ -329,8 +309,8 @@ bool walkOfRecords(const std::string& records, SvgWalk& walk, std::string& error
 bool walkOfRecords(const std::string& records, SvgWalk& walk, Saying& error) {
     walk = SvgWalk{};
     int open = 0;
-    for (const std::string& record : split(records, kRecordSeparator)) {
-        const std::vector<std::string> fields = split(record, kFieldSeparator);
+    for (const std::string& record : splitAt(records, kRecordSeparator)) {
+        const std::vector<std::string> fields = splitAt(record, kFieldSeparator);
         if (fields[0] == "!" && fields.size() == 2) {
             error = {{saidAbove("not XML: %s"), {fields[1]}}};
             return false;

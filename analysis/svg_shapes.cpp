@@ -11,6 +11,7 @@
 
 #include "analysis/curve_sampling.h"
 #include "analysis/svg_path.h"
+#include "analysis/svg_style.h"
 
 namespace {
 
@@ -97,12 +98,7 @@ bool svgLength(const std::string& text, double& length) {
 namespace {
 
 const std::string* attributeOf(const SvgElement& element, const char* name) {
-    for (const auto& [key, value] : element.attributes) {
-        if (key == name) {
-            return &value;
-        }
-    }
-    return nullptr;
+    return ::attributeOf(element.attributes, name);
 }
 
 // The named lengths of the element, 0 where one is not given.

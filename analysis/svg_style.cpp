@@ -21,20 +21,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(from, to - from);
 }
 
-// The parts of text between separators, empty ones too; no stream, which
-// would bring the whole of iostreams into the page.
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t to = text.find(separator); to != std::string::npos;
-         to = text.find(separator, from)) {
-        parts.push_back(text.substr(from, to - from));
-        from = to + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 std::string withoutComments(const std::string& text) {
     std::string kept;
     for (std::size_t at = 0; at < text.size();) {
@@ -52,7 +38,7 @@ std::string withoutComments(const std::string& text) {
 // "a: b; c: d" as (a, b), (c, d), names in lower case, !important dropped.
 std::vector<std::pair<std::string, std::string>> declarations(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> found;
-    for (const std::string& one : split(text, ';')) {
+    for (const std::string& one : splitAt(text, ';')) {
         const std::size_t colon = one.find(':');
         if (colon == std::string::npos) {
             continue;
@@ -104,7 +90,7 @@ bool hasClass(const SvgAttributes& attributes, const std::string& wanted) {
             for (char& c : spaced) {
                 c = std::isspace(static_cast<unsigned char>(c)) != 0 ? ' ' : c;
             }
-            const std::vector<std::string> words = split(spaced, ' ');
+            const std::vector<std::string> words = splitAt(spaced, ' ');
             if (std::find(words.begin(), words.end(), wanted) != words.end()) {
                 return true;
             }
@@ -113,16 +99,32 @@ bool hasClass(const SvgAttributes& attributes, const std::string& wanted) {
     return false;
 }
 
+// An attribute's value, "" where it is not given.
 std::string attribute(const SvgAttributes& attributes, const char* wanted) {
-    for (const auto& [name, value] : attributes) {
-        if (name == wanted) {
-            return value;
-        }
-    }
-    return "";
+    const std::string* value = attributeOf(attributes, wanted);
+    return value == nullptr ? "" : *value;
 }
 
 }  // namespace
+
+const std::string* attributeOf(const SvgAttributes& attributes, const char* name) {
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [name](const auto& pair) { return pair.first == name; });
+    return found == attributes.end() ? nullptr : &found->second;
+}
+
+// No stream: it would bring the whole of iostreams into the page.
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t to = text.find(separator); to != std::string::npos;
+         to = text.find(separator, from)) {
+        parts.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
 
 void readStyleSheet(const std::string& text, std::vector<StyleRule>& rules) {
     const std::string sheet = withoutComments(text);
@@ -143,7 +145,7 @@ void readStyleSheet(const std::string& text, std::vector<StyleRule>& rules) {
         if (!selectors.empty() && selectors[0] == '@') {
             continue;
         }
-        for (const std::string& one : split(selectors, ',')) {
+        for (const std::string& one : splitAt(selectors, ',')) {
             StyleRule rule;
             if (!readSelector(trimmed(one), rule)) {
                 continue;

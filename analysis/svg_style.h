@@ -12,6 +12,12 @@
 
 using SvgAttributes = std::vector<std::pair<std::string, std::string>>;
 
+// The value of the attribute of that name, or nullptr.
+const std::string* attributeOf(const SvgAttributes& attributes, const char* name);
+
+// The parts of text between separators, empty ones too.
+std::vector<std::string> splitAt(const std::string& text, char separator);
+
 struct StyleRule {
     std::string type;  // the element's name, "" for any
     std::string of;    // its class or id, "" for any

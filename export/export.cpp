@@ -418,11 +418,14 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
         const std::vector<std::filesystem::path> earlier = earlierFiles(dir, names, failed);
         touched.insert(touched.end(), earlier.begin(), earlier.end());
     }
-    const auto foreign = std::find_if(
-        touched.begin(), touched.end(),
-        [](const std::filesystem::path& path) { return notExportedFile(path) != nullptr; });
+    const char* why = nullptr;  // each file read once
+    const auto foreign =
+        std::find_if(touched.begin(), touched.end(), [&why](const std::filesystem::path& path) {
+            why = notExportedFile(path);
+            return why != nullptr;
+        });
     if (foreign != touched.end()) {
-        error = sayWith(words, notExportedFile(*foreign), {foreign->string()});
+        error = sayWith(words, why, {foreign->string()});
         return false;
     }
     return true;

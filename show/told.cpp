@@ -6,16 +6,5 @@ std::string told(const Words& words, const Said& said) {
 }
 
 std::string told(const Words& words, const Saying& saying) {
-    // From the end: a piece that holds the rest fills its last %s with it.
-    std::string text;
-    for (auto said = saying.rbegin(); said != saying.rend(); ++said) {
-        if (placesOf(said->format) == said->parts.size() + 1) {
-            Said whole = *said;
-            whole.parts.push_back(text);
-            text = told(words, whole);
-        } else {
-            text = told(words, *said) + text;
-        }
-    }
-    return text;
+    return joinedSaying(saying, [&words](const Said& said) { return told(words, said); });
 }
