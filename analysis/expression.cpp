@@ -218,20 +218,21 @@ class Parser {
         } else {
             said = {{saidAbove("unexpected '%s'"), {std::string(1, static_cast<char>(c))}}};
         }
-        if (const Said more = suggestion(); more.format[0] != '\0') {
-            said.push_back(more);
+        if (Said meant = suggestion(); meant.format[0] != '\0') {
+            said = {std::move(meant)};
         }
         fail(static_cast<std::size_t>(column()), said);
     }
 
-    // What the user may have meant, in the notation of other languages: |x|
-    // for abs(x), ** for a power.
+    // The character unexpected, and what the user may have meant by it in the
+    // notation of other languages, as one message: |x| for abs(x), ** for a
+    // power; or nothing.
     Said suggestion() const {
         if (text_[at_] == '*' && at_ > 0 && text_[at_ - 1] == '*') {
-            return {saidAbove(": a power is written with ^, as t^2")};
+            return {saidAbove("unexpected '*': a power is written with ^, as t^2")};
         }
         // Characters of a textbook's, each with what the language writes.
-        // The written and the character's own, as ": write %s for %s" says them.
+        // The written and the character's own, as "write %s for %s" says them.
         constexpr std::pair<const char*, const char*> kWritten[] = {
             {"\u03c0", "pi"}, {"\u00b2", "^2"}, {"\u00b3", "^3"},
             {"\u00b7", "*"},  {"\u00d7", "*"},  {"\u22c5", "*"},
@@ -241,9 +242,10 @@ class Parser {
                 continue;
             }
             if (written[0] == '*') {
-                return {saidAbove(": write * for a product")};
+                return {
+                    saidAbove("unexpected a character that is not ASCII: write * for a product")};
             }
-            return {saidAbove(": write %s for %s"),
+            return {saidAbove("unexpected a character that is not ASCII: write %s for %s"),
                     {written, std::string(character) + (written[0] == 's' ? "t" : "")}};
         }
         if (text_[at_] != '|') {
@@ -254,9 +256,9 @@ class Parser {
         if (close != std::string::npos && close > at_ + 1 && close - at_ - 1 <= kLongestEcho &&
             text_.compare(close, 2, "||") != 0) {
             const std::string inner = text_.substr(at_ + 1, close - at_ - 1);
-            return {saidAbove(": write abs(%s) for |%s|"), {inner, inner}};
+            return {saidAbove("unexpected '|': write abs(%s) for |%s|"), {inner, inner}};
         }
-        return {saidAbove(": write abs(t) for |t|, and || for or")};
+        return {saidAbove("unexpected '|': write abs(t) for |t|, and || for or")};
     }
 
     std::string tokenAt(std::size_t from) const {

@@ -6,7 +6,7 @@
 // A message with parts (an error's, "the number %s is too large") is a Said:
 // its format, of %s and %% only, and the parts, which are no words to
 // translate (a number, a name, the user's own text). A message that is
-// several, "unexpected '|': write abs(t) for |t|", is a Saying of each in turn.
+// several, "line 3: column 5: ')' without its '('", is a Saying of each in turn.
 #pragma once
 
 #include <string>

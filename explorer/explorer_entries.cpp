@@ -30,8 +30,7 @@ namespace {
 
 // Tells where a file went, or why it could not be saved: on the terminal, and
 // for a while in a caption line, where a user looks.
-void tell(Explorer& explorer, bool saved, const std::string& name, const std::string& where,
-          const std::string& error, const char* what) {
+void tell(Explorer& explorer, bool saved, const std::string& where, const FileFailure& failure) {
     if (saved) {
         std::printf("%s\n", where.c_str());
         std::fflush(stdout);
@@ -39,8 +38,8 @@ void tell(Explorer& explorer, bool saved, const std::string& name, const std::st
         // one's guess. A name already taken is not replaced (saved_file.h).
         explorer.state.notice = savedNotice(wordsOf(explorer.state.shown), where);
     } else {
-        std::fprintf(stderr, "%s: cannot save %s: %s\n", kProgramName, what, error.c_str());
-        explorer.state.notice = unsavedNotice(wordsOf(explorer.state.shown), name, error);
+        explorer.state.notice = unsavedNotice(wordsOf(explorer.state.shown), failure);
+        std::fprintf(stderr, "%s: %s\n", kProgramName, explorer.state.notice.c_str());
     }
     explorer.noticeEnds = Clock::now() + std::chrono::milliseconds(kNoticeMs);
 }
@@ -155,15 +154,15 @@ void takeLessonLink(Explorer& explorer, const std::string& link, std::string& li
 
 void save(Explorer& explorer) {
     std::string where;
-    std::string error;
+    FileFailure failure;
     const std::string name = snapshotName(explorer.state.shown);
-    const bool saved = savePictureFile(name, windowPicture(), where, error);
-    tell(explorer, saved, name, where, error, "the frame");
+    const bool saved = savePictureFile(name, windowPicture(), where, failure);
+    tell(explorer, saved, where, failure);
 }
 
 void saveTable(Explorer& explorer) {
     std::string where;
-    std::string error;
+    FileFailure failure;
     const std::string name = tableName(explorer.state.shown);
     const Shown& shown = explorer.state.shown;
     const ShownWork& work = explorer.work;
@@ -177,20 +176,20 @@ void saveTable(Explorer& explorer) {
             : coefficientsCsv(work.series.coefficients, work.reference, shown.terms,
                               tableHeading(shown, work.series.coefficients, work.reference),
                               shown.weights);
-    const bool saved = saveTextFile(name, table, where, error);
-    tell(explorer, saved, name, where, error, "the coefficients");
+    const bool saved = saveTextFile(name, table, where, failure);
+    tell(explorer, saved, where, failure);
 }
 
 void saveSamples(Explorer& explorer) {
     std::string where;
-    std::string error;
+    FileFailure failure;
     const Shown& shown = explorer.state.shown;
     const std::string name = samplesFileName(shown);
     const std::string table = viewRow(shown.view).needsEpicycles
                                   ? shapePointsTable(explorer.library.shape)
                                   : samplesCsv(explorer.library.samples);
-    const bool saved = saveTextFile(name, table, where, error);
-    tell(explorer, saved, name, where, error, "the samples");
+    const bool saved = saveTextFile(name, table, where, failure);
+    tell(explorer, saved, where, failure);
 }
 
 ExplorerEffect applyOwnFormula(Explorer& explorer, const std::string& formula,

@@ -14,6 +14,7 @@
 #include "analysis/targets.h"
 #include "analysis/tone.h"
 #include "explorer/explorer_commands.h"
+#include "i18n/system_reasons.h"
 #include "plot/text_scale.h"
 #include "show/settings.h"
 #include "show/views.h"
@@ -45,8 +46,9 @@ std::string savedNotice(const Words& words, const std::string& where) {
     return sayWith(words, "saved %s", {where});
 }
 
-std::string unsavedNotice(const Words& words, const std::string& name, const std::string& error) {
-    return sayWith(words, "cannot save %s: %s", {name, error});
+std::string unsavedNotice(const Words& words, const FileFailure& failure) {
+    return sayWith(words, "cannot save %s: %s",
+                   {failure.path, systemReason(words, failure.number)});
 }
 
 std::string quitNotice(const Words& words, int key) {

@@ -12,6 +12,7 @@
 #include "analysis/fourier_series.h"
 #include "analysis/reference.h"
 #include "explorer/explorer_view.h"
+#include "files/file_failure.h"
 #include "show/captions.h"
 #include "show/file_names.h"
 #include "show/function_library.h"
@@ -34,7 +35,7 @@ std::string formWords(const Words& words, SeriesForm form);
 // Escape or Q ("press Escape again to quit"), and why a page's address does
 // not carry a file's samples.
 std::string savedNotice(const Words& words, const std::string& where);
-std::string unsavedNotice(const Words& words, const std::string& name, const std::string& error);
+std::string unsavedNotice(const Words& words, const FileFailure& failure);
 std::string quitNotice(const Words& words, int key);
 std::string samplesNotLinked(const Words& words);
 std::string shapeNotLinked(const Words& words);

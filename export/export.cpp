@@ -20,6 +20,7 @@
 #include "files/frame_encoding.h"
 #include "files/gif_file.h"
 #include "files/parallel.h"
+#include "i18n/system_reasons.h"
 #include "plot/scene.h"
 #include "plot/text_scale.h"
 #include "show/captions.h"
@@ -126,16 +127,6 @@ void drawDemoFramesIn(const Words& words, const std::function<void(const Surface
     setFrameSink(nullptr);
 }
 
-bool firstError(const std::vector<std::string>& errors, std::string& error) {
-    const auto first =
-        std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
-    if (first == errors.end()) {
-        return false;
-    }
-    error = *first;
-    return true;
-}
-
 // A start's record as the explorer shows it, and its first harmonics computed.
 struct StartSeries {
     Shown shown;
@@ -194,25 +185,28 @@ void discard(const std::vector<std::filesystem::path>& written) {
 // The one frame that draw draws, as the PNG name in dir, made as every
 // export's files are: under a temporary name first.
 bool exportOneFrame(const FrameSource& draw, const std::filesystem::path& dir,
-                    const std::string& name, std::string& error, const Palette& palette) {
+                    const std::string& name, std::string& error, const Palette& palette,
+                    const Words& words) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
-        error = dir.string() + ": " + failed.message();
+        error = failureSaid(words, dir.string(), failed.value());
         return false;
     }
     const EncodedFrames encoded = drawAndEncode(draw, 1, kDemoTiming, palette);
-    if (firstError(encoded.errors, error)) {
+    const std::filesystem::path path = dir / name;
+    if (encoded.errors.at(0) != 0) {
+        error = failureSaid(words, path.string(), encoded.errors[0]);
         return false;
     }
-    const std::filesystem::path path = dir / name;
-    if (!writeFileBytes(temporaryOf(path), encoded.pngs.at(0), error)) {
+    if (FileFailure failure; !writeFileBytes(temporaryOf(path), encoded.pngs.at(0), failure)) {
+        error = failureSaid(words, failure.path, failure.number);
         discard({path});
         return false;
     }
     std::filesystem::rename(temporaryOf(path), path, failed);
     if (failed) {
-        error = path.string() + ": " + failed.message();
+        error = failureSaid(words, path.string(), failed.value());
         discard({path});
         return false;
     }
@@ -233,7 +227,7 @@ bool exportAnimation(const std::filesystem::path& dir, std::string& error, int t
         [&words](const std::function<void(const Surface&)>& take) {
             drawDemoFramesIn(words, take);
         },
-        dir, error, threads, palette);
+        dir, error, threads, palette, kDemoTiming, words);
 }
 
 std::string exportCoefficients(const ExplorerStart& start, int terms) {
@@ -307,8 +301,9 @@ bool exportExplorerFrames(const ExplorerStart& start, const std::filesystem::pat
                 take(headlessSurface());
             }
         });
-    return files.one ? exportOneFrame(draw, dir, frameName(to), error, palette)
-                     : exportFrames(draw, dir, error, files.threads, palette);
+    return files.one ? exportOneFrame(draw, dir, frameName(to), error, palette, wordsOf(shown))
+                     : exportFrames(draw, dir, error, files.threads, palette, kDemoTiming,
+                                    wordsOf(shown));
 }
 
 bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path& dir,
@@ -332,9 +327,10 @@ bool exportPhasorFrames(const ExplorerStart& start, const std::filesystem::path&
                 take(headlessSurface());
             }
         });
-    return files.one ? exportOneFrame(draw, dir, frameName(shownCount(shown)), error, palette)
+    return files.one ? exportOneFrame(draw, dir, frameName(shownCount(shown)), error, palette,
+                                      wordsOf(shown))
                      : exportFrames(draw, dir, error, files.threads, palette,
-                                    drawsCurve ? kDrawnCurveTiming : kPhasorTiming);
+                                    drawsCurve ? kDrawnCurveTiming : kPhasorTiming, wordsOf(shown));
 }
 
 bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::string& error,
@@ -360,7 +356,8 @@ bool exportLesson(const Lesson& lesson, const std::filesystem::path& dir, std::s
             take(headlessSurface());
         }
     };
-    return exportFrames(draw, dir, error, files.threads, palette, timing);
+    const Words words = lesson.frames.empty() ? Words{} : wordsOf(lesson.frames.front().shown);
+    return exportFrames(draw, dir, error, files.threads, palette, timing, words);
 }
 
 std::vector<std::string> exportedNames(int frames, int only) {
@@ -432,7 +429,7 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
 }
 
 bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                         std::string& error) {
+                         std::string& error, const Words& words) {
     std::error_code failed;
     // Only what is still the export's own: a file that became another since goes untouched.
     const std::vector<std::filesystem::path> found = earlierFiles(dir, names, failed);
@@ -445,23 +442,24 @@ bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std
             std::filesystem::remove(path, failed);
         }
         if (failed) {
-            error = path.string() + ": " + failed.message();
+            error = failureSaid(words, path.string(), failed.value());
             return false;
         }
     }
     if (failed) {
-        error = dir.string() + ": " + failed.message();
+        error = failureSaid(words, dir.string(), failed.value());
         return false;
     }
     return true;
 }
 
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
-                  int threads, const Palette& palette, const GifTiming& timing) {
+                  int threads, const Palette& palette, const GifTiming& timing,
+                  const Words& words) {
     std::error_code failed;
     std::filesystem::create_directories(dir, failed);
     if (failed) {
-        error = dir.string() + ": " + failed.message();
+        error = failureSaid(words, dir.string(), failed.value());
         return false;
     }
 
@@ -471,30 +469,35 @@ bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std
         error = encoded.sourceError;
         return false;
     }
-    if (firstError(encoded.errors, error)) {
-        return false;
-    }
-
     const std::size_t count = encoded.pngs.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (encoded.errors[k] != 0) {
+            error = failureSaid(words, (dir / frameName(static_cast<int>(k) + 1)).string(),
+                                encoded.errors[k]);
+            return false;
+        }
+    }
     std::vector<std::filesystem::path> written;
+    FileFailure failure;
     bool ok = true;
     for (std::size_t k = 0; ok && k < count; ++k) {
         written.push_back(dir / frameName(static_cast<int>(k) + 1));
-        ok = writeFileBytes(temporaryOf(written.back()), encoded.pngs[k], error);
+        ok = writeFileBytes(temporaryOf(written.back()), encoded.pngs[k], failure);
     }
     if (ok && count > 0) {
         written.push_back(dir / kGifName);
         ok = writeGif(temporaryOf(written.back()), encoded.width, encoded.height, encoded.table,
-                      encoded.gifFrames, error, palette);
+                      encoded.gifFrames, failure, palette);
     }
     for (std::size_t i = 0; ok && i < written.size(); ++i) {
         std::filesystem::rename(temporaryOf(written[i]), written[i], failed);
         if (failed) {
-            error = written[i].string() + ": " + failed.message();
+            failure = {written[i].string(), failed.value()};
             ok = false;
         }
     }
     if (!ok) {
+        error = failureSaid(words, failure.path, failure.number);
         discard(written);
     }
     return ok;

@@ -129,11 +129,11 @@ bool checkReplaceable(const std::filesystem::path& dir, const std::vector<std::s
 // Removes the export's own files in dir that are not among names, once an
 // export with --replace has written those; no other file is touched.
 bool removeEarlierExport(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                         std::string& error);
+                         std::string& error, const Words& words = Words{});
 
 // The same files for the frames that draw hands over, shown for timing's
 // hundredths of a second in the GIF: the demo's by default.
 inline const GifTiming kDemoTiming{50, 300, {}};  // 500 ms a frame, the end held 3 s
 bool exportFrames(const FrameSource& draw, const std::filesystem::path& dir, std::string& error,
                   int threads = 0, const Palette& palette = kPalette,
-                  const GifTiming& timing = kDemoTiming);
+                  const GifTiming& timing = kDemoTiming, const Words& words = Words{});

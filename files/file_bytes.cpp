@@ -4,13 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
+                    FileFailure& failure) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        error = path + ": " + std::strerror(errno);
+        failure = {path, errno};
         return false;
     }
     std::size_t written = 0;
@@ -20,14 +19,14 @@ bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
             continue;
         }
         if (n <= 0) {
-            error = path + ": " + std::strerror(n < 0 ? errno : EIO);
+            failure = {path, n < 0 ? errno : EIO};
             close(descriptor);
             return false;
         }
         written += static_cast<std::size_t>(n);
     }
     if (close(descriptor) != 0) {
-        error = path + ": " + std::strerror(errno);
+        failure = {path, errno};
         return false;
     }
     return true;

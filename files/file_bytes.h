@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// False with "path: reason" in error (a full disk: "No space left on device");
-// a failed write may leave a partial file at path.
+#include "files/file_failure.h"
+
+// False with path and the errno in failure (a full disk: ENOSPC); a failed
+// write may leave a partial file at path.
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                    std::string& error);
+                    FileFailure& failure);

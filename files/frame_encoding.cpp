@@ -78,7 +78,7 @@ struct Work {
     bool finished = false;           // both drawings are done and encoded: the helpers end
 
     std::vector<std::vector<std::uint8_t>> pngs;
-    std::vector<std::string> errors;
+    std::vector<int> errors;
     std::vector<GifFrame> gifs;
 };
 
@@ -152,11 +152,11 @@ void encodePng(Work& work, std::size_t k, std::unique_lock<std::mutex>& held) {
     const PackedPicture& frame = *work.frames[k].held;
     held.unlock();
     std::vector<std::uint8_t> png;
-    std::string error;
-    encodePackedPng(frame, png, error, *work.palette);
+    FileFailure failure;
+    const bool encoded = encodePackedPng(frame, png, failure, *work.palette);
     held.lock();
     work.pngs[k] = std::move(png);
-    work.errors[k] = std::move(error);
+    work.errors[k] = encoded ? 0 : failure.number;
     work.frames[k].pngDone = true;
     releaseIfDone(work, k);
 }

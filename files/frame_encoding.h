@@ -33,7 +33,7 @@ struct EncodedFrames {
     int width = 0;  // of every frame; 0 when there is none
     int height = 0;
     std::vector<std::vector<std::uint8_t>> pngs;  // each frame's file
-    std::vector<std::string> errors;              // each frame's PNG error, or empty
+    std::vector<int> errors;                      // each frame's PNG errno, or 0
     std::string sourceError;                      // the second drawing's count, if it differed
     GifColourTable table;                         // the colours of all the frames
     std::vector<GifFrame> gifFrames;              // each frame's image, encoded with table

@@ -335,7 +335,7 @@ void setGifFrameDelay(GifFrame& frame, int delayCentiseconds) {
 }
 
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,
-              const std::vector<GifFrame>& frames, std::string& error, const Palette& palette) {
+              const std::vector<GifFrame>& frames, FileFailure& failure, const Palette& palette) {
     const int entries = tableEntries(table);
     int sizeField = 0;  // the table holds 2^(sizeField + 1) entries
     while ((2 << sizeField) < entries) {
@@ -358,5 +358,5 @@ bool writeGif(const std::string& path, int width, int height, const GifColourTab
         file.insert(file.end(), frame.bytes.begin(), frame.bytes.end());
     }
     file.push_back(kTrailer);
-    return writeFileBytes(path, file, error);
+    return writeFileBytes(path, file, failure);
 }

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_failure.h"
 #include "files/packed_picture.h"
 #include "raster/palette.h"
 #include "raster/surface.h"
@@ -70,5 +71,5 @@ void setGifFrameDelay(GifFrame& frame, int delayCentiseconds);
 // The whole file at path; on failure it may leave a partial file there.
 // palette: the colours of the table's palette indices.
 bool writeGif(const std::string& path, int width, int height, const GifColourTable& table,
-              const std::vector<GifFrame>& frames, std::string& error,
+              const std::vector<GifFrame>& frames, FileFailure& failure,
               const Palette& palette = kPalette);

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <vector>
 
@@ -57,11 +58,10 @@ constexpr std::uint8_t kNoFilter = 0;           // the filter byte that starts e
 // pixels, to out. The rows go to zlib a few at a time and its output straight
 // into out, so that encoding holds little beyond zlib's own state (about
 // 256 KiB); zlib's output does not depend on how its input is split.
-bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out, std::string& error) {
+bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out) {
     z_stream stream{};
     if (deflateInit2(&stream, kZlibLevel, Z_DEFLATED, kZlibWindowBits, kZlibMemoryLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK) {
-        error = "out of memory";
         return false;
     }
     deflateTune(&stream, kZlibGoodLength, kZlibLazyLength, kZlibNiceLength, kZlibChainLength);
@@ -96,9 +96,6 @@ bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out, s
         }
     }
     out.resize(written);
-    if (result != Z_STREAM_END) {
-        error = stream.msg != nullptr ? stream.msg : "zlib stopped short";
-    }
     deflateEnd(&stream);
     return result == Z_STREAM_END;
 }
@@ -106,10 +103,10 @@ bool deflateRows(const PackedPicture& picture, std::vector<std::uint8_t>& out, s
 }  // namespace
 
 bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
-                     std::string& error, const Palette& colours) {
+                     FileFailure& failure, const Palette& colours) {
     bytes.clear();
     if (picture.width <= 0 || picture.height <= 0) {
-        error = "cannot encode a PNG picture: it has no pixels";
+        failure = {"", EINVAL};
         return false;
     }
     std::vector<std::uint8_t> header;
@@ -130,10 +127,9 @@ bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& by
     const std::size_t lengthAt = bytes.size();
     putWord32(bytes, 0);
     bytes.insert(bytes.end(), {'I', 'D', 'A', 'T'});
-    std::string reason;
-    if (!deflateRows(picture, bytes, reason)) {
+    if (!deflateRows(picture, bytes)) {
         bytes.clear();
-        error = "cannot encode a PNG picture: " + reason;
+        failure = {"", ENOMEM};  // zlib fails only for its memory, on rows it made itself
         return false;
     }
     const std::size_t length = bytes.size() - lengthAt - 8;
@@ -147,21 +143,21 @@ bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& by
     return true;
 }
 
-bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error,
-                      const Palette& palette) {
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
+                      FileFailure& failure, const Palette& palette) {
     PackedPicture packed;
     packPicture(surface, packed);
-    return encodePackedPng(packed, bytes, error, palette);
+    return encodePackedPng(packed, bytes, failure, palette);
 }
 
-bool writePalettePng(const std::string& path, const Surface& surface, std::string& error,
+bool writePalettePng(const std::string& path, const Surface& surface, FileFailure& failure,
                      const Palette& palette) {
     std::vector<std::uint8_t> bytes;
-    if (!encodePalettePng(surface, bytes, error, palette)) {
-        error = failure(path, error);
+    if (!encodePalettePng(surface, bytes, failure, palette)) {
+        failure.path = path;
         return false;
     }
-    return writeFileBytes(path, bytes, error);
+    return writeFileBytes(path, bytes, failure);
 }
 
 bool readPalettePng(const std::string& path, Surface& surface, std::string& error) {

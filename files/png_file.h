@@ -13,28 +13,30 @@
 // builds the file's four chunks around zlib itself. Encoding holds zlib's
 // state (about 256 KiB) and the file, not the picture's rows.
 //
-// All return false with a readable reason in error (the path included, where
-// there is one) on any failure; a failed write may leave a partial file
-// behind at path.
+// Each returns false on any failure: an encoder with ENOMEM in failure, or
+// EINVAL for a picture of no pixels, its path empty; a writer with the path
+// and errno, and it may leave a partial file behind at path. A reader gives
+// libpng's own reason in error.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "files/file_failure.h"
 #include "files/packed_picture.h"
 #include "raster/palette.h"
 #include "raster/surface.h"
 
 // The file's bytes, in memory: any thread may encode any picture. The packed
 // picture gives the same file as the surface it was packed from.
-bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes, std::string& error,
-                      const Palette& palette = kPalette);
+bool encodePalettePng(const Surface& surface, std::vector<std::uint8_t>& bytes,
+                      FileFailure& failure, const Palette& palette = kPalette);
 // palette: the colour table written, for the same indices.
 bool encodePackedPng(const PackedPicture& picture, std::vector<std::uint8_t>& bytes,
-                     std::string& error, const Palette& palette = kPalette);
+                     FileFailure& failure, const Palette& palette = kPalette);
 
-bool writePalettePng(const std::string& path, const Surface& surface, std::string& error,
+bool writePalettePng(const std::string& path, const Surface& surface, FileFailure& failure,
                      const Palette& palette = kPalette);
 
 bool readPalettePng(const std::string& path, Surface& surface, std::string& error);

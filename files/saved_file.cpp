@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -47,16 +46,16 @@ int placeWithoutReplacing(const std::string& from, const std::filesystem::path& 
 }
 
 bool saveBytes(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& where,
-               std::string& error) {
-    std::error_code failure;
-    const std::filesystem::path path = std::filesystem::absolute(name, failure);
-    if (failure) {
-        error = name + ": " + failure.message();
+               FileFailure& failure) {
+    std::error_code failed;
+    const std::filesystem::path path = std::filesystem::absolute(name, failed);
+    if (failed) {
+        failure = {name, failed.value()};
         return false;
     }
     const std::string temporary = path.string() + kTemporarySuffix;
-    if (!writeFileBytes(temporary, bytes, error)) {
-        std::filesystem::remove(temporary, failure);
+    if (!writeFileBytes(temporary, bytes, failure)) {
+        std::filesystem::remove(temporary, failed);
         return false;
     }
     for (int number = 0; number <= kMostNumbered; ++number) {
@@ -66,31 +65,29 @@ bool saveBytes(const std::string& name, const std::vector<std::uint8_t>& bytes, 
             where = candidate.string();
             return true;
         }
-        if (placed != EEXIST) {
-            error = candidate.string() + ": " + std::strerror(placed);
-            std::filesystem::remove(temporary, failure);
+        // Every numbered name taken ends on the last, which is there already.
+        if (placed != EEXIST || number == kMostNumbered) {
+            failure = {candidate.string(), placed};
+            std::filesystem::remove(temporary, failed);
             return false;
         }
     }
-    error = path.string() + ": it and " + std::to_string(kMostNumbered) +
-            " numbered files of its name exist already";
-    std::filesystem::remove(temporary, failure);
-    return false;
+    return false;  // not reached: the last number returns
 }
 
 }  // namespace
 
 bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
-                     std::string& error) {
+                     FileFailure& failure) {
     std::vector<std::uint8_t> bytes;
-    if (!encodePalettePng(picture, bytes, error)) {
-        error = name + ": " + error;
+    if (!encodePalettePng(picture, bytes, failure)) {
+        failure.path = name;
         return false;
     }
-    return saveBytes(name, bytes, where, error);
+    return saveBytes(name, bytes, where, failure);
 }
 
 bool saveTextFile(const std::string& name, const std::string& text, std::string& where,
-                  std::string& error) {
-    return saveBytes(name, std::vector<std::uint8_t>(text.begin(), text.end()), where, error);
+                  FileFailure& failure) {
+    return saveBytes(name, std::vector<std::uint8_t>(text.begin(), text.end()), where, failure);
 }

@@ -9,17 +9,19 @@
 // browser (web/web_saved_file.cpp) it is offered as a download, which the
 // browser numbers itself, and where is its name.
 //
-// Each returns false, with the reason in error, when it could not be saved.
+// Each returns false, with the file and the errno in failure, when it could
+// not be saved: EEXIST where every numbered name is taken.
 #pragma once
 
 #include <string>
 
+#include "files/file_failure.h"
 #include "raster/surface.h"
 
 inline constexpr int kMostNumbered = 999;
 
 bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
-                     std::string& error);
+                     FileFailure& failure);
 
 bool saveTextFile(const std::string& name, const std::string& text, std::string& where,
-                  std::string& error);
+                  FileFailure& failure);

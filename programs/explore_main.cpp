@@ -1,4 +1,5 @@
 // fourier-explore: the arguments are checked before any window opens.
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,9 @@ constexpr int kUsageExit = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's rarer reasons (strerror's) in the locale's language; the
+    // numbers stay C's, as the tables and links write them.
+    std::setlocale(LC_MESSAGES, "");
     ExploreRequest request;
     std::string error;
     if (!parseExploreArguments(argc, argv, request, error, environmentLanguage())) {

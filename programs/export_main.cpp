@@ -1,5 +1,6 @@
 // fourier-export: the demo's frames, the explorer's frames of one function or its phasors,
 // its coefficients or measures as CSV, or its sum written out (export_arguments.h, export.h).
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ const Palette& paletteOf(const ExportRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's rarer reasons (strerror's) in the locale's language; the
+    // numbers stay C's, as the tables and links write them.
+    std::setlocale(LC_MESSAGES, "");
     ExportRequest request;
     std::string error;
     if (!parseExportArguments(argc, argv, request, error, environmentLanguage())) {
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (done && request.replace) {
-        done = !removesEarlier || removeEarlierExport(request.dir, names, error);
+        done = !removesEarlier || removeEarlierExport(request.dir, names, error, wordsOf(shown));
     }
     if (!done) {
         std::fprintf(stderr, "fourier-export: %s\n", printable(error).c_str());

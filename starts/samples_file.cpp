@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
+#include "i18n/system_reasons.h"
 #include "show/told.h"
 
 namespace {
@@ -19,8 +19,7 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Why a file could not be read, in the reader's language where it is one of
-// the usual reasons; else the system's own words.
+// Why a file could not be read, in the reader's words.
 std::string whyNotRead(int number, const Words& words) {
     switch (number) {
         case ENOENT:
@@ -31,7 +30,7 @@ std::string whyNotRead(int number, const Words& words) {
         case EPERM:
             return say(words, "reading it is not permitted");
         default:
-            return sayWith(words, "cannot read it: %s", {std::strerror(number)});
+            return sayWith(words, "cannot read it: %s", {systemReason(words, number)});
     }
 }
 

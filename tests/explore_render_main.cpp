@@ -25,6 +25,7 @@
 #include "explorer/explorer.h"
 #include "files/png_file.h"
 #include "files/saved_file.h"
+#include "i18n/system_reasons.h"
 #include "window/headless.h"
 #include "window/keys.h"
 #include "window/picture.h"
@@ -41,11 +42,11 @@ bool pretendToSave(const std::string& name, std::string& where) {
 
 }  // namespace
 
-bool savePictureFile(const std::string& name, const Surface&, std::string& where, std::string&) {
+bool savePictureFile(const std::string& name, const Surface&, std::string& where, FileFailure&) {
     return pretendToSave(name, where);
 }
 
-bool saveTextFile(const std::string& name, const std::string&, std::string& where, std::string&) {
+bool saveTextFile(const std::string& name, const std::string&, std::string& where, FileFailure&) {
     return pretendToSave(name, where);
 }
 
@@ -176,10 +177,11 @@ int main(int argc, char** argv) {
     } catch (const HeadlessKeysEnded&) {
         // a page's explorer goes on until the page closes
     }
-    std::string error;
+    FileFailure failure;
     // In the colours the window shows them in: L's light palette, or the usual.
-    if (!writePalettePng(out, shown.at(wanted), error, windowPalette())) {
-        std::fprintf(stderr, "explore_render: %s\n", error.c_str());
+    if (!writePalettePng(out, shown.at(wanted), failure, windowPalette())) {
+        std::fprintf(stderr, "explore_render: %s\n",
+                     failureSaid(Words{}, failure.path, failure.number).c_str());
         return 1;
     }
     return 0;

@@ -251,7 +251,8 @@ TEST_F(ExplorerSaveTest, AFailureToSaveIsToldAndTheExplorerGoesOn) {
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown.size(), 4u);
-    EXPECT_EQ(told.rfind("fourier-explore: cannot save the frame: ", 0), 0u) << told;
+    EXPECT_EQ(told.rfind("fourier-explore: cannot save ", 0), 0u) << told;
+    EXPECT_NE(told.find("it is a folder, not a file"), std::string::npos) << told;
     EXPECT_NE(told.find("fourier-step-01.png"), std::string::npos) << told;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "fourier-step-01.png"));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "fourier-step-02.png")) << "the next S still saves";

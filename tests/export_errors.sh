@@ -135,7 +135,7 @@ if unshare -rm true 2>/dev/null; then
     unshare -rm sh -c 'mount -t tmpfs -o size=64k none "$1" && "$2" "$1/out" >"$3/out" 2>"$3/err"; echo $? >"$3/rc"; ls -A "$1/out" >"$3/left" 2>/dev/null' \
         sh "$work/tiny" "$tool" "$work"
     check "a full disk: exit 1" test "$(cat "$work/rc")" -eq 1
-    check "  says the reason" contains "$work/err" "No space left on device"
+    check "  says the reason" contains "$work/err" "the disk is full"
     contains "$work/err" "$work/tiny/out" || check "  names the path" false
     check "  leaves nothing behind" test ! -s "$work/left"
 else
@@ -155,7 +155,7 @@ fi
 chmod 555 "$work/locked"
 run "${as_user[@]}" "$tool" "$work/locked"
 check "no permission: exit 1" test "$rc" -eq 1
-check "  says the path and the reason" contains "$work/err" "Permission denied"
+check "  says the path and the reason" contains "$work/err" "it is not permitted"
 contains "$work/err" "$work/locked" || check "  names the path" false
 check "  leaves nothing behind" empty_dir "$work/locked"
 

@@ -15,6 +15,7 @@
 #include "exported_files.h"
 #include "files/gif_file.h"
 #include "files/png_file.h"
+#include "i18n/system_reasons.h"
 #include "raster/palette.h"
 #include "shown_pictures.h"
 #include "window/headless.h"
@@ -140,16 +141,50 @@ TEST(ExportTest, FilesAreNoLargerThanTheirBounds) {
 TEST(ExportTest, WritersReportAFullDisk) {
     Surface picture;
     resizeSurface(picture, 64, 48);
-    std::string error;
-    EXPECT_FALSE(writePalettePng("/dev/full", picture, error));
-    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
-    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    FileFailure failure;
+    EXPECT_FALSE(writePalettePng("/dev/full", picture, failure));
+    EXPECT_EQ(failure.path, "/dev/full");
+    EXPECT_EQ(failure.number, ENOSPC);
 
     const std::vector<GifFrame> frames(100, GifFrame{std::vector<std::uint8_t>(1000, 0)});
-    std::string gifError;
-    EXPECT_FALSE(writeGif("/dev/full", 64, 48, gifColourTable(1), frames, gifError));
-    EXPECT_NE(gifError.find("/dev/full"), std::string::npos) << gifError;
-    EXPECT_NE(gifError.find(std::strerror(ENOSPC)), std::string::npos) << gifError;
+    FileFailure gifFailure;
+    EXPECT_FALSE(writeGif("/dev/full", 64, 48, gifColourTable(1), frames, gifFailure));
+    EXPECT_EQ(gifFailure.path, "/dev/full");
+    EXPECT_EQ(gifFailure.number, ENOSPC);
+}
+
+// The system's reasons in the reader's language, the file's name kept as it
+// is; a reason the catalogs do not word is the system's own.
+TEST(ExportTest, AFailureIsToldInTheReadersLanguage) {
+    const struct {
+        const char* language;
+        FileFailure failure;
+        const char* said;
+    } kCases[] = {
+        {"en", {"/dev/full", ENOSPC}, "/dev/full: the disk is full"},
+        {"de", {"/dev/full", ENOSPC}, "/dev/full: der Datenträger ist voll"},
+        {"fr", {"a/b.png", ENOENT}, "a/b.png : fichier ou dossier introuvable"},
+        {"zh", {"a.gif", EACCES}, "a.gif: 没有权限"},
+        {"ru", {"x", EROFS}, "x: диск доступен только для чтения"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(failureSaid(wordsOf(c.language), c.failure.path, c.failure.number), c.said)
+            << c.language;
+    }
+    EXPECT_EQ(failureSaid(wordsOf("de"), "x", EXDEV), std::string("x: ") + std::strerror(EXDEV));
+}
+
+// An export that cannot make its folder says so in its record's language.
+TEST(ExportTest, AFolderThatCannotBeMadeIsToldInTheRecordsLanguage) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "not-a-folder";
+    std::ofstream(file) << "a file";
+    ExplorerStart start = startOn(0, "", 2, 1);
+    start.shown.language = "de";
+    std::string error;
+    EXPECT_FALSE(exportExplorerFrames(start, file / "frames", error, {.size = {64, 48}}));
+    EXPECT_EQ(error,
+              (file / "frames").string() + ": ein Teil des Pfades ist eine Datei, kein Ordner");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(FramesTest, FramesMatchTheirFixtures) {
         if (differing != 0) {
             char name[32];
             std::snprintf(name, sizeof name, "actual-frame-%02d.png", f);
-            writePalettePng(name, actual, error);
+            FileFailure ignored;
+            writePalettePng(name, actual, ignored);
         }
         EXPECT_EQ(differing, 0u) << "frame " << f << " differs first at column "
                                  << first % actual.width << ", row " << first / actual.width;
@@ -64,8 +65,9 @@ TEST(PngFileTest, WritesWhatItReadsBack) {
         picture.pixels[i] = static_cast<std::uint8_t>(i * 7 % 16);
     }
     const std::string path = ::testing::TempDir() + "png-round-trip.png";
+    FileFailure failure;
+    ASSERT_TRUE(writePalettePng(path, picture, failure)) << failure.number;
     std::string error;
-    ASSERT_TRUE(writePalettePng(path, picture, error)) << error;
     Surface back;
     ASSERT_TRUE(readPalettePng(path, back, error)) << error;
     EXPECT_EQ(back.width, 19);
@@ -75,8 +77,9 @@ TEST(PngFileTest, WritesWhatItReadsBack) {
 
     EXPECT_FALSE(readPalettePng(path, back, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_FALSE(writePalettePng("/nonexistent-dir/x.png", picture, error));
-    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
+    EXPECT_FALSE(writePalettePng("/nonexistent-dir/x.png", picture, failure));
+    EXPECT_EQ(failure.path, "/nonexistent-dir/x.png");
+    EXPECT_EQ(failure.number, ENOENT);
 }
 
 }  // namespace

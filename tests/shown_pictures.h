@@ -26,7 +26,8 @@ inline void expectFixture(const Surface& shown, const std::string& name) {
     std::string error;
     ASSERT_TRUE(readPalettePng(fixture, expected, error)) << error;
     if (shown.pixels != expected.pixels) {
-        writePalettePng("actual-" + name, shown, error);
+        FileFailure ignored;
+        writePalettePng("actual-" + name, shown, ignored);
         ADD_FAILURE() << "the picture differs from " << fixture << "; see actual-" << name;
     }
 }

@@ -2,6 +2,7 @@
 // picture's scanlines are packed here; the page compresses them with the
 // browser's own deflate and puts the PNG together (web_window.js), since
 // libpng is not to be had in the browser.
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,7 @@ std::vector<std::uint8_t> packedRows(const Surface& picture) {
 }  // namespace
 
 bool savePictureFile(const std::string& name, const Surface& picture, std::string& where,
-                     std::string& error) {
+                     FileFailure& failure) {
     std::uint8_t palette[kPaletteSize * 3];
     for (int i = 0; i < kPaletteSize; ++i) {
         palette[3 * i] = kPalette[i].r;
@@ -46,7 +47,7 @@ bool savePictureFile(const std::string& name, const Surface& picture, std::strin
     const std::vector<std::uint8_t> rows = packedRows(picture);
     if (pageDownloadPng(name.c_str(), rows.data(), static_cast<int>(rows.size()), picture.width,
                         picture.height, palette, kPaletteSize) == 0) {
-        error = name + ": this browser cannot compress a PNG file (it has no CompressionStream)";
+        failure = {name, ENOTSUP};  // a browser without CompressionStream
         return false;
     }
     where = name;
@@ -54,7 +55,7 @@ bool savePictureFile(const std::string& name, const Surface& picture, std::strin
 }
 
 bool saveTextFile(const std::string& name, const std::string& text, std::string& where,
-                  std::string&) {
+                  FileFailure&) {
     pageDownloadText(name.c_str(), text.c_str(), "text/csv");
     where = name;
     return true;
