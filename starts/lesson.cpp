@@ -484,9 +484,11 @@ int exportedMs(const LessonFrame& frame) {
 }
 
 std::string lessonCaption(const Lesson& lesson, std::size_t frame, const Words& words) {
-    const std::string count = sayWith(
-        words, "lesson %s/%s", {std::to_string(frame + 1), std::to_string(lesson.frames.size())});
-    return lesson.title.empty() ? count : lesson.title + ", " + count;
+    const std::string step = std::to_string(frame + 1);
+    const std::string steps = std::to_string(lesson.frames.size());
+    // TRANSLATORS: where a paused lesson is: its step (a frame it shows) of all.
+    return lesson.title.empty() ? sayWith(words, "step %s of %s", {step, steps})
+                                : sayWith(words, "%s, step %s of %s", {lesson.title, step, steps});
 }
 
 void keepLook(Shown& shown, const Shown& look, const Lesson& lesson) {

@@ -135,7 +135,7 @@ TEST(ExplorerPageTest, TheLookAndTheHelpWorkDuringALesson) {
     const std::vector<Surface> light = pagePictures({kKeyLink, ' ', 'l', kKeyRight}, {lesson});
     EXPECT_TRUE(light.back().pixels == stepped.back().pixels) << "the same picture";
     EXPECT_TRUE(windowPalette() == kLightPalette) << "in the light palette";
-    EXPECT_TRUE(drewText("lesson 2/4")) << "the lesson went on to its next frame";
+    EXPECT_TRUE(drewText("step 2 of 4")) << "the lesson went on to its next frame";
     pagePictures({kKeyLink, kKeyF11}, {lesson});
     EXPECT_TRUE(headlessPage().fullScreen);
     pagePictures({kKeyLink, 'h'}, {lesson});
@@ -157,7 +157,7 @@ TEST(ExplorerPageTest, ALessonsLinkKeepsItsPlace) {
     const std::string lesson = "lesson=function%20cube%0Aterms%201..4%20every%201s";
     const std::vector<Surface> paused = pagePictures({kKeyLink, ' ', kKeyRight}, {lesson});
     EXPECT_EQ(headlessPage().shownState, lesson + "&at=2");
-    EXPECT_TRUE(drewText("lesson 2/4"));
+    EXPECT_TRUE(drewText("step 2 of 4"));
     const std::vector<Surface> reopened = pagePictures({kKeyLink}, {lesson + "&at=2"});
     EXPECT_EQ(reopened.back().pixels, paused.back().pixels);
     EXPECT_EQ(headlessPage().shownState, lesson + "&at=2");

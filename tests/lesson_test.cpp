@@ -102,7 +102,7 @@ TEST(LessonTest, EveryOtherStepSetsItsPartOfTheState) {
     EXPECT_TRUE(state.soundOn);
     EXPECT_TRUE(state.exact);
     EXPECT_EQ(state.view, ExplorerView::phasors);
-    EXPECT_EQ(lessonCaption(lesson, 0), "Half-range, lesson 1/1");
+    EXPECT_EQ(lessonCaption(lesson, 0), "Half-range, step 1 of 1");
     EXPECT_EQ(exportedMs(lesson.frames[0]), 3000);
 }
 

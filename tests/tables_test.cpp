@@ -137,16 +137,16 @@ TEST(TablesTest, AFramesWordsAreWholeAndASmallPictureLeavesTheSayLineAndSumToThe
     EXPECT_TRUE(has(over, "The overshoot")) << "drawn over a picture with room";
     EXPECT_TRUE(has(over, "S_7(t) = "));
     const std::vector<std::string> spared =
-        shownCaptions(curves, frame, FrameLines{false, "", "lesson 3/12", true}, right);
+        shownCaptions(curves, frame, FrameLines{false, "", "step 3 of 12", true}, right);
     EXPECT_FALSE(has(spared, "The overshoot")) << "left to the page's text";
     EXPECT_FALSE(has(spared, "S_7(t)"));
-    EXPECT_TRUE(has(spared, "lesson 3/12"));
+    EXPECT_TRUE(has(spared, "step 3 of 12"));
 
     const std::vector<std::string> words =
-        shownWords(shown, work, window, FrameLines{false, "", "lesson 3/12", true});
+        shownWords(shown, work, window, FrameLines{false, "", "step 3 of 12", true});
     const std::vector<std::string> expected{
         "f(t) = Step Function", "Series working interval: [-1,1]", "Number of Fourier Terms = 7",
-        "The overshoot near the jump does not shrink.", "lesson 3/12"};
+        "The overshoot near the jump does not shrink.", "step 3 of 12"};
     EXPECT_EQ(words, expected) << "whole, and without the sum, which has its own box";
 }
 

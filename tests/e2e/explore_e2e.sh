@@ -97,7 +97,7 @@ LESSON
     typed=()
     render_options=("--lesson=$work/short.lesson")
     start_explorer --lesson "$work/short.lesson"
-    type_keys space                         # paused on its first frame, "lesson 1/4"
+    type_keys space                         # paused on its first frame, "step 1 of 4"
     type_keys Right Right Right             # stepped to "Three terms."
     type_keys Left                          # back to 3 terms
     type_keys Escape                        # left: 3 terms, the lesson's lines gone

@@ -266,7 +266,7 @@ describe('taps', () => {
       await (await control(page, 'Pause')).tap();
       await (await control(page, 'One term more (+)')).tap();
       assert.equal(await page.evaluate(() => window.location.hash), `${lesson}&at=2`);
-      assert.ok((await words()).includes('lesson 2/4'));
+      assert.ok((await words()).includes('step 2 of 4'));
       const paused = await canvasHash(page);
       await page.close();
       assert.deepEqual(await reopenedHash(viewport, `${lesson}&at=2`),
