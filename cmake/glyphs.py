@@ -5,8 +5,8 @@ table of the glyphs that lines past ASCII are drawn with (raster/glyphs.h),
 BDF through PCF2BDF. SET is "all", every glyph of the two fonts in the Basic
 Multilingual Plane, for the desktop and the export; "catalog", ASCII and the
 catalogs' characters alone, for the demo's page, which says nothing else; or
-"page", what the explorer's page carries: ASCII, Latin-1 and Latin Extended-A, general punctuation, Greek,
-Cyrillic, CJK punctuation and full-width forms, the 3,755 common Chinese
+"page", what the explorer's page carries: ASCII, Latin-1 and Latin Extended-A, general punctuation,
+superscripts and subscripts, currency symbols, arrows, mathematical operators, Greek, Cyrillic, CJK punctuation and full-width forms, the 3,755 common Chinese
 characters of GB 2312's first level, and every character the catalogs use.
 A catalog's character that neither font has fails the build, named."""
 import gzip
@@ -86,6 +86,8 @@ PAGE_BLOCKS = [
     (0x370, 0x3FF),    # Greek
     (0x400, 0x4FF),    # Cyrillic
     (0x2000, 0x206F),  # general punctuation
+    (0x2070, 0x20CF),  # superscripts and subscripts, currency symbols
+    (0x2190, 0x22FF),  # arrows, mathematical operators
     (0x3000, 0x303F),  # CJK punctuation
     (0xFF00, 0xFFEF),  # full-width forms
 ]

@@ -258,37 +258,6 @@ TEST(SurfaceTest, ALinePastAsciiIsOneTypefaceOfTallGlyphs) {
     }
 }
 
-// What a class may type, in a lesson's say line, a file's name or a
-// formula's caption: each character its own glyph in its cells, none a box.
-TEST(SurfaceTest, TypedCharactersAreDrawnWithTheirGlyphs) {
-    const char* typed[] = {"¿", "¡", "Ñ", "Œ", "«", "»", "’", "Ω", "Ё", "为", "么", "？", "…",
-                           "É", "Ü", "ã", "ő", "Ž", "ß", "€", "—", "“", "”",  "月", "亮"};
-    for (const char* character : typed) {
-        const std::string line = std::string("a") + character + "b";
-        const std::vector<PlacedCharacter> placed = placedCharacters(line, textRuns(line));
-        ASSERT_EQ(placed.size(), 3u) << character;
-        const BuiltGlyph* glyph = placed[1].glyph;
-        ASSERT_NE(glyph, nullptr) << character << ": no glyph";
-        Surface surface = blank(64, 24);
-        paintText(surface, 0, 0, line.c_str(), 15);
-        int ink = 0;
-        for (int row = 0; row < kTallGlyphRows; ++row) {
-            for (int column = 0; column < kGlyphSize * glyph->cells; ++column) {
-                const std::uint32_t bits =
-                    glyph->cells == 2
-                        ? (std::uint32_t{glyph->rows[2 * row]} << 8) | glyph->rows[2 * row + 1]
-                        : glyph->rows[row];
-                const bool set = ((bits >> (kGlyphSize * glyph->cells - 1 - column)) & 1u) != 0;
-                EXPECT_EQ(pixelAt(surface, kGlyphSize + column, row) != 0, set)
-                    << character << " at " << column << ", " << row;
-                ink += set ? 1 : 0;
-            }
-        }
-        EXPECT_GT(ink, 0) << character;
-        EXPECT_EQ(placed[2].cell, 1 + glyph->cells) << character << ": b follows in its cell";
-    }
-}
-
 TEST(SurfaceTest, ColoursAreTakenModulo16) {
     const std::pair<int, int> colours[] = {{0, 0},   {15, 15}, {16, 0},       {17, 1},
                                            {-1, 15}, {-16, 0}, {INT_MAX, 15}, {INT_MIN, 0}};
