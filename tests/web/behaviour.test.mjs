@@ -40,7 +40,7 @@ describe('frames', () => {
   test('in the first of the browser\'s languages that it speaks, its captions in its words',
     async () => {
       for (const [languages, label] of [
-        [['sv-SE', 'de-DE', 'en'], 'f(t) = Sprungfunktion; Arbeitsintervall der Reihe: [-1,1]; ' +
+        [['sv-SE', 'de-DE', 'en'], 'f(t) = Sprungfunktion; Intervall der Reihe: [-1,1]; ' +
           'Anzahl der Fourier-Glieder = 1'],
         [['zh-CN'], 'f(t) = 阶跃函数; 级数工作区间：[-1,1]; 傅里叶级数项数 = 1'],
       ]) {

@@ -709,7 +709,7 @@ describe('the explorer page', () => {
       assert.equal(shown.play, 'Abspielen');
       assert.equal(shown.next, 'Weiter: Nächste Funktion');
       assert.equal(shown.group, 'Glieder');
-      assert.match(shown.picture, /^f\(t\) = Sprungfunktion; Arbeitsintervall der Reihe/);
+      assert.match(shown.picture, /^f\(t\) = Sprungfunktion; Intervall der Reihe/);
       assert.deepEqual(shown.choices,
         ['English', 'Deutsch', 'Español', 'Français', 'Português (Brasil)', 'Ελληνικά', 'Русский',
           '简体中文']);
