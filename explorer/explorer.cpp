@@ -15,6 +15,7 @@
 #include "explorer/explorer_state.h"
 #include "explorer/explorer_texts.h"
 #include "explorer/lesson_play.h"
+#include "explorer/play_pacing.h"
 #include "plot/scene.h"
 #include "plot/series_frame.h"
 #include "window/keys.h"
@@ -150,8 +151,8 @@ struct Input {
     bool untilNotice = false;
 };
 
-// When playing's next step is due: each frame is shown for one step, unless
-// a key comes first; any key starts the step afresh.
+// When playing's next step is due (play_pacing.h): each step at its time,
+// unless a key comes first; any key starts the steps afresh.
 struct Pacing {
     Clock::time_point stepEnds = Clock::now();
     bool freshStep = true;
@@ -269,9 +270,21 @@ ExplorerEffect resolve(Explorer& explorer, const Input& input, Pacing& pacing, b
         explorer.state.quitAsked = false;
         return ExplorerEffect::redraw;
     }
+    if (input.key == kNoKey && explorer.state.playing) {
+        // The steps due since the last: more than one where a frame was slow.
+        const int due = stepsDue<Clock>(pacing.stepEnds, Clock::now(),
+                                        std::chrono::milliseconds(playStepMs(explorer.state)));
+        ExplorerEffect effect = ExplorerEffect::nothing;
+        for (int step = 0; step < due; ++step) {
+            // A step to the next function needs it worked out; the others a redraw.
+            const ExplorerEffect stepped = stepPlay(explorer.state);
+            effect = effect == ExplorerEffect::recompute ? effect : stepped;
+        }
+        return effect;
+    }
     pacing.freshStep = true;
     if (input.key == kNoKey) {
-        return explorer.state.playing ? stepPlay(explorer.state) : ExplorerEffect::nothing;
+        return ExplorerEffect::nothing;
     }
     const ExplorerEffect effect = applyTypedKey(explorer.state, input.key, input.text);
     const Resolver* resolver =

@@ -1,5 +1,8 @@
-// One present of a frame in the real SDL window: delayMs(0) shows the picture
-// and returns. Needs a display (scripts/bench starts Xvfb when there is none).
+// One present of a changed frame in the real SDL window: delayMs(0) shows the
+// picture and returns. The window shows only what changed since it last
+// showed, so each round changes one pixel first, as every frame of the demo
+// changes its picture. Needs a display (scripts/bench starts Xvfb when there
+// is none).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,7 +26,9 @@ void sdlPresentOfOneFrame(benchmark::State& state) {
     const FourierSeries series = demoSeries(0);
     drawAxes(frame);
     plotCurves(frame, series, 15);
+    int round = 0;
     for (auto _ : state) {
+        setPixel(0, 0, ++round % 2 == 0 ? 0 : 15);
         delayMs(0);
     }
     closeWindow(-2);

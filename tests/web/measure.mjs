@@ -5,7 +5,8 @@
 //   FOURIER_PAGE=build-web/fourier-demo.html node tests/web/measure.mjs
 //
 // FOURIER_VIEWPORT=WxH measures at that size (1024x768 by default), where
-// each frame is drawn at the size shown.
+// each frame is drawn at the size shown; FOURIER_MEASURE_FRAMES=N stops at
+// frame N (all 60 by default).
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
@@ -33,8 +34,9 @@ try {
   await tab.goto(pageUrl);
   await tab.waitForFunction(() => window.shownFrames.length >= 1, { polling: 'mutation' });
   const atFirstFrame = await metrics();
+  const frames = Number(process.env.FOURIER_MEASURE_FRAMES ?? kFrameCount);
   await tab.waitForFunction((count) => window.shownFrames.length >= count,
-    { timeout: 40000, polling: 'mutation' }, kFrameCount);
+    { timeout: 40000, polling: 'mutation' }, frames);
   const atLastFrame = await metrics();
   const firstFrameAt = await tab.evaluate(() => window.shownFrames[0].at);
   const seconds = (from, to, name) => (to[name] - from[name]).toFixed(3);
@@ -42,7 +44,7 @@ try {
   console.log(`loading (navigation to the first frame): tasks ` +
     `${seconds(before, atFirstFrame, 'TaskDuration')} s, script ` +
     `${seconds(before, atFirstFrame, 'ScriptDuration')} s`);
-  console.log(`animation (frame 1 to frame 60): tasks ` +
+  console.log(`animation (frame 1 to frame ${frames}): tasks ` +
     `${seconds(atFirstFrame, atLastFrame, 'TaskDuration')} s, script ` +
     `${seconds(atFirstFrame, atLastFrame, 'ScriptDuration')} s`);
   console.log(`JS heap: ${(atLastFrame.JSHeapUsedSize / 1e6).toFixed(1)} MB used`);

@@ -1,0 +1,21 @@
+// When playing's steps are due: one every step from the first, whatever a
+// frame took to draw, so that a turn of the phasors takes its 4 s and a
+// term of Play its 500 ms at any size or count. A slow frame delays its own
+// picture, not the clock; a frame drawn past the next step's time leaves
+// that step out, and never slows the ones after it.
+#pragma once
+
+#include <chrono>
+
+// How many steps are due at now: 0 before due, else 1 and one more for each
+// whole step since; due moves on by as many steps.
+template <typename Clock>
+int stepsDue(typename Clock::time_point& due, typename Clock::time_point now,
+             std::chrono::milliseconds step) {
+    if (now < due) {
+        return 0;
+    }
+    const auto late = static_cast<int>((now - due) / step);
+    due += (late + 1) * step;
+    return late + 1;
+}
