@@ -29,7 +29,8 @@ constexpr double kTie = 1e-9;  // relative: two overshoots this close are one
 // The integrals of f^2 and (f - S_n)^2: to this share of their value, or of
 // f^2's for the error's, at most this many pieces of 15 points.
 constexpr double kMeasureTolerance = 1e-10;
-constexpr double kErrorFloor = 1e-15;
+constexpr double kProjectionTolerance = 1e-14;
+constexpr double kPiecesPerWave = 4.0;  // of the highest harmonic, in the projections' quadrature
 constexpr int kMeasurePieceBudget = 4000;
 constexpr double kPercent = 100.0;
 
@@ -178,15 +179,7 @@ int samplesFor(double width, double period, int n, int least) {
     return std::max(least, static_cast<int>(std::ceil(kSamplesPerWave * n * width / period)));
 }
 
-// The stretches between the jumps inside the interval, rising, with f's
-// one-sided limits at their ends.
-struct Stretch {
-    double from;
-    double to;
-    double fromValue;
-    double toValue;
-};
-
+// The stretches between the jumps inside the interval, rising.
 std::vector<Stretch> stretchesOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
     const Interval& interval = choice.interval;
     std::vector<const Jump*> inside;
@@ -220,7 +213,8 @@ std::vector<Stretch> stretchesOf(const SeriesChoice& choice, const std::vector<J
 // and a heap finds the worst, so that a function that takes the whole budget
 // costs n log n, not n^2.
 double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stretches,
-                        double relative, double floor) {
+                        double relative, double floor,
+                        std::vector<std::pair<double, double>>* partition = nullptr) {
     struct Piece {
         double t0;
         double t1;
@@ -293,6 +287,9 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
     double sum = 0.0;
     for (std::size_t piece = pieces.empty() ? kEnd : 0; piece != kEnd; piece = pieces[piece].next) {
         sum += pieces[piece].value;
+        if (partition != nullptr) {
+            partition->emplace_back(pieces[piece].t0, pieces[piece].t1);
+        }
     }
     return sum;
 }
@@ -423,13 +420,41 @@ std::vector<Jump> jumpsOf(const SeriesChoice& choice) {
 
 namespace {
 
-// What the measures of every S_n share: the stretches between the jumps,
-// f's energy over them and its range.
-struct MeasureBasis {
-    std::vector<Stretch> stretches;
-    double energy;
-    double range;
-};
+// The integral of (f - S_n)^2 over the interval, as f^2's less twice f's
+// projections on the sum's harmonics plus the sum's own square, the last in
+// closed form: integral f^2 - 2 sum c_k P_k + sum c_j c_k G_jk. Where the sum
+// is f's own, rounding may leave it below 0: 0 then.
+double squaredError(const MeasureBasis& basis, const FourierSeries& s, int n,
+                    const std::vector<double>& w) {
+    // The sum's coefficients: of 1, of cos k x and of sin k x.
+    const double c0 = 0.5 * s.a[0];
+    std::vector<double> a(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<double> b(a.size(), 0.0);
+    double projected = c0 * basis.cosProjection[0];
+    double square = c0 * c0 * basis.cosIntegral[0];
+    for (int k = 1; k <= n; ++k) {
+        a[k] = w[static_cast<std::size_t>(k)] * s.a[k];
+        b[k] = w[static_cast<std::size_t>(k)] * s.b[k];
+        projected += a[k] * basis.cosProjection[k] + b[k] * basis.sinProjection[k];
+        square += 2.0 * c0 * (a[k] * basis.cosIntegral[k] + b[k] * basis.sinIntegral[k]);
+    }
+    // cos j cos k = (cos (j - k) + cos (j + k)) / 2, sin j sin k = (cos (j - k)
+    // - cos (j + k)) / 2, cos j sin k = (sin (k + j) + sin (k - j)) / 2.
+    const auto sinOf = [&basis](int m) {
+        return m >= 0 ? basis.sinIntegral[static_cast<std::size_t>(m)]
+                      : -basis.sinIntegral[static_cast<std::size_t>(-m)];
+    };
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= n; ++k) {
+            const double difference = basis.cosIntegral[static_cast<std::size_t>(std::abs(j - k))];
+            const double total = basis.cosIntegral[static_cast<std::size_t>(j + k)];
+            square += 0.5 * (a[j] * a[k] * (difference + total) +
+                             b[j] * b[k] * (difference - total) +
+                             2.0 * a[j] * b[k] * (sinOf(k + j) + sinOf(k - j)));
+        }
+    }
+    return std::max(0.0, basis.energy - 2.0 * projected + square);
+}
 
 // The measures of S_n.
 Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
@@ -443,12 +468,7 @@ Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
         return functionValue(function, t) - rotatedSum(series, n, w, t);
     };
     const double width = choice.interval.end - choice.interval.start;
-    const double squared = adaptiveIntegral(
-        [&error](double t) {
-            const double e = error(t);
-            return e * e;
-        },
-        stretches, kMeasureTolerance, kErrorFloor * basis.energy);
+    const double squared = squaredError(basis, s, n, w);
     Measures measures;
     measures.l2Error = std::sqrt(squared / width);
     measures.energyPercent = basis.energy > 0.0 ? kPercent * (1.0 - squared / basis.energy) : 0.0;
@@ -504,14 +524,68 @@ Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
     return measures;
 }
 
-MeasureBasis basisOf(const SeriesChoice& choice, const std::vector<Jump>& jumps) {
-    MeasureBasis basis{stretchesOf(choice, jumps), 0.0, 0.0};
-    basis.energy = adaptiveIntegral(
-        [&choice](double t) {
-            const double f = functionValue(choice.function, t);
-            return f * f;
-        },
-        basis.stretches, kMeasureTolerance, 0.0);
+}  // namespace
+
+MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& series,
+                            const std::vector<Jump>& jumps) {
+    MeasureBasis basis;
+    basis.stretches = stretchesOf(choice, jumps);
+    // Pieces as fine as |f| needs to be integrated to rounding, where a kink
+    // or an end's square root is, each cut to a quarter of the highest
+    // harmonic's wave at most, so that Kronrod's 15 points integrate f times
+    // any harmonic as closely: the error's integral is a difference of these.
+    std::vector<std::pair<double, double>> pieces;
+    adaptiveIntegral([&choice](double t) { return std::abs(functionValue(choice.function, t)); },
+                     basis.stretches, kProjectionTolerance, 0.0, &pieces);
+    const FourierSeries& s = series.coefficients;
+    const double widest = s.period / (kPiecesPerWave * kMaxHarmonics);
+    basis.cosProjection.assign(kMaxHarmonics + 1, 0.0);
+    basis.sinProjection.assign(kMaxHarmonics + 1, 0.0);
+    std::vector<double> cosSum(kMaxHarmonics + 1, 0.0);
+    std::vector<double> sinSum(kMaxHarmonics + 1, 0.0);
+    for (const auto& [from, to] : pieces) {
+        const int parts = std::max(1, static_cast<int>(std::ceil((to - from) / widest)));
+        for (int part = 0; part < parts; ++part) {
+            const double t0 = part == 0 ? from : from + (to - from) * part / parts;
+            const double t1 = part + 1 == parts ? to : from + (to - from) * (part + 1) / parts;
+            double points[gauss_kronrod::kPoints];
+            gauss_kronrod::piecePoints(t0, t1, points);
+            for (int i = 0; i < gauss_kronrod::kPoints; ++i) {
+                // points[0] is the middle; then a pair for each node, from the outside in.
+                const double weight =
+                    0.5 * (t1 - t0) * gauss_kronrod::kKronrodWeights[i == 0 ? 7 : (i - 1) / 2];
+                const double f = functionValue(choice.function, points[i]);
+                const double wf = weight * f;
+                basis.energy += wf * f;
+                basis.cosProjection[0] += wf;
+                const double x = s.omega * (points[i] - series.origin);
+                const double c1 = std::cos(x);
+                const double s1 = std::sin(x);
+                double c = c1;
+                double sn = s1;
+                for (int k = 1; k <= kMaxHarmonics; ++k) {
+                    basis.cosProjection[k] += wf * c;
+                    basis.sinProjection[k] += wf * sn;
+                    const double next = c * c1 - sn * s1;
+                    sn = sn * c1 + c * s1;
+                    c = next;
+                }
+            }
+        }
+    }
+    // The integrals of cos m x and sin m x over the interval, m = 0 ... 2 kMaxHarmonics.
+    const double u0 = choice.interval.start - series.origin;
+    const double u1 = choice.interval.end - series.origin;
+    for (int m = 0; m <= 2 * kMaxHarmonics; ++m) {
+        if (m == 0) {
+            basis.cosIntegral.push_back(u1 - u0);
+            basis.sinIntegral.push_back(0.0);
+            continue;
+        }
+        const double rate = m * s.omega;
+        basis.cosIntegral.push_back((std::sin(rate * u1) - std::sin(rate * u0)) / rate);
+        basis.sinIntegral.push_back((std::cos(rate * u0) - std::cos(rate * u1)) / rate);
+    }
     // The scan's range, and the one-sided limits at the stretches' ends.
     double lowest = 0.0;
     double highest = 0.0;
@@ -528,21 +602,31 @@ MeasureBasis basisOf(const SeriesChoice& choice, const std::vector<Jump>& jumps)
     return basis;
 }
 
-}  // namespace
+Measures measuresOf(const MeasureBasis& basis, const SeriesChoice& choice,
+                    const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
+                    Weights weights) {
+    return measuresWith(basis, choice, series, jumps, n, weights);
+}
 
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights) {
-    return measuresWith(basisOf(choice, jumps), choice, series, jumps, n, weights);
+    return measuresWith(measureBasisOf(choice, series, jumps), choice, series, jumps, n, weights);
 }
 
-std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
-                                   const std::vector<Jump>& jumps, int most, Weights weights) {
-    const MeasureBasis basis = basisOf(choice, jumps);
+std::vector<Measures> measuresUpTo(const MeasureBasis& basis, const SeriesChoice& choice,
+                                   const ComputedSeries& series, const std::vector<Jump>& jumps,
+                                   int most, Weights weights) {
     std::vector<Measures> all;
     for (int n = 1; n <= most; ++n) {
         all.push_back(measuresWith(basis, choice, series, jumps, n, weights));
     }
     return all;
+}
+
+std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
+                                   const std::vector<Jump>& jumps, int most, Weights weights) {
+    return measuresUpTo(measureBasisOf(choice, series, jumps), choice, series, jumps, most,
+                        weights);
 }
 
 double logLogSlope(const std::vector<double>& values, int from, int to) {

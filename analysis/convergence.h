@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "analysis/fourier_series.h"
 #include "analysis/series_choice.h"
 
 enum class Weights { none, lanczos, fejer };
@@ -54,16 +55,53 @@ struct Measures {
     double maxError = 0.0;       // of |f - S_n| over the interval
 };
 
-// The measures of S_n. The L2 error and the energy are integrals of
-// (f - S_n)^2 and f^2 by adaptive Gauss-Kronrod split at the jumps, to 1e-10
-// relative on a budget of pieces: within 1e-6 of the truth where the budget
-// suffices. The largest error and the overshoot are the largest of samples,
-// at least 8 a period of harmonic n, each peak that may hold the largest
-// narrowed in on.
+// A stretch between the jumps inside the interval, with f's one-sided limits
+// at its ends.
+struct Stretch {
+    double from;
+    double to;
+    double fromValue;
+    double toValue;
+};
+
+// What the measures of every S_n of one function and series share, worked
+// out once: the stretches between the jumps; f's range; f's energy and its
+// projections on 1 and on cos k x and sin k x, x = omega (t - origin), k = 1
+// ... kMaxHarmonics, by a quadrature as fine as f^2 needs (adaptive
+// Gauss-Kronrod split at the jumps, to 1e-10 relative on a budget of pieces)
+// and at least 4 pieces of 15 points to a wave of the highest harmonic; and
+// the integrals of cos m x and sin m x over the interval, m = 0 ... 2
+// kMaxHarmonics, in closed form. It depends on the function, the interval,
+// the kind and the series' omega and origin, not on its coefficients' values.
+struct MeasureBasis {
+    std::vector<Stretch> stretches;
+    double range = 0.0;
+    double energy = 0.0;                // the integral of f^2
+    std::vector<double> cosProjection;  // of f cos k x; k = 0: of f
+    std::vector<double> sinProjection;  // of f sin k x; k = 0: 0
+    std::vector<double> cosIntegral;    // of cos m x
+    std::vector<double> sinIntegral;    // of sin m x
+};
+MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& series,
+                            const std::vector<Jump>& jumps);
+
+// The measures of S_n. The L2 error and the energy come from the integral of
+// (f - S_n)^2, which is f^2's less twice the sum's coefficients' projections
+// plus the sum's square: within 1e-6 of the truth where the basis's budget
+// suffices, and no further from it than rounding of f's energy. The largest
+// error and the overshoot are the largest of samples, at least 8 a period of
+// harmonic n, each peak that may hold the largest narrowed in on.
+Measures measuresOf(const MeasureBasis& basis, const SeriesChoice& choice,
+                    const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
+                    Weights weights);
+// The same, with the basis worked out for the one sum.
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights);
 
 // The measures of S_1 ... S_most, for the convergence view and the export.
+std::vector<Measures> measuresUpTo(const MeasureBasis& basis, const SeriesChoice& choice,
+                                   const ComputedSeries& series, const std::vector<Jump>& jumps,
+                                   int most, Weights weights);
 std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
                                    const std::vector<Jump>& jumps, int most, Weights weights);
 

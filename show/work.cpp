@@ -92,6 +92,7 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
         work.choice = choiceOf(shown, library);
         computeSeries(work.choice, kMaxHarmonics, work.harmonics, work.series);
         work.jumps = jumpsOf(work.choice);
+        work.measureBasis.reset();
         work.convergence.clear();
         work.convergenceOf.reset();
         work.curves = CurveTable{};  // its targets are the function's
@@ -111,9 +112,12 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
         work.series = exactSeriesOf(work.series, work.reference);
     }
     const ViewRow& view = viewRow(shown.view);
+    if ((view.needsConvergence || shown.measuresShown) && !work.measureBasis) {
+        work.measureBasis = measureBasisOf(work.choice, work.series, work.jumps);
+    }
     if (view.needsConvergence && work.convergenceOf != shown.weights) {
-        work.convergence =
-            measuresUpTo(work.choice, work.series, work.jumps, kMaxHarmonics, shown.weights);
+        work.convergence = measuresUpTo(*work.measureBasis, work.choice, work.series, work.jumps,
+                                        kMaxHarmonics, shown.weights);
         work.convergenceOf = shown.weights;
     }
     prepareCurves(shown, work);
@@ -127,5 +131,9 @@ std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibr
 }
 
 Measures shownMeasures(const Shown& shown, const ShownWork& work) {
+    if (work.measureBasis) {
+        return measuresOf(*work.measureBasis, work.choice, work.series, work.jumps, shown.terms,
+                          shown.weights);
+    }
     return measuresOf(work.choice, work.series, work.jumps, shown.terms, shown.weights);
 }

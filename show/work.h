@@ -8,6 +8,9 @@
 //   - the reference values are of the function, the interval and the kind,
 //     not the panels: one is kept for each target, so that going back to a
 //     target finds its values without working them out again;
+//   - what every sum's measures share (convergence.h's basis: f's
+//     projections on the harmonics) is of the series, worked out only where
+//     a view or the measures' line needs it;
 //   - the convergence table (the measures of S_1 ... S_99) is of the series
 //     and the weights, worked out only for a view that needs it (views.h);
 //   - the curve table (the harmonics at the frame's samples) is of the
@@ -88,6 +91,7 @@ struct ShownWork {
     ReferenceCoefficients reference;
     PlotFrame frame{};                  // the plot fitted to the series (series_frame.h)
     std::vector<Jump> jumps;            // of its extension (convergence.h)
+    std::optional<MeasureBasis> measureBasis;  // where the measures are needed
     std::vector<Measures> convergence;  // S_1 ... S_99, where a view needs them
     CurveTable curves;                  // empty where the curves are summed afresh
     EpicycleWork epicycles;             // where a view needs them

@@ -117,6 +117,52 @@ TEST(ConvergenceViewTest, SmoothingAndTheMeasuresLine) {
     EXPECT_NE(tones.back().sines, toneOf(demoSeries(0, kMaxHarmonics), 5).sines);
 }
 
+// What the measures share is worked out once for a series, and the 99 sums'
+// measures once for its weights: a change of the terms or the weights keeps
+// the first, of the terms the second, and a new h makes both afresh. Each
+// part is marked and looked for after the change.
+TEST(ConvergenceViewTest, TheMeasuresAreWorkedOutOnlyWhereTheirPartsChanged) {
+    constexpr double kMark = -7.0;
+    const auto mark = [](ShownWork& work) {
+        work.measureBasis->energy = kMark;
+        work.convergence[0].l2Error = kMark;
+    };
+    resetHeadless();
+    const PlotFrame window = openSceneWindow();
+    const FunctionLibrary library = presetLibrary();
+    Shown shown;
+    shown.view = ExplorerView::convergence;
+    ShownWork work;
+    workOut(shown, library, window, work);
+    ASSERT_TRUE(work.measureBasis.has_value());
+    ASSERT_EQ(work.convergence.size(), static_cast<std::size_t>(kMaxHarmonics));
+    const struct {
+        const char* change;
+        void (*apply)(Shown&);
+        bool basisKept;
+        bool tableKept;
+    } kChanges[] = {
+        {"more terms", [](Shown& s) { s.terms = 40; }, true, true},
+        {"the measures' line", [](Shown& s) { s.measuresShown = true; }, true, true},
+        {"Lanczos' weights", [](Shown& s) { s.weights = Weights::lanczos; }, true, false},
+        {"a finer h", [](Shown& s) { s.halvings = 1; }, false, false},
+        {"another function", [](Shown& s) { s.target = 2; }, false, false},
+    };
+    for (const auto& c : kChanges) {
+        mark(work);
+        c.apply(shown);
+        workOut(shown, library, window, work);
+        EXPECT_EQ(work.measureBasis->energy == kMark, c.basisKept) << c.change;
+        EXPECT_EQ(work.convergence[0].l2Error == kMark, c.tableKept) << c.change;
+    }
+    // The live line's measures come from the same basis as the table's.
+    shown.terms = 12;
+    workOut(shown, library, window, work);
+    const Measures line = shownMeasures(shown, work);
+    EXPECT_EQ(line.l2Error, work.convergence[11].l2Error);
+    EXPECT_EQ(line.maxError, work.convergence[11].maxError);
+}
+
 // --convergence measures the sums of the coefficients as they are computed,
 // at the h given.
 TEST(ConvergenceViewTest, TheExportsTableIsTheComputedSumsMeasures) {

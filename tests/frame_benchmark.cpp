@@ -306,4 +306,31 @@ BENCHMARK(explorerFrameAtSize)
     ->Args({2560, 1440, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A key in the convergence view that changes the function: the series, what
+// the measures share and the 99 sums' measures worked out afresh, then the
+// frame; the step and the semicircle by turns, at the demo's h (0) and the
+// finest (1), with no weights (0) or Lanczos' (1).
+void convergenceViewKey(benchmark::State& state) {
+    resetHeadless();
+    setRecording(false);
+    openWindow(1024, 768, "bench", 0, 0, false, true);
+    FunctionLibrary library;
+    ExplorerStart start;
+    start.shown.view = ExplorerView::convergence;
+    start.shown.halvings = state.range(0) == 0 ? 0 : kMostHalvings;
+    start.shown.weights = state.range(1) == 0 ? Weights::none : Weights::lanczos;
+    Shown shown = shownOfStart(start, library);
+    ShownWork work;
+    const PlotFrame window = frameOfSize(1024, 768);
+    int key = 0;
+    for (auto _ : state) {
+        shown.target = static_cast<std::uint32_t>(key++ & 1);
+        workOut(shown, library, window, work);
+        drawShownFrame(window, shown, work, 0.0);
+        benchmark::ClobberMemory();
+    }
+    setRecording(true);
+}
+BENCHMARK(convergenceViewKey)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 }  // namespace
