@@ -1,6 +1,7 @@
 #include "analysis/convergence.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -113,6 +114,58 @@ double rotatedSum(const ComputedSeries& series, int n, const std::vector<double>
     return s.a[0] * 0.5 + harmonics;
 }
 
+// Each point's harmonics, rounded as rotatedSum rounds them, and their
+// unweighted sums S_1 ... S_kMaxHarmonics less a_0 / 2, added in the same
+// order: the same bits as rotatedSum's.
+void startGrid(GridSums& grid, const ComputedSeries& series, int samples) {
+    const FourierSeries& s = series.coefficients;
+    grid.samples = samples;
+    grid.harmonics.resize(grid.t.size() * kMaxHarmonics);
+    for (std::size_t i = 0; i < grid.t.size(); ++i) {
+        const double x = s.omega * (grid.t[i] - series.origin);
+        const double c1 = std::cos(x);
+        const double s1 = std::sin(x);
+        double c = c1;
+        double sn = s1;
+        for (int j = 1; j <= kMaxHarmonics; ++j) {
+            grid.harmonics[i * kMaxHarmonics + (j - 1)] = s.b[j] * sn + s.a[j] * c;
+            const double next = c * c1 - sn * s1;
+            sn = sn * c1 + c * s1;
+            c = next;
+        }
+    }
+    grid.unweighted.resize(grid.harmonics.size());
+    for (std::size_t i = 0; i < grid.t.size(); ++i) {
+        double harmonics = 0.0;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kMaxHarmonics); ++j) {
+            harmonics += grid.harmonics[i * kMaxHarmonics + j];  // a weight of 1 changes no bit
+            grid.unweighted[i * kMaxHarmonics + j] = harmonics;
+        }
+    }
+}
+
+// S_n at each of the grid's points, into sums.
+void gridSums(const GridSums& grid, const ComputedSeries& series, int n,
+              const std::vector<double>& w, Weights weights, std::vector<double>& sums) {
+    const double constant = series.coefficients.a[0] * 0.5;
+    sums.resize(grid.t.size());
+    if (weights == Weights::none) {
+        for (std::size_t i = 0; i < grid.t.size(); ++i) {
+            sums[i] =
+                constant + grid.unweighted[i * kMaxHarmonics + static_cast<std::size_t>(n - 1)];
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < grid.t.size(); ++i) {
+        const double* h = &grid.harmonics[i * kMaxHarmonics];
+        double harmonics = 0.0;
+        for (int j = 1; j <= n; ++j) {
+            harmonics += w[static_cast<std::size_t>(j)] * h[j - 1];
+        }
+        sums[i] = constant + harmonics;
+    }
+}
+
 // The largest of g and where, from its values v at the rising places t: each
 // sampled peak that may hide the largest (within a quarter of the values'
 // spread of the largest sampled; at 8 samples a period of the highest
@@ -141,6 +194,14 @@ Peak refinedPeak(const std::vector<double>& t, const std::vector<double>& v,
     for (std::size_t i = 0; i < v.size(); ++i) {
         const bool peak = (i == 0 || v[i] >= v[i - 1]) && (i == last || v[i] >= v[i + 1]);
         if (!peak || v[i] < within) {
+            continue;
+        }
+        // A peak sampled 8 times a wave is within 8 % of its ripple's height
+        // of its top, and stands above its lower neighbour by 29 % of it or
+        // more: one whose rise over that neighbour, added again, falls short
+        // of the largest sampled cannot hold the largest, and is left.
+        const double below = std::min(i == 0 ? v[i] : v[i - 1], i == last ? v[i] : v[i + 1]);
+        if (v[i] + (v[i] - below) < best.value) {
             continue;
         }
         double a = t[i == 0 ? 0 : i - 1];
@@ -300,8 +361,9 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
 // the function itself, not its limit at the jump, so that a function that
 // rises or falls beside its jump lends the sum no overshoot of its own.
 void overshootAt(const SeriesChoice& choice, const ComputedSeries& series, int n,
-                 const std::vector<double>& w, const Jump& jump, const double (&reach)[2],
-                 double& amount, double& at) {
+                 const std::vector<double>& w, Weights weights, const Jump& jump,
+                 const double (&reach)[2], double& amount, double& at,
+                 std::array<GridSums, 2>* grids) {
     amount = 0.0;
     at = jump.at;
     for (const int side : {-1, 1}) {
@@ -314,11 +376,33 @@ void overshootAt(const SeriesChoice& choice, const ComputedSeries& series, int n
         };
         std::vector<double> t;
         std::vector<double> v;
-        for (int i = 1; i <= samples; ++i) {
+        const auto place = [&](int i) {
             // Rising, whichever the side, for the peak's neighbours.
-            const int place = side > 0 ? i : samples + 1 - i;
-            t.push_back(jump.at + side * (sideReach * place / samples));
-            v.push_back(excess(t.back()));
+            const int at = side > 0 ? i : samples + 1 - i;
+            return jump.at + side * (sideReach * at / samples);
+        };
+        if (grids != nullptr) {
+            GridSums& grid = (*grids)[side > 0 ? 1 : 0];
+            if (grid.samples != samples) {
+                grid.t.clear();
+                grid.f.clear();
+                for (int i = 1; i <= samples; ++i) {
+                    grid.t.push_back(place(i));
+                    grid.f.push_back(extensionValue(choice, grid.t.back()));
+                }
+                startGrid(grid, series, samples);
+            }
+            std::vector<double> sums;
+            gridSums(grid, series, n, w, weights, sums);
+            t = grid.t;
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                v.push_back(sign * (sums[i] - grid.f[i]));
+            }
+        } else {
+            for (int i = 1; i <= samples; ++i) {
+                t.push_back(place(i));
+                v.push_back(excess(t.back()));
+            }
         }
         const Peak peak = refinedPeak(t, v, excess);
         if (peak.value > amount) {
@@ -448,9 +532,9 @@ double squaredError(const MeasureBasis& basis, const FourierSeries& s, int n,
         for (int k = 1; k <= n; ++k) {
             const double difference = basis.cosIntegral[static_cast<std::size_t>(std::abs(j - k))];
             const double total = basis.cosIntegral[static_cast<std::size_t>(j + k)];
-            square += 0.5 * (a[j] * a[k] * (difference + total) +
-                             b[j] * b[k] * (difference - total) +
-                             2.0 * a[j] * b[k] * (sinOf(k + j) + sinOf(k - j)));
+            square +=
+                0.5 * (a[j] * a[k] * (difference + total) + b[j] * b[k] * (difference - total) +
+                       2.0 * a[j] * b[k] * (sinOf(k + j) + sinOf(k - j)));
         }
     }
     return std::max(0.0, basis.energy - 2.0 * projected + square);
@@ -459,7 +543,7 @@ double squaredError(const MeasureBasis& basis, const FourierSeries& s, int n,
 // The measures of S_n.
 Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
                       const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
-                      Weights weights) {
+                      Weights weights, MeasureSamples* cache) {
     const std::vector<Stretch>& stretches = basis.stretches;
     const std::vector<double> w = weightsOf(weights, n);
     const FourierSeries& s = series.coefficients;
@@ -473,19 +557,43 @@ Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
     measures.l2Error = std::sqrt(squared / width);
     measures.energyPercent = basis.energy > 0.0 ? kPercent * (1.0 - squared / basis.energy) : 0.0;
     // The largest |f - S_n|, each stretch sampled with f's one-sided limits at its ends.
-    for (const Stretch& stretch : stretches) {
+    if (cache != nullptr) {
+        cache->stretches.resize(stretches.size());
+        cache->sides.resize(jumps.size());
+    }
+    for (std::size_t index = 0; index < stretches.size(); ++index) {
+        const Stretch& stretch = stretches[index];
         const int samples = samplesFor(
             stretch.to - stretch.from, s.period, n,
             static_cast<int>(std::ceil(kErrorSamples * (stretch.to - stretch.from) / width)));
         std::vector<double> t(static_cast<std::size_t>(samples) + 1);
         std::vector<double> v(t.size());
-        for (int i = 0; i <= samples; ++i) {
+        std::vector<double> f(t.size());
+        const bool kept = cache != nullptr && cache->stretches[index].samples == samples;
+        for (int i = 0; i <= samples && !kept; ++i) {
             t[i] = i == samples ? stretch.to
                                 : stretch.from + (stretch.to - stretch.from) * i / samples;
-            const double f = i == 0         ? stretch.fromValue
-                             : i == samples ? stretch.toValue
-                                            : functionValue(function, t[i]);
-            v[i] = std::abs(f - rotatedSum(series, n, w, t[i]));
+            f[i] = i == 0         ? stretch.fromValue
+                   : i == samples ? stretch.toValue
+                                  : functionValue(function, t[i]);
+        }
+        if (cache != nullptr) {
+            GridSums& grid = cache->stretches[index];
+            if (!kept) {
+                grid.t = t;
+                grid.f = f;
+                startGrid(grid, series, samples);
+            }
+            std::vector<double> sums;
+            gridSums(grid, series, n, w, weights, sums);
+            t = grid.t;
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                v[i] = std::abs(grid.f[i] - sums[i]);
+            }
+        } else {
+            for (int i = 0; i <= samples; ++i) {
+                v[i] = std::abs(f[i] - rotatedSum(series, n, w, t[i]));
+            }
         }
         const Peak peak = refinedPeak(t, v, [&error](double x) { return std::abs(error(x)); });
         measures.maxError = std::max(measures.maxError, peak.value);
@@ -509,7 +617,9 @@ Measures measuresWith(const MeasureBasis& basis, const SeriesChoice& choice,
         }
         double amount = 0.0;
         double at = 0.0;
-        overshootAt(choice, series, n, w, jump, reach, amount, at);
+        overshootAt(choice, series, n, w, weights, jump, reach, amount, at,
+                    cache != nullptr ? &cache->sides[static_cast<std::size_t>(&jump - jumps.data())]
+                                     : nullptr);
         const double size = std::abs(jump.right - jump.left);
         const double percent = kPercent * amount / size;
         // Of peaks equal to rounding (the step's beside 0 and beside 1), the last.
@@ -604,29 +714,32 @@ MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& se
 
 Measures measuresOf(const MeasureBasis& basis, const SeriesChoice& choice,
                     const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
-                    Weights weights) {
-    return measuresWith(basis, choice, series, jumps, n, weights);
+                    Weights weights, MeasureSamples* samples) {
+    return measuresWith(basis, choice, series, jumps, n, weights, samples);
 }
 
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights) {
-    return measuresWith(measureBasisOf(choice, series, jumps), choice, series, jumps, n, weights);
+    return measuresWith(measureBasisOf(choice, series, jumps), choice, series, jumps, n, weights,
+                        nullptr);
 }
 
 std::vector<Measures> measuresUpTo(const MeasureBasis& basis, const SeriesChoice& choice,
                                    const ComputedSeries& series, const std::vector<Jump>& jumps,
-                                   int most, Weights weights) {
+                                   int most, Weights weights, MeasureSamples* samples) {
+    MeasureSamples own;
     std::vector<Measures> all;
     for (int n = 1; n <= most; ++n) {
-        all.push_back(measuresWith(basis, choice, series, jumps, n, weights));
+        all.push_back(measuresWith(basis, choice, series, jumps, n, weights,
+                                   samples != nullptr ? samples : &own));
     }
     return all;
 }
 
 std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
                                    const std::vector<Jump>& jumps, int most, Weights weights) {
-    return measuresUpTo(measureBasisOf(choice, series, jumps), choice, series, jumps, most,
-                        weights);
+    return measuresUpTo(measureBasisOf(choice, series, jumps), choice, series, jumps, most, weights,
+                        nullptr);
 }
 
 double logLogSlope(const std::vector<double>& values, int from, int to) {

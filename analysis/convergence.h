@@ -9,6 +9,7 @@
 // textbook's exact coefficients would give.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "analysis/fourier_series.h"
@@ -85,6 +86,23 @@ struct MeasureBasis {
 MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& series,
                             const std::vector<Jump>& jumps);
 
+// The sums at the places the measures sample (a stretch's for its largest
+// error, each jump's two sides' for its overshoot), kept between the
+// measures of the sums of one series: each place's f, harmonics and
+// unweighted sums, so that S_n there is a look-up, bit for bit the same as
+// summed afresh. Of one series, as the basis is: a new one needs new ones.
+struct GridSums {
+    int samples = -1;  // what the grid was made for; -1 before it is
+    std::vector<double> t;
+    std::vector<double> f;           // the function there, as the measures take it
+    std::vector<double> harmonics;   // kMaxHarmonics a place, in turn
+    std::vector<double> unweighted;  // S_n - a_0 / 2 for n = 1 ... kMaxHarmonics, in turn
+};
+struct MeasureSamples {
+    std::vector<GridSums> stretches;
+    std::vector<std::array<GridSums, 2>> sides;  // of each jump: left, right
+};
+
 // The measures of S_n. The L2 error and the energy come from the integral of
 // (f - S_n)^2, which is f^2's less twice the sum's coefficients' projections
 // plus the sum's square: within 1e-6 of the truth where the basis's budget
@@ -93,7 +111,7 @@ MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& se
 // harmonic n, each peak that may hold the largest narrowed in on.
 Measures measuresOf(const MeasureBasis& basis, const SeriesChoice& choice,
                     const ComputedSeries& series, const std::vector<Jump>& jumps, int n,
-                    Weights weights);
+                    Weights weights, MeasureSamples* samples = nullptr);
 // The same, with the basis worked out for the one sum.
 Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
                     const std::vector<Jump>& jumps, int n, Weights weights);
@@ -101,7 +119,7 @@ Measures measuresOf(const SeriesChoice& choice, const ComputedSeries& series,
 // The measures of S_1 ... S_most, for the convergence view and the export.
 std::vector<Measures> measuresUpTo(const MeasureBasis& basis, const SeriesChoice& choice,
                                    const ComputedSeries& series, const std::vector<Jump>& jumps,
-                                   int most, Weights weights);
+                                   int most, Weights weights, MeasureSamples* samples = nullptr);
 std::vector<Measures> measuresUpTo(const SeriesChoice& choice, const ComputedSeries& series,
                                    const std::vector<Jump>& jumps, int most, Weights weights);
 

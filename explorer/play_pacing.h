@@ -7,13 +7,16 @@
 
 #include <chrono>
 
-// How many steps are due at now: 0 before due, else 1 and one more for each
-// whole step since; due moves on by as many steps.
+// How many steps to take when the wait for the step due ran out at now: 1,
+// and one more for each whole step since it was due; due moves on by as
+// many. A wait that ran out before due (a headless run's, which does not
+// wait) takes its one step all the same, and the next is a step from now.
 template <typename Clock>
 int stepsDue(typename Clock::time_point& due, typename Clock::time_point now,
              std::chrono::milliseconds step) {
     if (now < due) {
-        return 0;
+        due = now + step;
+        return 1;
     }
     const auto late = static_cast<int>((now - due) / step);
     due += (late + 1) * step;

@@ -93,6 +93,8 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
         computeSeries(work.choice, kMaxHarmonics, work.harmonics, work.series);
         work.jumps = jumpsOf(work.choice);
         work.measureBasis.reset();
+        work.measureSamples = MeasureSamples{};
+        work.lineMeasuresOf.reset();
         work.convergence.clear();
         work.convergenceOf.reset();
         work.curves = CurveTable{};  // its targets are the function's
@@ -117,8 +119,14 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
     }
     if (view.needsConvergence && work.convergenceOf != shown.weights) {
         work.convergence = measuresUpTo(*work.measureBasis, work.choice, work.series, work.jumps,
-                                        kMaxHarmonics, shown.weights);
+                                        kMaxHarmonics, shown.weights, &work.measureSamples);
         work.convergenceOf = shown.weights;
+    }
+    const std::pair line{shown.terms, shown.weights};
+    if (shown.measuresShown && work.lineMeasuresOf != line) {
+        work.lineMeasures = measuresOf(*work.measureBasis, work.choice, work.series, work.jumps,
+                                       shown.terms, shown.weights, &work.measureSamples);
+        work.lineMeasuresOf = line;
     }
     prepareCurves(shown, work);
     if (view.needsEpicycles) {
@@ -131,6 +139,9 @@ std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibr
 }
 
 Measures shownMeasures(const Shown& shown, const ShownWork& work) {
+    if (work.lineMeasuresOf == std::pair{shown.terms, shown.weights}) {
+        return work.lineMeasures;
+    }
     if (work.measureBasis) {
         return measuresOf(*work.measureBasis, work.choice, work.series, work.jumps, shown.terms,
                           shown.weights);

@@ -9,8 +9,10 @@
 //     not the panels: one is kept for each target, so that going back to a
 //     target finds its values without working them out again;
 //   - what every sum's measures share (convergence.h's basis: f's
-//     projections on the harmonics) is of the series, worked out only where
-//     a view or the measures' line needs it;
+//     projections on the harmonics; and the sums at the places they
+//     sample) is of the series, worked out only where a view or the
+//     measures' line needs it, and the line's measures of the series, the
+//     terms and the weights;
 //   - the convergence table (the measures of S_1 ... S_99) is of the series
 //     and the weights, worked out only for a view that needs it (views.h);
 //   - the curve table (the harmonics at the frame's samples) is of the
@@ -89,16 +91,19 @@ struct ShownWork {
     SeriesChoice choice;
     ComputedSeries series;
     ReferenceCoefficients reference;
-    PlotFrame frame{};                  // the plot fitted to the series (series_frame.h)
-    std::vector<Jump> jumps;            // of its extension (convergence.h)
+    PlotFrame frame{};                         // the plot fitted to the series (series_frame.h)
+    std::vector<Jump> jumps;                   // of its extension (convergence.h)
     std::optional<MeasureBasis> measureBasis;  // where the measures are needed
-    std::vector<Measures> convergence;  // S_1 ... S_99, where a view needs them
-    CurveTable curves;                  // empty where the curves are summed afresh
-    EpicycleWork epicycles;             // where a view needs them
+    MeasureSamples measureSamples;             // with it
+    Measures lineMeasures;                     // of the terms and weights below
+    std::vector<Measures> convergence;         // S_1 ... S_99, where a view needs them
+    CurveTable curves;                         // empty where the curves are summed afresh
+    EpicycleWork epicycles;                    // where a view needs them
     // What each part above is of; empty, not yet worked out.
     std::optional<SeriesKey> seriesOf;
     std::optional<PlotFrame> frameOf;  // the window's
     std::optional<Weights> convergenceOf;
+    std::optional<std::pair<int, Weights>> lineMeasuresOf;
     std::array<std::optional<std::pair<FunctionKey, ReferenceCoefficients>>, kAllTargets>
         references;
     NodeHarmonics harmonics;  // kept for the last interval and h

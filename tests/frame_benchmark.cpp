@@ -306,6 +306,31 @@ BENCHMARK(explorerFrameAtSize)
     ->Args({2560, 1440, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A key between 98 and 99 terms of the step at the finest h on the desktop,
+// with the measures' line off (0) and on (1).
+void measuresLineKey(benchmark::State& state) {
+    resetHeadless();
+    setRecording(false);
+    openWindow(1024, 768, "bench", 0, 0, false, true);
+    FunctionLibrary library;
+    ExplorerStart start;
+    start.shown.halvings = kMostHalvings;
+    start.shown.measuresShown = state.range(0) == 1;
+    Shown shown = shownOfStart(start, library);
+    ShownWork work;
+    const PlotFrame window = frameOfSize(1024, 768);
+    workOut(shown, library, window, work);
+    int key = 0;
+    for (auto _ : state) {
+        shown.terms = 98 + (key++ & 1);
+        workOut(shown, library, window, work);
+        drawShownFrame(window, shown, work, 0.0);
+        benchmark::ClobberMemory();
+    }
+    setRecording(true);
+}
+BENCHMARK(measuresLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // A key in the convergence view that changes the function: the series, what
 // the measures share and the 99 sums' measures worked out afresh, then the
 // frame; the step and the semicircle by turns, at the demo's h (0) and the

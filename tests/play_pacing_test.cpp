@@ -68,16 +68,19 @@ TEST(PlayPacingTest, ASlowFrameLeavesStepsOutAndTheNextFallOnTheirTimes) {
     EXPECT_EQ(played.steps, 10);        // at 400 ms, as if every frame were quick
 }
 
-TEST(PlayPacingTest, NothingIsDueBeforeItsTime) {
-    VirtualClock::time_point due{std::chrono::milliseconds(500)};
-    EXPECT_EQ(stepsDue<VirtualClock>(due, VirtualClock::time_point{std::chrono::milliseconds(499)},
-                                     std::chrono::milliseconds(500)),
-              0);
-    EXPECT_EQ(due.time_since_epoch().count(), 500);
-    EXPECT_EQ(stepsDue<VirtualClock>(due, VirtualClock::time_point{std::chrono::milliseconds(500)},
-                                     std::chrono::milliseconds(500)),
-              1);
-    EXPECT_EQ(due.time_since_epoch().count(), 1000);
+// A wait that ran out early, as a headless run's does, still takes its one
+// step, and the next falls a step after it.
+TEST(PlayPacingTest, AWaitThatRanOutTakesItsStep) {
+    using std::chrono::milliseconds;
+    VirtualClock::time_point due{milliseconds(500)};
+    EXPECT_EQ(
+        stepsDue<VirtualClock>(due, VirtualClock::time_point{milliseconds(12)}, milliseconds(500)),
+        1);
+    EXPECT_EQ(due.time_since_epoch().count(), 512);
+    EXPECT_EQ(
+        stepsDue<VirtualClock>(due, VirtualClock::time_point{milliseconds(512)}, milliseconds(500)),
+        1);
+    EXPECT_EQ(due.time_since_epoch().count(), 1012);
 }
 
 }  // namespace
