@@ -30,7 +30,7 @@ constexpr double kTie = 1e-9;  // relative: two overshoots this close are one
 // The integrals of f^2 and (f - S_n)^2: to this share of their value, or of
 // f^2's for the error's, at most this many pieces of 15 points.
 constexpr double kMeasureTolerance = 1e-10;
-constexpr double kProjectionTolerance = 1e-14;
+constexpr double kProjectionTolerance = 1e-13;
 constexpr double kPiecesPerWave = 4.0;  // of the highest harmonic, in the projections' quadrature
 constexpr int kMeasurePieceBudget = 4000;
 constexpr double kPercent = 100.0;

@@ -7,14 +7,19 @@
 
 #include <chrono>
 
+// Past this, playing was stopped, not slow (a hidden page, a machine
+// asleep): it goes on from where it stood, with no steps left out.
+inline constexpr std::chrono::milliseconds kLongestCatchUp{1000};
+
 // How many steps to take when the wait for the step due ran out at now: 1,
 // and one more for each whole step since it was due; due moves on by as
 // many. A wait that ran out before due (a headless run's, which does not
-// wait) takes its one step all the same, and the next is a step from now.
+// wait), or more than kLongestCatchUp after it, takes its one step, and the
+// next is a step from now.
 template <typename Clock>
 int stepsDue(typename Clock::time_point& due, typename Clock::time_point now,
              std::chrono::milliseconds step) {
-    if (now < due) {
+    if (now < due || now - due > kLongestCatchUp) {
         due = now + step;
         return 1;
     }

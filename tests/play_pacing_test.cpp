@@ -68,8 +68,9 @@ TEST(PlayPacingTest, ASlowFrameLeavesStepsOutAndTheNextFallOnTheirTimes) {
     EXPECT_EQ(played.steps, 10);        // at 400 ms, as if every frame were quick
 }
 
-// A wait that ran out early, as a headless run's does, still takes its one
-// step, and the next falls a step after it.
+// A wait that ran out early, as a headless run's does, or long after its
+// time, as a hidden page's does, still takes its one step, and the next
+// falls a step after it.
 TEST(PlayPacingTest, AWaitThatRanOutTakesItsStep) {
     using std::chrono::milliseconds;
     VirtualClock::time_point due{milliseconds(500)};
@@ -81,6 +82,11 @@ TEST(PlayPacingTest, AWaitThatRanOutTakesItsStep) {
         stepsDue<VirtualClock>(due, VirtualClock::time_point{milliseconds(512)}, milliseconds(500)),
         1);
     EXPECT_EQ(due.time_since_epoch().count(), 1012);
+    // Stopped for a while, as a hidden page is: it goes on, one step at a time.
+    EXPECT_EQ(stepsDue<VirtualClock>(due, VirtualClock::time_point{milliseconds(5012)},
+                                     milliseconds(500)),
+              1);
+    EXPECT_EQ(due.time_since_epoch().count(), 5512);
 }
 
 }  // namespace

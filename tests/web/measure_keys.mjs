@@ -1,7 +1,8 @@
 // The explorer's page on a slow phone: 390 x 844 CSS px at devicePixelRatio 3,
 // the CPU throttled 4 times (Emulation.setCPUThrottlingRate). The time from a
 // key's keydown to the last canvas draw of its picture, at 98 terms and the
-// finest h, and in the epicycles at 999 and 1,000 circles, each against a bare page that turns a 1024 x 768 palette picture into
+// finest h, in the epicycles at 999 and 1,000 circles, and in the
+// convergence view from one function to the next, each against a bare page that turns a 1024 x 768 palette picture into
 // RGBA and puts it on a canvas for each key: the floor of drawing a palette
 // picture on a page, measured side by side in one run. Prints both medians
 // and their ratio. Takes about two minutes.
@@ -91,12 +92,17 @@ try {
   fs.writeFileSync(path.join(dir, 'floor.html'), kFloorPage);
   const floor = await openTab(browser, pathToFileURL(path.join(dir, 'floor.html')).href);
   await floor.session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
-  // The series at 98 terms and 99, and back; the heart's 999 circles and 1,000.
-  for (const { hash, shows, what } of [
+  // The series at 98 terms and 99, and back; the heart's 999 circles and
+  // 1,000; the convergence view's next and previous functions, each with its
+  // 99 sums' measures.
+  const terms = ['ArrowRight', 'ArrowLeft'];
+  for (const { hash, shows, what, keys } of [
     { hash: 'f=step&n=98&h=0.003125', shows: 'Number of Fourier Terms = 98',
-      what: 'at 98 terms and h = 0.003125' },
+      what: 'at 98 terms and h = 0.003125', keys: terms },
     { hash: 'v=epicycles&o=heart&c=999', shows: 'circles: 999 of 1000',
-      what: 'in the epicycles, the heart at 999 circles' },
+      what: 'in the epicycles, the heart at 999 circles', keys: terms },
+    { hash: 'v=convergence&f=step&n=15', shows: 'f(t) =',
+      what: 'in the convergence view, the next function and back', keys: ['ArrowUp', 'ArrowDown'] },
   ]) {
     const explorer = await openTab(browser, `${pageUrl}#${hash}`);
     await explorer.tab.waitForFunction((wanted) => (document.getElementById('canvas')
@@ -109,7 +115,7 @@ try {
     const floorTimes = [];
     for (let round = 0; round < kKeys / 5; ++round) {
       await explorer.tab.bringToFront();
-      explorerTimes.push(...await keyTimes(explorer.tab, ['ArrowRight', 'ArrowLeft'], 5));
+      explorerTimes.push(...await keyTimes(explorer.tab, keys, 5));
       await floor.tab.bringToFront();
       floorTimes.push(...await keyTimes(floor.tab, ['a'], 5));
     }
