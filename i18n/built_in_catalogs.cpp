@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,17 @@ std::string compiledLanguage(const BuiltInCatalogs& catalogs, const BuiltInLangu
 }  // namespace
 
 Words wordsOf(std::string_view token) {
-    // Made at the first call, by one thread (a static's start), and never changed.
-    static const std::vector<std::string> compiled = [] {
-        const BuiltInCatalogs& catalogs = builtInCatalogs();
-        std::vector<std::string> all(catalogs.languages.size());
-        std::transform(catalogs.languages.begin(), catalogs.languages.end(), all.begin(),
-                       [&catalogs](const BuiltInLanguage& language) {
-                           return compiledLanguage(catalogs, language);
-                       });
-        return all;
-    }();
-    const std::span<const BuiltInLanguage> languages = builtInCatalogs().languages;
-    for (std::size_t i = 0; i < languages.size(); ++i) {
+    // Each language's made at its first call, once whichever thread calls,
+    // and never changed: a page that speaks one language makes no other's.
+    constexpr std::size_t kMostLanguages = 16;
+    static std::once_flag made[kMostLanguages];
+    static std::string compiled[kMostLanguages];
+    const BuiltInCatalogs& catalogs = builtInCatalogs();
+    const std::span<const BuiltInLanguage> languages = catalogs.languages;
+    for (std::size_t i = 0; i < languages.size() && i < kMostLanguages; ++i) {
         if (token == languages[i].token) {
+            std::call_once(made[i],
+                           [&] { compiled[i] = compiledLanguage(catalogs, languages[i]); });
             const LanguageRow* row = languageOfToken(token);
             return {compiled[i], row->plural, row->decimalPoint};
         }

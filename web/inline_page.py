@@ -71,11 +71,17 @@ def main():
     if '</script' in script.lower():
         sys.exit(f'inline_page.py: {parts.with_suffix(".js")}: holds </script, which would end it early')
     # The script runs once inflated, as Emscripten's own page runs its script
-    # tag: after the page's Module is set up. Without DecompressionStream the
-    # page has already said why it cannot start.
+    # tag: after the page's Module is set up. The WebAssembly is inflated and
+    # compiled meanwhile, which the browser does on threads of its own, so
+    # that the program is ready when its script asks. Without
+    # DecompressionStream the page has already said why it cannot start.
     whole = (f'<script>var fourierWasm = "{packed(wasm)}";\n'
              f'var fourierScript = "{packed(script.encode("utf-8"))}";\n'
+             'var fourierModule;\n'
              'if (typeof DecompressionStream === "function") {\n'
+             '  fourierModule = fourierInflate(fourierWasm).then(function (bytes) {\n'
+             '    return WebAssembly.compile(bytes);\n'
+             '  });\n'
              '  fourierInflate(fourierScript).then(function (bytes) {\n'
              '    var program = document.createElement("script");\n'
              '    program.textContent = new TextDecoder().decode(bytes);\n'

@@ -5,7 +5,8 @@
 // convergence view from one function to the next, each against a bare page that turns a 1024 x 768 palette picture into
 // RGBA and puts it on a canvas for each key: the floor of drawing a palette
 // picture on a page, measured side by side in one run. Prints both medians
-// and their ratio. Takes about two minutes.
+// and their ratio; and the first picture's time after navigation, of the
+// plain page and of a link to the convergence view. Takes about two minutes.
 //
 //   FOURIER_PAGE=build-web/fourier-explore.html node tests/web/measure_keys.mjs
 //
@@ -86,9 +87,32 @@ async function openTab(browser, url) {
   return { tab, session };
 }
 
+// From navigation to the first picture, as performance.now() counts from
+// the navigation's start, with the CPU throttled before the page loads.
+async function firstPicture(browser, hash) {
+  const times = [];
+  for (let run = 0; run < 5; ++run) {
+    const tab = await browser.newPage();
+    await tab.setViewport(kViewport);
+    await tab.evaluateOnNewDocument(instrument);
+    const session = await tab.createCDPSession();
+    await session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
+    await tab.goto(`${pageUrl}#${hash}`);
+    await tab.waitForFunction(() => window.drawTimes.length > 0, { polling: 'raf' });
+    times.push(await tab.evaluate(() => window.drawTimes[0]));
+    await tab.close();
+  }
+  return median(times);
+}
+
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fourier-floor-'));
 const browser = await launchBrowser();
 try {
+  for (const [hash, what] of [['', 'the first picture'],
+    ['v=convergence&f=step&n=15', 'a link that opens the convergence view']]) {
+    console.log(`slow phone, CPU throttled ${kThrottle}x: ${what}, ` +
+      `${(await firstPicture(browser, hash)).toFixed(0)} ms after navigation (median of 5)`);
+  }
   fs.writeFileSync(path.join(dir, 'floor.html'), kFloorPage);
   const floor = await openTab(browser, pathToFileURL(path.join(dir, 'floor.html')).href);
   await floor.session.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
