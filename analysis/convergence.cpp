@@ -27,9 +27,10 @@ constexpr double kPeakShare =
 constexpr int kPeakNarrowings = 40;  // golden-section steps on a peak: 1e-8 of its bracket
 constexpr double kGolden = 0.6180339887498949;
 constexpr double kTie = 1e-9;  // relative: two overshoots this close are one
-// The integrals of f^2 and (f - S_n)^2: to this share of their value, or of
-// f^2's for the error's, at most this many pieces of 15 points.
-constexpr double kMeasureTolerance = 1e-10;
+// The quadrature of f's projections: |f| integrated to this share of its
+// integral, on at most this many pieces of 15 points. The error's integral
+// is a difference of the projections, so they are held far closer than the
+// 1e-10 the error itself is given to.
 constexpr double kProjectionTolerance = 1e-13;
 constexpr double kPiecesPerWave = 4.0;  // of the highest harmonic, in the projections' quadrature
 constexpr int kMeasurePieceBudget = 4000;

@@ -18,10 +18,10 @@
 #include "window/keys.h"
 
 // The keys below never save, so the fuzzer links no file writing.
-bool savePictureFile(const std::string&, const Surface&, std::string&, std::string&) {
+bool savePictureFile(const std::string&, const Surface&, std::string&, FileFailure&) {
     std::abort();
 }
-bool saveTextFile(const std::string&, const std::string&, std::string&, std::string&) {
+bool saveTextFile(const std::string&, const std::string&, std::string&, FileFailure&) {
     std::abort();
 }
 
