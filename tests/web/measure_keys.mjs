@@ -4,14 +4,15 @@
 // finest h, in the epicycles at 999 and 1,000 circles, and in the
 // convergence view from one function to the next, each against a bare page that turns a 1024 x 768 palette picture into
 // RGBA and puts it on a canvas for each key: the floor of drawing a palette
-// picture on a page, measured side by side in one run. Prints both medians
+// picture on a page, measured side by side in one run; and to the end of
+// the task that drew it, when the browser can show it. Prints the medians
 // and their ratio; and the first picture's time after navigation, of the
 // plain page and of a link to the convergence view. Takes about two minutes.
 //
 //   FOURIER_PAGE=build-web/fourier-explore.html node tests/web/measure_keys.mjs
 //
 // FOURIER_THROTTLE=1 measures without throttling; FOURIER_KEYS=N presses N
-// keys each (30 by default).
+// keys each (30 by default); FOURIER_STARTS=N opens each start N times (5).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -22,6 +23,7 @@ import { launchBrowser, pageUrl } from './harness.mjs';
 const kViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kThrottle = Number(process.env.FOURIER_THROTTLE ?? 4);
 const kKeys = Number(process.env.FOURIER_KEYS ?? 30);
+const kStarts = Number(process.env.FOURIER_STARTS ?? 5);
 const kSettleMs = 150; // real ms after a draw in which no other may come
 
 // The floor: a 1024 x 768 palette picture made RGBA through the palette and
@@ -43,15 +45,22 @@ window.addEventListener('keydown', () => {
 });
 </script>`;
 
-// Records when each key came and when the canvas was last drawn.
+// Records when each key came, when the canvas was last drawn and when the
+// task that drew it ended: the browser shows nothing of a task before its
+// end, so that is when the picture can be seen. A message posted from the
+// draw is taken in a task of its own, after the drawing one's end.
 function instrument() {
   window.keyTimes = [];
   window.drawTimes = [];
+  window.shownTimes = [];
   window.addEventListener('keydown', () => window.keyTimes.push(performance.now()), true);
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     put.apply(this, args);
     window.drawTimes.push(performance.now());
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => window.shownTimes.push(performance.now());
+    channel.port2.postMessage(0);
   };
 }
 
@@ -61,9 +70,9 @@ function median(values) {
 }
 
 // The key-to-last-draw times of count presses of the keys, in turn from the
-// one after the last pressed.
+// one after the last pressed, and the key-to-shown times beside them.
 const pressed = new Map();
-async function keyTimes(tab, keys, count) {
+async function keyTimes(tab, keys, count, shown = []) {
   const times = [];
   for (let k = 0; k < count; ++k) {
     const i = pressed.get(tab) ?? 0;
@@ -72,8 +81,13 @@ async function keyTimes(tab, keys, count) {
     await tab.keyboard.press(keys[i % keys.length]);
     await tab.waitForFunction((n) => window.drawTimes.length > n, { polling: 'raf' }, draws);
     await new Promise((resolve) => setTimeout(resolve, kSettleMs));
-    times.push(await tab.evaluate(() =>
-      window.drawTimes[window.drawTimes.length - 1] - window.keyTimes[window.keyTimes.length - 1]));
+    const [drawn, seen] = await tab.evaluate(() => {
+      const key = window.keyTimes[window.keyTimes.length - 1];
+      return [window.drawTimes[window.drawTimes.length - 1] - key,
+        window.shownTimes[window.shownTimes.length - 1] - key];
+    });
+    times.push(drawn);
+    shown.push(seen);
   }
   return times;
 }
@@ -91,7 +105,7 @@ async function openTab(browser, url) {
 // the navigation's start, with the CPU throttled before the page loads.
 async function firstPicture(browser, hash) {
   const times = [];
-  for (let run = 0; run < 5; ++run) {
+  for (let run = 0; run < kStarts; ++run) {
     const tab = await browser.newPage();
     await tab.setViewport(kViewport);
     await tab.evaluateOnNewDocument(instrument);
@@ -111,7 +125,7 @@ try {
   for (const [hash, what] of [['', 'the first picture'],
     ['v=convergence&f=step&n=15', 'a link that opens the convergence view']]) {
     console.log(`slow phone, CPU throttled ${kThrottle}x: ${what}, ` +
-      `${(await firstPicture(browser, hash)).toFixed(0)} ms after navigation (median of 5)`);
+      `${(await firstPicture(browser, hash)).toFixed(0)} ms after navigation (median of ${kStarts})`);
   }
   fs.writeFileSync(path.join(dir, 'floor.html'), kFloorPage);
   const floor = await openTab(browser, pathToFileURL(path.join(dir, 'floor.html')).href);
@@ -137,11 +151,13 @@ try {
     // In turn, so that both see the machine alike.
     const explorerTimes = [];
     const floorTimes = [];
+    const explorerShown = [];
+    const floorShown = [];
     for (let round = 0; round < kKeys / 5; ++round) {
       await explorer.tab.bringToFront();
-      explorerTimes.push(...await keyTimes(explorer.tab, keys, 5));
+      explorerTimes.push(...await keyTimes(explorer.tab, keys, 5, explorerShown));
       await floor.tab.bringToFront();
-      floorTimes.push(...await keyTimes(floor.tab, ['a'], 5));
+      floorTimes.push(...await keyTimes(floor.tab, ['a'], 5, floorShown));
     }
     const page = median(explorerTimes);
     const bare = median(floorTimes);
@@ -150,6 +166,10 @@ try {
     console.log(`  keydown to the last canvas draw: explorer ${page.toFixed(1)} ms, ` +
       `bare 1024 x 768 page ${bare.toFixed(1)} ms (medians of ${explorerTimes.length}), ` +
       `ratio ${(page / bare).toFixed(2)}`);
+    const pageShown = median(explorerShown);
+    const bareShown = median(floorShown);
+    console.log(`  keydown to the end of the task that drew it: explorer ${pageShown.toFixed(1)} ms, ` +
+      `bare page ${bareShown.toFixed(1)} ms, ratio ${(pageShown / bareShown).toFixed(2)}`);
     await explorer.tab.close();
   }
 } finally {
