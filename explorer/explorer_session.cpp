@@ -122,7 +122,7 @@ void showPage(Explorer& explorer) {
     // The series' measures and sum, where the view shows the series.
     if (appliesTo(*settingOfOption("--measures"), shown.view)) {
         controls.measures =
-            measuresWords(wordsOf(shown), shown.terms, shownMeasures(shown, explorer.work));
+            measuresWords(wordsOf(shown), shown.terms, keptMeasures(shown, explorer.work));
     }
     if (shown.sumWritten && appliesTo(*settingOfOption("--written-sum"), shown.view)) {
         const ComputedSeries weighted =

@@ -122,11 +122,8 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
                                         kMaxHarmonics, shown.weights, &work.measureSamples);
         work.convergenceOf = shown.weights;
     }
-    const std::pair line{shown.terms, shown.weights};
-    if (shown.measuresShown && work.lineMeasuresOf != line) {
-        work.lineMeasures = measuresOf(*work.measureBasis, work.choice, work.series, work.jumps,
-                                       shown.terms, shown.weights, &work.measureSamples);
-        work.lineMeasuresOf = line;
+    if (shown.measuresShown) {
+        keptMeasures(shown, work);
     }
     prepareCurves(shown, work);
     if (view.needsEpicycles) {
@@ -136,6 +133,19 @@ void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame
 
 std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibrary& library) {
     return shown.ownShapeShown ? library.shape : std::vector{shapeRow(shown.shape).curve()};
+}
+
+const Measures& keptMeasures(const Shown& shown, ShownWork& work) {
+    if (!work.measureBasis) {
+        work.measureBasis = measureBasisOf(work.choice, work.series, work.jumps);
+    }
+    const std::pair line{shown.terms, shown.weights};
+    if (work.lineMeasuresOf != line) {
+        work.lineMeasures = measuresOf(*work.measureBasis, work.choice, work.series, work.jumps,
+                                       shown.terms, shown.weights, &work.measureSamples);
+        work.lineMeasuresOf = line;
+    }
+    return work.lineMeasures;
 }
 
 Measures shownMeasures(const Shown& shown, const ShownWork& work) {

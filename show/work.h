@@ -114,8 +114,14 @@ struct ShownWork {
 void workOut(const Shown& shown, const FunctionLibrary& library, const PlotFrame& window,
              ShownWork& work);
 
-// The measures of the sum the record shows, with its weights.
 // The curves of the record's shape: the user's, from the library, or a built-in one's.
 std::vector<ClosedCurve> shownShapeCurves(const Shown& shown, const FunctionLibrary& library);
 
+// The measures of the sum the record shows, with its weights: from the
+// work's cache where workOut made them (the measures' line is on), else
+// worked out afresh.
 Measures shownMeasures(const Shown& shown, const ShownWork& work);
+// The same, made into the work's cache where they are not there yet, with
+// what every sum of the series shares: for the page's live line, which
+// follows every key whether or not the picture shows the measures.
+const Measures& keptMeasures(const Shown& shown, ShownWork& work);
