@@ -266,17 +266,17 @@ std::vector<Stretch> stretchesOf(const SeriesChoice& choice, const std::vector<J
     return stretches;
 }
 
-// The integral of g over the stretches, to a relative tolerance or an
-// absolute floor: adaptive Gauss-Kronrod that halves the piece with the
-// largest error bound first (the earlier one of two that tie), at most
-// kMeasurePieceBudget pieces, summed in order along the interval. Never on a
-// stretch's ends, so a jump's two sides are each integrated whole. The
-// pieces are a list in order, each halving inserting after the piece halved,
-// and a heap finds the worst, so that a function that takes the whole budget
-// costs n log n, not n^2.
-double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stretches,
-                        double relative, double floor,
-                        std::vector<std::pair<double, double>>* partition = nullptr) {
+// The pieces, in order along the interval, that integrate g over the
+// stretches to a relative tolerance: adaptive Gauss-Kronrod that halves the
+// piece with the largest error bound first (the earlier one of two that
+// tie), at most kMeasurePieceBudget pieces. Never on a stretch's ends, so a
+// jump's two sides are each integrated whole. The pieces are a list in
+// order, each halving inserting after the piece halved, and a heap finds the
+// worst, so that a function that takes the whole budget costs n log n, not
+// n^2.
+std::vector<std::pair<double, double>> adaptivePartition(const RealFunction& g,
+                                                         const std::vector<Stretch>& stretches,
+                                                         double relative) {
     struct Piece {
         double t0;
         double t1;
@@ -326,7 +326,7 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
         }
     }
     while (static_cast<int>(pieces.size()) < kMeasurePieceBudget && !heap.empty() &&
-           error > std::max(relative * std::abs(value), floor)) {
+           error > relative * std::abs(value)) {
         std::pop_heap(heap.begin(), heap.end(), better);
         const std::size_t worst = heap.back();
         heap.pop_back();
@@ -346,14 +346,11 @@ double adaptiveIntegral(const RealFunction& g, const std::vector<Stretch>& stret
         offer(worst);
         offer(pieces.size() - 1);
     }
-    double sum = 0.0;
+    std::vector<std::pair<double, double>> partition;
     for (std::size_t piece = pieces.empty() ? kEnd : 0; piece != kEnd; piece = pieces[piece].next) {
-        sum += pieces[piece].value;
-        if (partition != nullptr) {
-            partition->emplace_back(pieces[piece].t0, pieces[piece].t1);
-        }
+        partition.emplace_back(pieces[piece].t0, pieces[piece].t1);
     }
-    return sum;
+    return partition;
 }
 
 // Where the sum passes a jump furthest, beside it within reach on each side
@@ -645,15 +642,13 @@ MeasureBasis measureBasisOf(const SeriesChoice& choice, const ComputedSeries& se
     // or an end's square root is, each cut to a quarter of the highest
     // harmonic's wave at most, so that Kronrod's 15 points integrate f times
     // any harmonic as closely: the error's integral is a difference of these.
-    std::vector<std::pair<double, double>> pieces;
-    adaptiveIntegral([&choice](double t) { return std::abs(functionValue(choice.function, t)); },
-                     basis.stretches, kProjectionTolerance, 0.0, &pieces);
+    const std::vector<std::pair<double, double>> pieces = adaptivePartition(
+        [&choice](double t) { return std::abs(functionValue(choice.function, t)); },
+        basis.stretches, kProjectionTolerance);
     const FourierSeries& s = series.coefficients;
     const double widest = s.period / (kPiecesPerWave * kMaxHarmonics);
     basis.cosProjection.assign(kMaxHarmonics + 1, 0.0);
     basis.sinProjection.assign(kMaxHarmonics + 1, 0.0);
-    std::vector<double> cosSum(kMaxHarmonics + 1, 0.0);
-    std::vector<double> sinSum(kMaxHarmonics + 1, 0.0);
     for (const auto& [from, to] : pieces) {
         const int parts = std::max(1, static_cast<int>(std::ceil((to - from) / widest)));
         for (int part = 0; part < parts; ++part) {
